@@ -1,0 +1,104 @@
+#include "core/files.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
+#include "core/messages.h"
+
+std::string GameDirectory = ".";
+std::string RootDirectory = ".";
+
+namespace {
+
+constexpr std::size_t kMaxUpperCaseName = 31;
+
+std::string UpperCase(const char* name) {
+  std::string upper(name);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+// Opens a path for reading; a directory counts as a file that is not there.
+FILE* OpenReadable(const std::string& path, const char* mode) {
+  FILE* stream = std::fopen(path.c_str(), mode);
+  struct stat status;
+  if (stream != nullptr && fstat(fileno(stream), &status) == 0 && S_ISDIR(status.st_mode)) {
+    std::fclose(stream);
+    errno = EISDIR;
+    return nullptr;
+  }
+  return stream;
+}
+
+// Tries the name, then its upper-case form (names of at most 31 characters).
+FILE* TryDirectory(const std::string& directory, const char* name, const char* mode,
+                   std::string& lastPath) {
+  lastPath = JoinPath(directory, name);
+  if (FILE* stream = OpenReadable(lastPath, mode)) return stream;
+  if (std::strlen(name) > kMaxUpperCaseName) return nullptr;
+  lastPath = JoinPath(directory, UpperCase(name).c_str());
+  return OpenReadable(lastPath, mode);
+}
+
+const std::string& WriteDirectory(int flags) {
+  return (flags & InGameDir) ? GameDirectory : RootDirectory;
+}
+
+void CheckWriteFlags(const char* name, int flags) {
+  ZM_ASSERT(name != nullptr);
+  ZM_ASSERT((flags & (InGameDir | InRootDir)) != 0);
+  ZM_ASSERT((flags & InGameThenRoot) == 0);
+}
+
+}  // namespace
+
+std::string JoinPath(const std::string& directory, const char* name) {
+  return directory + "/" + name;
+}
+
+FILE* OpenForRead(const char* name, int flags) {
+  ZM_ASSERT(name != nullptr);
+  ZM_ASSERT((flags & (InGameDir | InRootDir | InGameThenRoot)) != 0);
+  const char* mode = (flags & TextMode) ? "rt" : "rb";
+  std::string lastPath;
+  FILE* stream = nullptr;
+  if (flags & (InGameDir | InGameThenRoot)) stream = TryDirectory(GameDirectory, name, mode, lastPath);
+  if (stream == nullptr && (flags & (InRootDir | InGameThenRoot)))
+    stream = TryDirectory(RootDirectory, name, mode, lastPath);
+  if (stream == nullptr && !(flags & Optional))
+    FatalError("unable to open '%s' for reading", lastPath.c_str());
+  return stream;
+}
+
+FILE* OpenForWrite(const char* name, int flags) {
+  CheckWriteFlags(name, flags);
+  std::string mode = (flags & AppendMode) ? "a" : "w";
+  mode += (flags & TextMode) ? "t" : "b";
+  std::string path = JoinPath(WriteDirectory(flags), name);
+  FILE* stream = std::fopen(path.c_str(), mode.c_str());
+  if (stream == nullptr)
+    FatalError("unable to open '%s' for writing: %s", path.c_str(), std::strerror(errno));
+  return stream;
+}
+
+FILE* OpenForUpdate(const char* name, int flags) {
+  CheckWriteFlags(name, flags);
+  std::string mode = (flags & ExistingFile) ? "r+" : "w+";
+  mode += (flags & TextMode) ? "t" : "b";
+  std::string path = JoinPath(WriteDirectory(flags), name);
+  FILE* stream = std::fopen(path.c_str(), mode.c_str());
+  if (stream == nullptr && !(flags & Optional))
+    FatalError("unable to open '%s' for update: %s", path.c_str(), std::strerror(errno));
+  return stream;
+}
+
+bool CloseWrittenFile(FILE* stream) {
+  if (stream == nullptr) return false;
+  bool ok = std::fflush(stream) == 0 && !std::ferror(stream);
+  return std::fclose(stream) == 0 && ok;
+}
+
+bool CloseWrittenFile(FileHandle& stream) { return CloseWrittenFile(stream.release()); }

@@ -1,0 +1,51 @@
+// File access in the game and root directories. Every file of the system is
+// opened through these three operations, which join a directory and a name
+// ("%s/%s"), pick the open mode from the flags and either stop the run or
+// return nothing when the file cannot be opened.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+extern std::string GameDirectory;  // "." until the command line sets it
+extern std::string RootDirectory;  // "." until the command line sets it
+
+enum OpenFlags : int {
+  InGameDir = 1,
+  InRootDir = 2,
+  InGameThenRoot = 4,  // reading only: game directory first, then root
+  ExistingFile = 16,   // update only: open an existing file, do not create
+  AppendMode = 32,     // writing only
+  TextMode = 64,
+  Optional = 128,      // reading and update: return null instead of stopping
+};
+
+// REQUIRES: name given; flags hold InGameDir, InRootDir or InGameThenRoot.
+// Tries each directory under the name, then under the name in upper case.
+// Returns null only with Optional; otherwise stops with
+// "unable to open '%s' for reading".
+FILE* OpenForRead(const char* name, int flags);
+// REQUIRES: InGameDir or InRootDir, not InGameThenRoot. Never returns null:
+// stops with "unable to open '%s' for writing: %s".
+FILE* OpenForWrite(const char* name, int flags);
+// As OpenForWrite, mode r+ with ExistingFile, else w+. Returns null only with
+// Optional; otherwise stops with "unable to open '%s' for update: %s".
+FILE* OpenForUpdate(const char* name, int flags);
+
+// The path a name has in a directory: "%s/%s".
+std::string JoinPath(const std::string& directory, const char* name);
+
+// Owns an open stream so that an early return or a fatal stop that throws
+// (tests, fuzzing) cannot leak it.
+struct FileCloser {
+  void operator()(FILE* stream) const {
+    if (stream != nullptr) std::fclose(stream);
+  }
+};
+using FileHandle = std::unique_ptr<FILE, FileCloser>;
+
+// Flushes and closes a stream that was written; false when any write or the
+// close failed (a full disk shows up here at the latest).
+bool CloseWrittenFile(FileHandle& stream);
+bool CloseWrittenFile(FILE* stream);

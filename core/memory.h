@@ -1,0 +1,17 @@
+// Allocation wrappers: an exhausted heap becomes an orderly stop, so callers
+// never see an empty result.
+#pragma once
+
+#include <cstddef>
+
+// Zero-filled block of count * size bytes.
+void* MemCalloc(std::size_t count, std::size_t size);
+void* MemAlloc(std::size_t size);
+// REQUIRES: size > 0 when block is given. A null block allocates anew.
+void* MemRealloc(void* block, std::size_t size);
+// A null block is ignored.
+void MemFree(void* block);
+
+// Routes failures of operator new (and so of the standard containers) into
+// the same stop: "out of memory" the first time, the three-line notice after.
+void InstallOutOfMemoryHandler();

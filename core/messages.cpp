@@ -1,0 +1,121 @@
+#include "core/messages.h"
+
+#include <cstdarg>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+namespace {
+
+FILE* logStream = nullptr;
+FILE* consoleStream = nullptr;
+bool outOfMemory = false;
+bool fatalStopsThrow = false;
+std::string* messageBuffer = nullptr;  // created at the first message
+
+constexpr char kOutOfMemoryNotice[] = "***\n*** Out of memory\n***\n";
+
+FILE* Console() { return consoleStream ? consoleStream : stdout; }
+
+// Writes the prefix, then each carriage-return separated piece on a line.
+void WriteMessage(FILE* stream, const char* prefix, const std::string& text) {
+  std::fputs(prefix, stream);
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = text.find('\r', start);
+    std::size_t stop = end == std::string::npos ? text.size() : end;
+    std::fwrite(text.data() + start, 1, stop - start, stream);
+    std::fputc('\n', stream);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+}
+
+// Formats into the process-wide buffer, growing it for long messages so that
+// nothing is cut.
+void FormatMessage(const char* format, va_list values) {
+  va_list copy;
+  va_copy(copy, values);
+  char small[1024];
+  int length = std::vsnprintf(small, sizeof small, format, copy);
+  va_end(copy);
+  if (length < 0) length = 0;
+  if (static_cast<std::size_t>(length) < sizeof small) {
+    messageBuffer->assign(small, static_cast<std::size_t>(length));
+    return;
+  }
+  messageBuffer->assign(static_cast<std::size_t>(length) + 1, '\0');
+  std::vsnprintf(messageBuffer->data(), messageBuffer->size(), format, values);
+  messageBuffer->resize(static_cast<std::size_t>(length));
+}
+
+void CreateBuffer() {
+  if (outOfMemory) StopOutOfMemory();
+  try {
+    messageBuffer = new std::string();
+    messageBuffer->reserve(1024);
+  } catch (const std::bad_alloc&) {
+    messageBuffer = nullptr;
+    outOfMemory = true;
+    FatalError("out of memory");
+  }
+}
+
+}  // namespace
+
+void EmitMessage(const char* prefix, const char* format, va_list values) {
+  if (messageBuffer == nullptr) CreateBuffer();
+  try {
+    FormatMessage(format, values);
+  } catch (const std::bad_alloc&) {
+    StopOutOfMemory();
+  }
+  if (logStream != nullptr) WriteMessage(logStream, prefix, *messageBuffer);
+  WriteMessage(Console(), prefix, *messageBuffer);
+}
+
+#define ZM_EMIT(prefix)             \
+  va_list values;                   \
+  va_start(values, format);         \
+  EmitMessage(prefix, format, values); \
+  va_end(values)
+
+void PrintInfo(const char* format, ...) { ZM_EMIT(""); }
+void PrintWarning(const char* format, ...) { ZM_EMIT("Warning: "); }
+void PrintError(const char* format, ...) { ZM_EMIT("Error: "); }
+
+void FatalError(const char* format, ...) {
+  {
+    ZM_EMIT("Error: ");
+  }
+  if (logStream != nullptr) std::fflush(logStream);
+  EndProcess(-1);
+}
+
+void AssertionFailed(const char* module, int line) {
+  FatalError("Assertion failed! File: %s  Line: %d\n", module, line);
+}
+
+void SetLogStream(FILE* log) { logStream = log; }
+FILE* GetLogStream() { return logStream; }
+void SetConsoleStream(FILE* console) { consoleStream = console; }
+
+bool IsOutOfMemory() { return outOfMemory; }
+void MarkOutOfMemory() { outOfMemory = true; }
+
+void StopOutOfMemory() {
+  std::fwrite(kOutOfMemoryNotice, 1, sizeof kOutOfMemoryNotice - 1, stderr);
+  EndProcess(1);
+}
+
+void SetFatalStopsThrow(bool throwInsteadOfExit) { fatalStopsThrow = throwInsteadOfExit; }
+
+void EndProcess(int status) {
+#ifdef ZENOMAP_FUZZING
+  throw FatalStop{status & 0xFF};
+#else
+  if (fatalStopsThrow) throw FatalStop{status & 0xFF};
+  std::fflush(Console());
+  std::exit(status);
+#endif
+}

@@ -1,0 +1,58 @@
+// Console and log output, and the one way of stopping the run on an error.
+//
+// Every message goes first to the log (while one is open), then to the
+// console (standard output). A carriage return inside a message starts a new
+// output line; the prefix is written only before the first line, and every
+// message ends with a newline.
+#pragma once
+
+#include <cstdarg>
+#include <cstdio>
+
+#define ZM_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
+
+void PrintInfo(const char* format, ...) ZM_PRINTF(1, 2);
+void PrintWarning(const char* format, ...) ZM_PRINTF(1, 2);  // "Warning: "
+void PrintError(const char* format, ...) ZM_PRINTF(1, 2);    // "Error: "
+
+// Prints "Error: " and the message, flushes the log and ends the process with
+// status -1 (255 as the shell sees it). Never returns.
+[[noreturn]] void FatalError(const char* format, ...) ZM_PRINTF(1, 2);
+
+// A broken internal precondition: "Assertion failed! File: %s  Line: %d\n",
+// then as FatalError.
+[[noreturn]] void AssertionFailed(const char* module, int line);
+
+// Stops through AssertionFailed, naming this source file and line, unless
+// the condition holds.
+#define ZM_ASSERT(condition)                          \
+  do {                                                \
+    if (!(condition)) AssertionFailed(__FILE_NAME__, __LINE__); \
+  } while (0)
+
+// The common writer behind the five operations above.
+void EmitMessage(const char* prefix, const char* format, va_list values);
+
+// The log stream: none until the run opens zenomap.log. The caller keeps
+// ownership and closes it after SetLogStream(nullptr).
+void SetLogStream(FILE* log);
+FILE* GetLogStream();
+
+// Where console output goes: standard output unless a test redirects it.
+void SetConsoleStream(FILE* console);
+
+// Set once an allocation has failed; from then on nothing is formatted or
+// allocated again (see core/memory.h).
+bool IsOutOfMemory();
+void MarkOutOfMemory();
+// Writes the three-line out-of-memory notice to standard error, exit status 1.
+[[noreturn]] void StopOutOfMemory();
+
+// What a fatal stop does once its message is out. Normally the process ends
+// with the stop's status; tests and fuzz harnesses switch to throwing
+// FatalStop so that control comes back to them.
+struct FatalStop {
+  int status;  // the exit status the process would have had
+};
+void SetFatalStopsThrow(bool throwInsteadOfExit);
+[[noreturn]] void EndProcess(int status);

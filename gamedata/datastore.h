@@ -1,0 +1,13 @@
+// Start and end of the game data store: the clean-up registry of its tables,
+// the host configuration block and the banner.
+#pragma once
+
+// Ends a previous start, creates an empty clean-up registry, prints the
+// banner once per process (directly to standard output, not into the log)
+// and creates the zero-filled host configuration block. The caller then sets
+// the host options to their defaults (SetAllDefaults).
+void DataStoreInit();
+
+// Runs the registered clean-ups, last first, and frees the host
+// configuration block. Does nothing when the store was not started.
+void DataStoreExit();

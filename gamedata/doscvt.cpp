@@ -1,0 +1,143 @@
+#include "gamedata/doscvt.h"
+
+#include <cstring>
+
+#include "core/messages.h"
+
+namespace {
+
+bool ReadBytesLowFirst(FILE* stream, int count, uint32_t& value) {
+  value = 0;
+  for (int i = 0; i < count; ++i) {
+    int byte = std::fgetc(stream);
+    if (byte == EOF) return false;
+    value |= static_cast<uint32_t>(byte) << (8 * i);
+  }
+  return true;
+}
+
+bool WriteBytesLowFirst(FILE* stream, int count, uint32_t value) {
+  for (int i = 0; i < count; ++i)
+    if (std::fputc(static_cast<int>((value >> (8 * i)) & 0xFF), stream) == EOF) return false;
+  return true;
+}
+
+bool ReadField(const RecordLayoutEntry& entry, unsigned char* field, FILE* stream) {
+  uint32_t value = 0;
+  switch (entry.Kind) {
+    case FieldBytes:
+      return std::fread(field, 1, entry.ByteCount, stream) == entry.ByteCount;
+    case FieldWord16: {
+      if (!ReadBytesLowFirst(stream, 2, value)) return false;
+      uint16_t word = static_cast<uint16_t>(value);
+      std::memcpy(field, &word, sizeof word);
+      return true;
+    }
+    case FieldWord32:
+      if (!ReadBytesLowFirst(stream, 4, value)) return false;
+      std::memcpy(field, &value, sizeof value);
+      return true;
+    case FieldEnum16:
+      if (!ReadBytesLowFirst(stream, 2, value)) return false;
+      std::memcpy(field, &value, sizeof value);
+      return true;
+  }
+  AssertionFailed(__FILE_NAME__, __LINE__);
+}
+
+bool WriteField(const RecordLayoutEntry& entry, const unsigned char* field, FILE* stream) {
+  switch (entry.Kind) {
+    case FieldBytes:
+      return std::fwrite(field, 1, entry.ByteCount, stream) == entry.ByteCount;
+    case FieldWord16: {
+      uint16_t word;
+      std::memcpy(&word, field, sizeof word);
+      return WriteBytesLowFirst(stream, 2, word);
+    }
+    case FieldWord32:
+    case FieldEnum16: {
+      uint32_t value;
+      std::memcpy(&value, field, sizeof value);
+      return WriteBytesLowFirst(stream, entry.Kind == FieldWord32 ? 4 : 2, value);
+    }
+  }
+  AssertionFailed(__FILE_NAME__, __LINE__);
+}
+
+uint16_t FileWidth(const RecordLayoutEntry& entry) {
+  switch (entry.Kind) {
+    case FieldBytes: return entry.ByteCount;
+    case FieldWord16: return 2;
+    case FieldWord32: return 4;
+    case FieldEnum16: return 2;
+  }
+  AssertionFailed(__FILE_NAME__, __LINE__);
+}
+
+}  // namespace
+
+bool ReadRecord(const RecordLayout* layout, uint16_t entries, void* record, FILE* stream) {
+  auto* base = static_cast<unsigned char*>(record);
+  for (uint16_t i = 0; i < entries; ++i)
+    if (!ReadField(layout[i], base + layout[i].MemoryPlace, stream)) return false;
+  return true;
+}
+
+bool WriteRecord(const RecordLayout* layout, uint16_t entries, const void* record, FILE* stream) {
+  auto* base = static_cast<const unsigned char*>(record);
+  for (uint16_t i = 0; i < entries; ++i)
+    if (!WriteField(layout[i], base + layout[i].MemoryPlace, stream)) return false;
+  return true;
+}
+
+uint16_t RecordFileSize(const RecordLayout* layout, uint16_t entries) {
+  if (layout == nullptr) return 0;
+  uint16_t size = 0;
+  for (uint16_t i = 0; i < entries; ++i) size = static_cast<uint16_t>(size + FileWidth(layout[i]));
+  return size;
+}
+
+bool ReadWords16(uint16_t* words, uint16_t count, FILE* stream) {
+  for (uint16_t i = 0; i < count; ++i) {
+    uint32_t value;
+    if (!ReadBytesLowFirst(stream, 2, value)) return false;
+    words[i] = static_cast<uint16_t>(value);
+  }
+  return true;
+}
+
+bool WriteWords16(const uint16_t* words, uint16_t count, FILE* stream) {
+  for (uint16_t i = 0; i < count; ++i)
+    if (!WriteBytesLowFirst(stream, 2, words[i])) return false;
+  return true;
+}
+
+uint16_t GetWord16(const void* bytes) {
+  auto* b = static_cast<const unsigned char*>(bytes);
+  return static_cast<uint16_t>(b[0] | (b[1] << 8));
+}
+
+uint32_t GetWord32(const void* bytes) {
+  auto* b = static_cast<const unsigned char*>(bytes);
+  return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+         (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
+}
+
+void PutWord16(void* bytes, uint16_t value) {
+  auto* b = static_cast<unsigned char*>(bytes);
+  b[0] = static_cast<unsigned char>(value & 0xFF);
+  b[1] = static_cast<unsigned char>(value >> 8);
+}
+
+void PutWord32(void* bytes, uint32_t value) {
+  auto* b = static_cast<unsigned char*>(bytes);
+  for (int i = 0; i < 4; ++i) b[i] = static_cast<unsigned char>((value >> (8 * i)) & 0xFF);
+}
+
+void ConvertWords16Block(void* block, std::size_t wordCount) {
+  auto* bytes = static_cast<unsigned char*>(block);
+  for (std::size_t i = 0; i < wordCount; ++i) {
+    uint16_t value = GetWord16(bytes + 2 * i);
+    std::memcpy(bytes + 2 * i, &value, sizeof value);
+  }
+}
