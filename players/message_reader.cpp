@@ -1,0 +1,57 @@
+#include "players/message_reader.h"
+
+#include <cstdio>
+
+#include "core/files.h"
+#include "core/messages.h"
+#include "gamedata/doscvt.h"
+#include "players/player_messages.h"
+
+namespace {
+
+bool ReadIndex(FILE* stream, std::vector<StoredMessage>& messages) {
+  uint16_t count = 0;
+  if (!ReadWords16(&count, 1, stream)) return false;
+  for (uint16_t i = 0; i < count; ++i) {
+    unsigned char bytes[8];
+    if (std::fread(bytes, 1, sizeof bytes, stream) != sizeof bytes) return false;
+    StoredMessage message;
+    message.Player = GetWord16(bytes);
+    message.Position = GetWord32(bytes + 2);
+    message.Length = GetWord16(bytes + 6);
+    messages.push_back(message);
+  }
+  return true;
+}
+
+bool ReadText(FILE* stream, StoredMessage& message) {
+  if (message.Position == 0 || std::fseek(stream, static_cast<long>(message.Position - 1), SEEK_SET) != 0)
+    return false;
+  message.Text.assign(message.Length, '\0');
+  if (std::fread(message.Text.data(), 1, message.Length, stream) != message.Length) return false;
+  for (char& c : message.Text) c = static_cast<char>(static_cast<uint8_t>(c) - kMessageEncodingShift);
+  return true;
+}
+
+}  // namespace
+
+bool ReadPlayerMessages(std::vector<StoredMessage>& messages) {
+  messages.clear();
+  FileHandle index(OpenForRead("messpnt.ext", InGameDir | Optional));
+  FileHandle text(OpenForRead("mess.ext", InGameDir | Optional));
+  if (!index || !text) {
+    PrintError("Can't read file '%s'", !index ? "messpnt.ext" : "mess.ext");
+    return false;
+  }
+  if (!ReadIndex(index.get(), messages)) {
+    PrintError("External message file is corrupt");
+    return false;
+  }
+  for (StoredMessage& message : messages) {
+    if (!ReadText(text.get(), message)) {
+      PrintError("Can't read file '%s'", "mess.ext");
+      return false;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,146 @@
+#include "players/player_messages.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/cleanup.h"
+#include "core/files.h"
+#include "core/messages.h"
+#include "core/version.h"
+#include "gamedata/doscvt.h"
+
+namespace {
+
+struct IndexRecord {
+  uint16_t Player;
+  uint32_t Position;  // first byte in mess.ext, counted from 1
+  uint16_t Length;
+};
+
+const RecordLayoutEntry kIndexLayout[] = {
+    ZM_FIELD(IndexRecord, Player, FieldWord16),
+    ZM_FIELD(IndexRecord, Position, FieldWord32),
+    ZM_FIELD(IndexRecord, Length, FieldWord16),
+};
+
+constexpr char kIndexFile[] = "messpnt.ext";
+constexpr char kTextFile[] = "mess.ext";
+
+FILE* indexFile = nullptr;
+FILE* textFile = nullptr;
+uint16_t messageCount = 0;
+uint32_t textEnd = 0;
+bool cleanupRegistered = false;
+bool exitHandlerInstalled = false;
+
+void CloseAtExit() { CloseMessageFiles(); }
+
+long StreamSize(FILE* stream) {
+  if (std::fseek(stream, 0, SEEK_END) != 0) return -1;
+  return std::ftell(stream);
+}
+
+// Opens (or creates) the index and moves to the end of its records.
+bool OpenIndexFile() {
+  indexFile = OpenForUpdate(kIndexFile, InGameDir | ExistingFile | Optional);
+  if (indexFile == nullptr) indexFile = OpenForUpdate(kIndexFile, InGameDir);
+  uint16_t count = 0;
+  if (!ReadWords16(&count, 1, indexFile)) {
+    count = 0;
+    std::rewind(indexFile);
+    WriteWords16(&count, 1, indexFile);
+  }
+  messageCount = count;
+  // A seek past the end succeeds, so the size itself must cover the records.
+  long wanted = 2 + 8L * messageCount;
+  if (StreamSize(indexFile) < wanted || std::fseek(indexFile, wanted, SEEK_SET) != 0) {
+    PrintError("External message file is corrupt");
+    std::fclose(indexFile);
+    indexFile = nullptr;
+    return false;
+  }
+  std::fflush(indexFile);
+  if (!exitHandlerInstalled) {
+    exitHandlerInstalled = true;
+    std::atexit(CloseAtExit);
+  }
+  return true;
+}
+
+void OpenTextFile() {
+  textFile = OpenForWrite(kTextFile, InGameDir | AppendMode);
+  long size = StreamSize(textFile);
+  textEnd = size < 0 ? 0 : static_cast<uint32_t>(size);
+}
+
+std::string EncodeText(const char* text) {
+  std::string copy(text);
+  if (copy.back() != '\r') copy.push_back('\r');
+  for (char& c : copy) c = static_cast<char>(static_cast<uint8_t>(c) + kMessageEncodingShift);
+  return copy;
+}
+
+bool WriteIndexRecord(int player, uint16_t length) {
+  IndexRecord record{static_cast<uint16_t>(player), textEnd + 1, length};
+  if (WriteRecord(kIndexLayout, 3, &record, indexFile) && std::fflush(indexFile) == 0) return true;
+  PrintError("Can't write file '%s'", kIndexFile);
+  std::clearerr(indexFile);
+  // The record is overwritten by the next one, since the count stays.
+  std::fseek(indexFile, 2 + 8L * messageCount, SEEK_SET);
+  return false;
+}
+
+bool WriteText(const std::string& encoded) {
+  if (std::fwrite(encoded.data(), 1, encoded.size(), textFile) == encoded.size() &&
+      std::fflush(textFile) == 0)
+    return true;
+  PrintError("Can't write file '%s'", kTextFile);
+  std::clearerr(textFile);
+  std::fseek(indexFile, 2 + 8L * messageCount, SEEK_SET);
+  return false;
+}
+
+}  // namespace
+
+bool SendPlayerMessage(int player, const char* text) {
+  if (!cleanupRegistered) {
+    RegisterCleanup(CloseMessageFiles);
+    cleanupRegistered = true;
+  }
+  ZM_ASSERT(text != nullptr);
+  if (*text == '\0') return true;
+  std::string encoded = EncodeText(text);
+  uint16_t length = static_cast<uint16_t>(encoded.size());
+  if (indexFile == nullptr && !OpenIndexFile()) return false;
+  if (textFile == nullptr) OpenTextFile();
+  if (!WriteIndexRecord(player, length)) return false;
+  if (!WriteText(encoded)) return false;
+  textEnd += length;
+  ++messageCount;
+  return true;
+}
+
+void CloseMessageFiles() {
+  if (indexFile != nullptr) {
+    std::rewind(indexFile);
+    bool written = WriteWords16(&messageCount, 1, indexFile);
+    if (!CloseWrittenFile(indexFile) || !written) PrintError("Can't write file '%s'", kIndexFile);
+    indexFile = nullptr;
+  }
+  if (textFile != nullptr) {
+    if (!CloseWrittenFile(textFile)) PrintError("Can't write file '%s'", kTextFile);
+    textFile = nullptr;
+  }
+  cleanupRegistered = false;
+}
+
+std::string GreetingText() {
+  char version[32];
+  std::snprintf(version, sizeof version, " v%u.%u%c ", kVersionMajor, kVersionMinor, kVersionLetter);
+  std::string text = "(-a0000)<< ZENOMAP";
+  text += version;
+  text += ">>\r\rThis universe was created\rby ZenoMap";
+  text += version;
+  text += "\r\rHave fun.\r";
+  return text;
+}
