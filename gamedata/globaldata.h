@@ -1,0 +1,10 @@
+// The global game data: everything that stays the same for a whole game and
+// that every universe attempt loads afresh.
+#pragma once
+
+// Reads, in this order, stopping at the first that fails: beamspec.dat,
+// torpspec.dat, race.nm, hullspec.dat, engspec.dat, truehull.dat, xyplan.dat
+// and planet.nm, each from the game directory or else the root directory.
+// On a failure prints "Unable to read global game data" and returns false.
+// REQUIRES: the data store is started (DataStoreInit).
+bool LoadGlobalData();
