@@ -1,0 +1,52 @@
+// The key table of the %ZENOMAP section: one row per fixed key, in the order
+// of the report of keys not read, then InitialPassword. Only the state
+// column changes at run time.
+#pragma once
+
+#include <cstdint>
+
+enum KeyType : int32_t {
+  KeyYesNo = 0,
+  KeyInteger = 1,
+  KeyPlayers = 2,
+  KeyPlayersYesNo = 4,
+  KeyFourIntegers = 5,
+  KeyEightIntegers = 6,
+  KeyNineIntegers = 7,
+  KeyTwoIntegers = 8,
+  KeyElevenIntegers = 9,
+  KeyText = 10,
+  KeyHullList = 11,
+};
+
+enum KeyState : int32_t {
+  KeyMissing = 0,     // must be set and has not been read yet
+  KeyRead = 1,        // read, or never reported
+  KeyWhenEnabled = 2  // only needed when its enabling switch is on
+};
+
+struct GeneratorKey {
+  int32_t min;
+  int32_t max;
+  const char* name;          // as shown in reports; matched without case
+  const char* defaultText;   // as shown in the report of keys not read
+  KeyType type;
+  KeyState state;
+};
+
+constexpr int kFixedKeyCount = 137;
+constexpr int kGeneratorKeyCount = kFixedKeyCount + 1;  // + InitialPassword
+
+// The table, rows 0..kGeneratorKeyCount-1.
+GeneratorKey* GetGeneratorKeyTable();
+
+// The row of a key (letter case ignored), or null.
+GeneratorKey* FindGeneratorKey(const char* name);
+
+// Marks a key as read (state 1), so that it is neither reported nor enabled
+// by its switch's start value; the host configuration does this for the keys
+// it copies. REQUIRES: a key of the table (else AssertionFailed).
+void MarkGeneratorKeyRead(const char* name);
+
+// Sets every state back to its start value (tests, and a second read).
+void ResetGeneratorKeyStates();

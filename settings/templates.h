@@ -1,0 +1,63 @@
+// The numbered templates of the settings file: ships (Shipn), per-race ships
+// (RacerShips), planets (PLANETn) and home planets (HOMEPLANETn).
+// Process-wide; emptied by ResetTemplateTables at the start of a run and
+// filled by ReadGeneratorSettings.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+constexpr int kMaxShipTemplates = 999;   // Ship1..Ship999
+constexpr int kMaxRaceShips = 999;       // entries of RaceShips
+constexpr int kMaxPlanetTemplates = 99;  // PLANET1..99, HOMEPLANET1..99
+
+// A ship specification, in this order: hull type, engine type, beam type,
+// torpedo type, number of beams, number of torpedo launchers.
+// -1 = not given (the default stays in place).
+enum ShipValue : int {
+  ShipHullType = 0,
+  ShipEngineType,
+  ShipBeamType,
+  ShipTorpedoType,
+  ShipBeamCount,
+  ShipLauncherCount,
+  ShipValueCount
+};
+using ShipValues = std::array<int32_t, ShipValueCount>;
+constexpr ShipValues kShipValuesNotGiven = {-1, -1, -1, -1, -1, -1};
+
+struct ShipTemplate {
+  bool Defined = false;  // a Shipn line was read
+  ShipValues Values = kShipValuesNotGiven;
+};
+
+struct RaceShip {
+  int32_t Ship = -1;      // ship number s, 1..999
+  int32_t Race = -1;      // player r, 1..11
+  int32_t Template = -1;  // template id 1..999, or -1: Values hold the ship
+  ShipValues Values = kShipValuesNotGiven;
+};
+
+// PLANETn: native race, native government, native clans, native happiness,
+// native tax; all -2 when not given.
+using PlanetTemplate = std::array<int32_t, 5>;
+constexpr PlanetTemplate kPlanetTemplateNotGiven = {-2, -2, -2, -2, -2};
+
+// HOMEPLANETn: clans, mines, factories, defence posts, megacredits,
+// supplies, colonist happiness, colonist tax.
+using HomePlanetTemplate = std::array<int32_t, 8>;
+
+extern std::array<ShipTemplate, kMaxShipTemplates + 1> ShipTemplates;  // [1..999]
+extern std::vector<RaceShip> RaceShips;  // file order, at most kMaxRaceShips
+extern std::array<PlanetTemplate, kMaxPlanetTemplates + 1> PlanetTemplates;  // [1..99]
+extern std::array<HomePlanetTemplate, kMaxPlanetTemplates + 1> HomePlanetTemplates;  // [1..99]
+extern std::array<bool, kMaxPlanetTemplates + 1> HomePlanetDefined;  // [1..99]
+
+// Empties all template tables: no ship template defined (values -1), no
+// race ships, planet templates -2, home planet templates 0 and not defined.
+void ResetTemplateTables();
+
+// Gives every home planet template k (1..99) that no HOMEPLANETk line
+// defined the values of DefaultHomePlanet.
+void FillDefaultHomePlanets();
