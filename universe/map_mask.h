@@ -1,0 +1,41 @@
+// The grey-level map mask (a PGM image, plain P2 or binary P5, one byte per
+// pixel) that shapes where PlaceInRectangle puts planets: a pixel of value p
+// accepts a position under it with probability p / MaskMaxValue.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct MapMask {
+  int32_t MaskWidth = 0;
+  int32_t MaskHeight = 0;
+  int32_t MaskMaxValue = 0;
+  // MaskWidth x MaskHeight pixels, row by row from the image's top row, left
+  // to right, as in the file.
+  std::vector<uint8_t> Pixels;
+};
+
+constexpr int32_t kMaxMaskSide = 65535;
+constexpr int64_t kMaxMaskPixels = 16777216;
+
+// Loads the mask from the game directory and keeps it for the rest of the
+// run. Stops the run: with the open failure when the file is missing; with
+// "It is not PGM file : %s" when the first line holds neither "P2" nor "P5";
+// with "Cannot load PGM file : %s" (after an error line naming the reason)
+// when width or height is not 1..65535, width x height exceeds 16777216, the
+// maximum is not positive, a P2 value is not a number or missing, the P5 data
+// is shorter than the header promises, or no pixel is above 0.
+void LoadMapMask(const char* fileName);
+
+// True once LoadMapMask has succeeded (and until ClearMapMask).
+bool MapMaskLoaded();
+// REQUIRES: MapMaskLoaded().
+const MapMask& GetMapMask();
+// Forgets the mask: placement no longer goes through it.
+void ClearMapMask();
+
+// The pixel that steers a position inside the open rectangle: the image is
+// stretched over it with its left column at the smallest X and its top row
+// at the largest Y. offsetX = X - x1 - 1 in 0..spanX-1, spanX = x2 - x1 - 1
+// (likewise for Y). REQUIRES: MapMaskLoaded(), offsets inside their spans.
+uint8_t MaskPixelAt(uint32_t offsetX, uint32_t spanX, uint32_t offsetY, uint32_t spanY);

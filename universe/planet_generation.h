@@ -1,0 +1,51 @@
+// Planet generation: fills every present planet of the planet table with a
+// fresh random climate, minerals and natives, then computes the values the
+// homeworld checks compare (native income, minerals minable per turn).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "universe/planet_present.h"
+
+// Check values per planet id 1..500, meaningful for present planets only.
+extern std::array<uint16_t, kPlanetCount + 1> NativeCashValue;  // MC per turn
+extern std::array<uint16_t, kPlanetCount + 1> MinableT;  // per turn over MaxMineTurns
+extern std::array<uint16_t, kPlanetCount + 1> MinableD;
+extern std::array<uint16_t, kPlanetCount + 1> MinableM;
+
+// For planet ids 1..500 in order that are present and pass PlanetExists:
+// owner, cargo, friendly code, buildings, temperature, surface and core
+// minerals with densities, taxes, happiness and natives, each drawn in its
+// fixed order; then ComputeCheckValues. The planet table must hold the ids
+// (InitPlanets). Allocates nothing. Stops with a FatalError naming
+// BioSupportLevel and PlanetsTempRange if a temperature draw is refused
+// kMaxTemperatureDraws times in a row.
+void GeneratePlanets();
+constexpr int32_t kMaxTemperatureDraws = 1000000;
+
+// Fills NativeCashValue (with NativeCashCheck, else 0) and the three minable
+// tables (with MineCheck, else 0) for every present planet from the table.
+void ComputeCheckValues();
+
+// The largest native population (people) the climate allows a native race at
+// temperature t (0..100): 15600000 without ClimateLimitsPopulation; t x 100000
+// for race 9 with CrystalsPreferDeserts; else sin(t x 3.14159 / 100) x
+// 15600000. The last two pass through single precision before truncation.
+int32_t NativePopulationCap(uint32_t nativeRace, uint16_t temperature);
+
+// Megacredits per turn that natives pay: race 0 or 5 pay nothing, race 4 a
+// fixed bonus on the rate, race 6 twice; clamped to 0..65535.
+uint16_t NativeCashFor(uint32_t nativeRace, uint32_t government, uint32_t natives);
+// Mineral minable per turn over maxMineTurns turns from a core amount and a
+// density (doubled for native race 3); 0 when maxMineTurns or density is 0.
+uint16_t MinableFor(uint32_t core, uint16_t density, uint32_t nativeRace, uint16_t maxMineTurns);
+
+// The same for a planet of the table (its natives, or mineral 1..3 = T, D, M).
+uint16_t PlanetNativeCash(uint16_t planetId);
+uint16_t PlanetMinable(uint16_t planetId, int mineral, uint16_t maxMineTurns);
+
+// A weighted pick over nine weights: r = RandomBelow(sum), the first i in 1..9
+// whose running sum exceeds r; 0 ("none") when all weights are 0 (the draw
+// RandomBelow(0) still happens).
+uint32_t PickWeighted(const uint16_t* weights);  // REQUIRES: nine weights

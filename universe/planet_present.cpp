@@ -1,0 +1,3 @@
+#include "universe/planet_present.h"
+
+std::array<bool, kPlanetCount + 1> PlanetPresent{};

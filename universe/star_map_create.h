@@ -1,0 +1,94 @@
+// Building a new star map: which planets take part, where each lies, the
+// repairs that keep present planets strictly inside the map rectangle and
+// PlanetsMinDistance apart, the optional coordinate-sum step, and the map
+// files xyplan.dat and xyplan.hst in the game directory. Every draw is
+// RandomBelow, in the order given below; one seed and one set of settings
+// give one map.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "universe/planet_present.h"
+
+// The sums of all 500 X and all 500 Y coordinates of a finished map when the
+// coordinate-sum step runs (FixMapChecksums Yes, no -u, not in test mode).
+constexpr int32_t ExpectedSumX = 1000000;
+constexpr int32_t ExpectedSumY = 1000000;
+
+// The generator's map rectangle (WraparoundRectangle), in this order and
+// never reordered. A present planet lies at x1 < X < x2 and y1 < Y < y2.
+struct MapRectangle {
+  uint16_t x1, y1, x2, y2;
+};
+MapRectangle GeneratorRectangle();  // from the settings
+
+struct MapPosition {
+  uint16_t X, Y;
+};
+
+// One record of the working map and of xyplan.dat: X, Y and a word that is
+// always written as 0.
+struct MapRecord {
+  uint16_t X, Y, Unused;
+};
+
+// Sets PlanetPresent for ids 1..500 from PlanetsNumber: 500 makes all present
+// without a draw; 250..499 removes 500 - n drawn planets; 1..249 adds n drawn
+// planets to an empty map. Then (not for 500), with ProvideHomeworlds Yes,
+// each playing race's provided homeworld that is missing is made present in
+// exchange for a drawn present planet that is nobody's provided homeworld.
+// Stops with a FatalError naming PlanetsNumber when there are more provided
+// homeworlds than planets to hold them.
+void ChoosePresentPlanets();
+
+// A position strictly inside the rectangle: X = x1 + 1 + RandomBelow(x2 - x1
+// - 1), then Y likewise; with a loaded mask, then r = RandomBelow(max) and the
+// position is kept when r is below the pixel under it, else all three are
+// drawn again. REQUIRES: x2 - x1 >= 2 and y2 - y1 >= 2. Stops with a
+// FatalError naming the mask after kMaxMaskPlacements refused positions.
+MapPosition PlaceInRectangle(const MapRectangle& rectangle);
+constexpr int32_t kMaxMaskPlacements = 1000000;
+
+// x1 / 2 when RandomBelow(100) > 50, else x1 / 2 + x2 (left or right of the
+// rectangle); OffMapY likewise with y1 and y2.
+uint16_t OffMapX(const MapRectangle& rectangle);
+uint16_t OffMapY(const MapRectangle& rectangle);
+
+// Builds a map and writes it as xyplan.dat and xyplan.hst (500 records of
+// three 16-bit words, 3000 bytes each) in the game directory. Returns only
+// when both are written. Stops with a FatalError: for a rectangle with no
+// position strictly inside it (naming WraparoundRectangle); when the repairs
+// reach their bounds (naming the settings to change); when a map file cannot
+// be written completely.
+void CreateStarMap();
+
+// The working map, indexed by planet id 1..500 (slot 0 unused).
+using WorkingMap = std::array<MapRecord, kPlanetCount + 1>;
+
+// The steps of CreateStarMap, each usable on its own (tests, tools). All
+// REQUIRE PlanetPresent set and a rectangle with room inside.
+// Present planets through PlaceInRectangle, the others at OffMapX, OffMapY.
+void PlaceInitialPositions(WorkingMap& map, const MapRectangle& rectangle);
+// Moves planets on the wrong side of the rectangle, one coordinate per
+// change, restarting at id 1 after each; true when anything changed.
+bool ScanRectangle(WorkingMap& map, const MapRectangle& rectangle);
+// One spacing pass; true when a planet was moved.
+bool RunSpacingPass(WorkingMap& map, const MapRectangle& rectangle);
+// Shifts coordinates until both sums equal ExpectedSumX and ExpectedSumY;
+// true when anything changed. Stops with a FatalError after
+// kMaxSumIterations iterations.
+bool FixCoordinateSums(WorkingMap& map, const MapRectangle& rectangle);
+// Steps 1 to 6 of CreateStarMap: a finished working map, nothing written.
+void BuildStarMap(WorkingMap& map);
+// Writes the map to xyplan.dat and xyplan.hst in the game directory.
+void WriteMapFiles(const WorkingMap& map);
+
+// Bounds of the repair loops (never reached with the default settings).
+constexpr int32_t kMaxSpacingPasses = 100000;
+constexpr int32_t kMaxRepairCycles = 10000;
+constexpr int32_t kMaxSumIterations = 10000;
+
+// The sum of X (or Y) over all 500 records, as the coordinate-sum step sees it.
+int32_t SumX(const WorkingMap& map);
+int32_t SumY(const WorkingMap& map);
