@@ -1,0 +1,276 @@
+// Parsing of host option values: references, lists of numbers or keywords,
+// texts, and the defaults.
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/messages.h"
+#include "gamedata/enum.h"
+#include "gamedata/hostconfig.h"
+#include "settings/host_options.h"
+#include "settings/zconfig.h"
+
+namespace {
+
+constexpr const char* kFile = "zconfig.src";
+
+std::array<bool, kHostOptionCount> assigned{};
+std::array<bool, kHostOptionCount> defaulting{};  // guards against reference cycles
+
+constexpr std::array<const char*, 6> kBooleanWords = {"False", "True", "No", "Yes", "Allies", "External"};
+constexpr std::array<int32_t, 6> kBooleanValues = {0, 1, 0, 1, 1, 1};
+constexpr std::array<const char*, 6> kTristateWords = {"False", "True", "Allies", "External", "No", "Yes"};
+constexpr std::array<int32_t, 6> kTristateValues = {0, 1, 2, 3, 0, 1};
+constexpr std::array<const char*, 10> kLanguageWords = {"ENglish", "German", "French",   "Spanish",    "Italian",
+                                                        "Dutch",   "Russian", "EStonian", "NEWENglish", "Polish"};
+constexpr std::array<const char*, 2> kScoringWords = {"None", "Compatible"};
+constexpr std::array<const char*, 3> kBuildQueueWords = {"PALs", "Fifo", "PBPs"};
+
+bool IsLeadingBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\x1a'; }
+bool IsWordSeparator(char c) { return IsLeadingBlank(c) || c == ','; }
+
+unsigned char* ElementAddress(const HostOption& option, int element) {
+  auto* base = reinterpret_cast<unsigned char*>(&GetHostConfig());
+  return base + option.Offset + static_cast<std::size_t>(element) * HostElementSize(option.Type);
+}
+
+void StoreElement(const HostOption& option, int element, int64_t value) {
+  unsigned char* place = ElementAddress(option, element);
+  if (HostElementSize(option.Type) == 2) {
+    auto word = static_cast<uint16_t>(value);
+    std::memcpy(place, &word, sizeof word);
+  } else {
+    auto word = static_cast<uint32_t>(value);
+    std::memcpy(place, &word, sizeof word);
+  }
+}
+
+// A decimal integer with an optional sign and nothing else that fits 64 bits.
+bool ReadDecimal(const std::string& word, int64_t& value) {
+  std::size_t digits = (word[0] == '+' || word[0] == '-') ? 1 : 0;
+  if (digits >= word.size()) return false;
+  for (std::size_t i = digits; i < word.size(); ++i) {
+    if (word[i] < '0' || word[i] > '9') return false;
+  }
+  errno = 0;
+  long long number = std::strtoll(word.c_str(), nullptr, 10);
+  if (errno == ERANGE) return false;
+  value = number;
+  return true;
+}
+
+bool ParseNumber(const HostOption& option, const std::string& word, int64_t& value) {
+  if (!ReadDecimal(word, value)) {
+    PrintError("%s: invalid value '%s' in assignment to '%s'", kFile, word.c_str(), option.Name);
+    return false;
+  }
+  if (value < option.Min || value > option.Max) {
+    FatalError("%s: value %ld outside allowed range [%d, %d] in assignment to '%s'", kFile,
+               static_cast<long>(value), option.Min, option.Max, option.Name);
+  }
+  return true;
+}
+
+// The index of a keyword, or -1 after reporting the word with the message of
+// the option's type.
+int ParseNamedValue(HostOptionType type, const std::string& word) {
+  switch (type) {
+    case HostOptionType::Language: {
+      int index = MatchKeyword(word, kLanguageWords);
+      if (index < 0) PrintError("%s: invalid language '%s'", kFile, word.c_str());
+      return index;
+    }
+    case HostOptionType::ScoringMethod: {
+      int index = MatchKeyword(word, kScoringWords);
+      if (index < 0) PrintError("%s: invalid scoring method '%s'", kFile, word.c_str());
+      return index;
+    }
+    default: {
+      int index = MatchKeyword(word, kBuildQueueWords);
+      if (index < 0) PrintError("%s: invalid build queue mode '%s'", kFile, word.c_str());
+      return index;
+    }
+  }
+}
+
+// One word of a list into a value for the option's element.
+bool ParseWord(const HostOption& option, const std::string& word, int64_t& value) {
+  switch (option.Type) {
+    case HostOptionType::Unsigned16:
+    case HostOptionType::Signed16:
+    case HostOptionType::Unsigned32:
+      return ParseNumber(option, word, value);
+    case HostOptionType::Boolean: {
+      int index = MatchKeyword(word, kBooleanWords);
+      if (index < 0) {
+        PrintError("%s: invalid boolean value for option '%s'", kFile, option.Name);
+        return false;
+      }
+      value = kBooleanValues[index];
+      return true;
+    }
+    case HostOptionType::Tristate: {
+      int index = MatchKeyword(word, kTristateWords);
+      if (index < 0 || kTristateValues[index] > option.Max) {
+        PrintError("%s: invalid value for option '%s'", kFile, option.Name);
+        return false;
+      }
+      value = kTristateValues[index];
+      return true;
+    }
+    case HostOptionType::Language:
+    case HostOptionType::ScoringMethod:
+    case HostOptionType::BuildQueue: {
+      int index = ParseNamedValue(option.Type, word);
+      value = index;
+      return index >= 0;
+    }
+    case HostOptionType::String:
+      break;
+  }
+  AssertionFailed(__FILE_NAME__, __LINE__);
+}
+
+std::vector<std::string> SplitWords(std::string_view text) {
+  text = text.substr(0, text.find('#'));
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    while (at < text.size() && IsWordSeparator(text[at])) ++at;
+    std::size_t end = at;
+    while (end < text.size() && !IsWordSeparator(text[end])) ++end;
+    if (end > at) words.emplace_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+bool ParseList(const HostOption& option, std::string_view text) {
+  std::vector<std::string> words = SplitWords(text);
+  int filled = 0;
+  int64_t value = 0;
+  for (const std::string& word : words) {
+    if (filled == option.Count) {
+      PrintError("%s: too many values in assignment to '%s'", kFile, option.Name);
+      return false;
+    }
+    if (!ParseWord(option, word, value)) return false;
+    StoreElement(option, filled++, value);
+  }
+  if (filled < option.Count && !(option.Fill && filled > 0)) {
+    PrintError("%s: too few values in assignment to '%s'", kFile, option.Name);
+    return false;
+  }
+  while (filled < option.Count) StoreElement(option, filled++, value);
+  return true;
+}
+
+void ParseString(const HostOption& option, std::string_view text) {
+  auto limit = static_cast<std::size_t>(option.Count - 1);
+  if (text.size() > limit) {
+    PrintWarning("%s: assignment to '%s' exceeds string length", kFile, option.Name);
+    text = text.substr(0, limit);
+  }
+  unsigned char* place = ElementAddress(option, 0);
+  std::memset(place, 0, option.Size);
+  std::memcpy(place, text.data(), text.size());
+}
+
+bool IsAlphanumeric(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+bool ReportIncompatible(const HostOption& option, const HostOption& source) {
+  PrintError("%s: option '%s' and '%s' have incompatible types", kFile, option.Name, source.Name);
+  PrintError("%s:   %s : %s x %d", kFile, option.Name, HostOptionTypeName(option.Type), option.Count);
+  PrintError("%s:   %s : %s x %d", kFile, source.Name, HostOptionTypeName(source.Type), source.Count);
+  return false;
+}
+
+// "$Name": copies the first elements of another option of the same type.
+bool ParseReference(int index, std::string_view text, bool defaultsPass) {
+  const HostOption& option = HostOptionTable[index];
+  std::size_t end = 1;
+  while (end < text.size() && IsAlphanumeric(text[end])) ++end;
+  std::string name(text.substr(1, end - 1));
+  std::size_t rest = end;
+  while (rest < text.size() && IsLeadingBlank(text[rest])) ++rest;
+  if (rest < text.size() && text[rest] != '#') {
+    PrintError("%s: syntax error in reference for option '%s'", kFile, option.Name);
+    return false;
+  }
+  int sourceIndex = FindHostOption(name);
+  if (sourceIndex < 0) {
+    PrintError("%s: unknown option name '%s'", kFile, name.c_str());
+    return false;
+  }
+  const HostOption& source = HostOptionTable[sourceIndex];
+  if (source.Type != option.Type || source.Count < option.Count || source.Min < option.Min ||
+      source.Max > option.Max) {
+    return ReportIncompatible(option, source);
+  }
+  if (!assigned[sourceIndex]) {
+    if (!defaultsPass) {
+      PrintError("%s: option '%s' was not yet set", kFile, source.Name);
+      return false;
+    }
+    SetOptionDefault(sourceIndex);
+  }
+  std::size_t bytes = static_cast<std::size_t>(option.Count) * HostElementSize(option.Type);
+  std::memmove(ElementAddress(option, 0), ElementAddress(source, 0), bytes);
+  // A shorter text buffer keeps its terminator.
+  if (option.Type == HostOptionType::String) ElementAddress(option, 0)[bytes - 1] = 0;
+  return true;
+}
+
+}  // namespace
+
+bool ParseOptionValue(int index, const char* text, bool defaultsPass) {
+  ZM_ASSERT(index >= 0 && index < kHostOptionCount && text != nullptr);
+  const HostOption& option = HostOptionTable[index];
+  std::string_view value(text);
+  while (!value.empty() && IsLeadingBlank(value.front())) value.remove_prefix(1);
+  if (!value.empty() && value.front() == '$') return ParseReference(index, value, defaultsPass);
+  if (option.Type == HostOptionType::String) {
+    ParseString(option, value);
+    return true;
+  }
+  return ParseList(option, value);
+}
+
+void SetOptionDefault(int index) {
+  ZM_ASSERT(index >= 0 && index < kHostOptionCount);
+  ZM_ASSERT(!defaulting[index]);
+  defaulting[index] = true;
+  bool parsed = ParseOptionValue(index, HostOptionTable[index].Default, true);
+  defaulting[index] = false;
+  ZM_ASSERT(parsed);
+  assigned[index] = true;
+}
+
+void SetAllDefaults() {
+  ClearHostOptionsAssigned();
+  for (int i = 0; i < kHostOptionCount; ++i) {
+    if (!assigned[i]) SetOptionDefault(i);
+  }
+  LoadWrapGeometry();
+}
+
+int AssignOption(const char* name, const char* value) {
+  if (name == nullptr || value == nullptr) return 0;
+  int index = FindHostOption(name);
+  if (index < 0 || assigned[index]) return 0;
+  if (!ParseOptionValue(index, value, false)) return 0;
+  assigned[index] = true;
+  return 1;
+}
+
+bool IsHostOptionAssigned(int index) {
+  ZM_ASSERT(index >= 0 && index < kHostOptionCount);
+  return assigned[index];
+}
+
+void ClearHostOptionsAssigned() { assigned.fill(false); }
