@@ -60,6 +60,7 @@ void LoadWrapGeometry() {
   geometry.HalfWidth = static_cast<int16_t>(geometry.Width / 2);
   geometry.HalfHeight = static_cast<int16_t>(geometry.Height / 2);
   if (geometry.WrapEnabled && (geometry.Width <= 0 || geometry.Height <= 0)) {
+    geometry.WrapEnabled = false;  // a caller that survives the stop must not divide by zero
     FatalError("Wrap-around map rectangle %d,%d,%d,%d has no width or height: "
                "change WraparoundRectangle or set AllowWraparoundMap to No.",
                x1, y1, x2, y2);
