@@ -8,3 +8,12 @@
 // On a failure prints "Unable to read global game data" and returns false.
 // REQUIRES: the data store is started (DataStoreInit).
 bool LoadGlobalData();
+
+#include <cstdio>
+#include <string>
+
+// Opens a global data file for reading: the game directory first, then the
+// root directory (each under the name, then under the name in upper case).
+// Returns null when the file is found nowhere; otherwise path receives the
+// path of the directory it came from joined with the name, for messages.
+FILE* OpenGlobalFile(const char* name, std::string& path);

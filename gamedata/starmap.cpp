@@ -1,0 +1,82 @@
+// The store's star map (xyplan.dat).
+#include "gamedata/starmap.h"
+
+#include <string>
+
+#include "core/cleanup.h"
+#include "core/files.h"
+#include "core/memory.h"
+#include "core/messages.h"
+#include "gamedata/doscvt.h"
+#include "gamedata/globaldata.h"
+
+namespace {
+
+struct StarMapEntry {
+  uint16_t X;
+  uint16_t Y;
+  uint32_t Third;  // carried unchanged; the generator writes it as 0
+};
+
+constexpr RecordLayout kStarMapLayout[] = {
+    ZM_FIELD(StarMapEntry, X, FieldWord16),
+    ZM_FIELD(StarMapEntry, Y, FieldWord16),
+    ZM_FIELD(StarMapEntry, Third, FieldEnum16),
+};
+constexpr uint16_t kStarMapEntries = sizeof kStarMapLayout / sizeof kStarMapLayout[0];
+static_assert(kStarMapRecordSize == 6);
+constexpr char kStarMapFile[] = "xyplan.dat";
+
+StarMapEntry* starMap = nullptr;
+
+void FreeStarMap() {
+  MemFree(starMap);
+  starMap = nullptr;
+}
+
+void EnsureStarMap() {
+  if (starMap != nullptr) return;
+  starMap = static_cast<StarMapEntry*>(MemCalloc(kStarMapPlanets, sizeof(StarMapEntry)));
+  RegisterCleanup(FreeStarMap);
+}
+
+StarMapEntry& Entry(uint16_t planet) {
+  ZM_ASSERT(planet >= 1 && planet <= kStarMapPlanets);
+  EnsureStarMap();
+  return starMap[planet - 1];
+}
+
+}  // namespace
+
+bool ReadStarMap() {
+  EnsureStarMap();
+  std::string path;
+  FileHandle stream(OpenGlobalFile(kStarMapFile, path));
+  if (!stream) return false;
+  for (int i = 0; i < kStarMapPlanets; ++i) {
+    if (!ReadRecord(kStarMapLayout, kStarMapEntries, &starMap[i], stream.get())) {
+      PrintError("Can't read file '%s'", path.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+bool WriteStarMap() {
+  if (starMap == nullptr) {
+    PrintError("Cannot write star map file without first reading it.\n");
+    return false;
+  }
+  FileHandle stream(OpenForWrite(kStarMapFile, InRootDir));
+  bool ok = true;
+  for (int i = 0; i < kStarMapPlanets && ok; ++i)
+    ok = WriteRecord(kStarMapLayout, kStarMapEntries, &starMap[i], stream.get());
+  ok = CloseWrittenFile(stream) && ok;
+  if (!ok) PrintError("Can't write file '%s'", JoinPath(RootDirectory, kStarMapFile).c_str());
+  return ok;
+}
+
+uint16_t GetStarMapX(uint16_t planet) { return Entry(planet).X; }
+uint16_t GetStarMapY(uint16_t planet) { return Entry(planet).Y; }
+void SetStarMapX(uint16_t planet, uint16_t x) { Entry(planet).X = x; }
+void SetStarMapY(uint16_t planet, uint16_t y) { Entry(planet).Y = y; }

@@ -1,0 +1,79 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gamedata/planetnames.h"
+#include "global_files_fixture.h"
+
+namespace {
+
+using PlanetNamesTest = GlobalFilesTest;
+
+std::string SampleNames() {
+  std::string bytes;
+  for (int id = 1; id <= 500; ++id) bytes += Padded("World " + std::to_string(id), 20);
+  return bytes;
+}
+
+TEST_F(PlanetNamesTest, NamesSetAfterStartLandAtTheirOffsets) {
+  StartPlanetNames();
+  SetStoredPlanetName(1, "Orrin");
+  SetStoredPlanetName(2, "A name of more than twenty letters");
+  SetStoredPlanetName(500, "Last Light");
+  ASSERT_TRUE(WritePlanetNames());
+  std::string bytes = ReadBytes(RootPath("planet.nm"));
+  ASSERT_EQ(bytes.size(), 10000u);
+  EXPECT_EQ(bytes.substr(0, 20), "Orrin               ");
+  EXPECT_EQ(bytes.substr(20, 20), "A name of more than ");
+  EXPECT_EQ(bytes.substr(40, 20), std::string(20, ' '));
+  EXPECT_EQ(bytes.substr(9980), "Last Light          ");
+  EXPECT_STREQ(GetStoredPlanetName(2), "A name of more than ");
+}
+
+TEST_F(PlanetNamesTest, ReadWriteRoundTrip) {
+  WriteBytes(GamePath("planet.nm"), SampleNames() + "extra");
+  ASSERT_TRUE(ReadPlanetNames());
+  char buffer[21];
+  EXPECT_EQ(GetStoredPlanetName(250, buffer), buffer);
+  EXPECT_EQ(std::string(buffer), Padded("World 250", 20));
+  ASSERT_TRUE(WritePlanetNames());
+  EXPECT_EQ(ReadBytes(RootPath("planet.nm")), SampleNames());
+  EXPECT_EQ(TakeConsole(), "");
+}
+
+TEST_F(PlanetNamesTest, ShortFileIsReportedAndCannotBeWrittenBack) {
+  WriteBytes(RootPath("planet.nm"), SampleNames().substr(0, 9999));
+  EXPECT_FALSE(ReadPlanetNames());
+  EXPECT_EQ(TakeConsole(), "Error: Can't read file '" + RootPath("planet.nm") + "'\n");
+  EXPECT_EQ(std::string(GetStoredPlanetName(499)), Padded("World 499", 20));
+  EXPECT_FALSE(WritePlanetNames());
+  EXPECT_EQ(TakeConsole(), "Error: Cannot write planet names file without first reading it.\n\n");
+}
+
+TEST_F(PlanetNamesTest, MissingFileIsRefusedWithoutMessage) {
+  EXPECT_FALSE(ReadPlanetNames());
+  EXPECT_EQ(TakeConsole(), "");
+}
+
+TEST_F(PlanetNamesTest, WriteBeforeReadIsRefused) {
+  SetStoredPlanetName(1, "Lonely");
+  EXPECT_FALSE(WritePlanetNames());
+  EXPECT_EQ(TakeConsole(), "Error: Cannot write planet names file without first reading it.\n\n");
+  EXPECT_FALSE(std::filesystem::exists(RootPath("planet.nm")));
+}
+
+TEST_F(PlanetNamesTest, WriteToFullDeviceFailsNamingTheFile) {
+  StartPlanetNames();
+  LinkToFullDevice(root_, "planet.nm");
+  EXPECT_FALSE(WritePlanetNames());
+  EXPECT_EQ(TakeConsole(), "Error: Can't write file '" + RootPath("planet.nm") + "'\n");
+}
+
+TEST_F(PlanetNamesTest, BrokenPreconditionsStop) {
+  const std::vector<std::function<void()>> cases = {
+      [] { GetStoredPlanetName(0); }, [] { SetStoredPlanetName(501, "x"); },
+      [] { SetStoredPlanetName(1, nullptr); }};
+  for (const auto& call : cases) EXPECT_THROW(call(), FatalStop);
+}
+
+}  // namespace
