@@ -1,0 +1,156 @@
+#include "gamedata/minefields.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "core/cleanup.h"
+#include "core/files.h"
+#include "core/messages.h"
+#include "gamedata/doscvt.h"
+#include "gamedata/enum.h"
+#include "gamedata/hostconfig.h"
+
+namespace {
+
+constexpr const char* kMinesFile = "mines.hst";
+constexpr const char* kExtMinesFile = "extmines.hst";
+constexpr uint16_t kMaxCoordinate = 10000;
+
+using Table = std::array<MinefieldRecord, kMinefieldCount>;
+std::unique_ptr<Table> minefieldTable;
+
+constexpr RecordLayoutEntry kMinefieldLayout[] = {
+    ZM_FIELD(MinefieldRecord, X, FieldWord16),
+    ZM_FIELD(MinefieldRecord, Y, FieldWord16),
+    ZM_FIELD(MinefieldRecord, Owner, FieldEnum16),
+    ZM_FIELD(MinefieldRecord, Units, FieldWord32),
+    ZM_FIELD(MinefieldRecord, IsWeb, FieldEnum16),
+};
+constexpr uint16_t kMinefieldLayoutEntries = sizeof kMinefieldLayout / sizeof kMinefieldLayout[0];
+
+void ReleaseMinefields() { minefieldTable.reset(); }
+
+Table& MinefieldTable() {
+  if (!minefieldTable) {
+    minefieldTable = std::make_unique<Table>();  // value-initialised: all zero
+    RegisterCleanup(ReleaseMinefields);
+  }
+  return *minefieldTable;
+}
+
+MinefieldRecord& Minefield(uint16_t minefieldId) {
+  ZM_ASSERT(minefieldId >= 1 && minefieldId <= kMinefieldCount);
+  return MinefieldTable()[minefieldId - 1];
+}
+
+// How many ids CreateMinefield may hand out.
+uint16_t MinefieldIdLimit() {
+  if (!HostConfigExists()) return kMinefieldsInMinesFile;
+  int32_t limit = GetHostConfig().NumMinefields;
+  return static_cast<uint16_t>(std::clamp<int32_t>(limit, 0, kMinefieldCount));
+}
+
+// Writes the records of ids first..last; false at the first failed write.
+bool WriteMinefieldRange(uint16_t first, uint16_t last, FILE* stream) {
+  for (uint32_t id = first; id <= last; ++id)
+    if (!WriteRecord(kMinefieldLayout, kMinefieldLayoutEntries, &(*minefieldTable)[id - 1], stream))
+      return false;
+  return true;
+}
+
+// Writes one of the two files; prints "Can't write file '%s'" on failure.
+bool WriteMinefieldFile(const char* name, uint16_t first, uint16_t last) {
+  FileHandle stream(OpenForWrite(name, InGameDir));
+  bool ok = WriteMinefieldRange(first, last, stream.get());
+  // A full disk may show only when the buffered bytes are flushed.
+  ok = CloseWrittenFile(stream) && ok;
+  if (!ok) PrintError("Can't write file '%s'", name);
+  return ok;
+}
+
+// Reads the records of ids first..last; prints "Can't read file '%s'" at the
+// first short read.
+bool ReadMinefieldRange(const char* name, uint16_t first, uint16_t last, FILE* stream) {
+  Table& table = MinefieldTable();
+  for (uint32_t id = first; id <= last; ++id) {
+    if (!ReadRecord(kMinefieldLayout, kMinefieldLayoutEntries, &table[id - 1], stream)) {
+      PrintError("Can't read file '%s'", name);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void ClearMinefields() { MinefieldTable().fill(MinefieldRecord{}); }
+
+uint16_t CreateMinefield(uint16_t x, uint16_t y, uint32_t owner, uint32_t units, bool isWeb) {
+  ZM_ASSERT(x <= kMaxCoordinate && y <= kMaxCoordinate);
+  ZM_ASSERT(units != 0);
+  Table& table = MinefieldTable();
+  uint16_t limit = MinefieldIdLimit();
+  for (uint16_t id = 1; id <= limit; ++id) {
+    MinefieldRecord& field = table[id - 1];
+    if (field.Units != 0) continue;
+    field = MinefieldRecord{x, y, owner, units, isWeb ? 1u : 0u};
+    return id;
+  }
+  return 0;
+}
+
+bool MinefieldExists(uint16_t minefieldId) { return Minefield(minefieldId).Units != 0; }
+
+double GetMinefieldRadius(uint16_t minefieldId) {
+  return std::sqrt(static_cast<double>(Minefield(minefieldId).Units));
+}
+
+void NormaliseMinefieldPosition(uint16_t minefieldId) {
+  MinefieldRecord& field = Minefield(minefieldId);
+  field.X = static_cast<uint16_t>(NormalizeX(static_cast<int16_t>(field.X)));
+  field.Y = static_cast<uint16_t>(NormalizeY(static_cast<int16_t>(field.Y)));
+}
+
+bool ReadMinefields() {
+  ClearMinefields();
+  {
+    FileHandle stream(OpenForRead(kMinesFile, InGameDir));
+    if (!ReadMinefieldRange(kMinesFile, 1, kMinefieldsInMinesFile, stream.get())) return false;
+  }
+  FileHandle stream(OpenForRead(kExtMinesFile, InGameDir | Optional));
+  if (!stream) return true;
+  return ReadMinefieldRange(kExtMinesFile, kMinefieldsInMinesFile + 1, kMinefieldCount, stream.get());
+}
+
+bool WriteMinefields() {
+  MinefieldTable();
+  bool minesWritten = WriteMinefieldFile(kMinesFile, 1, kMinefieldsInMinesFile);
+  bool extWritten = WriteMinefieldFile(kExtMinesFile, kMinefieldsInMinesFile + 1, kMinefieldCount);
+  return minesWritten && extWritten;
+}
+
+// ---- Fields ----
+
+uint16_t GetMinefieldX(uint16_t minefieldId) { return Minefield(minefieldId).X; }
+void SetMinefieldX(uint16_t minefieldId, uint16_t x) {
+  MinefieldRecord& field = Minefield(minefieldId);
+  ZM_ASSERT(x <= kMaxCoordinate);
+  field.X = x;
+}
+uint16_t GetMinefieldY(uint16_t minefieldId) { return Minefield(minefieldId).Y; }
+void SetMinefieldY(uint16_t minefieldId, uint16_t y) {
+  MinefieldRecord& field = Minefield(minefieldId);
+  ZM_ASSERT(y <= kMaxCoordinate);
+  field.Y = y;
+}
+uint32_t GetMinefieldOwner(uint16_t minefieldId) { return Minefield(minefieldId).Owner; }
+void SetMinefieldOwner(uint16_t minefieldId, uint32_t owner) { Minefield(minefieldId).Owner = owner; }
+uint32_t GetMinefieldUnits(uint16_t minefieldId) { return Minefield(minefieldId).Units; }
+void SetMinefieldUnits(uint16_t minefieldId, uint32_t units) { Minefield(minefieldId).Units = units; }
+uint32_t GetMinefieldIsWeb(uint16_t minefieldId) { return Minefield(minefieldId).IsWeb & 1u; }
+void SetMinefieldIsWeb(uint16_t minefieldId, uint32_t isWeb) {
+  Minefield(minefieldId).IsWeb = isWeb != 0 ? 1u : 0u;
+}

@@ -1,0 +1,226 @@
+#include "gamedata/minefields.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/cleanup.h"
+#include "table_file_fixture.h"
+
+namespace {
+
+class MinefieldsTest : public TableFileTest {
+ protected:
+  void SetUp() override {
+    TableFileTest::SetUp();
+    GetHostConfig().NumMinefields = 500;
+  }
+};
+
+std::vector<uint32_t> MinefieldValues(uint16_t id) {
+  return {GetMinefieldX(id), GetMinefieldY(id), GetMinefieldOwner(id), GetMinefieldUnits(id),
+          GetMinefieldIsWeb(id)};
+}
+
+TEST_F(MinefieldsTest, CreateTakesTheLowestFreeIdUpToTheHostLimit) {
+  ClearMinefields();
+  EXPECT_EQ(CreateMinefield(10, 20, 3, 2500, false), 1u);
+  EXPECT_EQ(CreateMinefield(10, 20, 3, 100, true), 2u);
+  SetMinefieldUnits(1, 0);  // freed; the other fields stay
+  EXPECT_EQ(GetMinefieldX(1), 10u);
+  EXPECT_EQ(CreateMinefield(30, 40, 5, 9, true), 1u);
+  EXPECT_EQ(MinefieldValues(1), (std::vector<uint32_t>{30, 40, 5, 9, 1}));
+  EXPECT_EQ(MinefieldValues(2), (std::vector<uint32_t>{10, 20, 3, 100, 1}));
+}
+
+TEST_F(MinefieldsTest, NoFreeIdBelowTheLimitGivesZero) {
+  ClearMinefields();
+  for (uint16_t id = 1; id <= 500; ++id) ASSERT_EQ(CreateMinefield(1, 1, 1, 1, false), id);
+  EXPECT_EQ(CreateMinefield(1, 1, 1, 1, false), 0u);  // ids above 500 are free, but beyond the limit
+  EXPECT_FALSE(MinefieldExists(501));
+
+  struct Case {
+    int limit;
+    uint16_t next;
+  };
+  // The host option caps the ids; values beyond the table are held to it.
+  for (Case c : {Case{501, 501}, Case{10000, 501}, Case{65535, 501}, Case{0, 0}}) {
+    GetHostConfig().NumMinefields = static_cast<uint16_t>(c.limit);
+    ClearMinefields();
+    for (uint16_t id = 1; id <= 500; ++id) SetMinefieldUnits(id, 1);
+    EXPECT_EQ(CreateMinefield(1, 1, 1, 1, false), c.next) << c.limit;
+  }
+  GetHostConfig().NumMinefields = 65535;
+  ClearMinefields();
+  for (uint16_t id = 1; id <= kMinefieldCount; ++id) SetMinefieldUnits(id, 1);
+  EXPECT_EQ(CreateMinefield(1, 1, 1, 1, false), 0u);
+}
+
+TEST_F(MinefieldsTest, ChecksOfCreateAndTheSetters) {
+  ClearMinefields();
+  struct Case {
+    const char* what;
+    void (*call)();
+    bool stops;
+  };
+  const Case cases[] = {
+      {"create at x 10000", [] { CreateMinefield(10000, 0, 1, 1, false); }, false},
+      {"create at x 10001", [] { CreateMinefield(10001, 0, 1, 1, false); }, true},
+      {"create at y 10001", [] { CreateMinefield(0, 10001, 1, 1, false); }, true},
+      {"create with 0 units", [] { CreateMinefield(5, 5, 1, 0, false); }, true},
+      {"x 10000", [] { SetMinefieldX(7, 10000); }, false},
+      {"x 10001", [] { SetMinefieldX(7, 10001); }, true},
+      {"y 10001", [] { SetMinefieldY(7, 10001); }, true},
+      {"id 0", [] { GetMinefieldOwner(0); }, true},
+      {"id 10001", [] { SetMinefieldOwner(10001, 1); }, true},
+      {"id 10000, slot free", [] { SetMinefieldOwner(10000, 1); }, false},
+      {"radius of id 0", [] { GetMinefieldRadius(0); }, true},
+  };
+  for (const Case& c : cases) {
+    if (c.stops)
+      EXPECT_THROW(c.call(), FatalStop) << c.what;
+    else
+      EXPECT_NO_THROW(c.call()) << c.what;
+  }
+  EXPECT_EQ(GetMinefieldX(7), 10000u);
+}
+
+TEST_F(MinefieldsTest, WebFlagAndRadius) {
+  ClearMinefields();
+  const std::pair<uint32_t, uint32_t> flags[] = {{0, 0}, {1, 1}, {2, 1}, {0x10000, 1}};
+  for (auto [given, stored] : flags) {
+    SetMinefieldIsWeb(3, given);
+    EXPECT_EQ(GetMinefieldIsWeb(3), stored) << given;
+  }
+  const std::pair<uint32_t, double> radii[] = {{0, 0.0}, {1, 1.0}, {2500, 50.0}, {2, 1.4142135623730951}};
+  for (auto [units, radius] : radii) {
+    SetMinefieldUnits(4, units);
+    EXPECT_DOUBLE_EQ(GetMinefieldRadius(4), radius) << units;
+    EXPECT_EQ(MinefieldExists(4), units != 0);
+  }
+}
+
+TEST_F(MinefieldsTest, NormalisingBringsThePositionIntoTheWraparoundRectangle) {
+  ClearMinefields();
+  SetWraparound(true);
+  struct Case {
+    uint16_t x, y, normalX, normalY;
+  };
+  const Case cases[] = {{3000, 999, 1000, 2999}, {5500, 2000, 1500, 2000}, {1000, 1000, 1000, 1000}};
+  for (const Case& c : cases) {
+    SetMinefieldX(1, c.x);
+    SetMinefieldY(1, c.y);
+    NormaliseMinefieldPosition(1);
+    EXPECT_EQ(GetMinefieldX(1), c.normalX) << c.x;
+    EXPECT_EQ(GetMinefieldY(1), c.normalY) << c.y;
+  }
+  SetWraparound(false);
+  SetMinefieldX(1, 5500);
+  NormaliseMinefieldPosition(1);
+  EXPECT_EQ(GetMinefieldX(1), 5500u);
+}
+
+TEST_F(MinefieldsTest, ClearedTablesGiveFilesOfZeroBytes) {
+  CreateMinefield(1, 2, 3, 4, true);
+  ClearMinefields();
+  ASSERT_TRUE(WriteMinefields());
+  EXPECT_EQ(ReadFileBytes("mines.hst"), std::string(6000, '\0'));
+  EXPECT_EQ(ReadFileBytes("extmines.hst"), std::string(114000, '\0'));
+}
+
+TEST_F(MinefieldsTest, OneRecordHasTheHostsByteLayout) {
+  ClearMinefields();
+  SetMinefieldX(2, 0x0102);
+  SetMinefieldY(2, 0x0304);
+  SetMinefieldOwner(2, 0x10005);  // only the low 16 bits reach the file
+  SetMinefieldUnits(2, 0x06070809);
+  SetMinefieldIsWeb(2, 7);
+  // A freed field keeps its values and is written as it is.
+  SetMinefieldX(501, 9);
+  SetMinefieldOwner(501, 2);
+  ASSERT_TRUE(WriteMinefields());
+  const std::string mines = ReadFileBytes("mines.hst");
+  ASSERT_EQ(mines.size(), 6000u);
+  EXPECT_EQ(mines.substr(12, 12), std::string("\x02\x01\x04\x03\x05\x00\x09\x08\x07\x06\x01\x00", 12));
+  EXPECT_EQ(mines.substr(0, 12), std::string(12, '\0'));
+  const std::string ext = ReadFileBytes("extmines.hst");
+  ASSERT_EQ(ext.size(), 114000u);
+  EXPECT_EQ(ext.substr(0, 12), std::string("\x09\x00\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00", 12));
+}
+
+TEST_F(MinefieldsTest, ATableWrittenAndReadBackIsIdentical) {
+  ClearMinefields();
+  for (uint32_t id = 1; id <= kMinefieldCount; id += 13) {
+    SetMinefieldX(static_cast<uint16_t>(id), static_cast<uint16_t>(id % 10001));
+    SetMinefieldY(static_cast<uint16_t>(id), static_cast<uint16_t>((id * 7) % 10001));
+    SetMinefieldOwner(static_cast<uint16_t>(id), id % 12);
+    SetMinefieldUnits(static_cast<uint16_t>(id), id * 1000 + (id % 3 == 0 ? 0 : 1));
+    SetMinefieldIsWeb(static_cast<uint16_t>(id), id % 2);
+  }
+  std::vector<std::vector<uint32_t>> before;
+  for (uint32_t id = 1; id <= kMinefieldCount; ++id) before.push_back(MinefieldValues(static_cast<uint16_t>(id)));
+  ASSERT_TRUE(WriteMinefields());
+
+  RestartStore();
+  ASSERT_TRUE(ReadMinefields());
+  for (uint32_t id = 1; id <= kMinefieldCount; ++id)
+    ASSERT_EQ(MinefieldValues(static_cast<uint16_t>(id)), before[id - 1]) << id;
+  EXPECT_EQ(TakeConsole(), "");
+}
+
+TEST_F(MinefieldsTest, ReadingClearsTheTableAndTakesExtMinesAsOptional) {
+  ClearMinefields();
+  SetMinefieldUnits(600, 5);
+  WriteFileBytes("mines.hst", Le16(100) + Le16(200) + Le16(1) + Le32(2500) + Le16(0) + std::string(6000 - 12, '\0'));
+  EXPECT_TRUE(ReadMinefields());
+  EXPECT_EQ(MinefieldValues(1), (std::vector<uint32_t>{100, 200, 1, 2500, 0}));
+  EXPECT_FALSE(MinefieldExists(600));
+  EXPECT_EQ(TakeConsole(), "");
+}
+
+TEST_F(MinefieldsTest, ShortFilesAreReported) {
+  WriteFileBytes("mines.hst", std::string(5999, '\0'));
+  EXPECT_FALSE(ReadMinefields());
+  EXPECT_EQ(TakeConsole(), "Error: Can't read file 'mines.hst'\n");
+
+  WriteFileBytes("mines.hst", std::string(6000, '\0'));
+  WriteFileBytes("extmines.hst", Le16(1) + Le16(2) + Le16(3) + Le32(4) + Le16(1) + std::string(100, '\0'));
+  EXPECT_FALSE(ReadMinefields());
+  EXPECT_EQ(TakeConsole(), "Error: Can't read file 'extmines.hst'\n");
+  EXPECT_EQ(GetMinefieldUnits(501), 4u);  // the records before the end keep their values
+}
+
+TEST_F(MinefieldsTest, AMissingMinesFileStopsTheRun) {
+  EXPECT_THROW(ReadMinefields(), FatalStop);
+}
+
+TEST_F(MinefieldsTest, AFullDiskMakesTheWriteFailForEitherFile) {
+  ClearMinefields();
+  LinkToFullDevice("mines.hst");
+  EXPECT_FALSE(WriteMinefields());
+  EXPECT_EQ(TakeConsole(), "Error: Can't write file 'mines.hst'\n");
+  EXPECT_EQ(ReadFileBytes("extmines.hst").size(), 114000u);  // still written
+
+  std::filesystem::remove(Path("mines.hst"));
+  std::filesystem::remove(Path("extmines.hst"));
+  LinkToFullDevice("extmines.hst");
+  EXPECT_FALSE(WriteMinefields());
+  EXPECT_EQ(TakeConsole(), "Error: Can't write file 'extmines.hst'\n");
+  EXPECT_EQ(ReadFileBytes("mines.hst").size(), 6000u);
+}
+
+TEST_F(MinefieldsTest, WithoutHostConfigurationFiveHundredIdsAreHandedOut) {
+  GetHostConfig().NumMinefields = 10000;
+  DataStoreExit();
+  CreateCleanupRegistry();  // a store without its host configuration block
+  ClearMinefields();
+  for (uint16_t id = 1; id <= 500; ++id) SetMinefieldUnits(id, 1);
+  EXPECT_EQ(CreateMinefield(1, 1, 1, 1, false), 0u);
+  SetMinefieldUnits(500, 0);
+  EXPECT_EQ(CreateMinefield(1, 1, 1, 1, false), 500u);
+  RunCleanupRegistry();
+  DataStoreInit();
+}
+
+}  // namespace
