@@ -1,0 +1,408 @@
+#include "settings/zconfig.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/messages.h"
+#include "gamedata/datastore.h"
+#include "gamedata/enum.h"
+#include "gamedata/hostconfig.h"
+#include "settings/host_options.h"
+
+namespace {
+
+std::string ReadBack(FILE* stream) {
+  std::fflush(stream);
+  std::rewind(stream);
+  std::string text;
+  for (int c = std::fgetc(stream); c != EOF; c = std::fgetc(stream)) text += static_cast<char>(c);
+  return text;
+}
+
+// A started data store with every host option at its default, and the
+// console captured.
+class HostOptionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DataStoreInit();
+    console_ = std::tmpfile();
+    SetConsoleStream(console_);
+    SetAllDefaults();
+  }
+  void TearDown() override {
+    SetConsoleStream(nullptr);
+    std::fclose(console_);
+    SetFatalStopsThrow(false);
+    DataStoreExit();
+  }
+
+  std::string Console() {
+    std::string text = ReadBack(console_);
+    std::fclose(console_);
+    console_ = std::tmpfile();
+    SetConsoleStream(console_);
+    return text;
+  }
+
+  static int Option(const char* name) {
+    int index = FindHostOption(name);
+    EXPECT_GE(index, 0) << name;
+    return index;
+  }
+  static bool Parse(const char* name, const char* text) { return ParseOptionValue(Option(name), text, false); }
+
+  static HostConfig& Host() { return GetHostConfig(); }
+
+  FILE* console_ = nullptr;
+};
+
+template <typename T, std::size_t N>
+std::vector<int64_t> Values(const std::array<T, N>& elements) {
+  return std::vector<int64_t>(elements.begin(), elements.end());
+}
+
+std::vector<int64_t> Repeat(int64_t value, int count) { return std::vector<int64_t>(count, value); }
+
+TEST(HostOptionTableTest, HoldsEveryOptionOnceInOrder) {
+  std::set<std::string> names;
+  for (const HostOption& option : HostOptionTable) {
+    std::string lower = option.Name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(names.insert(lower).second) << option.Name;
+  }
+  EXPECT_STREQ(HostOptionTable.front().Name, "ConfigLevel");
+  EXPECT_STREQ(HostOptionTable[1].Name, "PlayerRace");
+  EXPECT_STREQ(HostOptionTable[213].Name, "NumShips");
+  EXPECT_STREQ(HostOptionTable.back().Name, "FighterFiringRange");
+}
+
+TEST(HostOptionTableTest, OptionsTheGeneratorUsesAreExact) {
+  struct Row {
+    const char* name;
+    int32_t count;
+    HostOptionType type;
+    int32_t min, max;
+    const char* text;
+  };
+  using T = HostOptionType;
+  const Row rows[] = {
+      {"PlayerRace", 11, T::Unsigned16, 1, 12, "1,2,3,4,5,6,7,8,9,10,11"},
+      {"MapTruehullByPlayerRace", 1, T::Boolean, 0, 1, "No"},
+      {"AllowWraparoundMap", 1, T::Boolean, 0, 1, "No"},
+      {"WraparoundRectangle", 4, T::Unsigned16, 0, 10000, "1000,1000,3000,3000"},
+      {"CrystalsPreferDeserts", 1, T::Boolean, 0, 1, "True"},
+      {"CrystalSinTempBehavior", 1, T::Boolean, 0, 1, "No"},
+      {"ClimateLimitsPopulation", 1, T::Boolean, 0, 1, "True"},
+      {"MaxColTempSlope", 1, T::Unsigned16, 0, 32767, "1000"},
+      {"NumShips", 1, T::Unsigned16, 100, 999, "500"},
+  };
+  for (const Row& row : rows) {
+    const HostOption& option = HostOptionTable[FindHostOption(row.name)];
+    EXPECT_EQ(option.Count, row.count) << row.name;
+    EXPECT_EQ(option.Type, row.type) << row.name;
+    if (row.type != T::Boolean) {
+      EXPECT_EQ(option.Min, row.min) << row.name;
+      EXPECT_EQ(option.Max, row.max) << row.name;
+    }
+    EXPECT_FALSE(option.Fill) << row.name;
+    EXPECT_STREQ(option.Default, row.text) << row.name;
+  }
+}
+
+TEST(HostOptionTableTest, LookupIgnoresCaseAndKnowsOldNames) {
+  struct Case {
+    const char* asked;
+    const char* found;
+  };
+  for (Case c : {Case{"numships", "NumShips"}, Case{"ALLOWWRAPAROUNDMAP", "AllowWraparoundMap"},
+                 Case{"CPEnableRumor", "AllowAnonymousMessages"}, Case{"racetaxrate", "ColonistTaxRate"},
+                 Case{"CPNumMinefields", "NumMinefields"}, Case{"NativeClansRange", "NewNativesPopulationRange"},
+                 Case{"NativeTypeFrequencies", "NewNativesRaceRate"},
+                 Case{"NativeGovFrequencies", "NewNativesGovernmentRate"}}) {
+    int index = FindHostOption(c.asked);
+    ASSERT_GE(index, 0) << c.asked;
+    EXPECT_STREQ(HostOptionTable[index].Name, c.found);
+  }
+  for (const char* unknown : {"", "NumShip", "NumShipsX", "Num Ships"}) EXPECT_EQ(FindHostOption(unknown), -1);
+}
+
+TEST(HostOptionTableTest, KeywordNeedsItsLeadingCapitals) {
+  const std::array<const char*, 4> yesNo = {"False", "True", "No", "Yes"};
+  const std::array<const char*, 10> languages = {"ENglish", "German",  "French",   "Spanish",    "Italian",
+                                                 "Dutch",   "Russian", "EStonian", "NEWENglish", "Polish"};
+  const std::array<const char*, 3> queues = {"PALs", "Fifo", "PBPs"};
+  struct Case {
+    const char* word;
+    int yesNo, language, queue;
+  };
+  for (Case c : {Case{"y", 3, -1, -1}, Case{"ye", 3, -1, -1}, Case{"YES", 3, -1, -1}, Case{"yess", -1, -1, -1},
+                 Case{"t", 1, -1, -1}, Case{"f", 0, 2, 1}, Case{"", -1, -1, -1}, Case{"e", -1, -1, -1},
+                 Case{"en", -1, 0, -1}, Case{"es", -1, 7, -1}, Case{"newen", -1, 8, -1}, Case{"n", 2, -1, -1},
+                 Case{"pa", -1, -1, -1}, Case{"pal", -1, -1, 0}, Case{"PBP", -1, -1, 2}, Case{"fifo", -1, -1, 1}}) {
+    EXPECT_EQ(MatchKeyword(c.word, yesNo), c.yesNo) << c.word;
+    EXPECT_EQ(MatchKeyword(c.word, languages), c.language) << c.word;
+    EXPECT_EQ(MatchKeyword(c.word, queues), c.queue) << c.word;
+  }
+}
+
+TEST_F(HostOptionsTest, DefaultsParseSilentlyAndFollowTheTable) {
+  EXPECT_EQ(Console(), "");
+  for (int i = 0; i < kHostOptionCount; ++i) EXPECT_TRUE(IsHostOptionAssigned(i)) << HostOptionTable[i].Name;
+  EXPECT_EQ(Values(Host().PlayerRace), (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(Values(Host().WraparoundRectangle), (std::vector<int64_t>{1000, 1000, 3000, 3000}));
+  EXPECT_EQ(Host().AllowWraparoundMap, 0);
+  EXPECT_EQ(Host().CrystalsPreferDeserts, 1);
+  EXPECT_EQ(Host().ClimateLimitsPopulation, 1);
+  EXPECT_EQ(Host().MaxColTempSlope, 1000);
+  EXPECT_EQ(Host().NumShips, 500);
+  EXPECT_EQ(Values(Host().DarkSenseRange), Values(Host().SensorRange));
+  EXPECT_EQ(Values(Host().Language), Repeat(0, 12));
+  EXPECT_EQ(Host().ScoringMethod, 1);
+  EXPECT_EQ(Host().BuildQueue, 0);
+  EXPECT_EQ(Host().BuildPointReport, 2);
+  EXPECT_STREQ(Host().GameName, "Nameless Game");
+}
+
+TEST_F(HostOptionsTest, DefaultsReplaceEarlierValues) {
+  Host().NumShips = 777;
+  Host().ScanRange.fill(1);
+  SetAllDefaults();
+  EXPECT_EQ(Host().NumShips, 500);
+  EXPECT_EQ(Host().ScanRange[10], 300);
+}
+
+TEST_F(HostOptionsTest, BooleanWords) {
+  struct Case {
+    const char* text;
+    int32_t value;
+  };
+  for (Case c : {Case{"y", 1}, Case{"ye", 1}, Case{"Yes", 1}, Case{"TRUE", 1}, Case{"t", 1}, Case{"Allies", 1},
+                 Case{"ext", 1}, Case{"no", 0}, Case{"F", 0}, Case{"  yes  # with a note", 1}}) {
+    Host().AllowWraparoundMap = 7;
+    EXPECT_TRUE(Parse("AllowWraparoundMap", c.text)) << c.text;
+    EXPECT_EQ(Host().AllowWraparoundMap, c.value) << c.text;
+  }
+  EXPECT_EQ(Console(), "");
+  EXPECT_FALSE(Parse("AllowWraparoundMap", "maybe"));
+  EXPECT_EQ(Console(), "Error: zconfig.src: invalid boolean value for option 'AllowWraparoundMap'\n");
+}
+
+// Each row: option, text, accepted, message, values of the option afterwards.
+struct ValueCase {
+  const char* option;
+  const char* text;
+  bool accepted;
+  const char* message;
+  std::vector<int64_t> values;  // empty: not checked
+};
+
+std::vector<int64_t> StoredValues(const char* name) {
+  const HostOption& option = HostOptionTable[FindHostOption(name)];
+  const auto* base = reinterpret_cast<const unsigned char*>(&GetHostConfig()) + option.Offset;
+  std::vector<int64_t> values;
+  for (int i = 0; i < option.Count; ++i) {
+    const unsigned char* place = base + i * HostElementSize(option.Type);
+    if (option.Type == HostOptionType::Signed16) {
+      int16_t v;
+      std::memcpy(&v, place, 2);
+      values.push_back(v);
+    } else if (HostElementSize(option.Type) == 2) {
+      uint16_t v;
+      std::memcpy(&v, place, 2);
+      values.push_back(v);
+    } else {
+      int32_t v;
+      std::memcpy(&v, place, 4);
+      values.push_back(option.Type == HostOptionType::Unsigned32 ? static_cast<uint32_t>(v) : v);
+    }
+  }
+  return values;
+}
+
+TEST_F(HostOptionsTest, ListsNumbersAndKeywords) {
+  std::vector<int64_t> player3 = {1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+  const ValueCase cases[] = {
+      {"NumShips", "999", true, "", {999}},
+      {"NumShips", "500 # the usual", true, "", {500}},
+      {"NumShips", "+700", true, "", {700}},
+      {"NumShips", "abc", false, "Error: zconfig.src: invalid value 'abc' in assignment to 'NumShips'\n", {}},
+      {"NumShips", "12x", false, "Error: zconfig.src: invalid value '12x' in assignment to 'NumShips'\n", {}},
+      {"NumShips", "-", false, "Error: zconfig.src: invalid value '-' in assignment to 'NumShips'\n", {}},
+      {"NumShips", "99999999999999999999", false,
+       "Error: zconfig.src: invalid value '99999999999999999999' in assignment to 'NumShips'\n", {}},
+      {"NumShips", "# nothing", false, "Error: zconfig.src: too few values in assignment to 'NumShips'\n", {}},
+      {"NumShips", ",, ,", false, "Error: zconfig.src: too few values in assignment to 'NumShips'\n", {}},
+      {"NumShips", "200 300", false, "Error: zconfig.src: too many values in assignment to 'NumShips'\n", {}},
+      {"WraparoundRectangle", "10, 20,\t30 ,40\r", true, "", {10, 20, 30, 40}},
+      {"WraparoundRectangle", "1,2,3", false,
+       "Error: zconfig.src: too few values in assignment to 'WraparoundRectangle'\n", {}},
+      {"WraparoundRectangle", "1 2 3 4 5", false,
+       "Error: zconfig.src: too many values in assignment to 'WraparoundRectangle'\n", {}},
+      {"ScanRange", "250", true, "", Repeat(250, 11)},
+      {"ScanRange", "1,2,3", true, "", player3},
+      {"ScanRange", "1,2,3 # 4", true, "", player3},
+      {"PlayerRace", "1,2,3", false, "Error: zconfig.src: too few values in assignment to 'PlayerRace'\n", {}},
+      {"PlayerRace", "12,11,10,9,8,7,6,5,4,3,2", true, "", {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2}},
+      {"WrmMassAdd", "-500", true, "", {-500}},
+      {"MaxPlanetaryIncome", "2147483647", true, "", Repeat(2147483647, 11)},
+      {"Language", "en german newen", true, "", {0, 1, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}},
+      {"Language", "e", false, "Error: zconfig.src: invalid language 'e'\n", {}},
+      {"ScoringMethod", "none", true, "", {0}},
+      {"ScoringMethod", "best", false, "Error: zconfig.src: invalid scoring method 'best'\n", {}},
+      {"BuildQueue", "fifo", true, "", {1}},
+      {"BuildQueue", "PBP", true, "", {2}},
+      {"BuildQueue", "queue", false, "Error: zconfig.src: invalid build queue mode 'queue'\n", {}},
+      {"BuildPointReport", "allies", true, "", {2}},
+      {"BuildPointReport", "no", true, "", {0}},
+      {"BuildPointReport", "External", false, "Error: zconfig.src: invalid value for option 'BuildPointReport'\n",
+       {}},
+      {"BuildPointReport", "often", false, "Error: zconfig.src: invalid value for option 'BuildPointReport'\n", {}},
+      {"AntiCloakImmunity", "yes,no", true, "", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const ValueCase& c : cases) {
+    SetAllDefaults();
+    EXPECT_EQ(Parse(c.option, c.text), c.accepted) << c.option << " = " << c.text;
+    EXPECT_EQ(Console(), c.message) << c.option << " = " << c.text;
+    if (!c.values.empty()) {
+      EXPECT_EQ(StoredValues(c.option), c.values) << c.option << " = " << c.text;
+    }
+  }
+}
+
+TEST_F(HostOptionsTest, NumberOutsideRangeStopsTheRun) {
+  SetFatalStopsThrow(true);
+  struct Case {
+    const char* option;
+    const char* text;
+    const char* message;
+  };
+  for (Case c : {Case{"NumShips", "50",
+                      "Error: zconfig.src: value 50 outside allowed range [100, 999] in assignment to 'NumShips'\n"},
+                 Case{"NumShips", "1000",
+                      "Error: zconfig.src: value 1000 outside allowed range [100, 999] in assignment to 'NumShips'\n"},
+                 Case{"WraparoundRectangle", "0,0,10001,3000",
+                      "Error: zconfig.src: value 10001 outside allowed range [0, 10000] in assignment to "
+                      "'WraparoundRectangle'\n"},
+                 Case{"PlayerRace", "1,2,3,0",
+                      "Error: zconfig.src: value 0 outside allowed range [1, 12] in assignment to 'PlayerRace'\n"},
+                 Case{"WrmMassAdd", "-40000",
+                      "Error: zconfig.src: value -40000 outside allowed range [-32768, 32767] in assignment to "
+                      "'WrmMassAdd'\n"}}) {
+    try {
+      Parse(c.option, c.text);
+      ADD_FAILURE() << c.option << " = " << c.text << " did not stop";
+    } catch (const FatalStop& stop) {
+      EXPECT_EQ(stop.status, 255);
+    }
+    EXPECT_EQ(Console(), c.message);
+  }
+}
+
+TEST_F(HostOptionsTest, TextsKeepEverythingAndAreCutToTheirBuffer) {
+  EXPECT_TRUE(Parse("GameName", "  Twin Suns # season 2"));
+  EXPECT_STREQ(Host().GameName, "Twin Suns # season 2");
+  EXPECT_EQ(Console(), "");
+  EXPECT_TRUE(Parse("GameName", "0123456789012345678901234567890123456789"));
+  EXPECT_STREQ(Host().GameName, "0123456789012345678901234567890");
+  EXPECT_EQ(Console(), "Warning: zconfig.src: assignment to 'GameName' exceeds string length\n");
+  EXPECT_TRUE(Parse("GameName", "short"));
+  EXPECT_EQ(std::string(Host().GameName, sizeof Host().GameName), std::string("short") + std::string(27, '\0'));
+}
+
+TEST_F(HostOptionsTest, ReferencesCopyAnotherOption) {
+  EXPECT_TRUE(Parse("ScanRange", "123"));
+  EXPECT_TRUE(Parse("DarkSenseRange", "$ScanRange"));
+  EXPECT_EQ(Values(Host().DarkSenseRange), Repeat(123, 11));
+  EXPECT_TRUE(Parse("ColonistTaxRate", "150"));
+  EXPECT_TRUE(Parse("NativeTaxRate", "  $racetaxrate   # old name"));
+  EXPECT_EQ(Values(Host().NativeTaxRate), Repeat(150, 11));
+  EXPECT_EQ(Console(), "");
+}
+
+TEST_F(HostOptionsTest, ReferenceRefusals) {
+  struct Case {
+    const char* option;
+    const char* text;
+    const char* message;
+  };
+  for (Case c :
+       {Case{"DarkSenseRange", "$SensorRange x",
+             "Error: zconfig.src: syntax error in reference for option 'DarkSenseRange'\n"},
+        Case{"DarkSenseRange", "$Sensor-Range", "Error: zconfig.src: syntax error in reference for option "
+                                                "'DarkSenseRange'\n"},
+        Case{"DarkSenseRange", "$NoSuchOption", "Error: zconfig.src: unknown option name 'NoSuchOption'\n"},
+        Case{"DarkSenseRange", "$", "Error: zconfig.src: unknown option name ''\n"},
+        Case{"ScanRange", "$NumShips",
+             "Error: zconfig.src: option 'ScanRange' and 'NumShips' have incompatible types\n"
+             "Error: zconfig.src:   ScanRange : unsigned 16 bit x 11\n"
+             "Error: zconfig.src:   NumShips : unsigned 16 bit x 1\n"},
+        Case{"AllowWraparoundMap", "$NumShips",
+             "Error: zconfig.src: option 'AllowWraparoundMap' and 'NumShips' have incompatible types\n"
+             "Error: zconfig.src:   AllowWraparoundMap : boolean x 1\n"
+             "Error: zconfig.src:   NumShips : unsigned 16 bit x 1\n"},
+        // A wider range could bring in values this option does not accept.
+        Case{"PlayerRace", "$PlayerSpecialMission",
+             "Error: zconfig.src: option 'PlayerRace' and 'PlayerSpecialMission' have incompatible types\n"
+             "Error: zconfig.src:   PlayerRace : unsigned 16 bit x 11\n"
+             "Error: zconfig.src:   PlayerSpecialMission : unsigned 16 bit x 11\n"}}) {
+    EXPECT_FALSE(Parse(c.option, c.text)) << c.text;
+    EXPECT_EQ(Console(), c.message) << c.text;
+  }
+}
+
+TEST_F(HostOptionsTest, ReferenceToAnOptionWithoutValue) {
+  ClearHostOptionsAssigned();
+  EXPECT_FALSE(Parse("DarkSenseRange", "$SensorRange"));
+  EXPECT_EQ(Console(), "Error: zconfig.src: option 'SensorRange' was not yet set\n");
+
+  // A defaults pass gives the referenced option its default first.
+  Host().SensorRange.fill(0);
+  Host().DarkSenseRange.fill(0);
+  SetOptionDefault(FindHostOption("DarkSenseRange"));
+  EXPECT_TRUE(IsHostOptionAssigned(FindHostOption("SensorRange")));
+  EXPECT_EQ(Values(Host().DarkSenseRange), Repeat(200, 11));
+  EXPECT_EQ(Values(Host().SensorRange), Repeat(200, 11));
+  EXPECT_EQ(Console(), "");
+}
+
+TEST_F(HostOptionsTest, TextReferenceIntoShorterBufferStaysTerminated) {
+  EXPECT_TRUE(Parse("ExperienceLevelNames", "Novice,Cadet,Pilot,Veteran,Ace,Legend,Myth"));
+  EXPECT_TRUE(Parse("GameName", "$ExperienceLevelNames"));
+  EXPECT_STREQ(Host().GameName, "Novice,Cadet,Pilot,Veteran,Ace,");
+}
+
+TEST_F(HostOptionsTest, AssignmentsOncePerPass) {
+  ClearHostOptionsAssigned();
+  EXPECT_EQ(AssignOption("numships", "600"), 1);
+  EXPECT_EQ(AssignOption("NumShips", "700"), 0);
+  EXPECT_EQ(Host().NumShips, 600);
+  EXPECT_EQ(AssignOption("NoSuchOption", "1"), 0);
+  EXPECT_EQ(AssignOption("CPEnableRumor", "No"), 1);
+  EXPECT_EQ(Host().AllowAnonymousMessages, 0);
+  EXPECT_EQ(AssignOption("AllowAnonymousMessages", "Yes"), 0);
+  EXPECT_EQ(Console(), "");
+  // A refused value leaves the option open for a later assignment.
+  EXPECT_EQ(AssignOption("ScanRange", "lots"), 0);
+  EXPECT_FALSE(IsHostOptionAssigned(FindHostOption("ScanRange")));
+  EXPECT_EQ(AssignOption("ScanRange", "90"), 1);
+  EXPECT_EQ(Host().ScanRange[4], 90);
+  EXPECT_EQ(AssignOption(nullptr, nullptr), 0);
+}
+
+TEST_F(HostOptionsTest, DefaultsReloadTheWrapGeometry) {
+  Host().AllowWraparoundMap = 1;
+  Host().WraparoundRectangle = {0, 0, 10, 10};
+  LoadWrapGeometry();
+  EXPECT_EQ(NormalizeX(12), 2);
+  SetAllDefaults();
+  EXPECT_EQ(NormalizeX(12), 12);
+}
+
+}  // namespace
