@@ -1,0 +1,19 @@
+// The start values of the chosen homeworlds.
+#pragma once
+
+// Refuses homeworld values that the planet table cannot hold, before any
+// construction work: stops the run with
+//   "HomeworldColonistTax of race %d is %ld; a tax rate must lie in 0..100."
+//   "HomeworldDensity%c of race %d is 0; a mining density must lie in 1..100."
+// for each race that needs a homeworld.
+void CheckHomeworldValues();
+
+// REQUIRES: ChosenHomeworld holds a planet in use for every race that needs
+// a homeworld; CheckHomeworldValues passed.
+// For races 1..11 that need a homeworld, in order: owner, friendly code
+// (RandomBelow(1000), the only draw), mines, factories, defence, surface
+// minerals, colonists (HomeworldClans x 100), supplies, cash, core minerals,
+// densities, colonist tax and happiness from the race's homeworld settings;
+// no natives (happiness DefaultNativesHappy); temperature 100 for player
+// race 7 with CrystalsPreferDeserts, else 50.
+void SetupHomeworldPlanets();

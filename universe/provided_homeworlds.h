@@ -1,0 +1,16 @@
+// Homeworlds given by the settings (ProvideHomeworlds Yes) instead of
+// searched for.
+#pragma once
+
+// Checks the Homeworlds ids of the playing races and copies them into
+// ChosenHomeworld; no check of the search applies and nothing is drawn.
+// Stops the run with
+//   "Check provided homeworlds. Two IDs are equal." when two playing races
+//     have the same id (whatever their OwnedPlanets);
+//   "Check provided homeworlds. Race %d has 0 as homeworld ID." when a race
+//     that needs a homeworld has the id 0;
+//   "Check provided homeworlds. Race %d has homeworld ID %d, which is not a
+//     planet of the map." when a race that needs a homeworld names a planet
+//     that is not present on the loaded map.
+// REQUIRES: AnalyseMap and InitPlanets done for the current map.
+void UseProvidedHomeworlds();
