@@ -151,6 +151,7 @@ void LoadMapMask(const char* fileName) {
   mask.MaskWidth = static_cast<int32_t>(header.Width);
   mask.MaskHeight = static_cast<int32_t>(header.Height);
   mask.MaskMaxValue = static_cast<int32_t>(header.MaxValue);
+  mask.FileName = fileName;
   loadedMask = std::move(mask);
   maskLoaded = true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct MapMask {
@@ -13,6 +14,7 @@ struct MapMask {
   // MaskWidth x MaskHeight pixels, row by row from the image's top row, left
   // to right, as in the file.
   std::vector<uint8_t> Pixels;
+  std::string FileName;  // as given to LoadMapMask, for messages
 };
 
 constexpr int32_t kMaxMaskSide = 65535;

@@ -1,0 +1,46 @@
+#include "universe/distances.h"
+
+#include <gtest/gtest.h>
+
+#include "star_map_test_support.h"
+
+namespace {
+
+using PointDistanceTest = GeneratorTest;
+
+TEST_F(PointDistanceTest, WrapAroundMeasuresAcrossTheSeamIncludingTheBorder) {
+  struct Case {
+    bool wrap;
+    int32_t border;
+    int32_t x1, y1, x2, y2;
+    uint32_t expected;
+  };
+  const Case cases[] = {
+      {true, 0, 1001, 2000, 2999, 2000, 4},
+      {true, 10, 1001, 2000, 2999, 2000, 144},
+      {false, 0, 1001, 2000, 2999, 2000, 1998u * 1998u},
+      {false, 10, 1001, 2000, 2999, 2000, 1998u * 1998u},
+      {true, 0, 2000, 1001, 2000, 2999, 4},
+      {true, 10, 1001, 1001, 2999, 2999, 144 + 144},
+      {true, 0, 1000, 2000, 3000, 2000, 0},           // both seam edges are one place
+      {true, 0, 1000, 2000, 2000, 2000, 1000 * 1000},  // half the width either way
+      {true, 0, 1500, 1500, 1503, 1504, 25},
+      {false, 0, 2999, 2000, 1001, 2000, 1998u * 1998u},
+  };
+  for (const Case& c : cases) {
+    Settings.AllowWraparoundMap = c.wrap;
+    Settings.BorderWidth = c.border;
+    SetWrapPeriods();
+    EXPECT_EQ(PointDistanceSquared(c.x1, c.y1, c.x2, c.y2), c.expected)
+        << c.wrap << " " << c.border << " " << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+  }
+}
+
+TEST_F(PointDistanceTest, DistancesBeyondThirtyTwoBitsSaturate) {
+  Settings.AllowWraparoundMap = false;
+  EXPECT_EQ(PointDistanceSquared(0, 0, 65535, 65535), UINT32_MAX);
+  EXPECT_EQ(PointDistanceSquared(-2000000000, 0, 2000000000, 0), UINT32_MAX);
+  EXPECT_EQ(PointDistanceSquared(0, 0, 65535, 0), 65535u * 65535u);
+}
+
+}  // namespace

@@ -1,0 +1,348 @@
+#include "universe/star_map_create.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "random/ranmar.h"
+#include "star_map_test_support.h"
+#include "universe/distances.h"
+
+namespace {
+
+class StarMapTest : public GeneratorTest {
+ protected:
+  const MapRectangle standard_{1000, 1000, 3000, 3000};
+
+  // The map read back from a written map file.
+  WorkingMap ReadMap(const std::string& name) {
+    std::string bytes = ReadFile(name);
+    EXPECT_EQ(bytes.size(), 3000u);
+    WorkingMap map{};
+    for (int id = 1; id <= kPlanetCount && bytes.size() == 3000u; ++id) {
+      auto word = [&](int k) {
+        std::size_t at = 6 * (id - 1) + 2 * k;
+        return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+      };
+      map[id] = {word(0), word(1), word(2)};
+    }
+    return map;
+  }
+  static bool Inside(const MapRecord& record, const MapRectangle& r) {
+    return r.x1 < record.X && record.X < r.x2 && r.y1 < record.Y && record.Y < r.y2;
+  }
+  static bool Off(const MapRecord& record, const MapRectangle& r) {
+    return (record.X <= r.x1 || record.X >= r.x2) && (record.Y <= r.y1 || record.Y >= r.y2);
+  }
+  // Every present planet strictly inside, every other one off in a corner,
+  // present planets at least PlanetsMinDistance apart.
+  void ExpectFinishedMap(const WorkingMap& map, const MapRectangle& r) {
+    int64_t minimum = Settings.PlanetsMinDistance;
+    for (int i = 1; i <= kPlanetCount; ++i) {
+      EXPECT_EQ(map[i].Unused, 0) << i;
+      if (!PlanetPresent[i]) {
+        EXPECT_TRUE(Off(map[i], r)) << i;
+        continue;
+      }
+      EXPECT_TRUE(Inside(map[i], r)) << i;
+      for (int j = i + 1; j <= kPlanetCount; ++j) {
+        if (!PlanetPresent[j]) continue;
+        ASSERT_GE(PointDistanceSquared(map[i].X, map[i].Y, map[j].X, map[j].Y), minimum * minimum)
+            << i << " " << j;
+      }
+    }
+  }
+  std::string CreateAndCaptureStop() {
+    EXPECT_EQ(StopStatus([] { CreateStarMap(); }), 255);
+    return Console();
+  }
+};
+
+// ---- ChoosePresentPlanets ----
+
+TEST_F(StarMapTest, PresentPlanetCountsAndTheirDrawPaths) {
+  // 250 and more start full and remove drawn planets; 249 and fewer start
+  // empty and add them. The first draw names a planet removed or added.
+  struct Case {
+    int32_t number;
+    bool firstDrawnPresent;
+  };
+  for (Case c : {Case{250, false}, Case{499, false}, Case{249, true}, Case{1, true}}) {
+    Settings.PlanetsNumber = c.number;
+    SeedRandom(77);
+    int firstDrawn = RandomBelow(kPlanetCount) + 1;
+    SeedRandom(77);
+    ChoosePresentPlanets();
+    EXPECT_EQ(CountPresent(), c.number);
+    EXPECT_EQ(PlanetPresent[firstDrawn], c.firstDrawnPresent) << c.number;
+    EXPECT_FALSE(PlanetPresent[0]);
+  }
+}
+
+TEST_F(StarMapTest, FullMapDrawsNothingEvenWithProvidedHomeworlds) {
+  Settings.ProvideHomeworlds = true;
+  SeedRandom(5);
+  int32_t first = RandomBelow(1000000);
+  SeedRandom(5);
+  ChoosePresentPlanets();
+  EXPECT_EQ(CountPresent(), 500);
+  EXPECT_EQ(RandomBelow(1000000), first);
+}
+
+TEST_F(StarMapTest, ProvidedHomeworldsAreAlwaysPresent) {
+  Settings.ProvideHomeworlds = true;
+  Settings.Homeworlds = {0, 401, 402, 403, 0, 405, 406, 407, 408, 409, 410, 411};
+  Settings.RaceIsPlaying[11] = false;  // its id does not count
+  for (int32_t number : {11, 12, 249, 250, 499}) {
+    SeedRandom(number);
+    Settings.PlanetsNumber = number;
+    ChoosePresentPlanets();
+    EXPECT_EQ(CountPresent(), number);
+    for (int race = 1; race <= 10; ++race)
+      EXPECT_TRUE(Settings.Homeworlds[race] == 0 || PlanetPresent[Settings.Homeworlds[race]]) << number;
+  }
+}
+
+TEST_F(StarMapTest, TooFewPlanetsForTheProvidedHomeworldsStop) {
+  Settings.ProvideHomeworlds = true;
+  Settings.PlanetsNumber = 10;  // 11 provided homeworlds
+  SeedRandom(3);
+  EXPECT_EQ(StopStatus([] { ChoosePresentPlanets(); }), 255);
+  EXPECT_EQ(Console(),
+            "Error: PlanetsNumber 10 is too small to hold every provided homeworld. Raise "
+            "PlanetsNumber or set ProvideHomeworlds to No.\n");
+}
+
+// ---- Positions ----
+
+TEST_F(StarMapTest, PlacementStaysStrictlyInside) {
+  const MapRectangle tight{10, 20, 12, 23};
+  SeedRandom(9);
+  for (int k = 0; k < 2000; ++k) {
+    MapPosition p = PlaceInRectangle(tight);
+    ASSERT_EQ(p.X, 11);
+    ASSERT_TRUE(p.Y == 21 || p.Y == 22) << p.Y;
+  }
+}
+
+TEST_F(StarMapTest, OffMapSidesFollowTheDraw) {
+  SeedRandom(11);
+  std::vector<int32_t> draws;
+  for (int k = 0; k < 200; ++k) draws.push_back(RandomBelow(100));
+  SeedRandom(11);
+  for (int k = 0; k < 100; ++k) {
+    EXPECT_EQ(OffMapX(standard_), draws[2 * k] > 50 ? 500 : 3500);
+    EXPECT_EQ(OffMapY({1000, 3001, 3000, 9000}), draws[2 * k + 1] > 50 ? 1500 : 10500);
+  }
+}
+
+TEST_F(StarMapTest, MaskCostsOneDrawPerPosition) {
+  // A white mask accepts every position, after one more draw each.
+  SeedRandom(21);
+  std::vector<int32_t> draws;
+  for (int k = 0; k < 6; ++k) draws.push_back(RandomBelow(k % 3 == 2 ? 255 : 1999));
+  WriteFile("white.pgm", "P2\n2 2\n255\n255 255 255 255\n");
+  LoadMapMask("white.pgm");
+  SeedRandom(21);
+  for (int k = 0; k < 2; ++k) {
+    MapPosition p = PlaceInRectangle(standard_);
+    EXPECT_EQ(p.X, 1001 + draws[3 * k]);
+    EXPECT_EQ(p.Y, 1001 + draws[3 * k + 1]);
+  }
+}
+
+TEST_F(StarMapTest, MaskSteersPositionsToItsBrightPixels) {
+  // Only the top middle pixel is lit: the middle third of X, the upper half of Y.
+  WriteFile("mask.pgm", std::string("P5\n3 2\n255\n") + std::string("\0\xff\0\0\0\0", 6));
+  LoadMapMask("mask.pgm");
+  SeedRandom(4);
+  for (int k = 0; k < 3000; ++k) {
+    MapPosition p = PlaceInRectangle(standard_);
+    ASSERT_GE(p.X, 1668) << p.X;
+    ASSERT_LE(p.X, 2333) << p.X;
+    ASSERT_GE(p.Y, 2001) << p.Y;
+    ASSERT_LE(p.Y, 2999) << p.Y;
+  }
+}
+
+TEST_F(StarMapTest, MaskWithoutReachablePixelStopsAtTheBound) {
+  // Only column 0 is ever sampled over a rectangle one position wide.
+  WriteFile("dark.pgm", "P2\n3 1\n9\n0 0 9\n");
+  LoadMapMask("dark.pgm");
+  SeedRandom(2);
+  EXPECT_EQ(StopStatus([this] { PlaceInRectangle({10, 10, 12, 20}); }), 255);
+  EXPECT_EQ(Console(), "Error: The map mask dark.pgm refused 1000000 positions in a row for one planet. "
+                       "Use a mask with more bright area, or run without -k.\n");
+}
+
+// ---- Repairs ----
+
+TEST_F(StarMapTest, RectangleScanPutsEveryPlanetOnItsSide) {
+  SetPresent({1, 2});
+  WorkingMap map{};
+  for (int id = 1; id <= kPlanetCount; ++id) map[id] = {500, 500, 0};
+  map[1] = {1000, 3000, 0};  // present on both edges
+  map[2] = {2000, 2000, 0};  // present and fine
+  map[3] = {2000, 2000, 0};  // absent inside
+  map[4] = {500, 2000, 0};   // absent beside the rectangle
+  SeedRandom(8);
+  EXPECT_TRUE(ScanRectangle(map, standard_));
+  EXPECT_TRUE(Inside(map[1], standard_));
+  EXPECT_EQ(map[2].X, 2000);
+  EXPECT_EQ(map[2].Y, 2000);
+  EXPECT_TRUE(Off(map[3], standard_));  // X first, Y after the restart
+  EXPECT_EQ(map[4].X, 500);              // only Y had to move
+  EXPECT_TRUE(Off(map[4], standard_));
+  EXPECT_FALSE(ScanRectangle(map, standard_));
+}
+
+TEST_F(StarMapTest, SpacingAllowsExactlyTheMinimumDistance) {
+  struct Case {
+    bool wrap;
+    int32_t border, minimum;
+    MapRecord second;
+    bool moved;
+  };
+  const Case cases[] = {
+      {false, 0, 6, {2006, 2000, 0}, false}, {false, 0, 6, {2005, 2000, 0}, true},
+      {false, 0, 5, {2003, 2004, 0}, false}, {false, 0, 6, {2003, 2004, 0}, true},
+      {true, 0, 2, {2999, 2000, 0}, false},  {true, 0, 3, {2999, 2000, 0}, true},
+      {true, 10, 12, {2999, 2000, 0}, false}, {true, 10, 13, {2999, 2000, 0}, true},
+      {false, 0, 1000, {2999, 2000, 0}, false}, {true, 0, 0, {1001, 2000, 0}, false},
+  };
+  for (const Case& c : cases) {
+    Settings.AllowWraparoundMap = c.wrap;
+    Settings.BorderWidth = c.border;
+    Settings.PlanetsMinDistance = c.minimum;
+    SetWrapPeriods();
+    SetPresent({7, 9});
+    WorkingMap map{};
+    const bool wrapCase = c.second.X == 2999;
+    map[7] = wrapCase ? MapRecord{1001, 2000, 0} : MapRecord{2000, 2000, 0};
+    map[9] = c.second;
+    WorkingMap before = map;
+    SeedRandom(1);
+    EXPECT_EQ(RunSpacingPass(map, standard_), c.moved) << c.minimum << " " << c.wrap;
+    EXPECT_EQ(map[7].X != before[7].X || map[7].Y != before[7].Y, c.moved) << c.minimum;
+    EXPECT_EQ(map[9].X, before[9].X);  // the later planet of a pair stays
+  }
+}
+
+TEST_F(StarMapTest, ChangedPassComparesOnlyWithTheNextPresentPlanet) {
+  // 1 is too close to 2, and 2 is too close to 4 (3 lies far away).
+  Settings.PlanetsMinDistance = 10;
+  SetPresent({1, 2, 3, 4});
+  WorkingMap map{};
+  map[1] = {1500, 1500, 0};
+  map[2] = {1505, 1500, 0};
+  map[3] = {2800, 2800, 0};
+  map[4] = {1505, 1505, 0};
+  SeedRandom(6);
+  EXPECT_TRUE(RunSpacingPass(map, standard_));
+  EXPECT_EQ(map[2].X, 1505);  // compared with 3 only in this pass
+  EXPECT_EQ(map[2].Y, 1500);
+  while (RunSpacingPass(map, standard_)) {
+  }
+  EXPECT_GE(PointDistanceSquared(map[2].X, map[2].Y, map[4].X, map[4].Y), 100u);
+}
+
+// ---- Whole maps ----
+
+TEST_F(StarMapTest, DefaultMapIsFinishedAndItsSumsAreFixed) {
+  for (int32_t number : {500, 250, 120}) {
+    Settings.PlanetsNumber = number;
+    SeedRandom(42);
+    CreateStarMap();
+    WorkingMap map = ReadMap("xyplan.dat");
+    EXPECT_EQ(ReadFile("xyplan.hst"), ReadFile("xyplan.dat"));
+    EXPECT_EQ(CountPresent(), number);
+    ExpectFinishedMap(map, standard_);
+    EXPECT_EQ(SumX(map), ExpectedSumX) << number;
+    EXPECT_EQ(SumY(map), ExpectedSumY) << number;
+  }
+}
+
+TEST_F(StarMapTest, SumsAreLeftAloneWhenTheStepIsOff) {
+  struct Case {
+    bool fixEnabled, setting, testMode;
+  };
+  for (Case c : {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
+    Options.ChecksumFixEnabled = c.fixEnabled;
+    Settings.FixMapChecksums = c.setting;
+    Options.TestMode = c.testMode;
+    SeedRandom(42);
+    CreateStarMap();
+    WorkingMap map = ReadMap("xyplan.dat");
+    ExpectFinishedMap(map, standard_);
+    EXPECT_NE(SumX(map), ExpectedSumX);
+    EXPECT_NE(SumY(map), ExpectedSumY);
+  }
+}
+
+TEST_F(StarMapTest, SameSeedSameMap) {
+  SeedRandom(1234);
+  CreateStarMap();
+  std::string first = ReadFile("xyplan.dat");
+  SeedRandom(1234);
+  CreateStarMap();
+  EXPECT_EQ(ReadFile("xyplan.dat"), first);
+  SeedRandom(1235);
+  CreateStarMap();
+  EXPECT_NE(ReadFile("xyplan.dat"), first);
+}
+
+TEST_F(StarMapTest, BlackHalfOfTheMaskStaysEmpty) {
+  Options.ChecksumFixEnabled = false;
+  Settings.PlanetsNumber = 200;
+  WriteFile("half.pgm", "P2\n2 1\n255\n0 255\n");
+  LoadMapMask("half.pgm");
+  SeedRandom(42);
+  CreateStarMap();
+  WorkingMap map = ReadMap("xyplan.dat");
+  ExpectFinishedMap(map, standard_);
+  for (int id = 1; id <= kPlanetCount; ++id)
+    EXPECT_TRUE(!PlanetPresent[id] || map[id].X >= 2001) << id << " " << map[id].X;
+}
+
+TEST_F(StarMapTest, ImpossibleMapsStopNamingTheSettingToChange) {
+  struct Case {
+    SettingsRectangle rectangle;
+    int32_t minimum;
+    bool fixSums;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{1000, 1000, 1001, 3000}, 6, true,
+       "Error: WraparoundRectangle 1000,1000,1001,3000 leaves no room for planets: the third value "
+       "must exceed the first, and the fourth the second, by at least 2.\n"},
+      {{3000, 3000, 1000, 1000}, 6, true,
+       "Error: WraparoundRectangle 3000,3000,1000,1000 leaves no room for planets: the third value "
+       "must exceed the first, and the fourth the second, by at least 2.\n"},
+      {{1000, 1000, 1030, 1030}, 6, false,
+       "Error: Planets cannot be placed PlanetsMinDistance (6) apart: 100000 spacing passes still had "
+       "to move planets. Lower PlanetsNumber or PlanetsMinDistance, or enlarge WraparoundRectangle.\n"},
+      {{0, 0, 100, 100}, 0, true,
+       "Error: The map's coordinate sums cannot be brought to 1000000 and 1000000: 10000 attempts "
+       "failed. Set FixMapChecksums to No (or run with -u), or change WraparoundRectangle or "
+       "PlanetsNumber.\n"},
+  };
+  for (const Case& c : cases) {
+    ClearConsole();
+    Settings.WraparoundRectangle = c.rectangle;
+    Settings.PlanetsMinDistance = c.minimum;
+    Settings.FixMapChecksums = c.fixSums;
+    SetWrapPeriods();
+    SeedRandom(42);
+    EXPECT_EQ(CreateAndCaptureStop(), c.message);
+  }
+}
+
+TEST_F(StarMapTest, UnwritableMapFileStopsTheRun) {
+  GameDirectory = directory_ + "/missing";
+  SeedRandom(42);
+  EXPECT_EQ(StopStatus([] { CreateStarMap(); }), 255);
+  EXPECT_EQ(Console().rfind("Error: unable to open '" + directory_ + "/missing/xyplan.dat' for writing", 0), 0u);
+}
+
+}  // namespace

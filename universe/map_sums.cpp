@@ -1,0 +1,65 @@
+// The coordinate-sum step of CreateStarMap: the map is shifted until the sums
+// of all X and all Y coordinates equal ExpectedSumX and ExpectedSumY.
+#include "core/messages.h"
+#include "random/ranmar.h"
+#include "universe/star_map_create.h"
+
+namespace {
+
+using Coordinate = uint16_t MapRecord::*;
+
+int32_t SumOf(const WorkingMap& map, Coordinate coordinate) {
+  int32_t sum = 0;
+  for (int id = 1; id <= kPlanetCount; ++id) sum += map[id].*coordinate;
+  return sum;
+}
+
+// Moves the sum by d: whole steps of 500 shift every record by 1 (in 16-bit
+// arithmetic), the rest shifts drawn records by 1 each.
+void ShiftSum(WorkingMap& map, Coordinate coordinate, int32_t d) {
+  int32_t step = d > 0 ? -1 : 1;
+  int32_t whole = d > 0 ? (d - 1) / kPlanetCount : (-d - 1) / kPlanetCount;
+  for (int id = 1; id <= kPlanetCount; ++id)
+    map[id].*coordinate = static_cast<uint16_t>(map[id].*coordinate + step * whole);
+  int32_t rest = (d > 0 ? d : -d) - whole * kPlanetCount;
+  for (int32_t k = 0; k < rest; ++k) {
+    MapRecord& record = map[RandomBelow(kPlanetCount) + 1];
+    record.*coordinate = static_cast<uint16_t>(record.*coordinate + step);
+  }
+}
+
+// One pass over ids 1..500 that puts the coordinate back on its side.
+void RepairAxis(WorkingMap& map, Coordinate coordinate, uint16_t low, uint16_t high,
+                uint16_t (*offMap)(const MapRectangle&), const MapRectangle& rectangle) {
+  for (int id = 1; id <= kPlanetCount; ++id) {
+    uint16_t& value = map[id].*coordinate;
+    bool inside = low < value && value < high;
+    if (PlanetPresent[id] && !inside) value = static_cast<uint16_t>(low + 1 + RandomBelow(high - low - 1));
+    else if (!PlanetPresent[id] && inside) value = offMap(rectangle);
+  }
+}
+
+bool FixAxis(WorkingMap& map, Coordinate coordinate, int32_t expected, uint16_t low, uint16_t high,
+             uint16_t (*offMap)(const MapRectangle&), const MapRectangle& rectangle) {
+  int32_t sum = SumOf(map, coordinate);
+  if (sum == expected) return false;
+  ShiftSum(map, coordinate, sum - expected);
+  RepairAxis(map, coordinate, low, high, offMap, rectangle);
+  return true;
+}
+
+}  // namespace
+
+int32_t SumX(const WorkingMap& map) { return SumOf(map, &MapRecord::X); }
+int32_t SumY(const WorkingMap& map) { return SumOf(map, &MapRecord::Y); }
+
+bool FixCoordinateSums(WorkingMap& map, const MapRectangle& r) {
+  for (int32_t iteration = 0; iteration < kMaxSumIterations; ++iteration) {
+    bool x = FixAxis(map, &MapRecord::X, ExpectedSumX, r.x1, r.x2, OffMapX, r);
+    bool y = FixAxis(map, &MapRecord::Y, ExpectedSumY, r.y1, r.y2, OffMapY, r);
+    if (!x && !y) return iteration > 0;
+  }
+  FatalError("The map's coordinate sums cannot be brought to %d and %d: %d attempts failed. Set "
+             "FixMapChecksums to No (or run with -u), or change WraparoundRectangle or PlanetsNumber.",
+             ExpectedSumX, ExpectedSumY, kMaxSumIterations);
+}

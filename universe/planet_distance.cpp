@@ -1,0 +1,8 @@
+#include "gamedata/planets.h"
+#include "gamedata/starmap.h"
+#include "universe/distances.h"
+
+uint32_t PlanetDistanceSquared(uint16_t a, uint16_t b) {
+  if (!PlanetExists(a) || !PlanetExists(b)) return kAbsentPlanetDistance;
+  return PointDistanceSquared(GetStarMapX(a), GetStarMapY(a), GetStarMapX(b), GetStarMapY(b));
+}

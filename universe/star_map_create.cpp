@@ -1,0 +1,147 @@
+// CreateStarMap: initial placement, the repair cycles and the map files.
+#include "universe/star_map_create.h"
+
+#include "core/files.h"
+#include "core/messages.h"
+#include "gamedata/doscvt.h"
+#include "random/ranmar.h"
+#include "settings/generator_settings.h"
+#include "settings/run_options.h"
+#include "universe/distances.h"
+
+namespace {
+
+void CheckRectangle(const MapRectangle& r) {
+  if (r.x2 - r.x1 >= 2 && r.y2 - r.y1 >= 2) return;
+  FatalError("WraparoundRectangle %u,%u,%u,%u leaves no room for planets: the third value must exceed "
+             "the first, and the fourth the second, by at least 2.",
+             r.x1, r.y1, r.x2, r.y2);
+}
+
+bool TooClose(const MapRecord& a, const MapRecord& b, int64_t minimumSquared) {
+  return PointDistanceSquared(a.X, a.Y, b.X, b.Y) < minimumSquared;
+}
+
+// Spacing passes until one changes nothing; true when any moved a planet.
+bool SpaceOutPlanets(WorkingMap& map, const MapRectangle& rectangle, int32_t& passes) {
+  bool changed = false;
+  while (RunSpacingPass(map, rectangle)) {
+    changed = true;
+    if (++passes >= kMaxSpacingPasses)
+      FatalError("Planets cannot be placed PlanetsMinDistance (%d) apart: %d spacing passes still had "
+                 "to move planets. Lower PlanetsNumber or PlanetsMinDistance, or enlarge "
+                 "WraparoundRectangle.",
+                 Settings.PlanetsMinDistance, passes);
+  }
+  return changed;
+}
+
+bool CoordinateSumsWanted() {
+  return Settings.FixMapChecksums && Options.ChecksumFixEnabled && !Options.TestMode;
+}
+
+void WriteMapFile(const char* name, const uint16_t* words, uint16_t count) {
+  FileHandle stream(OpenForWrite(name, InGameDir));
+  bool written = WriteWords16(words, count, stream.get());
+  bool closed = CloseWrittenFile(stream);
+  if (!written || !closed) FatalError("Can't write to file '%s'", JoinPath(GameDirectory, name).c_str());
+}
+
+}  // namespace
+
+void PlaceInitialPositions(WorkingMap& map, const MapRectangle& rectangle) {
+  for (int id = 1; id <= kPlanetCount; ++id) {
+    MapRecord& record = map[id];
+    if (PlanetPresent[id]) {
+      MapPosition position = PlaceInRectangle(rectangle);
+      record.X = position.X;
+      record.Y = position.Y;
+    } else {
+      record.X = OffMapX(rectangle);
+      record.Y = OffMapY(rectangle);
+    }
+    record.Unused = 0;
+  }
+}
+
+// Moves at most one coordinate of one planet; true when it did.
+static bool RepairOnePlanet(MapRecord& record, bool present, const MapRectangle& r) {
+  bool xInside = r.x1 < record.X && record.X < r.x2;
+  bool yInside = r.y1 < record.Y && record.Y < r.y2;
+  if (present) {
+    if (!xInside) record.X = static_cast<uint16_t>(r.x1 + 1 + RandomBelow(r.x2 - r.x1 - 1));
+    else if (!yInside) record.Y = static_cast<uint16_t>(r.y1 + 1 + RandomBelow(r.y2 - r.y1 - 1));
+    return !xInside || !yInside;
+  }
+  if (xInside) record.X = OffMapX(r);
+  else if (yInside) record.Y = OffMapY(r);
+  return xInside || yInside;
+}
+
+bool ScanRectangle(WorkingMap& map, const MapRectangle& rectangle) {
+  bool changed = false;
+  for (int id = 1; id <= kPlanetCount; ++id) {
+    if (RepairOnePlanet(map[id], PlanetPresent[id], rectangle)) {
+      changed = true;
+      id = 0;  // start again at id 1
+    }
+  }
+  return changed;
+}
+
+bool RunSpacingPass(WorkingMap& map, const MapRectangle& rectangle) {
+  const int64_t minimum = Settings.PlanetsMinDistance;
+  const int64_t minimumSquared = minimum * minimum;
+  bool passChanged = false;
+  for (int i = 1; i < kPlanetCount; ++i) {
+    if (!PlanetPresent[i]) continue;
+    for (int j = i + 1; j <= kPlanetCount; ++j) {
+      if (!PlanetPresent[j]) continue;
+      if (TooClose(map[i], map[j], minimumSquared)) {
+        MapPosition position = PlaceInRectangle(rectangle);
+        map[i] = {position.X, position.Y, 0};
+        passChanged = true;
+        break;
+      }
+      if (passChanged) break;  // once changed, only the next present planet counts
+    }
+  }
+  return passChanged;
+}
+
+void BuildStarMap(WorkingMap& map) {
+  const MapRectangle rectangle = GeneratorRectangle();
+  CheckRectangle(rectangle);
+  ChoosePresentPlanets();
+  PlaceInitialPositions(map, rectangle);
+  int32_t passes = 0;
+  for (int32_t cycle = 1;; ++cycle) {
+    ScanRectangle(map, rectangle);
+    bool changed = SpaceOutPlanets(map, rectangle, passes);
+    if (CoordinateSumsWanted() && FixCoordinateSums(map, rectangle)) changed = true;
+    if (!changed) return;
+    if (cycle >= kMaxRepairCycles)
+      FatalError("The star map is still changing after %d repair cycles: spacing and coordinate sums "
+                 "undo each other. Set FixMapChecksums to No (or run with -u), or lower "
+                 "PlanetsMinDistance or PlanetsNumber.",
+                 cycle);
+  }
+}
+
+void WriteMapFiles(const WorkingMap& map) {
+  constexpr uint16_t kWords = 3 * kPlanetCount;
+  uint16_t words[kWords];
+  for (int id = 1; id <= kPlanetCount; ++id) {
+    words[3 * (id - 1)] = map[id].X;
+    words[3 * (id - 1) + 1] = map[id].Y;
+    words[3 * (id - 1) + 2] = map[id].Unused;
+  }
+  WriteMapFile("xyplan.dat", words, kWords);
+  WriteMapFile("xyplan.hst", words, kWords);
+}
+
+void CreateStarMap() {
+  WorkingMap map{};
+  BuildStarMap(map);
+  WriteMapFiles(map);
+}

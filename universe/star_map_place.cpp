@@ -1,0 +1,51 @@
+// Positions for single planets: strictly inside the rectangle (through the
+// mask when one is loaded) or off it.
+#include "core/messages.h"
+#include "random/ranmar.h"
+#include "settings/generator_settings.h"
+#include "universe/map_mask.h"
+#include "universe/star_map_create.h"
+
+namespace {
+
+uint16_t DrawInside(uint16_t low, uint16_t high) {
+  return static_cast<uint16_t>(low + 1 + RandomBelow(high - low - 1));
+}
+
+MapPosition DrawPosition(const MapRectangle& r) {
+  uint16_t x = DrawInside(r.x1, r.x2);
+  uint16_t y = DrawInside(r.y1, r.y2);
+  return {x, y};
+}
+
+uint16_t OffMap(uint16_t low, uint16_t high) {
+  uint16_t base = static_cast<uint16_t>(low / 2);
+  return RandomBelow(100) > 50 ? base : static_cast<uint16_t>(base + high);
+}
+
+}  // namespace
+
+MapRectangle GeneratorRectangle() {
+  const SettingsRectangle& r = Settings.WraparoundRectangle;
+  return {static_cast<uint16_t>(r[0]), static_cast<uint16_t>(r[1]), static_cast<uint16_t>(r[2]),
+          static_cast<uint16_t>(r[3])};
+}
+
+MapPosition PlaceInRectangle(const MapRectangle& r) {
+  ZM_ASSERT(r.x2 - r.x1 >= 2 && r.y2 - r.y1 >= 2);
+  MapPosition position = DrawPosition(r);
+  if (!MapMaskLoaded()) return position;
+  const uint32_t spanX = r.x2 - r.x1 - 1u, spanY = r.y2 - r.y1 - 1u;
+  const int32_t maxValue = GetMapMask().MaskMaxValue;
+  for (int32_t refused = 0;; position = DrawPosition(r)) {
+    int32_t draw = RandomBelow(maxValue);
+    if (draw < MaskPixelAt(position.X - r.x1 - 1u, spanX, position.Y - r.y1 - 1u, spanY)) return position;
+    if (++refused >= kMaxMaskPlacements)
+      FatalError("The map mask %s refused %d positions in a row for one planet. Use a mask with more "
+                 "bright area, or run without -k.",
+                 GetMapMask().FileName.c_str(), refused);
+  }
+}
+
+uint16_t OffMapX(const MapRectangle& r) { return OffMap(r.x1, r.x2); }
+uint16_t OffMapY(const MapRectangle& r) { return OffMap(r.y1, r.y2); }
