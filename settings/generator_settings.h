@@ -238,6 +238,8 @@ struct GeneratorSettings {
   // The password every player gets in a new game header (first 10
   // characters; never reported when absent).
   std::string InitialPassword = "NOPASSWORD";
+
+  bool operator==(const GeneratorSettings&) const = default;
 };
 
 // The one instance of the run. Its start values are the defaults above.

@@ -1,0 +1,86 @@
+#include "settings/generator_reader.h"
+
+#include "core/files.h"
+#include "core/messages.h"
+#include "settings/enabling_rule.h"
+#include "settings/generator_fields.h"
+#include "settings/generator_keys.h"
+#include "settings/generator_settings.h"
+#include "settings/run_options.h"
+#include "settings/section_reader.h"
+#include "settings/template_keys.h"
+#include "settings/templates.h"
+
+namespace {
+
+unsigned ReportedLines = 0;  // reports of the current read
+
+void ReportSettingsLine(const char* format, const char* fileName, unsigned lineNumber) {
+  ++ReportedLines;
+  // format is one of the section reader's own fixed texts.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  PrintError(format, fileName, lineNumber);
+#pragma GCC diagnostic pop
+}
+
+int AssignTableKey(const char* key, const char* value) {
+  GeneratorKey* row = FindGeneratorKey(key);
+  if (row == nullptr) {
+    PrintError("Not valid ZENOMAP parameter : %s", key);
+    return 0;
+  }
+  KeyValue parsed;
+  if (const char* refusal = ParseKeyValue(*row, value, parsed); refusal != nullptr) {
+    PrintError("%s", refusal);
+    return 0;
+  }
+  StoreKeyValue(Settings, row->name, parsed);
+  row->state = KeyRead;
+  ApplySwitchAssignment(row->name);
+  return 1;
+}
+
+}  // namespace
+
+int SettingsAssignment(const char* key, const char* value) {
+  switch (AssignTemplateKey(key, value)) {
+    case TemplateAccepted: return 1;
+    case TemplateRefused: return 0;
+    case NotTemplateKey: break;
+  }
+  return AssignTableKey(key, value);
+}
+
+void ReadGeneratorSettings() {
+  const char* fileName = Options.SettingsFileName.c_str();
+  FileHandle stream(OpenForRead(fileName, InGameDir | TextMode));
+  ReportedLines = 0;
+  const AssignmentHandler handler = [](const char* key, const char* value, const char*) {
+    return key == nullptr ? 0 : SettingsAssignment(key, value);
+  };
+  const int complete = ReadSectionFile(stream.get(), fileName, "ZENOMAP", false, handler, ReportSettingsLine, true);
+  stream.reset();
+  if (complete == 0 || ReportedLines > 0) FatalError("Config file cannot be processed.");
+  ApplyUnreadSwitches();
+  ReportKeysNotRead();
+}
+
+void ReportKeysNotRead() {
+  const GeneratorKey* table = GetGeneratorKeyTable();
+  bool any = false;
+  for (int i = 0; i < kGeneratorKeyCount; ++i) any = any || table[i].state == KeyMissing;
+  if (!any) return;
+  PrintWarning("Those parameters were not read from config file.");
+  PrintWarning("Setting them to default values.");
+  for (int i = 0; i < kGeneratorKeyCount; ++i) {
+    if (table[i].state == KeyMissing) PrintInfo("%s = %s", table[i].name, table[i].defaultText);
+  }
+  PrintInfo("%s", "");
+}
+
+void ResetGeneratorSettings() {
+  Settings = GeneratorSettings{};
+  ResetGeneratorKeyStates();
+  ResetTemplateTables();
+}

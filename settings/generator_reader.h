@@ -1,0 +1,25 @@
+// Reading of the generator's settings file (zenomap.src, section
+// %ZENOMAP) into Settings and the template tables.
+#pragma once
+
+// The assignment handler of the %ZENOMAP section. Accepts (non-zero) or
+// refuses (0) one assignment; on refusal it has printed its reason with
+// PrintError and stored nothing. A later assignment of the same fixed key
+// replaces the earlier value.
+int SettingsAssignment(const char* key, const char* value);
+
+// Reads Options.SettingsFileName from the game directory (a missing file
+// stops the run in OpenForRead), applies the enabling rule and prints the
+// report of keys not read. Every reported line of the section (a refused
+// assignment, a line without "=", without value or without name) and a
+// read error stop the run with "Config file cannot be processed." once the
+// whole file has been read and every report printed.
+void ReadGeneratorSettings();
+
+// Prints the report of keys not read: the rows whose state is 0, in table
+// order, with their default texts; nothing when there is none.
+void ReportKeysNotRead();
+
+// Back to program start: Settings at their defaults, the key table's start
+// states, empty template tables.
+void ResetGeneratorSettings();
