@@ -201,7 +201,7 @@ bool WritePlanets(uint16_t countWord) {
   bool ok = WriteWords16(&countWord, 1, stream.get());
   if (!ok) PrintError("Can't write to file '%s'", kPlanetFile);
   if (!WritePlanetRecords(stream.get())) {
-    if (ok) PrintError("Can't write to file '%s'", kPlanetFile);
+    PrintError("Can't write to file '%s'", kPlanetFile);
     ok = false;
   }
   // A full disk may show only when the buffered bytes are flushed.
