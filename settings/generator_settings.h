@@ -18,7 +18,8 @@
 #include <cstdint>
 #include <string>
 
-constexpr int kPlayerCount = 11;
+#include "gamedata/gameheader.h"  // kPlayerCount, shared with the game header
+
 constexpr int kMaxHullList = 20;        // FreeShipsHull holds at most this many
 constexpr std::size_t kMaxSettingText = 10;  // text keys keep this many characters
 
