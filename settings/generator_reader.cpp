@@ -55,12 +55,15 @@ int SettingsAssignment(const char* key, const char* value) {
 void ReadGeneratorSettings() {
   const char* fileName = Options.SettingsFileName.c_str();
   FileHandle stream(OpenForRead(fileName, InGameDir | TextMode));
+  ReadGeneratorSettingsFrom(stream.get(), fileName);
+}
+
+void ReadGeneratorSettingsFrom(FILE* stream, const char* fileName) {
   ReportedLines = 0;
   const AssignmentHandler handler = [](const char* key, const char* value, const char*) {
     return key == nullptr ? 0 : SettingsAssignment(key, value);
   };
-  const int complete = ReadSectionFile(stream.get(), fileName, "ZENOMAP", false, handler, ReportSettingsLine, true);
-  stream.reset();
+  const int complete = ReadSectionFile(stream, fileName, "ZENOMAP", false, handler, ReportSettingsLine, true);
   if (complete == 0 || ReportedLines > 0) FatalError("Config file cannot be processed.");
   ApplyUnreadSwitches();
   ReportKeysNotRead();

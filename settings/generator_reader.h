@@ -2,6 +2,8 @@
 // %ZENOMAP) into Settings and the template tables.
 #pragma once
 
+#include <cstdio>
+
 // The assignment handler of the %ZENOMAP section. Accepts (non-zero) or
 // refuses (0) one assignment; on refusal it has printed its reason with
 // PrintError and stored nothing. A later assignment of the same fixed key
@@ -15,6 +17,10 @@ int SettingsAssignment(const char* key, const char* value);
 // read error stop the run with "Config file cannot be processed." once the
 // whole file has been read and every report printed.
 void ReadGeneratorSettings();
+
+// ReadGeneratorSettings on a stream the caller opened and closes; fileName
+// is the name shown in the reports.
+void ReadGeneratorSettingsFrom(FILE* stream, const char* fileName);
 
 // Prints the report of keys not read: the rows whose state is 0, in table
 // order, with their default texts; nothing when there is none.

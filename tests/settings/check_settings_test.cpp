@@ -1,0 +1,177 @@
+// Consistency warnings, the two corrections and the rectangle stops.
+#include "settings/check_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "settings/generator_reader.h"
+#include "settings/generator_settings.h"
+#include "settings/run_options.h"
+#include "settings/templates.h"
+#include "settings_fixture.h"
+
+namespace {
+
+constexpr const char* kMaskPair =
+    "Warning: Using map mask file and fixing map checksums is not recomended.\n"
+    "Warning: Consider invoking ZENOMAP with -u option.\n";
+constexpr const char* kProvidedMapPair =
+    "Warning: Setting ProvideHomewords=Yes and CreateMap=Yes is not recomended.\n"
+    "Warning: Consider changing one of these options to No.\n";
+constexpr const char* kProvidedPlanetsPair =
+    "Warning: Setting ProvideHomewords=Yes and OwnedPlanets=0 is not recomended.\n"
+    "Warning: Consider changing one of these options.\n";
+
+class CheckSettingsTest : public SettingsTest {};
+
+TEST_F(CheckSettingsTest, DefaultSettingsPrintNothing) {
+  CheckSettings();
+  EXPECT_EQ(TakeConsole(), "");
+  EXPECT_TRUE(Settings == GeneratorSettings{});
+}
+
+struct MaskCase {
+  bool mask;
+  bool createMap;
+  bool checksumFix;
+  bool mapEnabled;
+  bool warned;
+};
+
+TEST_F(CheckSettingsTest, MaskWithChecksumFixing) {
+  const std::vector<MaskCase> cases = {
+      {true, true, true, true, true},     {false, true, true, true, false}, {true, false, true, true, false},
+      {true, true, false, true, false},   {true, true, true, false, false},
+  };
+  for (const MaskCase& c : cases) {
+    Options.MaskRequested = c.mask;
+    Settings.CreateMap = c.createMap;
+    Options.ChecksumFixEnabled = c.checksumFix;
+    Options.MapEnabled = c.mapEnabled;
+    CheckSettings();
+    EXPECT_EQ(TakeConsole(), c.warned ? kMaskPair : "")
+        << c.mask << c.createMap << c.checksumFix << c.mapEnabled;
+  }
+}
+
+TEST_F(CheckSettingsTest, ProvidedHomeworlds) {
+  Settings.ProvideHomeworlds = true;
+  CheckSettings();
+  EXPECT_EQ(TakeConsole(), kProvidedMapPair);
+
+  // With -m only the OwnedPlanets pair can appear, printed once for many races.
+  Options.MapEnabled = false;
+  Settings.OwnedPlanets[2] = 0;
+  Settings.OwnedPlanets[7] = 0;
+  Settings.OwnedBases[2] = 0;
+  Settings.OwnedBases[7] = 0;
+  CheckSettings();
+  EXPECT_EQ(TakeConsole(), kProvidedPlanetsPair);
+
+  // A race that does not play does not count.
+  Settings.RaceIsPlaying[2] = false;
+  Settings.RaceIsPlaying[7] = false;
+  CheckSettings();
+  EXPECT_EQ(TakeConsole(), "");
+
+  Settings.ProvideHomeworlds = false;
+  Settings.RaceIsPlaying[2] = true;
+  Options.MapEnabled = true;
+  CheckSettings();
+  EXPECT_EQ(TakeConsole(), "");
+}
+
+TEST_F(CheckSettingsTest, BasesAreCutToTheOwnedPlanetsOfPlayingRaces) {
+  Settings.OwnedBases[4] = 3;
+  Settings.OwnedPlanets[4] = 2;
+  Settings.OwnedBases[9] = 5;
+  Settings.RaceIsPlaying[9] = false;
+  CheckSettings();
+  EXPECT_EQ(TakeConsole(),
+            "Warning: Number of OwnedBases cannot be bigger than number of OwnedPlanets.\n"
+            "Warning: Number of OwnedBases adjusted for race : 4\n");
+  EXPECT_EQ(Settings.OwnedBases[4], 2);
+  EXPECT_EQ(Settings.OwnedBases[9], 5);
+  EXPECT_EQ(Settings.OwnedBases[1], 1);
+}
+
+TEST_F(CheckSettingsTest, IdenticalFreeShipsGetTheDefaultHull) {
+  // Each case: FreeShips, FreeShipsAllTheSame, hulls given, warned.
+  struct HullCase {
+    bool freeShips;
+    bool allTheSame;
+    bool hullsGiven;
+    bool warned;
+  };
+  for (const HullCase& c : std::vector<HullCase>{
+           {true, true, false, true}, {false, true, false, false}, {true, false, false, false}, {true, true, true, false}}) {
+    ResetGeneratorSettings();
+    Settings.FreeShips = c.freeShips;
+    Settings.FreeShipsAllTheSame = c.allTheSame;
+    if (c.hullsGiven) {
+      ASSERT_EQ(SettingsAssignment("FreeShipsHull", "3,4"), 1);
+    }
+    CheckSettings();
+    if (c.warned) {
+      EXPECT_EQ(TakeConsole(),
+                "Warning: FreeShipsAllTheSame=Yes but no hulls in FreeShipsHull defined.\n"
+                "Warning: Putting default to FreeShipsHull (Hull Id =17 - large freighter).\n");
+      EXPECT_EQ(Settings.FreeShipsHullCount, 1);
+      EXPECT_EQ(Settings.FreeShipsHull[0], 17);
+    } else {
+      EXPECT_EQ(TakeConsole(), "");
+      EXPECT_EQ(Settings.FreeShipsHullCount, c.hullsGiven ? 2 : 0);
+    }
+  }
+}
+
+TEST_F(CheckSettingsTest, RaceShipsNamingAnUndefinedTemplate) {
+  ASSERT_EQ(SettingsAssignment("Race2Ship5", "Ship9"), 1);
+  ASSERT_EQ(SettingsAssignment("Race4Ship1", "Ship8"), 1);
+  ASSERT_EQ(SettingsAssignment("Race6Ship3", "10,6"), 1);
+  ASSERT_EQ(SettingsAssignment("Ship8", "15"), 1);
+  CheckSettings();
+  EXPECT_EQ(TakeConsole(),
+            "Warning: Ship template : 'Ship9' used but not defined.\n"
+            "Warning: Check parameter  : 'Race2Ship5'.\n");
+}
+
+struct Rectangle {
+  const char* key;
+  SettingsRectangle GeneratorSettings::*field;
+  SettingsRectangle value;
+  bool ionStorms;
+  bool stops;
+};
+
+TEST_F(CheckSettingsTest, RectanglesWithoutRoomInsideStopTheRun) {
+  const std::vector<Rectangle> cases = {
+      {"WraparoundRectangle", &GeneratorSettings::WraparoundRectangle, {1000, 1000, 1001, 3000}, false, true},
+      {"WraparoundRectangle", &GeneratorSettings::WraparoundRectangle, {1000, 1000, 3000, 1000}, false, true},
+      {"WraparoundRectangle", &GeneratorSettings::WraparoundRectangle, {3000, 1000, 1000, 3000}, false, true},
+      {"WraparoundRectangle", &GeneratorSettings::WraparoundRectangle, {1000, 1000, 1002, 1002}, false, false},
+      {"IonStormsCenterRange", &GeneratorSettings::IonStormsCenterRange, {5, 5, 6, 100}, true, true},
+      {"IonStormsCenterRange", &GeneratorSettings::IonStormsCenterRange, {5, 5, 6, 100}, false, false},
+      {"IonStormsCenterRange", &GeneratorSettings::IonStormsCenterRange, {5, 5, 7, 7}, true, false},
+  };
+  for (const Rectangle& c : cases) {
+    ResetGeneratorSettings();
+    Settings.*c.field = c.value;
+    Settings.CreateIonStorms = c.ionStorms;
+    if (!c.stops) {
+      EXPECT_NO_THROW(CheckSettings()) << c.key;
+      EXPECT_EQ(TakeConsole(), "");
+      continue;
+    }
+    EXPECT_THROW(CheckSettings(), FatalStop) << c.key;
+    const std::string expected = "Error: " + std::string(c.key) + " = " + std::to_string(c.value[0]) + "," +
+                                 std::to_string(c.value[1]) + "," + std::to_string(c.value[2]) + "," +
+                                 std::to_string(c.value[3]) +
+                                 " leaves no position strictly inside it: x2 - x1 and y2 - y1 must be at least 2.\n";
+    EXPECT_EQ(TakeConsole(), expected);
+  }
+}
+
+}  // namespace
