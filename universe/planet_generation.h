@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "settings/generator_settings.h"
 #include "universe/planet_present.h"
 
 // Check values per planet id 1..500, meaningful for present planets only.
@@ -25,7 +26,8 @@ void GeneratePlanets();
 constexpr int32_t kMaxTemperatureDraws = 1000000;
 
 // Fills NativeCashValue (with NativeCashCheck, else 0) and the three minable
-// tables (with MineCheck, else 0) for every present planet from the table.
+// tables (with MineCheck, else 0) for every present planet from the table; a
+// present planet that fails PlanetExists gets 0 (it was never generated).
 void ComputeCheckValues();
 
 // The largest native population (people) the climate allows a native race at
@@ -38,14 +40,17 @@ int32_t NativePopulationCap(uint32_t nativeRace, uint16_t temperature);
 // fixed bonus on the rate, race 6 twice; clamped to 0..65535.
 uint16_t NativeCashFor(uint32_t nativeRace, uint32_t government, uint32_t natives);
 // Mineral minable per turn over maxMineTurns turns from a core amount and a
-// density (doubled for native race 3); 0 when maxMineTurns or density is 0.
+// density: the rate is 2 x density (doubled for native race 3), the amount
+// min(core, rate x turns) in extended precision, truncated, then divided by
+// the turns. 0 when maxMineTurns or density is 0.
 uint16_t MinableFor(uint32_t core, uint16_t density, uint32_t nativeRace, uint16_t maxMineTurns);
 
 // The same for a planet of the table (its natives, or mineral 1..3 = T, D, M).
+// REQUIRES: the planet's slot is in use.
 uint16_t PlanetNativeCash(uint16_t planetId);
 uint16_t PlanetMinable(uint16_t planetId, int mineral, uint16_t maxMineTurns);
 
 // A weighted pick over nine weights: r = RandomBelow(sum), the first i in 1..9
 // whose running sum exceeds r; 0 ("none") when all weights are 0 (the draw
 // RandomBelow(0) still happens).
-uint32_t PickWeighted(const uint16_t* weights);  // REQUIRES: nine weights
+uint32_t PickWeighted(const NativeRaceValues& weights);

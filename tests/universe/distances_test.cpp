@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "gamedata/datastore.h"
+#include "gamedata/enum.h"
+#include "gamedata/hostconfig.h"
+#include "gamedata/planets.h"
+#include "gamedata/starmap.h"
 #include "star_map_test_support.h"
 
 namespace {
@@ -41,6 +46,41 @@ TEST_F(PointDistanceTest, DistancesBeyondThirtyTwoBitsSaturate) {
   EXPECT_EQ(PointDistanceSquared(0, 0, 65535, 65535), UINT32_MAX);
   EXPECT_EQ(PointDistanceSquared(-2000000000, 0, 2000000000, 0), UINT32_MAX);
   EXPECT_EQ(PointDistanceSquared(0, 0, 65535, 0), 65535u * 65535u);
+}
+
+class PlanetDistanceTest : public GeneratorTest {
+ protected:
+  void SetUp() override {
+    GeneratorTest::SetUp();
+    DataStoreInit();
+  }
+  void TearDown() override {
+    DataStoreExit();
+    GeneratorTest::TearDown();
+  }
+  static void Place(uint16_t id, uint16_t x, uint16_t y) {
+    SetStarMapX(id, x);
+    SetStarMapY(id, y);
+  }
+};
+
+TEST_F(PlanetDistanceTest, MissingPlanetsLieBeyondEverySearchRadius) {
+  GetHostConfig().AllowWraparoundMap = 1;
+  GetHostConfig().WraparoundRectangle = {1000, 1000, 3000, 3000};
+  LoadWrapGeometry();
+  Place(1, 1001, 2000);
+  Place(2, 2999, 2000);
+  Place(3, 3000, 2000);  // outside the store's half-open rectangle
+  InitPlanets();         // planet 4 stays an empty slot
+  EXPECT_EQ(PlanetDistanceSquared(1, 2), 4u);
+  EXPECT_EQ(PlanetDistanceSquared(2, 1), 4u);
+  EXPECT_EQ(PlanetDistanceSquared(1, 1), 0u);
+  for (uint16_t other : {3, 4, 0, 501}) {
+    EXPECT_EQ(PlanetDistanceSquared(1, other), kAbsentPlanetDistance) << other;
+    EXPECT_EQ(PlanetDistanceSquared(other, 1), kAbsentPlanetDistance) << other;
+  }
+  Settings.AllowWraparoundMap = false;  // the generator's own switch decides
+  EXPECT_EQ(PlanetDistanceSquared(1, 2), 1998u * 1998u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "universe/star_map_create.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -343,6 +344,14 @@ TEST_F(StarMapTest, UnwritableMapFileStopsTheRun) {
   SeedRandom(42);
   EXPECT_EQ(StopStatus([] { CreateStarMap(); }), 255);
   EXPECT_EQ(Console().rfind("Error: unable to open '" + directory_ + "/missing/xyplan.dat' for writing", 0), 0u);
+}
+
+TEST_F(StarMapTest, FullDiskStopsTheRunNamingTheMapFile) {
+  ASSERT_EQ(symlink("/dev/full", (directory_ + "/xyplan.hst").c_str()), 0);
+  SeedRandom(42);
+  EXPECT_EQ(StopStatus([] { CreateStarMap(); }), 255);
+  EXPECT_EQ(Console(), "Error: Can't write to file '" + directory_ + "/xyplan.hst'\n");
+  EXPECT_EQ(ReadFile("xyplan.dat").size(), 3000u);
 }
 
 }  // namespace

@@ -1,0 +1,324 @@
+#include "universe/planet_generation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gamedata/datastore.h"
+#include "gamedata/enum.h"
+#include "gamedata/hostconfig.h"
+#include "gamedata/planets.h"
+#include "gamedata/starmap.h"
+#include "random/ranmar.h"
+#include "star_map_test_support.h"
+
+namespace {
+
+class PlanetGenerationTest : public GeneratorTest {
+ protected:
+  void SetUp() override {
+    GeneratorTest::SetUp();
+    DataStoreInit();
+  }
+  void TearDown() override {
+    DataStoreExit();
+    GeneratorTest::TearDown();
+  }
+  // The given planets present, in use and on the map; the others absent.
+  void MakeUniverse(std::initializer_list<int> ids) {
+    SetPresent(ids);
+    for (int id : ids) {
+      SetStarMapX(static_cast<uint16_t>(id), static_cast<uint16_t>(1000 + 3 * id));
+      SetStarMapY(static_cast<uint16_t>(id), 2000);
+    }
+    InitPlanets();
+  }
+  void MakeFullUniverse() {
+    PlanetPresent.fill(true);
+    PlanetPresent[0] = false;
+    for (uint16_t id = 1; id <= kPlanetCount; ++id) {
+      SetStarMapX(id, static_cast<uint16_t>(1001 + 3 * id));
+      SetStarMapY(id, 2000);
+    }
+    InitPlanets();
+  }
+};
+
+TEST_F(PlanetGenerationTest, OnePlanetTakesEveryDrawInOrder) {
+  // Seed 2026 gives, as RandomBelow with the sizes each step uses: 423 (code),
+  // 79 (temperature), 125, 4 < 65 usual, 414 of 701, 10 + 59 (N), 47, 26 <
+  // 75 usual, 123 of 501, 10 + 44 (T), 31, 52 < 85, 217, 10 + 31 (D), 21, 48 <
+  // 95, 48 of 201, 10 + 1 (M), 25 < 60 natives, 190 of 500 (race 4), 250 +
+  // 9200 thousand natives, 99 of 425 (government 3), then 858 for the next.
+  Settings.BioSupport = false;
+  MakeUniverse({17, 18});
+  SeedRandom(2026);
+  GeneratePlanets();
+  EXPECT_EQ(std::string(GetPlanetFriendlyCode(17)), "423");
+  EXPECT_EQ(GetPlanetTemperature(17), 79);
+  const uint32_t surface[] = {125, 47, 31, 21}, core[] = {414, 123, 217, 48};
+  const uint16_t density[] = {69, 54, 41, 11};
+  for (uint32_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(GetPlanetCargo(17, k), surface[k]) << k;
+    EXPECT_EQ(GetPlanetCore(17, k), core[k]) << k;
+    EXPECT_EQ(GetPlanetDensity(17, k), density[k]) << k;
+  }
+  EXPECT_EQ(GetPlanetNativeRace(17), 4u);
+  EXPECT_EQ(GetPlanetNatives(17), 9450000u);  // below the climate's 9561376
+  EXPECT_EQ(GetPlanetNativeGovernment(17), 3u);
+  EXPECT_EQ(GetPlanetNativeHappy(17), 80);
+  EXPECT_EQ(GetPlanetColonistHappy(17), 80);
+  EXPECT_EQ(GetPlanetOwner(17), 0u);
+  EXPECT_EQ(GetPlanetCargo(17, CargoColonists), 0u);
+  EXPECT_EQ(std::string(GetPlanetFriendlyCode(18)), "858");
+  EXPECT_EQ(NativeCashValue[17], 896);
+  EXPECT_EQ(MinableT[17], 123 / 20);
+  EXPECT_EQ(MinableD[17], 217 / 20);
+  EXPECT_EQ(MinableM[17], 48 / 20);
+}
+
+TEST_F(PlanetGenerationTest, AllZeroWeightsGiveNoNativesAfterTheirDraw) {
+  // Same seed as above: the race pick is draw 20, the government pick draw
+  // 22; each still draws RandomBelow(0), and the planet then ends, so the next
+  // planet's code is draw 21 (943) or draw 23 (858).
+  struct Case {
+    bool raceWeightsZero;
+    const char* nextCode;
+  };
+  for (Case c : {Case{true, "943"}, Case{false, "858"}}) {
+    Settings = GeneratorSettings{};
+    Settings.BioSupport = false;
+    Settings.DefaultNativesHappy = 55;
+    (c.raceWeightsZero ? Settings.NativeTypeFrequencies : Settings.NativeGovFrequencies).fill(0);
+    MakeUniverse({17, 18});
+    SeedRandom(2026);
+    GeneratePlanets();
+    EXPECT_EQ(GetPlanetNativeRace(17), 0u) << c.nextCode;
+    EXPECT_EQ(GetPlanetNatives(17), 0u) << c.nextCode;
+    EXPECT_EQ(GetPlanetNativeGovernment(17), 0u) << c.nextCode;
+    EXPECT_EQ(GetPlanetNativeHappy(17), 55) << c.nextCode;
+    EXPECT_EQ(std::string(GetPlanetFriendlyCode(18)), c.nextCode);
+  }
+}
+
+TEST_F(PlanetGenerationTest, FriendlyCodeKeepsLeadingZeros) {
+  MakeUniverse({1});
+  SeedRandom(135);  // first draw 5
+  GeneratePlanets();
+  EXPECT_EQ(std::string(GetPlanetFriendlyCode(1)), "005");
+}
+
+TEST_F(PlanetGenerationTest, OnlyPresentExistingPlanetsAreGenerated) {
+  GetHostConfig().AllowWraparoundMap = 1;
+  GetHostConfig().WraparoundRectangle = {1000, 1000, 3000, 3000};
+  LoadWrapGeometry();
+  MakeUniverse({1, 2});
+  SetStarMapX(2, 3000);  // outside the store's half-open rectangle
+  SetStarMapX(3, 2000);  // on the map and in use, but not present
+  SetStarMapY(3, 2000);
+  InitPlanets();
+  SeedRandom(1);
+  GeneratePlanets();
+  EXPECT_EQ(std::string(GetPlanetFriendlyCode(1)).size(), 3u);
+  EXPECT_NE(GetPlanetDensity(1, 0), 0);
+  for (uint16_t id : {2, 3}) {
+    EXPECT_EQ(GetPlanetDensity(id, 0), 0) << id;
+    EXPECT_EQ(GetPlanetColonistHappy(id), 0) << id;
+    EXPECT_EQ(MinableT[id], 0) << id;
+  }
+}
+
+TEST_F(PlanetGenerationTest, NativeFrequencyAndRangeBoundThePopulations) {
+  Settings.AdjustPopulations = false;
+  for (int32_t frequency : {0, 100, 1000}) {
+    Settings.NativesOnPlanetFrequency = frequency;
+    MakeFullUniverse();
+    SeedRandom(frequency + 3);
+    GeneratePlanets();
+    for (uint16_t id = 1; id <= kPlanetCount; ++id) {
+      uint32_t clans = GetPlanetNatives(id) / 100;
+      if (frequency == 0) {
+        ASSERT_EQ(GetPlanetNativeRace(id), 0u) << id;
+        ASSERT_EQ(clans, 0u) << id;
+        continue;
+      }
+      ASSERT_GE(GetPlanetNativeRace(id), 1u) << id;
+      ASSERT_LE(GetPlanetNativeRace(id), 9u) << id;
+      ASSERT_GE(GetPlanetNativeGovernment(id), 1u) << id;
+      ASSERT_GE(clans, 2500u) << id;
+      ASSERT_LE(clans, 100000u) << id;
+    }
+  }
+}
+
+TEST_F(PlanetGenerationTest, FrozenPlanetsLoseTheirNatives) {
+  Settings.PlanetsTempRange = {0, 0};
+  Settings.NativesOnPlanetFrequency = 100;
+  Settings.DefaultNativesHappy = 42;
+  MakeFullUniverse();
+  SeedRandom(9);
+  GeneratePlanets();
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) {
+    ASSERT_EQ(GetPlanetTemperature(id), 0) << id;
+    ASSERT_EQ(GetPlanetNatives(id), 0u) << id;
+    ASSERT_EQ(GetPlanetNativeRace(id), 0u) << id;
+    ASSERT_EQ(GetPlanetNativeGovernment(id), 0u) << id;
+    ASSERT_EQ(GetPlanetNativeHappy(id), 42) << id;
+  }
+}
+
+TEST_F(PlanetGenerationTest, TemperatureRangeCountsOnlyWithBioSupport) {
+  Settings.PlanetsTempRange = {40, 40};
+  MakeFullUniverse();
+  SeedRandom(12);
+  GeneratePlanets();
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) ASSERT_EQ(GetPlanetTemperature(id), 40) << id;
+  Settings.BioSupport = false;
+  MakeFullUniverse();
+  GeneratePlanets();
+  int low = 0, high = 0;
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) {
+    low += GetPlanetTemperature(id) < 40;
+    high += GetPlanetTemperature(id) > 40;
+  }
+  EXPECT_GT(low, 100);
+  EXPECT_GT(high, 100);
+}
+
+TEST_F(PlanetGenerationTest, FullBioSupportAvoidsTheEndsOfTheRange) {
+  // With level 100 a temperature t survives with chance about sin(pi t / 100).
+  Settings.BioSupportLevel = 100;
+  MakeFullUniverse();
+  SeedRandom(31);
+  GeneratePlanets();
+  int ends = 0, middle = 0;
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) {
+    uint16_t t = GetPlanetTemperature(id);
+    ends += t <= 10 || t >= 90;
+    middle += t >= 40 && t <= 60;
+  }
+  EXPECT_LT(ends, 40);  // about 16 expected, 100 if uniform
+  EXPECT_GT(middle, 120);
+}
+
+TEST_F(PlanetGenerationTest, SameSeedSameUniverse) {
+  MakeFullUniverse();
+  SeedRandom(77);
+  GeneratePlanets();
+  std::array<uint32_t, kPlanetCount + 1> natives{};
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) natives[id] = GetPlanetNatives(id) + GetPlanetCore(id, 3);
+  auto minable = MinableM;
+  MakeFullUniverse();
+  SeedRandom(77);
+  GeneratePlanets();
+  for (uint16_t id = 1; id <= kPlanetCount; ++id)
+    ASSERT_EQ(GetPlanetNatives(id) + GetPlanetCore(id, 3), natives[id]) << id;
+  EXPECT_EQ(MinableM, minable);
+}
+
+TEST_F(PlanetGenerationTest, CheckValuesFollowTheirSwitches) {
+  Settings.NativesOnPlanetFrequency = 100;
+  Settings.AdjustPopulations = false;
+  MakeFullUniverse();
+  SeedRandom(5);
+  GeneratePlanets();
+  int paying = 0, mined = 0;
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) {
+    ASSERT_EQ(NativeCashValue[id], PlanetNativeCash(id)) << id;
+    ASSERT_EQ(MinableT[id], PlanetMinable(id, CargoTritanium, 20)) << id;
+    paying += NativeCashValue[id] > 0;
+    mined += MinableT[id] > 0;
+  }
+  EXPECT_GT(paying, 300);
+  EXPECT_GT(mined, 300);
+  Settings.NativeCashCheck = false;
+  Settings.MineCheck = false;
+  ComputeCheckValues();
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) {
+    ASSERT_EQ(NativeCashValue[id], 0) << id;
+    ASSERT_EQ(MinableT[id] + MinableD[id] + MinableM[id], 0) << id;
+  }
+}
+
+// ---- The pure computations ----
+
+using PlanetValuesTest = GeneratorTest;
+
+TEST_F(PlanetValuesTest, PopulationCapOfTheClimate) {
+  struct Case {
+    bool climateLimits, crystalsDeserts;
+    uint32_t race;
+    uint16_t temperature;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {false, true, 1, 0, 15600000},  {false, true, 9, 100, 15600000},
+      {true, true, 9, 100, 10000000}, {true, true, 9, 0, 0},
+      {true, false, 9, 100, 41},      {true, true, 1, 0, 0},
+      // sin x 15600000 is 15599999.99998 and 9561375.88: single precision
+      // rounds them up before the truncation.
+      {true, true, 1, 50, 15600000},  {true, true, 8, 79, 9561376},
+      {true, true, 1, 100, 41},
+  };
+  for (const Case& c : cases) {
+    Settings.ClimateLimitsPopulation = c.climateLimits;
+    Settings.CrystalsPreferDeserts = c.crystalsDeserts;
+    EXPECT_EQ(NativePopulationCap(c.race, c.temperature), c.expected) << c.race << " " << c.temperature;
+  }
+}
+
+TEST_F(PlanetValuesTest, NativeCashOfRacesAndGovernments) {
+  struct Case {
+    uint32_t race, government, natives;
+    uint16_t expected;
+  };
+  const Case cases[] = {
+      {1, 3, 9450000, 229}, {4, 3, 9450000, 896},  {6, 3, 9450000, 458},
+      {5, 3, 9450000, 0},   {0, 3, 9450000, 0},    {1, 0, 9450000, 0},
+      {2, 9, 0, 0},         {1, 1, 100000000, 0},  // a negative rate pays nothing
+      {6, 100, 1000000000u, 65535},                // beyond 16 bits: the largest value
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NativeCashFor(c.race, c.government, c.natives), c.expected)
+        << c.race << " " << c.government << " " << c.natives;
+}
+
+TEST_F(PlanetValuesTest, MinableOverTheMiningTurns) {
+  struct Case {
+    uint32_t core;
+    uint16_t density;
+    uint32_t race;
+    uint16_t turns;
+    uint16_t expected;
+  };
+  const Case cases[] = {
+      {1000, 50, 1, 20, 50},  {5000, 50, 1, 20, 100}, {2000, 50, 1, 20, 100},
+      {5000, 50, 3, 20, 200}, {3999, 50, 3, 20, 199}, {0, 50, 1, 20, 0},
+      {19, 1, 1, 20, 0},      {4000, 100, 1, 1, 200}, {1000, 50, 1, 0, 0},
+      {1000, 0, 1, 20, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MinableFor(c.core, c.density, c.race, c.turns), c.expected)
+        << c.core << " " << c.density << " " << c.race << " " << c.turns;
+}
+
+TEST_F(PlanetValuesTest, WeightedPickWalksTheRunningSums) {
+  // Seed 2026's first uniform value is 0.42378: 0.42378 x sum picks the entry.
+  struct Case {
+    NativeRaceValues weights;
+    uint32_t expected;
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 1, 1, 1, 1, 1, 1}, 4},          // 3.8 of 9
+      {{0, 0, 0, 0, 0, 0, 0, 0, 7}, 9},
+      {{42, 0, 0, 0, 0, 0, 0, 0, 58}, 9},        // 42.4 of 100: past the first
+      {{43, 0, 0, 0, 0, 0, 0, 0, 57}, 1},        // 42.4 of 100: inside the first
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    SeedRandom(2026);
+    EXPECT_EQ(PickWeighted(c.weights), c.expected);
+  }
+}
+
+}  // namespace
