@@ -6,15 +6,21 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/files.h"
 #include "core/messages.h"
 #include "gamedata/datastore.h"
 #include "gamedata/enum.h"
 #include "gamedata/hostconfig.h"
+#include "settings/generator_keys.h"
+#include "settings/generator_reader.h"
+#include "settings/generator_settings.h"
 #include "settings/host_options.h"
+#include "settings/run_options.h"
 
 namespace {
 
@@ -403,6 +409,238 @@ TEST_F(HostOptionsTest, DefaultsReloadTheWrapGeometry) {
   EXPECT_EQ(NormalizeX(12), 2);
   SetAllDefaults();
   EXPECT_EQ(NormalizeX(12), 12);
+}
+
+// zconfig.src and shiplist.txt in a fresh game directory; the generator
+// settings, their key states, the run options and ShipLimit start anew.
+class HostConfigFileTest : public HostOptionsTest {
+ protected:
+  void SetUp() override {
+    HostOptionsTest::SetUp();
+    char pattern[] = "/tmp/zconfig_test_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    directory_ = pattern;
+    savedGame_ = GameDirectory;
+    savedRoot_ = RootDirectory;
+    GameDirectory = directory_;
+    RootDirectory = directory_;
+    ResetGeneratorSettings();
+    Options = RunOptions{};
+    ShipLimit = 500;
+  }
+  void TearDown() override {
+    GameDirectory = savedGame_;
+    RootDirectory = savedRoot_;
+    std::filesystem::remove_all(directory_);
+    ResetGeneratorSettings();
+    Options = RunOptions{};
+    ShipLimit = 500;
+    HostOptionsTest::TearDown();
+  }
+
+  void Write(const char* name, const std::string& text) {
+    FILE* file = std::fopen((directory_ + "/" + name).c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs(text.c_str(), file);
+    std::fclose(file);
+  }
+
+  static KeyState StateOf(const char* key) { return FindGeneratorKey(key)->state; }
+
+  std::string directory_;
+  std::string savedGame_;
+  std::string savedRoot_;
+};
+
+constexpr const char* kReadLine = "Reading file : zconfig.src, section : %ZCONFIG\n";
+
+TEST_F(HostConfigFileTest, WithoutFileNothingChanges) {
+  Settings.MaxColTempSlope = 77;
+  Host().NumShips = 321;
+  KeyState before = StateOf("MaxColTempSlope");
+  ReadHostConfig();
+  EXPECT_EQ(Console(), "");
+  EXPECT_EQ(Host().NumShips, 321);
+  EXPECT_EQ(Settings.MaxColTempSlope, 77);
+  EXPECT_EQ(StateOf("MaxColTempSlope"), before);
+  EXPECT_EQ(ShipLimit, 500);
+}
+
+TEST_F(HostConfigFileTest, LinesBeforeAnySectionCountOtherSectionsDoNot) {
+  Write("zconfig.src",
+        "# host settings\n"
+        "AllowWraparoundMap = Yes\n"
+        "NoSuchOption = 5\n"
+        "a line without an equals sign\n"
+        "%phost\n"
+        "MaxColTempSlope = 5\n"
+        "%ZORAX\n"
+        "NumShips = 600\n"
+        "NumShips = 700\n");
+  ReadHostConfig();
+  EXPECT_EQ(Console(), kReadLine);
+  EXPECT_EQ(Host().AllowWraparoundMap, 1);
+  EXPECT_EQ(Host().MaxColTempSlope, 1000);
+  EXPECT_EQ(Host().NumShips, 600);
+  EXPECT_EQ(ShipLimit, 600);
+  EXPECT_TRUE(GetWrapGeometry().WrapEnabled);
+  EXPECT_FALSE(IsInsideMap(3000, 2000));
+}
+
+TEST_F(HostConfigFileTest, OptionsLeftOutAndRefusedGetTheirDefaults) {
+  Write("zconfig.src",
+        "SensorRange = 150\n"
+        "PlayerRace = 3,2,1\n"
+        "ScanRange = 77\n"
+        "NumShips = 999 # biggest\n");
+  // Values left over from before the read must not survive.
+  Host().PlayerRace.fill(9);
+  Host().Language.fill(5);
+  ReadHostConfig();
+  EXPECT_EQ(Console(), std::string("Error: zconfig.src: too few values in assignment to 'PlayerRace'\n") + kReadLine);
+  EXPECT_EQ(Values(Host().PlayerRace), (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(Values(Host().ScanRange), Repeat(77, 11));
+  EXPECT_EQ(Values(Host().SensorRange), Repeat(150, 11));
+  EXPECT_EQ(Values(Host().DarkSenseRange), Repeat(150, 11));
+  EXPECT_EQ(Values(Host().Language), Repeat(0, 12));
+  EXPECT_EQ(Host().NumShips, 999);
+  EXPECT_EQ(ShipLimit, 999);
+  for (int i = 0; i < kHostOptionCount; ++i) EXPECT_TRUE(IsHostOptionAssigned(i));
+}
+
+TEST_F(HostConfigFileTest, ShipLimitOnlyForZorax4) {
+  Write("zconfig.src", "NumShips = 999\n");
+  Options.Zorax4 = false;
+  ReadHostConfig();
+  EXPECT_EQ(Host().NumShips, 999);
+  EXPECT_EQ(ShipLimit, 500);
+}
+
+TEST_F(HostConfigFileTest, ShipListCountsOnlyItsSectionAndCannotOverride) {
+  Write("zconfig.src", "NumShips = 600\n");
+  Write("shiplist.txt",
+        "MaxColTempSlope = 11\n"
+        "%hulls\n"
+        "ScanRange = 12\n"
+        "%Zorax\n"
+        "NumShips = 800\n"
+        "SensorRange = 13\n"
+        "%weapons\n"
+        "GameName = Not this one\n");
+  ReadHostConfig();
+  EXPECT_EQ(Console(), kReadLine);
+  EXPECT_EQ(Host().NumShips, 600);
+  EXPECT_EQ(Host().MaxColTempSlope, 1000);
+  EXPECT_EQ(Host().ScanRange[0], 300);
+  EXPECT_EQ(Values(Host().SensorRange), Repeat(13, 11));
+  EXPECT_STREQ(Host().GameName, "Nameless Game");
+}
+
+TEST_F(HostConfigFileTest, ShipListAloneIsNotRead) {
+  Write("shiplist.txt", "%zorax\nNumShips = 800\n");
+  ReadHostConfig();
+  EXPECT_EQ(Console(), "");
+  EXPECT_EQ(Host().NumShips, 500);
+}
+
+TEST_F(HostConfigFileTest, SharedOptionsReachTheGeneratorUnchecked) {
+  Write("zconfig.src",
+        "PlayerRace = 12,1,2,3,4,5,6,7,8,9,10\n"
+        "MapTruehullByPlayerRace = No\n"
+        "AllowWraparoundMap = No\n"
+        "WraparoundRectangle = 500,600,3500,3600\n"
+        "CrystalsPreferDeserts = No\n"
+        "CrystalSinTempBehavior = Yes\n"
+        "ClimateLimitsPopulation = No\n"
+        "MaxColTempSlope = 32767\n");
+  ReadHostConfig();
+  EXPECT_EQ(Console(), kReadLine);
+  EXPECT_EQ(Settings.PlayerRace, (PlayerValues{0, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_FALSE(Settings.MapTruehullByPlayerRace);
+  EXPECT_FALSE(Settings.AllowWraparoundMap);
+  EXPECT_EQ(Settings.WraparoundRectangle, (SettingsRectangle{500, 600, 3500, 3600}));
+  EXPECT_FALSE(Settings.CrystalsPreferDeserts);
+  EXPECT_TRUE(Settings.CrystalSinTempBehavior);
+  EXPECT_FALSE(Settings.ClimateLimitsPopulation);
+  EXPECT_EQ(Settings.MaxColTempSlope, 32767);
+  for (const char* key : {"PlayerRace", "MapTruehullByPlayerRace", "AllowWraparoundMap", "WraparoundRectangle",
+                          "CrystalsPreferDeserts", "CrystalSinTempBehavior", "ClimateLimitsPopulation",
+                          "MaxColTempSlope"}) {
+    EXPECT_EQ(StateOf(key), KeyRead) << key;
+  }
+}
+
+TEST_F(HostConfigFileTest, GeneratorSettingsFileStillOverrides) {
+  Write("zconfig.src",
+        "PlayerRace = 12,1,2,3,4,5,6,7,8,9,10\n"
+        "MaxColTempSlope = 5\n"
+        "CrystalSinTempBehavior = Yes\n");
+  Write("zenomap.src",
+        "%ZENOMAP\n"
+        "PlayerRace = 11,10,9,8,7,6,5,4,3,2,1\n"
+        "MaxColTempSlope = 7\n");
+  ReadHostConfig();
+  ReadGeneratorSettings();
+  EXPECT_EQ(Settings.PlayerRace, (PlayerValues{0, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(Settings.MaxColTempSlope, 7);
+  EXPECT_TRUE(Settings.CrystalSinTempBehavior);  // from zconfig.src, untouched by zenomap.src
+  // The host keeps its own values.
+  EXPECT_EQ(Host().MaxColTempSlope, 5);
+  EXPECT_EQ(Host().PlayerRace[0], 12);
+  // Keys taken from zconfig.src are not reported as missing.
+  std::string console = Console();
+  EXPECT_EQ(console.find("CrystalSinTempBehavior"), std::string::npos) << console;
+}
+
+TEST_F(HostConfigFileTest, DefaultsAlsoReachTheGenerator) {
+  Write("zconfig.src", "# nothing set\n");
+  ReadHostConfig();
+  EXPECT_FALSE(Settings.AllowWraparoundMap);  // the generator's own start value is Yes
+  EXPECT_FALSE(Settings.MapTruehullByPlayerRace);
+  EXPECT_EQ(StateOf("AllowWraparoundMap"), KeyRead);
+}
+
+TEST_F(HostConfigFileTest, NumShipsBelowRangeStops) {
+  SetFatalStopsThrow(true);
+  Write("zconfig.src", "NumShips = 50\n");
+  EXPECT_THROW(ReadHostConfig(), FatalStop);
+  EXPECT_EQ(Console(), "Error: zconfig.src: value 50 outside allowed range [100, 999] in assignment to 'NumShips'\n");
+}
+
+TEST_F(HostConfigFileTest, WrappingMapNeedsRoomInItsRectangle) {
+  SetFatalStopsThrow(true);
+  Write("zconfig.src", "AllowWraparoundMap = Yes\nWraparoundRectangle = 1000,1000,3000,1000\n");
+  EXPECT_THROW(ReadHostConfig(), FatalStop);
+  EXPECT_EQ(Console(),
+            "Error: zconfig.src: WraparoundRectangle 1000,1000,3000,1000 has no width or height while "
+            "AllowWraparoundMap is on.\n");
+
+  // Without wrap-around such a rectangle does no harm.
+  Write("zconfig.src", "AllowWraparoundMap = No\nWraparoundRectangle = 1000,1000,1000,1000\n");
+  ReadHostConfig();
+  EXPECT_EQ(Console(), kReadLine);
+  EXPECT_TRUE(IsInsideMap(0, 0));
+}
+
+TEST_F(HostConfigFileTest, ExampleFileSetsEveryOptionSilently) {
+  const std::string example = ZENOMAP_SOURCE_DIR "/examples/zconfig.src";
+  std::filesystem::copy_file(example, directory_ + "/zconfig.src");
+  ReadHostConfig();
+  EXPECT_EQ(Console(), kReadLine);
+
+  std::set<int> named;
+  FILE* file = std::fopen(example.c_str(), "r");
+  ASSERT_NE(file, nullptr);
+  char line[512];
+  while (std::fgets(line, sizeof line, file) != nullptr) {
+    const char* equals = std::strchr(line, '=');
+    if (line[0] == '#' || line[0] == '%' || equals == nullptr) continue;
+    std::string name(line, static_cast<std::size_t>(equals - line));
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    EXPECT_TRUE(named.insert(FindHostOption(name)).second) << name;
+  }
+  std::fclose(file);
+  for (int i = 0; i < kHostOptionCount; ++i) EXPECT_EQ(named.count(i), 1u) << HostOptionTable[i].Name;
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+// Reading of the host's zconfig.src and shiplist.txt, and the hand-over of
+// the shared options to the generator settings.
+#include "settings/zconfig.h"
+
+#include <cstdio>
+
+#include "core/files.h"
+#include "core/messages.h"
+#include "gamedata/enum.h"
+#include "gamedata/hostconfig.h"
+#include "settings/generator_keys.h"
+#include "settings/generator_settings.h"
+#include "settings/host_options.h"
+#include "settings/run_options.h"
+#include "settings/section_reader.h"
+
+int32_t ShipLimit = 500;
+
+namespace {
+
+constexpr const char* kConfigFile = "zconfig.src";
+constexpr const char* kShipListFile = "shiplist.txt";
+
+int AcceptAssignment(const char* name, const char* value, const char*) {
+  return AssignOption(name, value);
+}
+
+// The host's own reader does not explain refused lines; the option parser
+// reports what it found wrong.
+void IgnoreReport(const char*, const char*, unsigned) {}
+
+// 1 when the whole file was read; -1 when it is not in the game directory.
+int ReadOptionFile(const char* name, bool startActive) {
+  FileHandle stream(OpenForRead(name, InGameDir | TextMode | Optional));
+  if (stream == nullptr) return -1;
+  return ReadSectionFile(stream.get(), name, "zorax", startActive, AcceptAssignment, IgnoreReport, true);
+}
+
+void CompleteDefaults() {
+  for (int i = 0; i < kHostOptionCount; ++i) {
+    if (!IsHostOptionAssigned(i)) SetOptionDefault(i);
+  }
+}
+
+// A wrapping map needs a rectangle with room inside, or no position could be
+// brought into it.
+void CheckWrapRectangle() {
+  const HostConfig& host = GetHostConfig();
+  const auto& r = host.WraparoundRectangle;
+  if (host.AllowWraparoundMap != 0 && (r[0] == r[2] || r[1] == r[3])) {
+    FatalError("%s: WraparoundRectangle %u,%u,%u,%u has no width or height while AllowWraparoundMap is on.",
+               kConfigFile, unsigned{r[0]}, unsigned{r[1]}, unsigned{r[2]}, unsigned{r[3]});
+  }
+}
+
+bool ToSwitch(int32_t value) { return static_cast<uint16_t>(value) != 0; }
+int32_t ToNumber(uint32_t value) { return static_cast<uint16_t>(value); }
+
+// The options the generator shares, as the low 16 bits of each element and
+// without the generator's own range checks; zenomap.src may still change them.
+void CopySharedOptions() {
+  const HostConfig& host = GetHostConfig();
+  for (int p = 1; p <= kPlayerCount; ++p) Settings.PlayerRace[p] = ToNumber(host.PlayerRace[p - 1]);
+  Settings.MapTruehullByPlayerRace = ToSwitch(host.MapTruehullByPlayerRace);
+  Settings.AllowWraparoundMap = ToSwitch(host.AllowWraparoundMap);
+  for (int i = 0; i < 4; ++i) Settings.WraparoundRectangle[i] = ToNumber(host.WraparoundRectangle[i]);
+  Settings.CrystalsPreferDeserts = ToSwitch(host.CrystalsPreferDeserts);
+  Settings.CrystalSinTempBehavior = ToSwitch(host.CrystalSinTempBehavior);
+  Settings.ClimateLimitsPopulation = ToSwitch(host.ClimateLimitsPopulation);
+  Settings.MaxColTempSlope = ToNumber(host.MaxColTempSlope);
+  for (const char* key : {"PlayerRace", "MapTruehullByPlayerRace", "AllowWraparoundMap", "WraparoundRectangle",
+                          "CrystalsPreferDeserts", "CrystalSinTempBehavior", "ClimateLimitsPopulation",
+                          "MaxColTempSlope"}) {
+    MarkGeneratorKeyRead(key);
+  }
+}
+
+}  // namespace
+
+void ReadHostConfig() {
+  FileHandle probe(OpenForRead(kConfigFile, InGameDir | TextMode | Optional));
+  if (probe == nullptr) return;
+  probe.reset();
+  ClearHostOptionsAssigned();
+  int configRead = ReadOptionFile(kConfigFile, true);
+  if (ReadOptionFile(kShipListFile, false) == 0) PrintWarning("Check %s file.", kShipListFile);
+  CompleteDefaults();
+  CheckWrapRectangle();
+  LoadWrapGeometry();
+  if (configRead != 1) {
+    PrintWarning("Check %s file.", kConfigFile);
+    return;
+  }
+  PrintInfo("Reading file : %s, section : %%ZCONFIG", kConfigFile);
+  ShipLimit = Options.Zorax4 ? GetHostConfig().NumShips : 500;
+  CopySharedOptions();
+}
