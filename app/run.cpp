@@ -1,7 +1,145 @@
+// The run sequence: the fixed order in which one run calls the subsystems.
 #include "app/run.h"
 
-#include "core/messages.h"
+#include <cstdio>
+#include <cstdlib>
 
-int RunZenomap(int, char**) {
-  FatalError("The run sequence is not built yet.");
+#include "app/command_line.h"
+#include "app/game_setup.h"
+#include "app/help_text.h"
+#include "app/run_steps.h"
+#include "core/files.h"
+#include "core/memory.h"
+#include "core/messages.h"
+#include "gamedata/datastore.h"
+#include "random/ranmar.h"
+#include "settings/check_settings.h"
+#include "settings/generator_reader.h"
+#include "settings/generator_settings.h"
+#include "settings/run_options.h"
+#include "settings/templates.h"
+#include "settings/zconfig.h"
+#include "universe/map_mask.h"
+
+namespace {
+constexpr const char* kLogFileName = "zenomap.log";
+FILE* logFile = nullptr;
+}  // namespace
+
+void StopAtMissingStage(int step, const char* stage) {
+  FatalError("Step %d of the run (%s) is not part of this build yet; the run stops here.", step, stage);
+}
+
+void EmptyGlobalTables() {
+  ResetTemplateTables();
+  // Still to come here: HomePlanets and BasePlanets, the construction counters.
+  GameDirectory = ".";
+  RootDirectory = ".";
+}
+
+void OpenLogFile() {
+  if (!Options.LogEnabled) return;
+  logFile = OpenForWrite(kLogFileName, InGameDir | TextMode);
+  SetLogStream(logFile);
+}
+
+void StartDataStore() {
+  DataStoreInit();
+  SetAllDefaults();
+}
+
+void PrintTitle() {
+  PrintTitleLine();
+  PrintInfo("%s", "");
+}
+
+void ShowCommandLineStrings(int argc, char* const* argv) {
+  if (!Options.ShowCommandLine) return;
+  PrintInfo("Command line strings :");
+  for (int i = 0; i < argc; ++i) PrintInfo("%s", argv[i]);
+  PrintInfo("%s", "");
+}
+
+void SelectHostGeneration() {
+  if (Options.Zorax4) {
+    PrintInfo("Create universe for ZORAX4 game...");
+    setenv("ZORAX_VERSION", "4", 1);
+  } else {
+    PrintInfo("Create universe for ZORAX3 game...");
+  }
+  StopAtMissingStage(7, "ship limit of the host configuration");
+}
+
+void ReadHostConfiguration() { StopAtMissingStage(8, "reading the host configuration"); }
+
+void ReadSettingsFile() {
+  PrintInfo("Reading file : %s, section : %%ZENOMAP", Options.SettingsFileName.c_str());
+  ReadGeneratorSettings();
+}
+
+void CheckSettingsConsistency() { CheckSettings(); }
+
+void LoadRequestedMask() {
+  if (!Options.MaskRequested) return;
+  PrintInfo("Reading map mask file : %s", Options.MaskFileName.c_str());
+  LoadMapMask(Options.MaskFileName.c_str());
+}
+
+void FillHomePlanetTemplates() { FillDefaultHomePlanets(); }
+
+void ComputeWrapPeriods() {
+  const SettingsRectangle& rectangle = Settings.WraparoundRectangle;
+  WrapWidth = rectangle[2] - rectangle[0] + Settings.BorderWidth;
+  WrapHeight = rectangle[3] - rectangle[1] + Settings.BorderWidth;
+}
+
+void SeedGenerator() {
+  const int32_t seed = Options.SeedGiven ? Options.Seed : TimeSeed();
+  if (SeedRandom(seed) != 0) {
+    // RMARIN's second line has no line end of its own.
+    std::fputc('\n', stdout);
+    FatalError("Random seed %ld is out of range.", static_cast<long>(seed));
+  }
+  PrintInfo("Random seed is %ld", static_cast<long>(seed));
+}
+
+void BuildUniverse() { StopAtMissingStage(16, "construction of the universe"); }
+
+void ShowRunTime(std::time_t start) {
+  const long elapsed = static_cast<long>(std::time(nullptr) - start);
+  if (Options.RunTimeShown)
+    PrintInfo("Total run time :  %02d:%02d", static_cast<int>(elapsed / 60), static_cast<int>(elapsed % 60));
+}
+
+void EndRun() {
+  FILE* log = logFile;
+  logFile = nullptr;
+  SetLogStream(nullptr);
+  const bool logWritten = log == nullptr || CloseWrittenFile(log);
+  DataStoreExit();
+  if (!logWritten) FatalError("Can't write file '%s'", JoinPath(GameDirectory, kLogFileName).c_str());
+}
+
+int RunZenomap(int argc, char** argv) {
+  InstallOutOfMemoryHandler();
+  EmptyGlobalTables();             // 1
+  ParseCommandLine(argc, argv);    // 2
+  OpenLogFile();                   // 3
+  StartDataStore();                // 4
+  PrintTitle();                    // 5
+  ShowCommandLineStrings(argc, argv);  // 6
+  SelectHostGeneration();          // 7
+  ReadHostConfiguration();         // 8
+  ReadSettingsFile();              // 9
+  CheckSettingsConsistency();      // 10
+  LoadRequestedMask();             // 11
+  FillHomePlanetTemplates();       // 12
+  ComputeWrapPeriods();            // 13
+  SeedGenerator();                 // 14
+  const std::time_t start = std::time(nullptr);  // 15
+  BuildUniverse();                 // 16
+  if (!Options.TestMode) SetUpAndWriteGame();  // 17 (test mode goes on at 19)
+  ShowRunTime(start);              // 19
+  EndRun();                        // 20
+  return 0;
 }

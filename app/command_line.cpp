@@ -1,0 +1,123 @@
+#include "app/command_line.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "app/help_text.h"
+#include "app/option_scanner.h"
+#include "core/files.h"
+#include "core/messages.h"
+#include "settings/run_options.h"
+
+namespace {
+
+// Help for -h, -H and every scanner error: the text, then status 0.
+[[noreturn]] void StopWithHelp() {
+  PrintHelpText();
+  EndProcess(0);
+}
+
+[[noreturn]] void StopWithVersion() {
+  PrintVersionBlock();
+  EndProcess(0);
+}
+
+// The parameter of -o, -s, -x or -y as a number; stops the run otherwise.
+int32_t NumberParameter(const char* parameter, const char* optionText) {
+  const std::string text = std::string(parameter).substr(0, kMaxNumberText);
+  const std::optional<int32_t> value = ReadLeadingInteger(text);
+  if (!value) FatalError("Value \"%s\" is not valid for option \"%s\"", text.c_str(), optionText);
+  return *value;
+}
+
+void AddTestHomeworld(const char* parameter) {
+  if (Options.TestHomeworldCount >= kMaxTestHomeworlds) FatalError("Too many arguments in -o option.");
+  Options.TestHomeworlds[Options.TestHomeworldCount++] = NumberParameter(parameter, "-o");
+}
+
+void SelectZorax3() {
+  Options.Zorax4 = false;
+  setenv("ZORAX_VERSION", "3", 1);
+}
+
+// Letters that carry a parameter; false for any other letter.
+bool HandleParameterOption(int letter, const char* parameter) {
+  switch (letter) {
+    case 'f': Options.SettingsFileName = std::string(parameter).substr(0, kMaxOptionText); return true;
+    case 'k':
+      Options.MaskFileName = std::string(parameter).substr(0, kMaxOptionText);
+      Options.MaskRequested = true;
+      return true;
+    case 'o': AddTestHomeworld(parameter); return true;
+    case 's':
+      Options.Seed = NumberParameter(parameter, "-s");
+      Options.SeedGiven = true;
+      return true;
+    case 'x': Options.TestSummarySize = NumberParameter(parameter, "-x"); return true;
+    case 'y': Options.TestCount = NumberParameter(parameter, "-y"); return true;
+  }
+  return false;
+}
+
+// Letters that switch something; false for any other letter.
+bool HandleSwitch(int letter) {
+  switch (letter) {
+    case '3': SelectZorax3(); return true;
+    case 'a': Options.MessagesEnabled = false; return true;
+    case 'c': Options.ShowCommandLine = true; return true;
+    case 'd': Options.ShowPlayerCounts = true; return true;
+    case 'g': Options.ShowSearchStatistics = true; return true;
+    case 'i': Options.ShowHomeworldInfo = true; return true;
+    case 'l': Options.LogEnabled = false; return true;
+    case 'm': Options.MapEnabled = false; return true;
+    case 'n': Options.ShowPlanetIds = true; return true;
+    case 'p': Options.QuietProgress = true; return true;
+    case 'r': Options.RunTimeShown = false; return true;
+    case 't': Options.ShowStatistics = true; return true;
+    case 'u': Options.ChecksumFixEnabled = false; return true;
+    case 'w': Options.WormholesEnabled = false; return true;
+    case 'z': Options.TestMode = true; return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<int32_t> ReadLeadingInteger(const std::string& text) {
+  std::size_t at = 0;
+  while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+  const bool negative = at < text.size() && text[at] == '-';
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+  if (at >= text.size() || !std::isdigit(static_cast<unsigned char>(text[at]))) return std::nullopt;
+  int64_t magnitude = 0;
+  for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
+    magnitude = magnitude * 10 + (text[at] - '0');
+    if (magnitude > int64_t{INT32_MAX} + 1) return std::nullopt;
+  }
+  const int64_t value = negative ? -magnitude : magnitude;
+  if (value > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(value);
+}
+
+void HandleOption(int letter, const char* parameter) {
+  if (letter == 'v') StopWithVersion();
+  if (parameter != nullptr && HandleParameterOption(letter, parameter)) return;
+  if (parameter == nullptr && HandleSwitch(letter)) return;
+  StopWithHelp();  // -h, -H, the error mark and any letter without a meaning
+}
+
+void TakePositionalArguments(int argc, char* const* argv, int first) {
+  for (int index = first; index < argc; ++index) {
+    const int position = index - first;
+    if (position == 0) GameDirectory = argv[index];
+    if (position == 1) RootDirectory = argv[index];
+    if (position >= 2) FatalError("Too many arguments. Invalid argument #%d - \"%s\"", index, argv[index]);
+  }
+}
+
+void ParseCommandLine(int argc, char* const* argv) {
+  OptionScanner scanner;
+  for (int letter; (letter = ScanOption(scanner, argc, argv, kOptionLetters)) != kOptionsEnd;)
+    HandleOption(letter, scanner.Parameter);
+  TakePositionalArguments(argc, argv, scanner.Index);
+}

@@ -1,0 +1,34 @@
+// The command line "zenomap [options] [GameDirectory [RootDirectory]]":
+// fills Options (settings/run_options.h), GameDirectory and RootDirectory
+// (core/files.h).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The option letters the scanner accepts; ':' marks a letter with a parameter.
+constexpr const char* kOptionLetters = "3hHvf:iclps:wmtrnaudgzx:y:o:k:";
+// Parameters of -o, -s, -x and -y are cut to this many characters.
+constexpr std::size_t kMaxNumberText = 99;
+
+// Reads the options into Options, then the positional arguments into the
+// two directories. Stops the process: with the help text (status 0) for -h,
+// -H, an unknown letter or a missing parameter; with the version block
+// (status 0) for -v; through FatalError for a bad number, an eleventh -o and
+// a third positional argument.
+void ParseCommandLine(int argc, char* const* argv);
+
+// Applies one scanned letter with its parameter (null for letters without
+// one) to Options. Stops the process as ParseCommandLine does.
+void HandleOption(int letter, const char* parameter);
+
+// The leading signed decimal integer of a text (leading blanks allowed, as
+// a number reader would skip them); empty when the text does not start with
+// one or its value does not fit in 32 bits.
+std::optional<int32_t> ReadLeadingInteger(const std::string& text);
+
+// Stores the positional arguments argv[first..]: GameDirectory, then
+// RootDirectory; a third one stops the run with "Too many arguments.
+// Invalid argument #%d - \"%s\"" and its index in argv.
+void TakePositionalArguments(int argc, char* const* argv, int first);

@@ -1,0 +1,82 @@
+#include "app/game_setup.h"
+
+#include "app/run_steps.h"
+#include "core/files.h"
+#include "core/messages.h"
+#include "settings/generator_settings.h"
+#include "settings/run_options.h"
+
+namespace {
+constexpr const char* kNextTurnFileName = "nextturn.hst";
+}  // namespace
+
+void ReportRestarts() { StopAtMissingStage(17, "report of construction restarts"); }
+
+void InitializePlayers() {
+  PrintInfo("Initializing Players...");
+  StopAtMissingStage(17, "player activity and passwords");
+}
+
+void InitializeHomePlanets() {
+  PrintInfo("Initializing HomePlanets...");
+  StopAtMissingStage(17, "home planets");
+}
+
+void InitializeBases() {
+  PrintInfo("Initializing Bases...");
+  StopAtMissingStage(17, "starbases");
+}
+
+void InitializeShips() {
+  if (!Settings.FreeShips) return;
+  PrintInfo("Initializing Ships...");
+  StopAtMissingStage(17, "free ships");
+}
+
+void InitializeWormholes() {
+  if (!Options.WormholesEnabled || !Settings.CreateWormholes) return;
+  PrintInfo("Initializing Wormholes...");
+  StopAtMissingStage(17, "wormholes");
+}
+
+void InitializeIonStorms() {
+  if (Settings.CreateIonStorms) PrintInfo("Initializing Ion Storms...");
+  StopAtMissingStage(17, "ion storms and reference file");
+}
+
+void WriteOut() {
+  PrintInfo("Writing out...");
+  StopAtMissingStage(17, "writing the host's files");
+}
+
+void CreateNextTurnMarker() {
+  FileHandle marker(OpenForWrite(kNextTurnFileName, InGameDir));
+  if (!CloseWrittenFile(marker))
+    FatalError("Can't write file '%s'", JoinPath(GameDirectory, kNextTurnFileName).c_str());
+}
+
+void SendGreetings() {
+  if (!Options.MessagesEnabled) return;
+  StopAtMissingStage(17, "greeting message");
+}
+
+void ShowFinalReports() {
+  if (Options.ShowStatistics || Options.ShowSearchStatistics || Options.ShowPlanetIds ||
+      Options.ShowPlayerCounts)
+    StopAtMissingStage(17, "reports");
+}
+
+void SetUpAndWriteGame() {
+  ReportRestarts();
+  InitializePlayers();
+  InitializeHomePlanets();
+  InitializeBases();
+  InitializeShips();
+  InitializeWormholes();
+  InitializeIonStorms();
+  WriteOut();
+  CreateNextTurnMarker();
+  SendGreetings();
+  PrintInfo("Mastering done.");
+  ShowFinalReports();
+}

@@ -1,0 +1,13 @@
+// The texts the program prints about itself: the help text, the version
+// block and the title line.
+#pragma once
+
+// The 24 lines of the help text, each through PrintInfo.
+void PrintHelpText();
+
+// The four lines of -v, each through PrintInfo: the data store's version
+// line, the title line, the compiler version and the build date and time.
+void PrintVersionBlock();
+
+// "ZENOMAP - Kelvora Tessel Scenario Master v3.10g" through PrintInfo.
+void PrintTitleLine();

@@ -1,0 +1,52 @@
+// The steps of one run, in the order RunZenomap (app/run.cpp) calls them.
+// Each step is complete before the next begins. Declared here so that tests
+// can drive single steps; the program itself only calls RunZenomap.
+#pragma once
+
+#include <ctime>
+
+// Step 1: empties the global tables the settings reader fills and sets both
+// directories to ".".
+void EmptyGlobalTables();
+// Step 2: ParseCommandLine (app/command_line.h).
+// Step 3: with LogEnabled, creates zenomap.log in the game directory and
+// makes it the log (a failure to create it stops the run).
+void OpenLogFile();
+// Step 4: starts the data store and sets the host options to their defaults.
+void StartDataStore();
+// Step 5: the title line and an empty line.
+void PrintTitle();
+// Step 6: with ShowCommandLine, "Command line strings :", every argument and
+// an empty line.
+void ShowCommandLineStrings(int argc, char* const* argv);
+// Step 7: announces the host generation, sets ZORAX_VERSION for ZORAX4 and
+// resets ShipLimit.
+void SelectHostGeneration();
+// Step 8.
+void ReadHostConfiguration();
+// Step 9.
+void ReadSettingsFile();
+// Step 10.
+void CheckSettingsConsistency();
+// Step 11: with MaskRequested, loads the map mask.
+void LoadRequestedMask();
+// Step 12: home planet templates not given receive DefaultHomePlanet.
+void FillHomePlanetTemplates();
+// Step 13: WrapWidth and WrapHeight from WraparoundRectangle and BorderWidth.
+void ComputeWrapPeriods();
+// Step 14: seeds the generator with Options.Seed (-s) or the time seed and
+// prints "Random seed is %ld". A seed outside 0..942408895 stops the run
+// with "Random seed %ld is out of range." after RMARIN's two lines.
+void SeedGenerator();
+// Step 16: the construction (the map-manipulative path or the driver, which
+// also runs the test mode).
+void BuildUniverse();
+// Step 17 (app/game_setup.h): SetUpAndWriteGame.
+// Step 19: with RunTimeShown, "Total run time :  %02d:%02d" since start.
+void ShowRunTime(std::time_t start);
+// Step 20: closes the log and ends the data store. A log that could not be
+// written completely stops the run (status 255) after the data store's end.
+void EndRun();
+
+// Stops the run at a stage this build does not contain yet, naming the step.
+[[noreturn]] void StopAtMissingStage(int step, const char* stage);
