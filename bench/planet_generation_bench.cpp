@@ -1,0 +1,97 @@
+// The cost of one planet generation beside the cost of its random draws
+// alone. Run: build/bench/zenomap_bench --benchmark_filter=Planet
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+#include "gamedata/datastore.h"
+#include "gamedata/planets.h"
+#include "gamedata/starmap.h"
+#include "random/ranmar.h"
+#include "settings/generator_settings.h"
+#include "universe/planet_generation.h"
+#include "universe/planet_present.h"
+
+namespace {
+
+int64_t allocations = 0;
+
+constexpr int32_t kSeed = 4242;
+
+// A full map of 500 present planets with default settings, spread over the
+// standard rectangle.
+void SetUpUniverse() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  DataStoreInit();
+  Settings = GeneratorSettings{};
+  PlanetPresent.fill(true);
+  PlanetPresent[0] = false;
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) {
+    SetStarMapX(id, static_cast<uint16_t>(1001 + (id * 37) % 1999));
+    SetStarMapY(id, static_cast<uint16_t>(1001 + (id * 91) % 1999));
+  }
+  InitPlanets();
+}
+
+void GenerateOnce() {
+  InitPlanets();
+  GeneratePlanets();
+}
+
+// The number of RandomBelow draws one generation makes: the generator's next
+// value after it is found again in a fresh sequence from the same seed.
+int64_t CountDrawsOfOneGeneration() {
+  SeedRandom(kSeed);
+  GenerateOnce();
+  double next[4];
+  for (double& value : next) value = RANMAR();
+  SeedRandom(kSeed);
+  double window[4];
+  for (double& value : window) value = RANMAR();
+  for (int64_t draws = 0; draws < 10000000; ++draws) {
+    if (window[0] == next[0] && window[1] == next[1] && window[2] == next[2] && window[3] == next[3])
+      return draws;
+    window[0] = window[1], window[1] = window[2], window[2] = window[3], window[3] = RANMAR();
+  }
+  std::abort();
+}
+
+void BM_PlanetGeneration(benchmark::State& state) {
+  SetUpUniverse();
+  SeedRandom(kSeed);
+  int64_t before = allocations;
+  for (auto _ : state) GenerateOnce();
+  state.counters["allocations"] = static_cast<double>(allocations - before);
+  state.counters["draws"] = static_cast<double>(CountDrawsOfOneGeneration());
+}
+BENCHMARK(BM_PlanetGeneration)->Unit(benchmark::kMicrosecond);
+
+void BM_PlanetGenerationDrawsAlone(benchmark::State& state) {
+  SetUpUniverse();
+  const int64_t draws = CountDrawsOfOneGeneration();
+  SeedRandom(kSeed);
+  for (auto _ : state) {
+    int32_t sum = 0;
+    for (int64_t k = 0; k < draws; ++k) sum += RandomBelow(101);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.counters["draws"] = static_cast<double>(draws);
+}
+BENCHMARK(BM_PlanetGenerationDrawsAlone)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// Counts every allocation of the benchmark program, so that the generation
+// loop can be shown to allocate nothing.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
