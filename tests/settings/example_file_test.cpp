@@ -1,0 +1,46 @@
+// The shipped examples/zenomap.src lists every key with its default and is
+// read without any message.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "settings/generator_keys.h"
+#include "settings/generator_reader.h"
+#include "settings/generator_settings.h"
+#include "settings/templates.h"
+#include "settings_fixture.h"
+
+namespace {
+
+std::string ReadExample() {
+  std::ifstream in(std::string(ZENOMAP_SOURCE_DIR) + "/examples/zenomap.src", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ExampleFileTest : public SettingsTest {};
+
+TEST_F(ExampleFileTest, IsReadSilentlyAndHoldsTheDefaults) {
+  const std::string text = ReadExample();
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(ReadSettingsText(text), -1);
+  EXPECT_EQ(TakeConsole(), "");
+  GeneratorSettings expected;
+  expected.FreeShipsHull[0] = 17;  // the list starts empty; the file names the default hull
+  expected.FreeShipsHullCount = 1;
+  EXPECT_TRUE(Settings == expected);
+  EXPECT_TRUE(RaceShips.empty());
+  EXPECT_FALSE(HomePlanetDefined[2]);
+}
+
+TEST_F(ExampleFileTest, ListsEveryKey) {
+  const std::string text = ReadExample();
+  const GeneratorKey* table = GetGeneratorKeyTable();
+  for (int i = 0; i < kGeneratorKeyCount; ++i) {
+    EXPECT_NE(text.find("\n" + std::string(table[i].name) + " = "), std::string::npos) << table[i].name;
+  }
+}
+
+}  // namespace
