@@ -1,0 +1,214 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gamedata/global_files_fixture.h"
+#include "tools/zenodata.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::pair<std::string, std::size_t>> kBinaryFiles = {
+    {"hullspec.dat", 6300}, {"engspec.dat", 594}, {"beamspec.dat", 360}, {"torpspec.dat", 380},
+    {"truehull.dat", 440},  {"race.nm", 682},     {"planet.nm", 10000},
+};
+const std::vector<std::string> kSources = {"hullspec.txt", "engspec.txt",   "beamspec.txt",
+                                           "torpspec.txt", "truehull.txt",  "racenames.txt",
+                                           "planetnames.txt"};
+
+class ZenodataTest : public GlobalFilesTest {
+ protected:
+  void SetUp() override {
+    GlobalFilesTest::SetUp();
+    sources_ = std::string(ZENOMAP_SOURCE_DIR) + "/data";
+    src_ = base_ + "/src";
+    out_ = base_ + "/out";
+    fs::create_directory(src_);
+    for (const std::string& name : kSources) fs::copy_file(sources_ + "/" + name, src_ + "/" + name);
+  }
+
+  // Replaces the lines of a copied source through edit.
+  void EditSource(const std::string& name, const std::function<void(std::vector<std::string>&)>& edit) {
+    std::vector<std::string> lines;
+    std::string text = ReadBytes(src_ + "/" + name), line;
+    for (char c : text) {
+      if (c == '\n') {
+        lines.push_back(line);
+        line.clear();
+      } else {
+        line += c;
+      }
+    }
+    edit(lines);
+    std::string joined;
+    for (const std::string& l : lines) joined += l + "\n";
+    WriteBytes(src_ + "/" + name, joined);
+  }
+
+  std::string sources_;
+  std::string src_;
+  std::string out_;
+};
+
+TEST_F(ZenodataTest, CompiledSourcesDecompileToThemselves) {
+  ASSERT_TRUE(CompileGameData(sources_, out_));
+  for (const auto& [name, size] : kBinaryFiles) EXPECT_EQ(fs::file_size(out_ + "/" + name), size) << name;
+  std::string text = base_ + "/text";
+  ASSERT_TRUE(DecompileGameData(out_, text));
+  for (const std::string& name : kSources)
+    EXPECT_EQ(ReadBytes(text + "/" + name), ReadBytes(sources_ + "/" + name)) << name;
+  EXPECT_EQ(TakeConsole(), "");
+}
+
+TEST_F(ZenodataTest, BuildProducesTheDefaultRootDirectoryFromTheSources) {
+  ASSERT_TRUE(CompileGameData(sources_, out_));
+  for (const auto& [name, size] : kBinaryFiles) {
+    std::string built = std::string(ZENOMAP_DATA_DIR) + "/" + name;
+    ASSERT_TRUE(fs::exists(built)) << built;
+    EXPECT_EQ(fs::file_size(built), size) << name;
+    EXPECT_EQ(ReadBytes(built), ReadBytes(out_ + "/" + name)) << name;
+  }
+}
+
+struct FaultCase {
+  const char* what;
+  std::string file;
+  std::function<void(std::vector<std::string>&)> edit;
+  std::string message;  // the line reported before the summary; "%s" stands for the file path
+};
+
+TEST_F(ZenodataTest, FaultySourceIsNamedWithLineAndValueAndNothingIsWritten) {
+  const std::vector<FaultCase> cases = {
+      {"number with a letter", "hullspec.txt",
+       [](auto& l) { l[1] = "1 | Solace Corvette | 1 | 16x | 9 | 6 | 124 | 19 | 1 | 44 | 1 | 18 | 0 | 0 | 4 | 44"; },
+       "%s:2: CostT '16x' is not a whole number from 0 to 65535"},
+      {"word out of range", "beamspec.txt",
+       [](auto& l) { l[1] = "1 | Flicker Beam | 1 | 1 | 0 | 0 | 1 | 1 | 3 | 65536"; },
+       "%s:2: Damage '65536' is not a whole number from 0 to 65535"},
+      {"fuel use beyond 32 bits", "engspec.txt",
+       [](auto& l) {
+         l[2] = "2 | Twin Ember Drive | 3 | 5 | 2 | 1 | 2 | 96 | 384 | 1382 | 4143 | 9882 | 20045 | 36259 | 60323 | 4294967296";
+       },
+       "%s:3: Warp9 '4294967296' is not a whole number from 0 to 4294967295"},
+      {"negative number", "torpspec.txt",
+       [](auto& l) { l[1] = "1 | Pebble Dart | -1 | 1 | 1 | 1 | 0 | 2 | 1 | 4 | 4"; },
+       "%s:2: TorpCost '-1' is not a whole number from 0 to 65535"},
+      {"hull id beyond the hull table", "truehull.txt",
+       [](auto& l) { l[1] = "1 | 106 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0"; },
+       "%s:2: Slot1 '106' is not a whole number from 0 to 105"},
+      {"name too long", "racenames.txt",
+       [](auto& l) { l[1] = "1 | The Aurel Vey Concord of Many Stars | The Aurelites | Aurelite"; },
+       "%s:2: LongName 'The Aurel Vey Concord of Many Stars' is longer than 30 characters"},
+      {"bad escape", "planetnames.txt", [](auto& l) { l[4] = "4 | Bad\\q"; },
+       "%s:5: Name 'Bad\\q' has a backslash that is neither \\\\ nor \\xNN"},
+      {"field missing", "beamspec.txt",
+       [](auto& l) { l[2] = "2 | Static Lash | 2 | 1 | 1 | 0 | 1 | 1 | 1"; },
+       "%s:3: 9 fields where 10 are expected ('Id | Name | CostMc | CostT | CostD | CostM | Mass | "
+       "TechLevel | Kill | Damage')"},
+      {"record out of order", "torpspec.txt", [](auto& l) { std::swap(l[3], l[4]); },
+       "%s:4: Id '4' where 3 is expected (records go in order from 1)"},
+      {"wrong header", "torpspec.txt", [](auto& l) { l[0] = "Id | Name"; },
+       "%s:1: the header line should be 'Id | Name | TorpCost | LauncherCost | CostT | CostD | "
+       "CostM | Mass | TechLevel | Kill | Damage'"},
+      {"record missing", "planetnames.txt", [](auto& l) { l.pop_back(); },
+       "%s: 499 records where 500 are expected"},
+      {"record too many", "planetnames.txt", [](auto& l) { l.push_back("501 | Extra"); },
+       "%s:502: a record beyond the 500 the file holds"},
+      {"empty file", "engspec.txt", [](auto& l) { l.clear(); }, "%s: no header line 'Id | Name | "
+       "CostMc | CostT | CostD | CostM | TechLevel | Warp1 | Warp2 | Warp3 | Warp4 | Warp5 | Warp6 | "
+       "Warp7 | Warp8 | Warp9'"},
+  };
+  for (const FaultCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::copy_file(sources_ + "/" + c.file, src_ + "/" + c.file, fs::copy_options::overwrite_existing);
+    std::string keep = ReadBytes(src_ + "/" + c.file);
+    EditSource(c.file, c.edit);
+    EXPECT_FALSE(CompileGameData(src_, out_));
+    std::string message = c.message;
+    message.replace(message.find("%s"), 2, src_ + "/" + c.file);
+    EXPECT_EQ(TakeConsole(), "Error: " + message + "\nError: no data files written: the sources in '" +
+                                 src_ + "' have faults\n");
+    EXPECT_FALSE(fs::exists(out_));
+    WriteBytes(src_ + "/" + c.file, keep);
+  }
+}
+
+TEST_F(ZenodataTest, MissingSourceIsNamed) {
+  fs::remove(src_ + "/racenames.txt");
+  EXPECT_FALSE(CompileGameData(src_, out_));
+  EXPECT_EQ(TakeConsole(), "Error: cannot open '" + src_ + "/racenames.txt': No such file or directory\n"
+                           "Error: no data files written: the sources in '" + src_ + "' have faults\n");
+}
+
+TEST_F(ZenodataTest, CommentsBlankLinesAndWindowsLineEndsAreAccepted) {
+  ASSERT_TRUE(CompileGameData(sources_, out_));
+  EditSource("beamspec.txt", [](auto& lines) {
+    for (std::string& line : lines) line += "\r";
+    lines.insert(lines.begin(), "# beam weapons\r");
+    lines.insert(lines.begin() + 3, "");
+  });
+  std::string again = base_ + "/again";
+  ASSERT_TRUE(CompileGameData(src_, again));
+  EXPECT_EQ(ReadBytes(again + "/beamspec.dat"), ReadBytes(out_ + "/beamspec.dat"));
+}
+
+TEST_F(ZenodataTest, AnyNameBytesSurviveTheWayThroughText) {
+  ASSERT_TRUE(CompileGameData(sources_, out_));
+  std::string hulls = ReadBytes(out_ + "/hullspec.dat");
+  hulls.replace(0, 30, Padded(std::string(" A|B\\C\x01\xE9 end", 12), 30));
+  WriteBytes(out_ + "/hullspec.dat", hulls);
+  std::string text = base_ + "/text";
+  ASSERT_TRUE(DecompileGameData(out_, text));
+  EXPECT_NE(ReadBytes(text + "/hullspec.txt").find("| \\x20A\\x7CB\\\\C\\x01\\xE9 end "),
+            std::string::npos);
+  std::string again = base_ + "/again";
+  ASSERT_TRUE(CompileGameData(text, again));
+  EXPECT_EQ(ReadBytes(again + "/hullspec.dat"), hulls);
+}
+
+TEST_F(ZenodataTest, DecompileOfAShortFileFails) {
+  ASSERT_TRUE(CompileGameData(sources_, out_));
+  WriteBytes(out_ + "/torpspec.dat", std::string(100, '\0'));
+  EXPECT_FALSE(DecompileGameData(out_, base_ + "/text"));
+  EXPECT_EQ(TakeConsole(), "Error: Can't read file '" + out_ + "/torpspec.dat'\n"
+                           "Error: cannot read 'torpspec.dat' in '" + out_ + "'\n");
+  fs::remove(out_ + "/planet.nm");
+  WriteBytes(out_ + "/torpspec.dat", ReadBytes(out_ + "/beamspec.dat") + std::string(20, '\0'));
+  EXPECT_FALSE(DecompileGameData(out_, base_ + "/text"));
+  EXPECT_EQ(TakeConsole(), "Error: cannot read 'planet.nm' in '" + out_ + "'\n");
+}
+
+TEST_F(ZenodataTest, FailedWriteOfABinaryFileFailsTheCompile) {
+  fs::create_directory(out_);
+  LinkToFullDevice(out_, "engspec.dat");
+  EXPECT_FALSE(CompileGameData(sources_, out_));
+  EXPECT_EQ(TakeConsole(), "Error: Can't write file '" + out_ + "/engspec.dat'\n");
+}
+
+TEST_F(ZenodataTest, FailedWriteOfATextFileFailsTheDecompile) {
+  ASSERT_TRUE(CompileGameData(sources_, out_));
+  std::string text = base_ + "/text";
+  fs::create_directory(text);
+  LinkToFullDevice(text, "hullspec.txt");
+  EXPECT_FALSE(DecompileGameData(out_, text));
+  EXPECT_EQ(TakeConsole(), "Error: Can't write file '" + text + "/hullspec.txt'\n");
+}
+
+TEST_F(ZenodataTest, CommandLineNeedsACommandAndTwoDirectories) {
+  std::string source = sources_, output = out_;
+  std::vector<std::vector<std::string>> wrong = {
+      {"zenodata"}, {"zenodata", "compile", source}, {"zenodata", "build", source, output}};
+  for (auto& args : wrong) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    EXPECT_EQ(RunZenodata(static_cast<int>(argv.size()), argv.data()), 2);
+  }
+  std::vector<std::string> right = {"zenodata", "compile", source, output};
+  std::vector<char*> argv;
+  for (auto& a : right) argv.push_back(a.data());
+  EXPECT_EQ(RunZenodata(4, argv.data()), 0);
+  EXPECT_TRUE(fs::exists(out_ + "/planet.nm"));
+}
+
+}  // namespace

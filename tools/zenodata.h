@@ -1,0 +1,25 @@
+// The data tool: compiles the text sources of the game data (data/*.txt)
+// into the host's binary files through the data store's writers, and turns
+// binary files back into text through its readers.
+#pragma once
+
+#include <string>
+
+// Reads every text source in sourceDir, checks all of them, and only when
+// every one is sound writes the binary files into outputDir (created when
+// absent). Prints each fault with file and line; false when any was found or
+// a file could not be written.
+// REQUIRES: the data store is started (DataStoreInit).
+bool CompileGameData(const std::string& sourceDir, const std::string& outputDir);
+
+// Reads every binary file in dataDir and writes its text form into outputDir
+// (created when absent). False after a message when a file is missing, short
+// or cannot be written. The hull word that no operation reads is not carried,
+// and a blank race name comes back as "NoName".
+// REQUIRES: the data store is started (DataStoreInit).
+bool DecompileGameData(const std::string& dataDir, const std::string& outputDir);
+
+// The command line: "zenodata compile SOURCES OUTPUT" or
+// "zenodata decompile DATA OUTPUT". Returns the exit status: 0 on success,
+// 1 when the conversion failed, 2 for a wrong command line.
+int RunZenodata(int argc, char** argv);
