@@ -600,6 +600,15 @@ TEST_F(HostConfigFileTest, DefaultsAlsoReachTheGenerator) {
   EXPECT_EQ(StateOf("AllowWraparoundMap"), KeyRead);
 }
 
+// A directory is no configuration file.
+TEST_F(HostConfigFileTest, DirectoryNamedLikeTheFileIsIgnored) {
+  std::filesystem::create_directory(directory_ + "/zconfig.src");
+  Settings.MaxColTempSlope = 77;
+  ReadHostConfig();
+  EXPECT_EQ(Console(), "");
+  EXPECT_EQ(Settings.MaxColTempSlope, 77);
+}
+
 TEST_F(HostConfigFileTest, NumShipsBelowRangeStops) {
   SetFatalStopsThrow(true);
   Write("zconfig.src", "NumShips = 50\n");
