@@ -67,10 +67,10 @@ void SelectHostGeneration() {
   } else {
     PrintInfo("Create universe for ZORAX3 game...");
   }
-  StopAtMissingStage(7, "ship limit of the host configuration");
+  ShipLimit = 500;
 }
 
-void ReadHostConfiguration() { StopAtMissingStage(8, "reading the host configuration"); }
+void ReadHostConfiguration() { ReadHostConfig(); }
 
 void ReadSettingsFile() {
   PrintInfo("Reading file : %s, section : %%ZENOMAP", Options.SettingsFileName.c_str());
