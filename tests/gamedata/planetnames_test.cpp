@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "gamedata/planetnames.h"
+#include "gamedata/planets.h"
+#include "gamedata/starmap.h"
 #include "global_files_fixture.h"
 
 namespace {
@@ -74,6 +76,24 @@ TEST_F(PlanetNamesTest, BrokenPreconditionsStop) {
       [] { GetStoredPlanetName(0); }, [] { SetStoredPlanetName(501, "x"); },
       [] { SetStoredPlanetName(1, nullptr); }};
   for (const auto& call : cases) EXPECT_THROW(call(), FatalStop);
+}
+
+TEST_F(PlanetNamesTest, GameAccessorsServeOnlyPlanetsThatExist) {
+  WriteBytes(RootPath("planet.nm"), SampleNames());
+  ASSERT_TRUE(ReadPlanetNames());
+  SetStarMapX(5, 1500);
+  SetStarMapY(5, 1600);
+  InitPlanets();
+  ASSERT_TRUE(PlanetExists(5));
+  ASSERT_FALSE(PlanetExists(6));
+  EXPECT_EQ(std::string(GetPlanetName(5)), Padded("World 5", 20));
+  SetPlanetName(5, "Renamed");
+  EXPECT_EQ(std::string(GetStoredPlanetName(5)), Padded("Renamed", 20));
+  const std::vector<std::function<void()>> stops = {
+      [] { GetPlanetName(6); }, [] { SetPlanetName(6, "x"); }, [] { GetPlanetName(0); },
+      [] { SetPlanetName(5, nullptr); }};
+  for (const auto& call : stops) EXPECT_THROW(call(), FatalStop);
+  EXPECT_EQ(std::string(GetStoredPlanetName(6)), Padded("World 6", 20));
 }
 
 }  // namespace
