@@ -1,0 +1,97 @@
+// The settings in a whole run: zconfig.src before zenomap.src, and a
+// settings file with a refused line stopping the program.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "gamedata/datastore.h"
+#include "settings/check_settings.h"
+#include "settings/generator_reader.h"
+#include "settings/generator_settings.h"
+#include "settings/zconfig.h"
+#include "settings_fixture.h"
+
+namespace {
+
+class SettingsRunTest : public SettingsTest {
+ protected:
+  void SetUp() override {
+    SettingsTest::SetUp();
+    DataStoreInit();
+    SetAllDefaults();
+    TakeConsole();  // the data store's banner
+  }
+  void TearDown() override {
+    DataStoreExit();
+    SettingsTest::TearDown();
+  }
+};
+
+TEST_F(SettingsRunTest, HostValuesReachTheSettingsAndZenomapOverridesThem) {
+  WriteGameFile("zconfig.src",
+                "PlayerRace = 2,2,2,2,2,2,2,2,2,2,12\n"
+                "AllowWraparoundMap = No\n"
+                "WraparoundRectangle = 500,600,2500,2600\n"
+                "MaxColTempSlope = 900\n");
+  ReadHostConfig();
+  EXPECT_EQ(TakeConsole(), "Reading file : zconfig.src, section : %ZCONFIG\n");
+  EXPECT_EQ(ReadSettingsText("%ZENOMAP\nPlayerRace = 11,10,9,8,7,6,5,4,3,2,1\n"), -1);
+  EXPECT_EQ(Settings.PlayerRace, (PlayerValues{0, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+  EXPECT_FALSE(Settings.AllowWraparoundMap);
+  EXPECT_EQ(Settings.WraparoundRectangle, (SettingsRectangle{500, 600, 2500, 2600}));
+  EXPECT_EQ(Settings.MaxColTempSlope, 900);
+  // The host's keys count as read: neither they nor HomeworldsRange (needed
+  // only when the settings file itself turns the wrap-around map off) are
+  // reported.
+  const std::string report = TakeConsole();
+  for (const char* key : {"PlayerRace =", "AllowWraparoundMap =", "WraparoundRectangle =", "MaxColTempSlope =",
+                          "HomeworldsRange ="}) {
+    EXPECT_EQ(report.find(std::string("\n") + key), std::string::npos) << key << "\n" << report;
+  }
+  EXPECT_NE(report.find("\nOwnedPlanets = 1\n"), std::string::npos) << report;
+}
+
+TEST_F(SettingsRunTest, ATooSmallHostRectangleStopsAtTheChecks) {
+  // The host's own check lets a 1-wide rectangle pass; no position strictly
+  // inside it exists for the generator.
+  WriteGameFile("zconfig.src", "WraparoundRectangle = 1000,1000,1001,3000\n");
+  ReadHostConfig();
+  EXPECT_EQ(ReadSettingsText("%ZENOMAP\n"), -1);
+  TakeConsole();
+  EXPECT_THROW(CheckSettings(), FatalStop);
+  EXPECT_NE(TakeConsole().find("WraparoundRectangle = 1000,1000,1001,3000 leaves no position"), std::string::npos);
+}
+
+// Runs the program in the test's game directory; returns the exit status
+// and the standard output.
+int RunProgram(const std::string& directory, const std::string& arguments, std::string& output) {
+  const std::string command = std::string(ZENOMAP_EXE) + " " + arguments + " " + directory + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return -1;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  const int status = pclose(pipe);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(SettingsRunTest, ARefusedLineStopsTheProgramWithItsLineNumber) {
+  WriteGameFile("zenomap.src",
+                "# settings\n"
+                "%ZENOMAP\n"
+                "OwnedPlanets = 2\n"
+                "HomeworldsRadius = 2000\n"
+                "OwnedBases = 1\n");
+  std::string output;
+  EXPECT_EQ(RunProgram(directory_, "-s 42", output), 255);
+  EXPECT_NE(output.find("Reading file : zenomap.src, section : %ZENOMAP\n"
+                        "Error: Argument out of range.\n"
+                        "Error: zenomap.src: parameter error at line 4\n"
+                        "Error: Config file cannot be processed.\n"),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(output.find("Random seed"), std::string::npos) << output;
+}
+
+}  // namespace
