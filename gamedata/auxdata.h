@@ -64,8 +64,8 @@ bool IsAuxDataNewGame();
 
 // ShipControl and ShipFormerOwner of the ship become 0; then the ship is
 // locked (ShipControl 32768) when bit (owner mod 32) of ShipFormerOwner
-// element 0 is set. REQUIRES: ship id 1..999, the ship exists (its owner is
-// read from the ship table).
+// element 0 is set. The owner is read from the ship table (0 for a free
+// slot). REQUIRES: ship id 1..999.
 void ResetShipAux(uint16_t shipId);
 
 // Per-ship words by index 0..999 (REQUIRES: index below 1000).
