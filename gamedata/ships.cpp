@@ -209,10 +209,20 @@ bool WriteShips(uint16_t countWord) {
     return false;
   }
   FileHandle stream(OpenForWrite(kShipFileName, InGameDir));
-  bool ok = WriteWords16(&countWord, 1, stream.get()) &&
-            WriteShipRecords(stream.get(), ShipRecordsToWrite());
-  ok = CloseWrittenFile(stream) && ok;
-  if (!ok) PrintError("Can't write to file '%s'", kShipFileName);
+  bool ok = true;
+  if (!WriteWords16(&countWord, 1, stream.get())) {
+    PrintError("Can't write to file '%s'", kShipFileName);
+    ok = false;
+  }
+  if (!WriteShipRecords(stream.get(), ShipRecordsToWrite())) {
+    PrintError("Can't write to file '%s'", kShipFileName);
+    ok = false;
+  }
+  // A full disk may show only when the buffered rest goes out.
+  if (!CloseWrittenFile(stream) && ok) {
+    PrintError("Can't write to file '%s'", kShipFileName);
+    ok = false;
+  }
   return ok;
 }
 

@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include "gamedata/planets.h"  // CargoKind
+
 constexpr uint16_t kShipCount = 999;
 constexpr uint16_t kShipRecordFileSize = 107;
 constexpr uint16_t kMinShipRecords = 500;  // ship.hst never holds fewer

@@ -1,0 +1,384 @@
+#include "gamedata/auxdata.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "gamedata/hostconfig.h"
+#include "gamedata/hostio.h"
+#include "gamedata/ships.h"
+#include "table_file_fixture.h"
+
+namespace {
+
+const std::string kCarried = "carried-block-16";
+
+// The 38-byte start of auxdata.hst: version, turn record, carried block.
+std::string FileStart(int major, int minor, const std::string& turn = std::string(20, '\0')) {
+  return std::string{static_cast<char>(major), static_cast<char>(minor)} + turn + kCarried;
+}
+
+std::string Block(uint16_t id, const std::string& data) {
+  return Le16(id) + Le16(static_cast<uint32_t>(data.size())) + data;
+}
+
+std::string QueueEntry(uint16_t base, uint16_t match, uint16_t owner, uint32_t points) {
+  std::string entry = Le16(base);
+  for (uint16_t i = 1; i <= 6; ++i) entry += Le16(base + i);
+  return entry + Le16(match) + Le16(owner) + Le32(points) + "wxyz";
+}
+
+std::string Words(int count, uint32_t (*value)(int)) {
+  std::string bytes;
+  for (int i = 0; i < count; ++i) bytes += Le16(value(i));
+  return bytes;
+}
+
+std::string PlanetBytes() {
+  std::string bytes;
+  for (int i = 0; i < 501; ++i) bytes += static_cast<char>(i * 3);
+  return bytes;
+}
+
+std::string Relations() {
+  return Words(169, [](int i) { return static_cast<uint32_t>((i / 13) * 16 + i % 13); });
+}
+
+std::string Activity() {
+  std::string bytes;
+  for (uint32_t i = 0; i < 13; ++i) bytes += Le32(i * 100000);
+  return bytes;
+}
+
+// 500 queue entries: three orders, then empty places.
+std::string Queue(uint16_t matchWord) {
+  std::string bytes = QueueEntry(17, matchWord, 3, 123456) + QueueEntry(42, 0, 4, 7) + QueueEntry(99, 0, 5, 8);
+  return bytes + std::string(497 * 26, '\0');
+}
+
+uint32_t StatusWord(int i) { return static_cast<uint32_t>(i * 5); }
+uint32_t ControlWord(int i) { return static_cast<uint32_t>(i); }
+uint32_t FormerOwnerWord(int i) { return static_cast<uint32_t>(2 * i); }
+
+// A version 4 file in the order the store writes it.
+std::string Version4File() {
+  return FileStart(4, 1) + Block(1, PlanetBytes()) + Block(2, Relations()) +
+         Block(3, Words(1000, StatusWord)) + Block(4, Queue(0xFFFF)) + Block(5, Activity()) +
+         Block(6, Words(1000, ControlWord) + Words(1000, FormerOwnerWord)) + Block(9, "0123456789");
+}
+
+std::string Version3File(uint16_t matchWord) {
+  return FileStart(3, 0) + PlanetBytes() + Relations() + Words(501, StatusWord) + Queue(matchWord) +
+         Activity() + Words(501, ControlWord) + Words(501, FormerOwnerWord);
+}
+
+class AuxDataTest : public TableFileTest {
+ protected:
+  void SetUp() override {
+    unsetenv("ZORAX_VERSION");
+    ForgetAuxVersionSetting();
+    TableFileTest::SetUp();
+    GetHostConfig().NumShips = 500;
+  }
+  void TearDown() override {
+    TableFileTest::TearDown();
+    unsetenv("ZORAX_VERSION");
+    ForgetAuxVersionSetting();
+  }
+
+  static bool Stops(void (*call)()) {
+    try {
+      call();
+    } catch (const FatalStop&) {
+      return true;
+    }
+    return false;
+  }
+
+  bool AuxFileExists() const { return std::filesystem::exists(Path("auxdata.hst")); }
+};
+
+TEST_F(AuxDataTest, VersionComesFromTheEnvironment) {
+  struct Case {
+    const char* value;  // null = unset
+    int major;
+  };
+  for (Case c : {Case{nullptr, 4}, Case{"3", 3}, Case{"4", 4}, Case{"7", 4}, Case{"3x", 4},
+                 Case{"", 4}}) {
+    if (c.value != nullptr)
+      setenv("ZORAX_VERSION", c.value, 1);
+    else
+      unsetenv("ZORAX_VERSION");
+    ForgetAuxVersionSetting();
+    RestartStore();
+    EXPECT_EQ(GetAuxVersion().Major, c.major) << (c.value ? c.value : "unset");
+    EXPECT_EQ(GetAuxVersion().Minor, 0);
+  }
+
+  // A valid value is remembered when the variable later goes away.
+  setenv("ZORAX_VERSION", "3", 1);
+  ForgetAuxVersionSetting();
+  RestartStore();
+  ASSERT_EQ(GetAuxVersion().Major, 3);
+  unsetenv("ZORAX_VERSION");
+  RestartStore();
+  EXPECT_EQ(GetAuxVersion().Major, 3);
+}
+
+TEST_F(AuxDataTest, GeneratorRunWritesNoAuxiliaryFile) {
+  uint16_t id = CreateShip(2);
+  ASSERT_NE(id, 0);
+  EXPECT_EQ(GetAuxVersion().Major, 4);
+  EXPECT_FALSE(IsAuxDataLoaded());
+  EXPECT_TRUE(WriteAuxData());
+  EXPECT_FALSE(AuxFileExists());
+  EXPECT_EQ(TakeConsole(), "");
+}
+
+TEST_F(AuxDataTest, NewShipIsLockedWhenItsOwnersBitIsSet) {
+  SetShipFormerOwner(0, (1 << 3) | (1 << 7));
+  struct Case {
+    uint32_t owner;
+    uint16_t control;
+  };
+  for (Case c : {Case{3, 32768}, Case{7, 32768}, Case{2, 0}, Case{35, 32768}, Case{4, 0}}) {
+    ClearShips();
+    SetShipControl(1, 5);  // what an earlier ship left behind
+    SetShipFormerOwner(1, 9);
+    ASSERT_EQ(CreateShip(c.owner), 1);
+    EXPECT_EQ(GetShipControl(1), c.control) << c.owner;
+    EXPECT_EQ(GetShipFormerOwner(1), 0) << c.owner;
+  }
+  EXPECT_TRUE(Stops([] { ResetShipAux(0); }));
+  EXPECT_TRUE(Stops([] { ResetShipAux(1000); }));
+}
+
+TEST_F(AuxDataTest, ActivityLevelsForRacesOneToTwelve) {
+  for (uint16_t race = 1; race <= 12; ++race) SetActivityLevel(race, race * 11u);
+  for (uint16_t race = 1; race <= 12; ++race) EXPECT_EQ(GetActivityLevel(race), race * 11u);
+  EXPECT_TRUE(Stops([] { GetActivityLevel(13); }));
+  EXPECT_TRUE(Stops([] { GetActivityLevel(0); }));
+  EXPECT_TRUE(Stops([] { SetActivityLevel(13, 1); }));
+  EXPECT_TRUE(Stops([] { GetShipControl(1000); }));
+  EXPECT_TRUE(Stops([] { GetPlayerRelation(13, 0); }));
+}
+
+TEST_F(AuxDataTest, Version4FileReadsAndWritesBackUnchanged) {
+  const std::string file = Version4File();
+  WriteFileBytes("auxdata.hst", file);
+  ASSERT_TRUE(ReadAuxData());
+  EXPECT_TRUE(IsAuxDataLoaded());
+  EXPECT_FALSE(IsAuxDataNewGame());
+  EXPECT_EQ(GetAuxVersion().Major, 4);
+  EXPECT_EQ(GetAuxVersion().Minor, 1);
+  EXPECT_EQ(GetPlayerRelation(2, 5), 2 * 16 + 5);
+  EXPECT_EQ(GetShipStatusWord(999), 999 * 5);
+  EXPECT_EQ(GetShipControl(400), 400);
+  EXPECT_EQ(GetShipFormerOwner(999), 1998);
+  EXPECT_EQ(GetActivityLevel(12), 1200000u);
+  ASSERT_EQ(GetBuildQueueCount(), 3);
+  const BuildQueueEntry& entry = GetBuildQueueEntry(0);
+  EXPECT_EQ(entry.BaseId, 17);
+  EXPECT_EQ(entry.Order[5], 23);
+  EXPECT_EQ(entry.MatchWord, 0xFFFF);
+  EXPECT_EQ(entry.Owner, 3u);
+  EXPECT_EQ(entry.Points, 123456u);
+
+  std::remove(Path("auxdata.hst").c_str());
+  ASSERT_TRUE(WriteAuxData());
+  EXPECT_EQ(ReadFileBytes("auxdata.hst"), file);
+  EXPECT_EQ(TakeConsole(), "");
+}
+
+TEST_F(AuxDataTest, Version4BlocksOfOtherSizesAndOrder) {
+  // Short blocks fill only their start, an empty block is skipped, an
+  // unknown block before the known ones goes back after block 6, and a
+  // block with more data than kept is passed over.
+  std::string file = FileStart(4, 0) + Block(9, "0123456789") + Block(1, "\x07\x08\x09") + Block(12, "") +
+                     Block(3, Le16(0x8001) + Le16(0x8002) + "\x01") + Block(5, Activity() + "more") +
+                     Block(6, Words(1002, ControlWord) + Words(1002, FormerOwnerWord));
+  WriteFileBytes("auxdata.hst", file);
+  ASSERT_TRUE(ReadAuxData());
+  EXPECT_EQ(GetShipStatusWord(1), 0x8002);
+  EXPECT_EQ(GetShipStatusWord(2), 0);
+  EXPECT_EQ(GetShipControl(999), 999) << "the first array's words beyond 1000 are skipped";
+  EXPECT_EQ(GetShipFormerOwner(0), 0);
+  EXPECT_EQ(GetShipFormerOwner(999), 1998);
+  EXPECT_EQ(GetBuildQueueCount(), 0);
+
+  std::remove(Path("auxdata.hst").c_str());
+  ASSERT_TRUE(WriteAuxData());
+  std::string written = ReadFileBytes("auxdata.hst");
+  const long blocks = 6 * 4 + 501 + 338 + 2000 + 13000 + 52 + 4000;
+  ASSERT_EQ(static_cast<long>(written.size()), 38 + blocks + 4 + 10);
+  EXPECT_EQ(written.substr(38, 7), Le16(1) + Le16(501) + "\x07\x08\x09");
+  EXPECT_EQ(written.substr(38 + blocks), Block(9, "0123456789"));
+}
+
+TEST_F(AuxDataTest, ReadingTwiceDoesNotDoubleTheExtensionBlocks) {
+  WriteFileBytes("auxdata.hst", Version4File());
+  ASSERT_TRUE(ReadAuxData());
+  ASSERT_TRUE(ReadAuxData());
+  std::remove(Path("auxdata.hst").c_str());
+  ASSERT_TRUE(WriteAuxData());
+  EXPECT_EQ(ReadFileBytes("auxdata.hst"), Version4File());
+}
+
+TEST_F(AuxDataTest, Version3FileTurnsTheMatchWordRound) {
+  WriteFileBytes("auxdata.hst", Version3File(5));
+  ASSERT_TRUE(ReadAuxData());
+  EXPECT_EQ(GetAuxVersion().Major, 3);
+  EXPECT_EQ(GetBuildQueueEntry(0).MatchWord, 0xFFFF);
+  EXPECT_EQ(GetBuildQueueEntry(1).MatchWord, 0);
+  EXPECT_EQ(GetShipStatusWord(500), 2500);
+  EXPECT_EQ(GetShipStatusWord(501), 0);
+  EXPECT_EQ(GetShipFormerOwner(500), 1000);
+
+  std::remove(Path("auxdata.hst").c_str());
+  ASSERT_TRUE(WriteAuxData());
+  std::string written = ReadFileBytes("auxdata.hst");
+  EXPECT_EQ(written.size(), 16935u);
+  EXPECT_EQ(written, Version3File(1));
+}
+
+TEST_F(AuxDataTest, RefusedFiles) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string console;
+  };
+  const std::string unable = "Error: Unable to read from file 'auxdata.hst'\n";
+  const Case cases[] = {
+      {"version 5.0", FileStart(5, 0) + Block(1, "x"),
+       "Error: Game data files are incompatible -- they are version 5.0.\n\n" + unable},
+      {"stale turn", FileStart(4, 0, std::string(18, 's') + Le16(3)),
+       "Error: AUXDATA.HST file is from turn 3. It is stale and must be deleted.\n\n" + unable},
+      {"one byte", "\x04", unable},
+      {"torn start", FileStart(4, 0).substr(0, 30), unable},
+      {"relations of the wrong size", FileStart(4, 0) + Block(2, std::string(336, '\0')), unable},
+      {"block past the end", FileStart(4, 0) + Le16(1) + Le16(501) + "abc", unable},
+      {"torn block header", FileStart(4, 0) + Block(1, "a") + "\x01\x00", unable},
+      {"short version 3", FileStart(3, 0) + PlanetBytes(), unable},
+  };
+  for (const Case& c : cases) {
+    RestartStore();
+    WriteFileBytes("auxdata.hst", c.file);
+    EXPECT_FALSE(ReadAuxData()) << c.name;
+    EXPECT_EQ(TakeConsole(), c.console) << c.name;
+    EXPECT_FALSE(IsAuxDataLoaded()) << c.name;
+    std::remove(Path("auxdata.hst").c_str());
+    EXPECT_TRUE(WriteAuxData()) << c.name;
+    EXPECT_FALSE(AuxFileExists()) << c.name << ": a failed read is never written back";
+  }
+}
+
+TEST_F(AuxDataTest, FailedSecondReadIsNotWrittenBack) {
+  WriteFileBytes("auxdata.hst", Version4File());
+  ASSERT_TRUE(ReadAuxData());
+  WriteFileBytes("auxdata.hst", FileStart(4, 0) + Le16(1) + Le16(501) + "abc");
+  EXPECT_FALSE(ReadAuxData());
+  TakeConsole();
+  std::remove(Path("auxdata.hst").c_str());
+  EXPECT_TRUE(WriteAuxData());
+  EXPECT_FALSE(AuxFileExists());
+}
+
+TEST_F(AuxDataTest, MatchingTurnRecordIsAccepted) {
+  std::string turn = std::string(18, 't') + Le16(12);
+  WriteFileBytes("nextturn.hst", turn);
+  WriteFileBytes("auxdata.hst", FileStart(4, 0, turn));
+  ASSERT_TRUE(ReadAuxData());
+  std::remove(Path("auxdata.hst").c_str());
+  ASSERT_TRUE(WriteAuxData());
+  EXPECT_EQ(ReadFileBytes("auxdata.hst").substr(2, 20), turn) << "stamped with the reference turn";
+}
+
+TEST_F(AuxDataTest, MissingFileOrNewGameWritesNothing) {
+  EXPECT_TRUE(ReadAuxData());
+  EXPECT_TRUE(IsAuxDataNewGame());
+  EXPECT_FALSE(IsAuxDataLoaded());
+  EXPECT_TRUE(WriteAuxData());
+  EXPECT_FALSE(AuxFileExists());
+
+  WriteFileBytes("auxdata.hst", Version4File());
+  ASSERT_TRUE(ReadAuxData());
+  InitAuxData();
+  EXPECT_EQ(GetBuildQueueCount(), 0);
+  std::remove(Path("auxdata.hst").c_str());
+  EXPECT_TRUE(WriteAuxData());
+  EXPECT_FALSE(AuxFileExists());
+  EXPECT_EQ(TakeConsole(), "");
+}
+
+TEST_F(AuxDataTest, UnwritableFileFails) {
+  WriteFileBytes("auxdata.hst", Version4File());
+  ASSERT_TRUE(ReadAuxData());
+  std::remove(Path("auxdata.hst").c_str());
+  LinkToFullDevice("auxdata.hst");
+  EXPECT_FALSE(WriteAuxData());
+  EXPECT_EQ(TakeConsole(), "Error: Unable to write to file 'auxdata.hst'\n");
+}
+
+TEST_F(AuxDataTest, RemovingFromTheBuildQueue) {
+  WriteFileBytes("auxdata.hst", Version4File());
+  ASSERT_TRUE(ReadAuxData());
+  EXPECT_FALSE(RemoveFromBuildQueue(5));
+  EXPECT_FALSE(RemoveFromBuildQueue(0));
+  ASSERT_EQ(GetBuildQueueCount(), 3);
+  EXPECT_TRUE(RemoveFromBuildQueue(42));
+  ASSERT_EQ(GetBuildQueueCount(), 2);
+  EXPECT_EQ(GetBuildQueueEntry(0).BaseId, 17);
+  EXPECT_EQ(GetBuildQueueEntry(1).BaseId, 99);
+  EXPECT_EQ(GetBuildQueueEntry(1).Owner, 5u);
+  EXPECT_TRUE(Stops([] { GetBuildQueueEntry(2); }));
+
+  std::remove(Path("auxdata.hst").c_str());
+  ASSERT_TRUE(WriteAuxData());
+  std::string queue = ReadFileBytes("auxdata.hst").substr(38 + 4 * 4 + 501 + 338 + 2000, 13000);
+  EXPECT_EQ(queue.substr(0, 26), QueueEntry(17, 0xFFFF, 3, 123456));
+  EXPECT_EQ(queue.substr(26, 26), QueueEntry(99, 0, 5, 8));
+  EXPECT_EQ(queue.substr(52, 2), Le16(0)) << "the freed place gets base id 0";
+}
+
+TEST_F(AuxDataTest, CloakControlFile) {
+  EXPECT_FALSE(ReadCloakControl());
+  EXPECT_EQ(TakeConsole(), "Warning: CLOAKC.HST file does not exist!\n");
+
+  // Before any read: 999 ships.
+  ASSERT_TRUE(WriteCloakControl());
+  EXPECT_EQ(ReadFileBytes("cloakc.hst"), std::string(4 * 999, '\0'));
+
+  ASSERT_EQ(CreateShip(1), 1);
+  ASSERT_EQ(CreateShip(1), 2);
+  ASSERT_EQ(CreateShip(1), 3);
+  DeleteShip(2);
+  SetShipStatusWord(3, 0x8004);
+  WriteFileBytes("cloakc.hst", Le16(1) + Le16(1) + Le16(0) + Le16(10) + Le16(20) + Le16(30));
+  ASSERT_TRUE(ReadCloakControl());
+  EXPECT_EQ(GetShipStatusWord(1), 0x8000);
+  EXPECT_EQ(GetShipStatusWord(2), 0) << "a free slot takes nothing";
+  EXPECT_EQ(GetShipStatusWord(3), 0x0004);
+  EXPECT_EQ(GetShipShieldWord(1), 10);
+  EXPECT_EQ(GetShipShieldWord(2), 0);
+  EXPECT_EQ(GetShipShieldWord(3), 30);
+
+  ASSERT_TRUE(WriteCloakControl());
+  EXPECT_EQ(ReadFileBytes("cloakc.hst"), Le16(1) + Le16(0) + Le16(0) + Le16(10) + Le16(0) + Le16(30));
+
+  std::remove(Path("cloakc.hst").c_str());
+  LinkToFullDevice("cloakc.hst");
+  EXPECT_FALSE(WriteCloakControl());
+  EXPECT_EQ(TakeConsole(), "Error: Unable to write to file 'cloakc.hst'\n");
+}
+
+TEST_F(AuxDataTest, CloakControlOfVersion3HasFiveHundredShips) {
+  setenv("ZORAX_VERSION", "3", 1);
+  ForgetAuxVersionSetting();
+  RestartStore();
+  ASSERT_TRUE(WriteCloakControl());
+  EXPECT_EQ(ReadFileBytes("cloakc.hst").size(), 2000u);
+}
+
+}  // namespace
