@@ -190,23 +190,27 @@ bool ReportIncompatible(const HostOption& option, const HostOption& source) {
   return false;
 }
 
-// "$Name": copies the first elements of another option of the same type.
-bool ParseReference(int index, std::string_view text, bool defaultsPass) {
-  const HostOption& option = HostOptionTable[index];
+// The option named after "$" (letters and digits; only blanks or a comment
+// may follow), or -1 after reporting what is wrong.
+int FindReferencedOption(const HostOption& option, std::string_view text) {
   std::size_t end = 1;
   while (end < text.size() && IsAlphanumeric(text[end])) ++end;
   std::string name(text.substr(1, end - 1));
-  std::size_t rest = end;
-  while (rest < text.size() && IsLeadingBlank(text[rest])) ++rest;
-  if (rest < text.size() && text[rest] != '#') {
+  while (end < text.size() && IsLeadingBlank(text[end])) ++end;
+  if (end < text.size() && text[end] != '#') {
     PrintError("%s: syntax error in reference for option '%s'", kFile, option.Name);
-    return false;
+    return -1;
   }
-  int sourceIndex = FindHostOption(name);
-  if (sourceIndex < 0) {
-    PrintError("%s: unknown option name '%s'", kFile, name.c_str());
-    return false;
-  }
+  int index = FindHostOption(name);
+  if (index < 0) PrintError("%s: unknown option name '%s'", kFile, name.c_str());
+  return index;
+}
+
+// "$Name": copies the first elements of another option of the same type
+// whose values all fit this option.
+bool ParseReference(const HostOption& option, std::string_view text, bool defaultsPass) {
+  int sourceIndex = FindReferencedOption(option, text);
+  if (sourceIndex < 0) return false;
   const HostOption& source = HostOptionTable[sourceIndex];
   if (source.Type != option.Type || source.Count < option.Count || source.Min < option.Min ||
       source.Max > option.Max) {
@@ -233,7 +237,7 @@ bool ParseOptionValue(int index, const char* text, bool defaultsPass) {
   const HostOption& option = HostOptionTable[index];
   std::string_view value(text);
   while (!value.empty() && IsLeadingBlank(value.front())) value.remove_prefix(1);
-  if (!value.empty() && value.front() == '$') return ParseReference(index, value, defaultsPass);
+  if (!value.empty() && value.front() == '$') return ParseReference(option, value, defaultsPass);
   if (option.Type == HostOptionType::String) {
     ParseString(option, value);
     return true;
