@@ -1,0 +1,226 @@
+#include "core/files.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "console_capture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh temporary directory with game/ and root/ as the two directories.
+class FilesTest : public ConsoleCaptureTest {
+ protected:
+  void SetUp() override {
+    ConsoleCaptureTest::SetUp();
+    char pattern[] = "/tmp/zm_files_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    base = pattern;
+    fs::create_directory(base / "game");
+    fs::create_directory(base / "root");
+    GameDirectory = (base / "game").string();
+    RootDirectory = (base / "root").string();
+  }
+  void TearDown() override {
+    GameDirectory = ".";
+    RootDirectory = ".";
+    fs::remove_all(base);
+    ConsoleCaptureTest::TearDown();
+  }
+  void Put(const char* directory, const std::string& name, const std::string& content) {
+    std::ofstream(base / directory / name, std::ios::binary) << content;
+  }
+  std::string Contents(const char* directory, const std::string& name) {
+    std::ifstream in(base / directory / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // Everything a stream gives from its current position; closes it.
+  static std::string Drain(FILE* stream) {
+    std::string text;
+    for (int c; (c = std::fgetc(stream)) != EOF;) text.push_back(static_cast<char>(c));
+    std::fclose(stream);
+    return text;
+  }
+  // The console text of the fatal stop the call makes, or "" when none.
+  template <typename Call>
+  std::string FatalText(Call call) {
+    ClearConsole();
+    try {
+      call();
+    } catch (const FatalStop& stop) {
+      EXPECT_EQ(stop.status, 255);
+      return Console();
+    }
+    return "";
+  }
+  std::string Game(const std::string& name) { return GameDirectory + "/" + name; }
+  std::string Root(const std::string& name) { return RootDirectory + "/" + name; }
+
+  fs::path base;
+};
+
+struct ReadCase {
+  const char* what;
+  int flags;
+  const char* gameFile;  // name present in the game directory, or null
+  const char* rootFile;  // name present in the root directory, or null
+  const char* expected;  // content read, or null for no stream
+};
+
+TEST_F(FilesTest, ReadFindsTheFileWhereTheFlagsSay) {
+  const ReadCase cases[] = {
+      {"game dir", InGameDir, "xyplan.dat", nullptr, "game:xyplan.dat"},
+      {"game dir, upper-case retry", InGameDir, "XYPLAN.DAT", nullptr, "game:XYPLAN.DAT"},
+      {"game dir, text", InGameDir | TextMode, "xyplan.dat", nullptr, "game:xyplan.dat"},
+      {"game dir, optional, missing", InGameDir | Optional, nullptr, nullptr, nullptr},
+      {"game dir, optional, only in root", InGameDir | Optional, nullptr, "xyplan.dat", nullptr},
+      {"game first", InGameThenRoot | Optional, "xyplan.dat", "xyplan.dat", "game:xyplan.dat"},
+      {"upper case in game before root", InGameThenRoot | Optional, "XYPLAN.DAT", "xyplan.dat",
+       "game:XYPLAN.DAT"},
+      {"then root", InGameThenRoot | Optional, nullptr, "xyplan.dat", "root:xyplan.dat"},
+      {"then root, upper case", InGameThenRoot | Optional, nullptr, "XYPLAN.DAT", "root:XYPLAN.DAT"},
+      {"then root, text", InGameThenRoot | TextMode | Optional, nullptr, "xyplan.dat",
+       "root:xyplan.dat"},
+      {"neither", InGameThenRoot | TextMode | Optional, nullptr, nullptr, nullptr},
+      {"root dir", InRootDir, "xyplan.dat", "xyplan.dat", "root:xyplan.dat"},
+  };
+  for (const ReadCase& c : cases) {
+    fs::remove_all(base / "game");
+    fs::remove_all(base / "root");
+    fs::create_directory(base / "game");
+    fs::create_directory(base / "root");
+    if (c.gameFile) Put("game", c.gameFile, std::string("game:") + c.gameFile);
+    if (c.rootFile) Put("root", c.rootFile, std::string("root:") + c.rootFile);
+    FILE* stream = OpenForRead("xyplan.dat", c.flags);
+    if (c.expected == nullptr) {
+      EXPECT_EQ(stream, nullptr) << c.what;
+      if (stream) std::fclose(stream);
+    } else {
+      ASSERT_NE(stream, nullptr) << c.what;
+      EXPECT_EQ(Drain(stream), c.expected) << c.what;
+    }
+  }
+}
+
+TEST_F(FilesTest, ReadFailureNamesTheLastPathTried) {
+  EXPECT_EQ(FatalText([] { OpenForRead("zenomap.src", InGameDir); }),
+            "Error: unable to open '" + Game("ZENOMAP.SRC") + "' for reading\n");
+  EXPECT_EQ(FatalText([] { OpenForRead("hullspec.dat", InGameThenRoot); }),
+            "Error: unable to open '" + Root("HULLSPEC.DAT") + "' for reading\n");
+}
+
+TEST_F(FilesTest, LongNamesSkipTheUpperCaseRetry) {
+  const std::string longName(32, 'a');
+  const std::string longUpper(32, 'A');
+  Put("game", longUpper, "upper");
+  Put("root", longName, "root");
+  // Not found under its own name: no retry, no stop, the root is tried next.
+  FILE* stream = OpenForRead(longName.c_str(), InGameThenRoot | Optional);
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(Drain(stream), "root");
+  EXPECT_EQ(FatalText([&] { OpenForRead(longName.c_str(), InGameDir); }),
+            "Error: unable to open '" + Game(longName) + "' for reading\n");
+  // 31 characters still get the retry.
+  const std::string name31(31, 'b');
+  Put("game", std::string(31, 'B'), "upper31");
+  stream = OpenForRead(name31.c_str(), InGameDir);
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(Drain(stream), "upper31");
+}
+
+TEST_F(FilesTest, ADirectoryIsNotAReadableFile) {
+  fs::create_directory(base / "game" / "race.nm");
+  EXPECT_EQ(OpenForRead("race.nm", InGameDir | Optional), nullptr);
+}
+
+TEST_F(FilesTest, WriteTruncatesOrAppends) {
+  struct WriteCase {
+    const char* what;
+    int flags;
+    const char* directory;
+    const char* expected;
+  };
+  const WriteCase cases[] = {
+      {"game dir", InGameDir, "game", "new"},
+      {"game dir, append", InGameDir | AppendMode, "game", "oldnew"},
+      {"game dir, text", InGameDir | TextMode, "game", "new"},
+      {"game dir, text, append", InGameDir | AppendMode | TextMode, "game", "oldnew"},
+      {"root dir", InRootDir, "root", "new"},
+      {"game wins over root", InGameDir | InRootDir, "game", "new"},
+  };
+  for (const WriteCase& c : cases) {
+    Put(c.directory, "out.hst", "old");
+    FILE* stream = OpenForWrite("out.hst", c.flags);
+    ASSERT_NE(stream, nullptr) << c.what;
+    std::fputs("new", stream);
+    ASSERT_TRUE(CloseWrittenFile(stream)) << c.what;
+    EXPECT_EQ(Contents(c.directory, "out.hst"), c.expected) << c.what;
+  }
+}
+
+TEST_F(FilesTest, WriteHasNoUpperCaseRetryAndCreatesTheGivenName) {
+  Put("game", "MESS.EXT", "upper");
+  FileHandle stream(OpenForWrite("mess.ext", InGameDir));
+  ASSERT_TRUE(CloseWrittenFile(stream));
+  EXPECT_TRUE(fs::exists(base / "game" / "mess.ext"));
+  EXPECT_EQ(Contents("game", "MESS.EXT"), "upper");
+}
+
+TEST_F(FilesTest, UpdateModes) {
+  Put("game", "gen.hst", "abc");
+  FILE* existing = OpenForUpdate("gen.hst", InGameDir | ExistingFile | Optional);
+  ASSERT_NE(existing, nullptr);
+  std::fputc('X', existing);
+  ASSERT_TRUE(CloseWrittenFile(existing));
+  EXPECT_EQ(Contents("game", "gen.hst"), "Xbc");
+
+  FILE* fresh = OpenForUpdate("gen.hst", InGameDir);
+  ASSERT_NE(fresh, nullptr);
+  std::fputs("hi", fresh);
+  std::rewind(fresh);
+  EXPECT_EQ(Drain(fresh), "hi");
+
+  EXPECT_EQ(OpenForUpdate("absent.hst", InGameDir | ExistingFile | Optional), nullptr);
+  EXPECT_FALSE(fs::exists(base / "game" / "absent.hst"));
+}
+
+TEST_F(FilesTest, WriteAndUpdateFailuresCarryThePlatformText) {
+  GameDirectory = (base / "missing").string();
+  EXPECT_EQ(FatalText([] { OpenForWrite("zenomap.log", InGameDir | TextMode); }),
+            "Error: unable to open '" + Game("zenomap.log") +
+                "' for writing: No such file or directory\n");
+  EXPECT_EQ(FatalText([] { OpenForUpdate("gen.hst", InGameDir); }),
+            "Error: unable to open '" + Game("gen.hst") + "' for update: No such file or directory\n");
+  GameDirectory = (base / "game").string();
+  EXPECT_EQ(FatalText([] { OpenForUpdate("gen.hst", InGameDir | ExistingFile); }),
+            "Error: unable to open '" + Game("gen.hst") + "' for update: No such file or directory\n");
+}
+
+TEST_F(FilesTest, BadFlagCombinationsAreAssertionStops) {
+  const std::string prefix = "Error: Assertion failed! File: files.cpp  Line: ";
+  EXPECT_EQ(FatalText([] { OpenForRead("a", Optional); }).rfind(prefix, 0), 0u);
+  EXPECT_EQ(FatalText([] { OpenForRead(nullptr, InGameDir); }).rfind(prefix, 0), 0u);
+  EXPECT_EQ(FatalText([] { OpenForWrite("a", InGameThenRoot); }).rfind(prefix, 0), 0u);
+  EXPECT_EQ(FatalText([] { OpenForWrite("a", InGameDir | InGameThenRoot); }).rfind(prefix, 0), 0u);
+  EXPECT_EQ(FatalText([] { OpenForUpdate("a", TextMode); }).rfind(prefix, 0), 0u);
+  EXPECT_FALSE(fs::exists(base / "game" / "a"));
+}
+
+TEST_F(FilesTest, CloseReportsAFullDisk) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  RootDirectory = "/dev";
+  FILE* stream = OpenForWrite("full", InRootDir);
+  ASSERT_NE(stream, nullptr);
+  std::fputs("data that cannot land", stream);
+  EXPECT_FALSE(CloseWrittenFile(stream));
+  EXPECT_FALSE(CloseWrittenFile(static_cast<FILE*>(nullptr)));
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "core/memory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+#include "core/messages.h"
+
+// Lets the sanitizer build see a failed allocation as an empty result, the
+// way the plain runtime reports it.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+
+namespace {
+
+// Each death test runs in a fresh process, so the out-of-memory flag and the
+// message buffer start as at program start.
+class MemoryDeathTest : public testing::Test {
+ protected:
+  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+// Sizes no heap can give, hidden from the compiler's size warnings.
+volatile std::size_t hugeSize = SIZE_MAX / 2;
+
+TEST(Memory, BlocksAreUsable) {
+  auto* zeroed = static_cast<unsigned char*>(MemCalloc(100, 4));
+  for (int i = 0; i < 400; ++i) ASSERT_EQ(zeroed[i], 0) << i;
+  auto* grown = static_cast<unsigned char*>(MemRealloc(zeroed, 4000));
+  EXPECT_EQ(grown[399], 0);
+  std::memset(grown, 1, 4000);
+  MemFree(grown);
+  void* fresh = MemRealloc(nullptr, 16);
+  EXPECT_NE(fresh, nullptr);
+  MemFree(fresh);
+  MemFree(nullptr);
+}
+
+TEST_F(MemoryDeathTest, ExhaustedHeapStopsWithOutOfMemory) {
+  EXPECT_EXIT(
+      {
+        SetConsoleStream(stderr);
+        PrintInfo("start");  // the message buffer exists from here on
+        MemAlloc(hugeSize);
+      },
+      testing::ExitedWithCode(255), "start\nError: out of memory\n$");
+}
+
+TEST_F(MemoryDeathTest, AllocationAfterExhaustionGivesTheNotice) {
+  for (int which = 0; which < 3; ++which) {
+    EXPECT_EXIT(
+        {
+          MarkOutOfMemory();
+          if (which == 0) MemAlloc(8);
+          if (which == 1) MemCalloc(1, 8);
+          if (which == 2) MemRealloc(nullptr, 8);
+        },
+        testing::ExitedWithCode(1), "^\\*\\*\\*\n\\*\\*\\* Out of memory\n\\*\\*\\*\n$")
+        << which;
+  }
+}
+
+TEST_F(MemoryDeathTest, FirstMessageAfterExhaustionGivesTheNotice) {
+  // No message buffer yet and the heap known to be exhausted.
+  EXPECT_EXIT(
+      {
+        MarkOutOfMemory();
+        PrintInfo("never formatted");
+      },
+      testing::ExitedWithCode(1), "^\\*\\*\\*\n\\*\\*\\* Out of memory\n\\*\\*\\*\n$");
+}
+
+TEST_F(MemoryDeathTest, FailedNewTakesTheSameStop) {
+  EXPECT_EXIT(
+      {
+        SetConsoleStream(stderr);
+        PrintInfo("start");
+        InstallOutOfMemoryHandler();
+        void* block = ::operator new(hugeSize);
+        ::operator delete(block);
+      },
+      testing::ExitedWithCode(255), "start\nError: out of memory\n$");
+}
+
+}  // namespace

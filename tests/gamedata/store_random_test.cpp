@@ -1,0 +1,44 @@
+#include "gamedata/store_random.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/messages.h"
+
+namespace {
+
+std::vector<uint16_t> Draws(uint16_t n, int count) {
+  ResetStoreRandom();
+  std::vector<uint16_t> values;
+  for (int i = 0; i < count; ++i) values.push_back(StoreRandomBelow(n));
+  return values;
+}
+
+// The sequence is part of every game header written, so it is pinned.
+TEST(StoreRandom, PinnedSequences) {
+  EXPECT_EQ(Draws(256, 10), (std::vector<uint16_t>{153, 239, 79, 176, 15, 83, 255, 76, 119, 82}));
+  EXPECT_EQ(Draws(3, 10), (std::vector<uint16_t>{1, 2, 0, 2, 0, 0, 2, 0, 1, 0}));
+  EXPECT_EQ(Draws(65535, 5), (std::vector<uint16_t>{39022, 61087, 20196, 45005, 3882}));
+}
+
+TEST(StoreRandom, StaysBelowTheBoundOverAWholePeriod) {
+  // The state reaches 65535 once per period: for n = 1 and n = 65535 that
+  // candidate is out of range and must be drawn again.
+  for (uint16_t n : {uint16_t{1}, uint16_t{7}, uint16_t{65535}}) {
+    ResetStoreRandom();
+    for (int i = 0; i < 70000; ++i) ASSERT_LT(StoreRandomBelow(n), n) << n;
+  }
+}
+
+TEST(StoreRandom, ZeroBoundIsAnAssertionStop) {
+  SetFatalStopsThrow(true);
+  FILE* console = std::tmpfile();
+  SetConsoleStream(console);
+  EXPECT_THROW(StoreRandomBelow(0), FatalStop);
+  SetConsoleStream(nullptr);
+  SetFatalStopsThrow(false);
+  std::fclose(console);
+}
+
+}  // namespace
