@@ -1,0 +1,62 @@
+// Resets the run's process-wide state and captures standard output, so that
+// tests can drive the command line and single run steps.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/files.h"
+#include "core/messages.h"
+#include "settings/run_options.h"
+
+class AppTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Options = RunOptions{};
+    GameDirectory = ".";
+    RootDirectory = ".";
+    unsetenv("ZORAX_VERSION");
+    SetFatalStopsThrow(true);
+  }
+  void TearDown() override {
+    SetFatalStopsThrow(false);
+    Options = RunOptions{};
+    GameDirectory = ".";
+    RootDirectory = ".";
+    unsetenv("ZORAX_VERSION");
+  }
+
+  // Runs the call with standard output captured; returns what it printed
+  // and stores the status of a stop (-1 when it returned).
+  template <typename Call>
+  std::string Capture(Call call) {
+    status = -1;
+    testing::internal::CaptureStdout();
+    try {
+      call();
+    } catch (const FatalStop& stop) {
+      status = stop.status;
+    }
+    std::fflush(stdout);
+    return testing::internal::GetCapturedStdout();
+  }
+
+  int status = -1;
+};
+
+// argv for a list of arguments; the program name comes first.
+struct Arguments {
+  explicit Arguments(std::vector<std::string> list) : texts(std::move(list)) {
+    texts.insert(texts.begin(), "zenomap");
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+  }
+  int argc() const { return static_cast<int>(texts.size()); }
+  char** argv() { return pointers.data(); }
+
+  std::vector<std::string> texts;
+  std::vector<char*> pointers;
+};

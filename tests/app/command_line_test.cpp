@@ -1,0 +1,203 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app_fixture.h"
+
+namespace {
+
+using CommandLineTest = AppTest;
+
+TEST_F(CommandLineTest, DefaultsWithoutArguments) {
+  Arguments arguments({});
+  EXPECT_EQ(Capture([&] { ParseCommandLine(arguments.argc(), arguments.argv()); }), "");
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(Options.SettingsFileName, "zenomap.src");
+  EXPECT_TRUE(Options.LogEnabled);
+  EXPECT_TRUE(Options.Zorax4);
+  EXPECT_EQ(Options.TestCount, 50);
+  EXPECT_EQ(Options.TestSummarySize, 20);
+  EXPECT_FALSE(Options.SeedGiven);
+  EXPECT_EQ(GameDirectory, ".");
+  EXPECT_EQ(RootDirectory, ".");
+}
+
+TEST_F(CommandLineTest, EachSwitchSetsItsField) {
+  struct SwitchCase {
+    const char* option;
+    bool RunOptions::*field;
+    bool value;
+  };
+  const SwitchCase cases[] = {
+      {"-a", &RunOptions::MessagesEnabled, false},   {"-c", &RunOptions::ShowCommandLine, true},
+      {"-d", &RunOptions::ShowPlayerCounts, true},   {"-g", &RunOptions::ShowSearchStatistics, true},
+      {"-i", &RunOptions::ShowHomeworldInfo, true},  {"-l", &RunOptions::LogEnabled, false},
+      {"-m", &RunOptions::MapEnabled, false},        {"-n", &RunOptions::ShowPlanetIds, true},
+      {"-p", &RunOptions::QuietProgress, true},      {"-r", &RunOptions::RunTimeShown, false},
+      {"-t", &RunOptions::ShowStatistics, true},     {"-u", &RunOptions::ChecksumFixEnabled, false},
+      {"-w", &RunOptions::WormholesEnabled, false},  {"-z", &RunOptions::TestMode, true},
+      {"-3", &RunOptions::Zorax4, false},
+  };
+  for (const SwitchCase& c : cases) {
+    Options = RunOptions{};
+    Arguments arguments({c.option});
+    ParseCommandLine(arguments.argc(), arguments.argv());
+    EXPECT_EQ(Options.*c.field, c.value) << c.option;
+    // Nothing else changed.
+    RunOptions expected;
+    expected.*c.field = c.value;
+    EXPECT_EQ(Options.LogEnabled, expected.LogEnabled) << c.option;
+    EXPECT_EQ(Options.TestMode, expected.TestMode) << c.option;
+    EXPECT_EQ(Options.MessagesEnabled, expected.MessagesEnabled) << c.option;
+  }
+}
+
+TEST_F(CommandLineTest, ClusterAndDirectories) {
+  Arguments arguments({"-lrw", "games/g1", "/opt/game"});
+  ParseCommandLine(arguments.argc(), arguments.argv());
+  EXPECT_FALSE(Options.LogEnabled);
+  EXPECT_FALSE(Options.RunTimeShown);
+  EXPECT_FALSE(Options.WormholesEnabled);
+  EXPECT_EQ(GameDirectory, "games/g1");
+  EXPECT_EQ(RootDirectory, "/opt/game");
+}
+
+TEST_F(CommandLineTest, ZoraxThreeSetsTheEnvironmentAtOnce) {
+  setenv("ZORAX_VERSION", "4", 1);
+  Arguments arguments({"-3"});
+  ParseCommandLine(arguments.argc(), arguments.argv());
+  ASSERT_NE(std::getenv("ZORAX_VERSION"), nullptr);
+  EXPECT_STREQ(std::getenv("ZORAX_VERSION"), "3");
+}
+
+TEST_F(CommandLineTest, NamesAreCutTo199Characters) {
+  const std::string longName(250, 'n');
+  Arguments arguments({"-f", longName, "-k" + longName});
+  ParseCommandLine(arguments.argc(), arguments.argv());
+  EXPECT_EQ(Options.SettingsFileName, std::string(199, 'n'));
+  EXPECT_EQ(Options.MaskFileName, std::string(199, 'n'));
+  EXPECT_TRUE(Options.MaskRequested);
+}
+
+TEST_F(CommandLineTest, NumberOptionsFillTheirFields) {
+  Arguments arguments({"-s", "42", "-x7", "-y", "-3abc", "-o", "12", "-o13"});
+  ParseCommandLine(arguments.argc(), arguments.argv());
+  EXPECT_TRUE(Options.SeedGiven);
+  EXPECT_EQ(Options.Seed, 42);
+  EXPECT_EQ(Options.TestSummarySize, 7);
+  EXPECT_EQ(Options.TestCount, -3);
+  EXPECT_EQ(Options.TestHomeworldCount, 2);
+  EXPECT_EQ(Options.TestHomeworlds[0], 12);
+  EXPECT_EQ(Options.TestHomeworlds[1], 13);
+}
+
+TEST(LeadingInteger, ReadsOneSignedDecimalNumber) {
+  struct NumberCase {
+    const char* text;
+    std::optional<int32_t> value;
+  };
+  const NumberCase cases[] = {
+      {"42", 42},
+      {"-7", -7},
+      {"+3", 3},
+      {"12abc", 12},
+      {" 5", 5},
+      {"007", 7},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"99999999999999999999999", std::nullopt},
+      {"abc", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"+-1", std::nullopt},
+      {"0x10", 0},
+      {"1e5", 1},
+  };
+  for (const NumberCase& c : cases) EXPECT_EQ(ReadLeadingInteger(c.text), c.value) << c.text;
+}
+
+TEST_F(CommandLineTest, BadNumbersStopNamingValueAndOption) {
+  struct BadCase {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const std::string longText = "x" + std::string(150, '1');
+  const BadCase cases[] = {
+      {{"-s", "abc"}, "Error: Value \"abc\" is not valid for option \"-s\"\n"},
+      {{"-s4294967338"}, "Error: Value \"4294967338\" is not valid for option \"-s\"\n"},
+      {{"-x", ""}, "Error: Value \"\" is not valid for option \"-x\"\n"},
+      {{"-y", "ten"}, "Error: Value \"ten\" is not valid for option \"-y\"\n"},
+      {{"-o", "-"}, "Error: Value \"-\" is not valid for option \"-o\"\n"},
+      {{"-s", longText},
+       "Error: Value \"" + longText.substr(0, 99) + "\" is not valid for option \"-s\"\n"},
+  };
+  for (const BadCase& c : cases) {
+    Arguments arguments(c.arguments);
+    EXPECT_EQ(Capture([&] { ParseCommandLine(arguments.argc(), arguments.argv()); }), c.message);
+    EXPECT_EQ(status, 255) << c.message;
+  }
+}
+
+TEST_F(CommandLineTest, TenTestHomeworldsAtMost) {
+  std::vector<std::string> list;
+  for (int i = 1; i <= 10; ++i) list.push_back("-o" + std::to_string(i));
+  Arguments ten(list);
+  EXPECT_EQ(Capture([&] { ParseCommandLine(ten.argc(), ten.argv()); }), "");
+  EXPECT_EQ(Options.TestHomeworldCount, 10);
+  EXPECT_EQ(Options.TestHomeworlds[9], 10);
+
+  Options = RunOptions{};
+  list.push_back("-o11");
+  Arguments eleven(list);
+  EXPECT_EQ(Capture([&] { ParseCommandLine(eleven.argc(), eleven.argv()); }),
+            "Error: Too many arguments in -o option.\n");
+  EXPECT_EQ(status, 255);
+}
+
+TEST_F(CommandLineTest, ThirdPositionalArgumentStops) {
+  struct ExtraCase {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const ExtraCase cases[] = {
+      {{"a", "b", "c"}, "Error: Too many arguments. Invalid argument #3 - \"c\"\n"},
+      {{"-l", "-s", "1", "a", "b", "c", "d"}, "Error: Too many arguments. Invalid argument #6 - \"c\"\n"},
+      {{"--", "a", "b", "-c"}, "Error: Too many arguments. Invalid argument #4 - \"-c\"\n"},
+  };
+  for (const ExtraCase& c : cases) {
+    Arguments arguments(c.arguments);
+    EXPECT_EQ(Capture([&] { ParseCommandLine(arguments.argc(), arguments.argv()); }), c.message);
+    EXPECT_EQ(status, 255);
+  }
+}
+
+TEST_F(CommandLineTest, HelpAndVersionEndWithStatusZero) {
+  struct StopCase {
+    std::vector<std::string> arguments;
+    const char* firstLine;
+    std::size_t lines;
+  };
+  const StopCase cases[] = {
+      {{"-h"}, "Usage: zenomap [options] [GameDirectory [RootDirectory]]\n", 24},
+      {{"-H", "-v"}, "Usage: zenomap [options] [GameDirectory [RootDirectory]]\n", 24},
+      {{"-q"}, "Usage: zenomap [options] [GameDirectory [RootDirectory]]\n", 24},
+      {{"-l", "-s"}, "Usage: zenomap [options] [GameDirectory [RootDirectory]]\n", 24},
+      {{"-v", "-h"}, "ZORAX Development Kit Version 4.4\n", 4},
+  };
+  for (const StopCase& c : cases) {
+    Arguments arguments(c.arguments);
+    testing::internal::CaptureStderr();
+    const std::string out = Capture([&] { ParseCommandLine(arguments.argc(), arguments.argv()); });
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0) << c.arguments[0];
+    EXPECT_EQ(out.rfind(c.firstLine, 0), 0u) << out;
+    EXPECT_EQ(static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')), c.lines) << out;
+  }
+}
+
+}  // namespace

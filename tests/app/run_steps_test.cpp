@@ -1,0 +1,64 @@
+#include "app/run_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "app/game_setup.h"
+#include "app_fixture.h"
+#include "random/ranmar.h"
+
+namespace {
+
+using RunStepsTest = AppTest;
+
+TEST_F(RunStepsTest, GivenSeedIsPrintedAndUsed) {
+  Options.SeedGiven = true;
+  Options.Seed = 42;
+  EXPECT_EQ(Capture([] { SeedGenerator(); }), "Random seed is 42\n");
+  EXPECT_EQ(status, -1);
+  std::vector<int32_t> drawn;
+  for (int i = 0; i < 5; ++i) drawn.push_back(RandomBelow(1000));
+  SeedRandom(42);
+  for (int32_t value : drawn) EXPECT_EQ(RandomBelow(1000), value);
+}
+
+TEST_F(RunStepsTest, SeedOutOfRangeStopsTheRun) {
+  for (int32_t seed : {-1, kMaxSeed + 1, INT32_MIN}) {
+    Options.SeedGiven = true;
+    Options.Seed = seed;
+    EXPECT_EQ(Capture([] { SeedGenerator(); }),
+              "RMARIN: The first random number seed must have a value between 0 and 31328\n"
+              "        The second random number seed must have a value between 0 and 30081\n"
+              "Error: Random seed " + std::to_string(seed) + " is out of range.\n");
+    EXPECT_EQ(status, 255) << seed;
+  }
+}
+
+TEST_F(RunStepsTest, TimeSeedIsUsedWithoutMinusS) {
+  const std::string out = Capture([] { SeedGenerator(); });
+  EXPECT_EQ(status, -1);
+  ASSERT_EQ(out.rfind("Random seed is ", 0), 0u) << out;
+  const long seed = std::stol(out.substr(15));
+  EXPECT_GE(seed, 0);
+  EXPECT_LE(seed, kMaxSeed);
+}
+
+TEST_F(RunStepsTest, NextTurnMarkerIsAnEmptyFile) {
+  char pattern[] = "/tmp/zm_nextturn_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path directory = pattern;
+  GameDirectory = pattern;
+  EXPECT_EQ(Capture([] { CreateNextTurnMarker(); }), "");
+  EXPECT_EQ(std::filesystem::file_size(directory / "nextturn.hst"), 0u);
+
+  GameDirectory = (directory / "missing").string();
+  EXPECT_EQ(Capture([] { CreateNextTurnMarker(); }),
+            "Error: unable to open '" + GameDirectory +
+                "/nextturn.hst' for writing: No such file or directory\n");
+  EXPECT_EQ(status, 255);
+  std::filesystem::remove_all(directory);
+}
+
+}  // namespace

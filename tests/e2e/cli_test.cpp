@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "process_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kHelp =
+    "Usage: zenomap [options] [GameDirectory [RootDirectory]]\n"
+    "options:\n"
+    " -h        -- Print help and exit.\n"
+    " -v        -- Print version and exit.\n"
+    " -c        -- Print command line strings.\n"
+    " -l        -- Don't create log file.\n"
+    " -w        -- Don't create wormholes.\n"
+    " -m        -- Don't create map.\n"
+    " -u        -- Don't fix map checksums.\n"
+    " -i        -- Display homeworld near-far planets, native cash or minerals info.\n"
+    " -t        -- Display post mastering statistics.\n"
+    " -g        -- Display Homeworlds finding algorithm statistics.\n"
+    " -n        -- Display each player planet(s) IDs.\n"
+    " -d        -- Display each player planets, bases and ships number.\n"
+    " -r        -- Don't show total run time.\n"
+    " -a        -- Don't write message to players.\n"
+    " -s seed   -- Use seed in random generator.\n"
+    " -f name   -- Use file name as config file.\n"
+    " -z        -- Test mode ON. Tests provided map or configuration.\n"
+    " -y number -- Number of tests in test mode. Default is 50.\n"
+    " -x number -- Number of planets displayed in test mode summary. Default is 20.\n"
+    " -o ID     -- ID of one of the Homeworlds in test mode.\n"
+    " -3        -- ZORAX3 support. Create universe for ZORAX3 game.\n"
+    " -k name.pgm -- Use name.pgm file as map creation mask.\n";
+
+const std::string kExe = ZENOMAP_EXE;
+
+// Runs zenomap with the arguments in a fresh temporary directory.
+class CliTest : public testing::Test {
+ protected:
+  ProcessResult Run(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), kExe);
+    return RunProcess(arguments, directory.string());
+  }
+  TemporaryDirectory directory;
+};
+
+struct StopCase {
+  std::vector<std::string> arguments;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+TEST_F(CliTest, OptionErrorsAndStops) {
+  std::vector<std::string> elevenO;
+  for (int i = 1; i <= 11; ++i) elevenO.push_back("-o" + std::to_string(i));
+  const StopCase cases[] = {
+      {{"-h"}, 0, kHelp, ""},
+      {{"-H", "-s", "bad"}, 0, kHelp, ""},
+      {{"-q"}, 0, kHelp, kExe + ": unknown option -q\n"},
+      {{"-lq"}, 0, kHelp, kExe + ": unknown option -q\n"},
+      {{"-s"}, 0, kHelp, kExe + ": option -s requires a parameter\n"},
+      {{"-l", "-f"}, 0, kHelp, kExe + ": option -f requires a parameter\n"},
+      {{"-s", "x42"}, 255, "Error: Value \"x42\" is not valid for option \"-s\"\n", ""},
+      {{"-s", "4294967338"}, 255, "Error: Value \"4294967338\" is not valid for option \"-s\"\n", ""},
+      {{"-y", "-2147483649"}, 255, "Error: Value \"-2147483649\" is not valid for option \"-y\"\n", ""},
+      {{"a", "b", "c"}, 255, "Error: Too many arguments. Invalid argument #3 - \"c\"\n", ""},
+      {elevenO, 255, "Error: Too many arguments in -o option.\n", ""},
+  };
+  for (const StopCase& c : cases) {
+    const ProcessResult result = Run(c.arguments);
+    std::string what;
+    for (const std::string& argument : c.arguments) what += argument + " ";
+    EXPECT_EQ(result.status, c.status) << what;
+    EXPECT_EQ(result.out, c.out) << what;
+    EXPECT_EQ(result.err, c.err) << what;
+    // Nothing is created before the options are through.
+    EXPECT_TRUE(fs::is_empty(directory.path())) << what;
+  }
+}
+
+TEST_F(CliTest, VersionBlock) {
+  const ProcessResult result = Run({"-v"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  std::istringstream lines(result.out);
+  std::vector<std::string> got;
+  for (std::string line; std::getline(lines, line);) got.push_back(line);
+  ASSERT_EQ(got.size(), 4u) << result.out;
+  EXPECT_EQ(got[0], "ZORAX Development Kit Version 4.4");
+  EXPECT_EQ(got[1], "ZENOMAP - Kelvora Tessel Scenario Master v3.10g");
+  EXPECT_TRUE(std::regex_match(got[2], std::regex("GCC version: \\S.*"))) << got[2];
+  EXPECT_TRUE(std::regex_match(
+      got[3], std::regex("Compilation date & time: [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} "
+                         "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]")))
+      << got[3];
+}
+
+// The start of every run: banner, title, host generation.
+const std::string kRunStart =
+    "ZORAX Development Kit Version 4.4\n"
+    "\n"
+    "ZENOMAP - Kelvora Tessel Scenario Master v3.10g\n"
+    "\n";
+
+TEST_F(CliTest, ClusteredSwitchesAndAGameDirectory) {
+  fs::create_directory(directory.path() / "dir");
+  const ProcessResult result = Run({"-lrw", "dir"});
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out.rfind(kRunStart + "Create universe for ZORAX4 game...\n", 0), 0u) << result.out;
+  // Without zenomap.src in dir the run cannot go on, and it says where it looked.
+  EXPECT_EQ(result.status, 255) << result.out;
+  EXPECT_NE(result.out.find("dir/"), std::string::npos) << result.out;
+  // -l: no log anywhere.
+  EXPECT_FALSE(fs::exists(directory.path() / "dir" / "zenomap.log"));
+  EXPECT_FALSE(fs::exists(directory.path() / "zenomap.log"));
+}
+
+TEST_F(CliTest, LogFileRepeatsTheMessagesButNotTheBanner) {
+  const ProcessResult result = Run({"-c", "-3", "-s", "5"});
+  EXPECT_EQ(result.err, "");
+  const std::string commandLine = "Command line strings :\n" + kExe + "\n-c\n-3\n-s\n5\n\n";
+  const std::string expectedStart = kRunStart + commandLine + "Create universe for ZORAX3 game...\n";
+  ASSERT_EQ(result.out.rfind(expectedStart, 0), 0u) << result.out;
+  std::ifstream log(directory.path() / "zenomap.log");
+  const std::string logText((std::istreambuf_iterator<char>(log)), {});
+  // The log has every message line of the console after the banner.
+  EXPECT_EQ(logText, result.out.substr(std::string("ZORAX Development Kit Version 4.4\n\n").size()));
+}
+
+TEST_F(CliTest, UnwritableGameDirectoryStopsAtTheLog) {
+  const ProcessResult result = Run({"missing/g1"});
+  EXPECT_EQ(result.status, 255);
+  EXPECT_EQ(result.out, "Error: unable to open 'missing/g1/zenomap.log' for writing: No such file or directory\n");
+  EXPECT_EQ(result.err, "");
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// Runs a program as a child process in a given working directory and
+// captures its standard output, standard error and exit status. For the
+// end-to-end tests that drive the built zenomap.
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct ProcessResult {
+  int status = -1;  // exit status 0..255; 128 + signal number when killed
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+namespace process_runner_detail {
+
+// Reads both pipes until each is closed, so that neither can fill and block
+// the child.
+inline void DrainPipes(int outFd, int errFd, ProcessResult& result) {
+  pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
+  std::string* targets[2] = {&result.out, &result.err};
+  int open = 2;
+  char buffer[4096];
+  while (open > 0) {
+    if (poll(fds, 2, -1) < 0) break;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+      const ssize_t count = read(fds[i].fd, buffer, sizeof buffer);
+      if (count > 0) {
+        targets[i]->append(buffer, static_cast<std::size_t>(count));
+      } else {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open;
+      }
+    }
+  }
+}
+
+}  // namespace process_runner_detail
+
+// Runs arguments[0] (a path; no shell, no search) with the given arguments
+// in workingDirectory. Standard input is /dev/null.
+inline ProcessResult RunProcess(const std::vector<std::string>& arguments,
+                                const std::string& workingDirectory) {
+  ProcessResult result;
+  int outPipe[2], errPipe[2];
+  if (arguments.empty() || pipe(outPipe) != 0) return result;
+  if (pipe(errPipe) != 0) {
+    close(outPipe[0]);
+    close(outPipe[1]);
+    return result;
+  }
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    const int input = open("/dev/null", O_RDONLY);
+    dup2(input, 0);
+    dup2(outPipe[1], 1);
+    dup2(errPipe[1], 2);
+    close(outPipe[0]);
+    close(errPipe[0]);
+    if (chdir(workingDirectory.c_str()) != 0) _exit(126);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(outPipe[1]);
+  close(errPipe[1]);
+  if (child < 0) {
+    close(outPipe[0]);
+    close(errPipe[0]);
+    return result;
+  }
+  process_runner_detail::DrainPipes(outPipe[0], errPipe[0], result);
+  int waitStatus = 0;
+  if (waitpid(child, &waitStatus, 0) == child) {
+    if (WIFEXITED(waitStatus)) result.status = WEXITSTATUS(waitStatus);
+    if (WIFSIGNALED(waitStatus)) result.status = 128 + WTERMSIG(waitStatus);
+  }
+  return result;
+}
+
+// A fresh temporary directory, removed with everything in it at the end.
+class TemporaryDirectory {
+ public:
+  TemporaryDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zm_e2e_XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TemporaryDirectory() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  TemporaryDirectory(const TemporaryDirectory&) = delete;
+  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::string string() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
