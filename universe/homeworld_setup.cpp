@@ -1,0 +1,99 @@
+#include "universe/homeworld_setup.h"
+
+#include <cstdio>
+
+#include "core/messages.h"
+#include "gamedata/planets.h"
+#include "random/ranmar.h"
+#include "settings/generator_settings.h"
+#include "universe/homeworld_checks.h"
+#include "universe/homeworld_search.h"
+
+namespace {
+
+constexpr int kLastRace = 11;
+constexpr int kDesertRace = 7;
+constexpr char kMineralLetters[] = "NTDM";
+
+void SetFriendlyCode(int planet) {
+  char code[8];
+  std::snprintf(code, sizeof code, "%03lu", static_cast<unsigned long>(RandomBelow(1000)));
+  SetPlanetFriendlyCode(planet, code);
+}
+
+void SetCargo(int planet, int race) {
+  const auto& s = Settings;
+  SetPlanetCargo(planet, 0, s.HomeworldSurfaceN[race]);
+  SetPlanetCargo(planet, 1, s.HomeworldSurfaceT[race]);
+  SetPlanetCargo(planet, 2, s.HomeworldSurfaceD[race]);
+  SetPlanetCargo(planet, 3, s.HomeworldSurfaceM[race]);
+  SetPlanetCargo(planet, 4, s.HomeworldClans[race] * 100);
+  SetPlanetCargo(planet, 5, s.HomeworldSupplies[race]);
+  SetPlanetCargo(planet, 6, s.HomeworldCash[race]);
+}
+
+void SetCoreAndDensity(int planet, int race) {
+  const auto& s = Settings;
+  SetPlanetCore(planet, 0, s.HomeworldCoreN[race]);
+  SetPlanetCore(planet, 1, s.HomeworldCoreT[race]);
+  SetPlanetCore(planet, 2, s.HomeworldCoreD[race]);
+  SetPlanetCore(planet, 3, s.HomeworldCoreM[race]);
+  SetPlanetDensity(planet, 0, s.HomeworldDensityN[race]);
+  SetPlanetDensity(planet, 1, s.HomeworldDensityT[race]);
+  SetPlanetDensity(planet, 2, s.HomeworldDensityD[race]);
+  SetPlanetDensity(planet, 3, s.HomeworldDensityM[race]);
+}
+
+void ClearNatives(int planet) {
+  SetPlanetNatives(planet, 0);
+  SetPlanetNativeRace(planet, 0);
+  SetPlanetNativeGovernment(planet, 0);
+  SetPlanetNativeTax(planet, 0);
+  SetPlanetNativeHappy(planet, Settings.DefaultNativesHappy);
+}
+
+void SetupHomeworld(int planet, int race) {
+  const auto& s = Settings;
+  SetPlanetOwner(planet, race);
+  SetFriendlyCode(planet);
+  SetPlanetMines(planet, s.HomeworldMines[race]);
+  SetPlanetFactories(planet, s.HomeworldFactories[race]);
+  SetPlanetDefence(planet, s.HomeworldDefence[race]);
+  SetCargo(planet, race);
+  SetCoreAndDensity(planet, race);
+  SetPlanetColonistTax(planet, s.HomeworldColonistTax[race]);
+  SetPlanetColonistHappy(planet, s.HomeworldColonistHappy[race]);
+  ClearNatives(planet);
+  bool desert = s.PlayerRace[race] == kDesertRace && s.CrystalsPreferDeserts;
+  SetPlanetTemperature(planet, desert ? 100 : 50);
+}
+
+void CheckDensity(int race, int mineral, long density) {
+  if (density == 0) {
+    FatalError("HomeworldDensity%c of race %d is 0; a mining density must lie in 1..100.",
+               kMineralLetters[mineral], race);
+  }
+}
+
+}  // namespace
+
+void CheckHomeworldValues() {
+  const auto& s = Settings;
+  for (int race = 1; race <= kLastRace; ++race) {
+    if (!RaceNeedsHomeworld(race)) continue;
+    long tax = static_cast<long>(s.HomeworldColonistTax[race]);
+    if (tax < 0 || tax > 100) {
+      FatalError("HomeworldColonistTax of race %d is %ld; a tax rate must lie in 0..100.", race, tax);
+    }
+    CheckDensity(race, 0, s.HomeworldDensityN[race]);
+    CheckDensity(race, 1, s.HomeworldDensityT[race]);
+    CheckDensity(race, 2, s.HomeworldDensityD[race]);
+    CheckDensity(race, 3, s.HomeworldDensityM[race]);
+  }
+}
+
+void SetupHomeworldPlanets() {
+  for (int race = 1; race <= kLastRace; ++race) {
+    if (RaceNeedsHomeworld(race)) SetupHomeworld(ChosenHomeworld[race], race);
+  }
+}
