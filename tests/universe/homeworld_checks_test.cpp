@@ -1,0 +1,149 @@
+#include <functional>
+
+#include "search_fixture.h"
+
+namespace {
+
+// Planet 1 in the middle; planet 2 exactly NearSearchRadius (84) away,
+// planet 3 exactly FarSearchRadius (165) away, planet 4 one unit beyond
+// every radius (165 for cash and mines as well). Check values are chosen so
+// that every sum around planet 1 is distinct: cash 150, T 15, D 20, M 3.
+class BoundsUniverse : public HandUniverse {
+ protected:
+  void SetUp() override {
+    HandUniverse::SetUp();
+    Place(1, 2000, 2000);
+    Place(2, 2084, 2000);
+    Place(3, 2000, 2165);
+    Place(4, 1834, 2000);
+    Analyse();
+    SetValues(1, 7777, 999, 999, 999);  // its own values never count
+    SetValues(2, 100, 10, 20, 1);
+    SetValues(3, 50, 5, 0, 2);
+    SetValues(4, 1000, 1000, 1000, 1000);
+    // Every range wide open; each case narrows one.
+    Settings.NearPlanetsNo = {0, 100};
+    Settings.FarPlanetsNo = {0, 100};
+    Settings.NativeCash = {0, 32767};
+    Settings.MineTritanium = {0, 32767};
+    Settings.MineDuranium = {0, 32767};
+    Settings.MineMolybdenium = {0, 32767};
+  }
+  static void SetValues(int planet, uint16_t cash, uint16_t t, uint16_t d, uint16_t m) {
+    NativeCashValue[planet] = cash;
+    MinableT[planet] = t;
+    MinableD[planet] = d;
+    MinableM[planet] = m;
+  }
+};
+
+TEST_F(BoundsUniverse, CountsAndSumsIncludeNeighboursExactlyAtTheRadius) {
+  EXPECT_EQ(NearCount[1], 1);
+  EXPECT_EQ(FarCount[1], 2);
+  EXPECT_EQ(NativeCashSum(1), 150u);
+  MineralSums sums = MineSums(1);
+  EXPECT_EQ(sums.T, 15u);
+  EXPECT_EQ(sums.D, 20u);
+  EXPECT_EQ(sums.M, 3u);
+}
+
+TEST_F(BoundsUniverse, EveryBoundIsInclusive) {
+  struct Case {
+    const char* what;
+    std::function<void(GeneratorSettings&)> narrow;
+    bool passes;
+  };
+  const Case cases[] = {
+      {"near at min", [](GeneratorSettings& s) { s.NearPlanetsNo = {1, 5}; }, true},
+      {"near at max", [](GeneratorSettings& s) { s.NearPlanetsNo = {0, 1}; }, true},
+      {"near below min", [](GeneratorSettings& s) { s.NearPlanetsNo = {2, 5}; }, false},
+      {"near above max", [](GeneratorSettings& s) { s.NearPlanetsNo = {0, 0}; }, false},
+      {"far counts the near one", [](GeneratorSettings& s) { s.FarPlanetsNo = {2, 2}; }, true},
+      {"far below min", [](GeneratorSettings& s) { s.FarPlanetsNo = {3, 15}; }, false},
+      {"far above max", [](GeneratorSettings& s) { s.FarPlanetsNo = {0, 1}; }, false},
+      {"cash at both bounds", [](GeneratorSettings& s) { s.NativeCash = {150, 150}; }, true},
+      {"cash below min", [](GeneratorSettings& s) { s.NativeCash = {151, 7000}; }, false},
+      {"cash above max", [](GeneratorSettings& s) { s.NativeCash = {0, 149}; }, false},
+      {"T at both bounds", [](GeneratorSettings& s) { s.MineTritanium = {15, 15}; }, true},
+      {"T below min", [](GeneratorSettings& s) { s.MineTritanium = {16, 2000}; }, false},
+      {"D above max", [](GeneratorSettings& s) { s.MineDuranium = {0, 19}; }, false},
+      {"D at both bounds", [](GeneratorSettings& s) { s.MineDuranium = {20, 20}; }, true},
+      {"M at both bounds", [](GeneratorSettings& s) { s.MineMolybdenium = {3, 3}; }, true},
+      {"M below min", [](GeneratorSettings& s) { s.MineMolybdenium = {4, 1000}; }, false},
+      {"range edge without wrap",
+       [](GeneratorSettings& s) {
+         s.AllowWraparoundMap = false;
+         s.HomeworldsRange = {2000, 2000, 2000, 2000};
+       },
+       true},
+      {"outside range without wrap",
+       [](GeneratorSettings& s) {
+         s.AllowWraparoundMap = false;
+         s.HomeworldsRange = {2001, 1200, 2800, 2800};
+       },
+       false},
+      {"range ignored with wrap", [](GeneratorSettings& s) { s.HomeworldsRange = {2001, 2001, 2002, 2002}; },
+       true},
+      {"near check off", [](GeneratorSettings& s) {
+         s.NearFarPlanetCheck = false;
+         s.NearPlanetsNo = {5, 5};
+       },
+       true},
+      {"cash check off", [](GeneratorSettings& s) {
+         s.NativeCashCheck = false;
+         s.NativeCash = {0, 0};
+       },
+       true},
+      {"mine check off", [](GeneratorSettings& s) {
+         s.MineCheck = false;
+         s.MineMolybdenium = {0, 0};
+       },
+       true},
+  };
+  const GeneratorSettings wide = Settings;
+  for (const Case& c : cases) {
+    Settings = wide;
+    c.narrow(Settings);
+    RunChecks(0);
+    EXPECT_EQ(HomeworldCandidate[1], c.passes) << c.what;
+  }
+}
+
+TEST_F(BoundsUniverse, ChecksCountPresentCandidatesOnly) {
+  Settings.NearPlanetsNo = {1, 1};  // planets 1 and 2 see each other only
+  SetAllMapCandidates();
+  EXPECT_EQ(CheckMapCandidates(), 2);
+  EXPECT_TRUE(MapCandidate[100]);  // not present: flag left, but never counted
+  EXPECT_EQ(CheckPlanetCandidates(0), 2);
+}
+
+TEST_F(BoundsUniverse, PlanetOffTheCurrentMapIsNeverACandidate) {
+  // Flags left by an earlier map for planets that are no longer present.
+  HomeworldCandidate.fill(true);
+  RunChecks(0);
+  EXPECT_TRUE(HomeworldCandidate[1]);
+  EXPECT_FALSE(HomeworldCandidate[5]);
+  EXPECT_FALSE(HomeworldCandidate[0]);
+  EXPECT_FALSE(HomeworldCandidate[500]);
+}
+
+TEST_F(BoundsUniverse, ZeroCashRangeRejectsEveryPayingNeighbour) {
+  Settings.NativeCash = {0, 0};
+  RunChecks(0);
+  EXPECT_FALSE(HomeworldCandidate[1]);  // planets 2 and 3 pay
+  EXPECT_TRUE(HomeworldCandidate[4]);   // nobody within reach
+}
+
+TEST(HomeworldsNeeded, CountsPlayingRacesThatOwnPlanets) {
+  Settings = GeneratorSettings{};
+  EXPECT_EQ(CountHomeworldsNeeded(), 11);
+  Settings.RaceIsPlaying[3] = false;
+  Settings.OwnedPlanets[5] = 0;
+  Settings.OwnedPlanets[3] = 4;
+  EXPECT_EQ(CountHomeworldsNeeded(), 9);
+  EXPECT_FALSE(RaceNeedsHomeworld(3));
+  EXPECT_FALSE(RaceNeedsHomeworld(5));
+  EXPECT_TRUE(RaceNeedsHomeworld(11));
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "random/ranmar.h"
+#include "settings/generator_settings.h"
+#include "universe/homeworld_checks.h"
+#include "universe/homeworld_search.h"
+#include "universe/map_analysis.h"
+
+namespace {
+
+constexpr int32_t kSeed = 4711;
+
+std::vector<int> DrawsOf(int32_t seed, int count) {
+  SeedRandom(seed);
+  std::vector<int> draws;
+  for (int k = 0; k < count; ++k) draws.push_back(RandomBelow(500) + 1);
+  return draws;
+}
+
+class Search : public testing::Test {
+ protected:
+  void SetUp() override {
+    Settings = GeneratorSettings{};
+    HomeworldCandidate.fill(false);
+    ChosenHomeworld.fill(0);
+    SeedRandom(kSeed);
+  }
+  // Only races 1..count play.
+  static void PlayRaces(int count) {
+    for (int r = 1; r <= 11; ++r) Settings.RaceIsPlaying[r] = r <= count;
+  }
+  static void SetDistance(int a, int b, uint32_t squared) {
+    DistanceTable[a][b] = squared;
+    DistanceTable[b][a] = squared;
+  }
+};
+
+TEST_F(Search, MaxHWCounterZeroNeedsEveryFirstDrawAccepted) {
+  const std::vector<int> first = DrawsOf(kSeed, 11);
+  struct Case {
+    const char* what;
+    int refusedDraw;  // index into first, -1 for none
+    bool found;
+  };
+  for (Case c : {Case{"all first draws accepted", -1, true}, Case{"third race refused once", 2, false},
+                 Case{"last race refused once", 10, false}}) {
+    Settings.MaxHWCounter = 0;
+    Settings.HomeworldsRadius = 0;
+    HomeworldCandidate.fill(true);
+    HomeworldCandidate[0] = false;
+    if (c.refusedDraw >= 0) HomeworldCandidate[first[c.refusedDraw]] = false;
+    SeedRandom(kSeed);
+    ASSERT_EQ(SearchHomeworlds(), c.found) << c.what;
+    if (c.found) {
+      for (int r = 1; r <= 11; ++r) EXPECT_EQ(ChosenHomeworld[r], first[r - 1]) << r;
+    }
+  }
+}
+
+TEST_F(Search, HomeworldsExactlyTheRadiusApartAreAllowed) {
+  PlayRaces(2);
+  Settings.HomeworldsRadius = 400;
+  HomeworldCandidate[10] = HomeworldCandidate[20] = true;
+  SetDistance(10, 10, 0);
+  SetDistance(20, 20, 0);
+  SetDistance(10, 20, 400 * 400);
+  ASSERT_TRUE(SearchHomeworlds());
+  EXPECT_EQ(ChosenHomeworld[1] + ChosenHomeworld[2], 30);
+
+  SetDistance(10, 20, 400 * 400 - 1);
+  EXPECT_FALSE(SearchHomeworlds());
+}
+
+TEST_F(Search, RadiusZeroNeverGivesOnePlanetToTwoRaces) {
+  PlayRaces(2);
+  Settings.HomeworldsRadius = 0;
+  HomeworldCandidate[33] = true;
+  SetDistance(33, 33, 0);
+  EXPECT_FALSE(SearchHomeworlds());
+
+  HomeworldCandidate[44] = true;
+  SetDistance(44, 44, 0);
+  SetDistance(33, 44, 1);
+  ASSERT_TRUE(SearchHomeworlds());
+  EXPECT_NE(ChosenHomeworld[1], ChosenHomeworld[2]);
+}
+
+TEST_F(Search, RaceWithoutOwnedPlanetsGetsNoneAndConstrainsNobody) {
+  PlayRaces(3);
+  Settings.OwnedPlanets[1] = 0;
+  Settings.RaceIsPlaying[2] = false;
+  HomeworldCandidate[7] = true;
+  SetDistance(7, 7, 0);
+  ASSERT_TRUE(SearchHomeworlds());
+  EXPECT_EQ(ChosenHomeworld[1], 0);
+  EXPECT_EQ(ChosenHomeworld[2], 0);
+  EXPECT_EQ(ChosenHomeworld[3], 7);
+}
+
+TEST_F(Search, FailsOnceTheRefusalsExceedMaxHWCounter) {
+  // No candidate at all: every draw is refused, in rounds of 5000.
+  struct Case {
+    int32_t limit;
+    int draws;
+  };
+  const std::vector<int> sequence = DrawsOf(kSeed, 15001);
+  for (Case c : {Case{0, 5000}, Case{4999, 5000}, Case{5000, 10000}, Case{9999, 10000}, Case{10000, 15000}}) {
+    Settings.MaxHWCounter = c.limit;
+    SeedRandom(kSeed);
+    EXPECT_FALSE(SearchHomeworlds()) << c.limit;
+    EXPECT_EQ(RandomBelow(500) + 1, sequence[c.draws]) << c.limit;
+    for (int r = 1; r <= 11; ++r) EXPECT_EQ(ChosenHomeworld[r], 0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "random/ranmar.h"
+#include "search_fixture.h"
+#include "universe/homeworld_setup.h"
+
+namespace {
+
+class Setup : public HandUniverse {
+ protected:
+  void SetUp() override {
+    HandUniverse::SetUp();
+    for (int p = 1; p <= 20; ++p) Place(p, 1000 + 50 * p, 2000);
+    Analyse();
+    for (int r = 1; r <= 11; ++r) ChosenHomeworld[r] = static_cast<uint16_t>(r + 5);
+  }
+  // What a planet generation leaves behind.
+  static void GiveNatives(uint16_t planet) {
+    SetPlanetNatives(planet, 500000);
+    SetPlanetNativeRace(planet, 3);
+    SetPlanetNativeGovernment(planet, 6);
+    SetPlanetNativeTax(planet, 12);
+    SetPlanetNativeHappy(planet, 40);
+    SetPlanetTemperature(planet, 3);
+  }
+};
+
+TEST_F(Setup, HomeworldGetsEveryValueOfItsRace) {
+  GeneratorSettings& s = Settings;
+  s.HomeworldMines[2] = 11;
+  s.HomeworldFactories[2] = 12;
+  s.HomeworldDefence[2] = 13;
+  s.HomeworldSurfaceN[2] = 21;
+  s.HomeworldSurfaceT[2] = 22;
+  s.HomeworldSurfaceD[2] = 23;
+  s.HomeworldSurfaceM[2] = 24;
+  s.HomeworldClans[2] = 31;
+  s.HomeworldSupplies[2] = 32;
+  s.HomeworldCash[2] = 33;
+  s.HomeworldCoreN[2] = 41;
+  s.HomeworldCoreT[2] = 42;
+  s.HomeworldCoreD[2] = 43;
+  s.HomeworldCoreM[2] = 44;
+  s.HomeworldDensityN[2] = 51;
+  s.HomeworldDensityT[2] = 52;
+  s.HomeworldDensityD[2] = 53;
+  s.HomeworldDensityM[2] = 54;
+  s.HomeworldColonistTax[2] = 61;
+  s.HomeworldColonistHappy[2] = -62;
+  s.DefaultNativesHappy = 71;
+  const uint16_t planet = ChosenHomeworld[2];
+  GiveNatives(planet);
+  SeedRandom(99);
+  RandomBelow(1000);  // race 1's code
+  char expectedCode[8];
+  std::snprintf(expectedCode, sizeof expectedCode, "%03d", RandomBelow(1000));
+  SeedRandom(99);
+  SetupHomeworldPlanets();
+
+  EXPECT_EQ(GetPlanetOwner(planet), 2u);
+  EXPECT_STREQ(GetPlanetFriendlyCode(planet), expectedCode);
+  EXPECT_EQ(GetPlanetMines(planet), 11);
+  EXPECT_EQ(GetPlanetFactories(planet), 12);
+  EXPECT_EQ(GetPlanetDefence(planet), 13);
+  const uint32_t cargo[7] = {21, 22, 23, 24, 3100, 32, 33};
+  for (uint32_t kind = 0; kind < 7; ++kind) EXPECT_EQ(GetPlanetCargo(planet, kind), cargo[kind]) << kind;
+  for (uint32_t m = 0; m < 4; ++m) {
+    EXPECT_EQ(GetPlanetCore(planet, m), 41 + m) << m;
+    EXPECT_EQ(GetPlanetDensity(planet, m), 51 + m) << m;
+  }
+  EXPECT_EQ(GetPlanetColonistTax(planet), 61);
+  EXPECT_EQ(GetPlanetColonistHappy(planet), -62);
+  EXPECT_EQ(GetPlanetNatives(planet), 0u);
+  EXPECT_EQ(GetPlanetNativeRace(planet), 0u);
+  EXPECT_EQ(GetPlanetNativeGovernment(planet), 0u);
+  EXPECT_EQ(GetPlanetNativeTax(planet), 0);
+  EXPECT_EQ(GetPlanetNativeHappy(planet), 71);
+  EXPECT_EQ(GetPlanetTemperature(planet), 50);
+}
+
+TEST_F(Setup, OnlyRacesThatNeedAHomeworldAreSetUp) {
+  Settings.RaceIsPlaying[3] = false;
+  Settings.OwnedPlanets[4] = 0;
+  SetupHomeworldPlanets();
+  EXPECT_EQ(GetPlanetOwner(ChosenHomeworld[3]), 0u);
+  EXPECT_EQ(GetPlanetOwner(ChosenHomeworld[4]), 0u);
+  EXPECT_EQ(GetPlanetOwner(ChosenHomeworld[5]), 5u);
+}
+
+TEST_F(Setup, DesertHomeworldOnlyForPlayerRaceSevenWithCrystalsPreferDeserts) {
+  struct Case {
+    int32_t playerRace;
+    bool crystals;
+    uint16_t temperature;
+  };
+  for (Case c : {Case{7, true, 100}, Case{7, false, 50}, Case{6, true, 50}}) {
+    Settings.PlayerRace[1] = c.playerRace;
+    Settings.CrystalsPreferDeserts = c.crystals;
+    SetupHomeworldPlanets();
+    EXPECT_EQ(GetPlanetTemperature(ChosenHomeworld[1]), c.temperature) << c.playerRace << c.crystals;
+  }
+}
+
+TEST_F(Setup, ValuesThePlanetTableCannotHoldAreRefused) {
+  struct Case {
+    std::function<void(GeneratorSettings&)> change;
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](GeneratorSettings& s) { s.HomeworldColonistTax[3] = 101; },
+       "Error: HomeworldColonistTax of race 3 is 101; a tax rate must lie in 0..100.\n"},
+      {[](GeneratorSettings& s) { s.HomeworldDensityD[11] = 0; },
+       "Error: HomeworldDensityD of race 11 is 0; a mining density must lie in 1..100.\n"},
+      {[](GeneratorSettings& s) {
+         s.HomeworldDensityN[3] = 0;
+         s.OwnedPlanets[3] = 0;
+       },
+       ""},
+      {[](GeneratorSettings& s) { s.HomeworldColonistTax[3] = 100; }, ""},
+  };
+  const GeneratorSettings start = Settings;
+  for (const Case& c : cases) {
+    Settings = start;
+    c.change(Settings);
+    Printed printed = CaptureConsole(CheckHomeworldValues);
+    EXPECT_EQ(printed.Text, c.message);
+    EXPECT_EQ(printed.Stopped, *c.message != '\0');
+  }
+}
+
+}  // namespace

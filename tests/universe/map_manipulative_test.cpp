@@ -1,0 +1,54 @@
+#include <vector>
+
+#include "random/ranmar.h"
+#include "search_fixture.h"
+#include "universe/map_manipulative.h"
+
+namespace {
+
+using MapManipulative = HandUniverse;
+
+TEST_F(MapManipulative, DrawsAFreePresentPlanetForRacesWithoutAnId) {
+  Settings.PlanetsNumber = 500;  // every planet present, no draw
+  Settings.Homeworlds[3] = 0;
+  Settings.RaceIsPlaying[5] = false;
+  SeedRandom(8);
+  int expected = 0;
+  while (expected == 0) {
+    int p = RandomBelow(500) + 1;
+    bool provided = false;
+    for (int r = 1; r <= 11; ++r) provided |= r != 5 && Settings.Homeworlds[r] == p;
+    if (!provided) expected = p;
+  }
+  SeedRandom(8);
+  Printed printed = CaptureConsole(ChooseManipulativeHomeworlds);
+  EXPECT_EQ(printed.Text, "MapManipulativeAlgorithm\n");
+  const std::vector<int> ids = {0, 1, 2, expected, 4, 0, 6, 7, 8, 9, 10, 11};
+  for (int r = 1; r <= 11; ++r) EXPECT_EQ(ChosenHomeworld[r], ids[r]) << r;
+}
+
+TEST_F(MapManipulative, EndsTheRunWithoutWritingAGame) {
+  Printed printed = CaptureConsole(RunMapManipulativeAlgorithm);
+  EXPECT_TRUE(printed.Stopped);
+  EXPECT_EQ(printed.Text,
+            "MapManipulativeAlgorithm\n"
+            "Error: MapManipulativeAlgorithm = Yes creates no map and no planets, so no game can be written. "
+            "Set MapManipulativeAlgorithm = No in the config file.\n");
+}
+
+TEST_F(MapManipulative, StopsWhenNoPresentPlanetIsFree) {
+  // One present planet, and it is race 2's provided homeworld.
+  for (int r = 3; r <= 11; ++r) Settings.RaceIsPlaying[r] = false;
+  Settings.ProvideHomeworlds = true;
+  Settings.PlanetsNumber = 1;
+  Settings.Homeworlds[1] = 0;
+  Settings.Homeworlds[2] = 250;
+  Printed printed = CaptureConsole(ChooseManipulativeHomeworlds);
+  EXPECT_TRUE(printed.Stopped);
+  EXPECT_EQ(printed.Text,
+            "MapManipulativeAlgorithm\n"
+            "Error: No homeworld found for race 1: no present planet is free of the Homeworlds ids. "
+            "Raise PlanetsNumber or give race 1 a Homeworlds id.\n");
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// The neighbour-list counts and sums against the plain formulation over all
+// pairs of present planets, on random universes with and without
+// wrap-around.
+#include <array>
+#include <cstdint>
+
+#include "random/ranmar.h"
+#include "search_fixture.h"
+#include "universe/distances.h"
+
+namespace {
+
+struct PlainResults {
+  std::array<uint32_t, 501> Near{}, Far{}, Cash{}, T{}, D{}, M{};
+  std::array<bool, 501> Map{}, Planet{};
+  int32_t MapCount = 0, CashCount = 0, PlanetCount = 0;
+};
+
+bool Within(uint32_t value, const SettingsPair& bounds) {
+  return static_cast<int64_t>(bounds[0]) <= value && value <= static_cast<int64_t>(bounds[1]);
+}
+
+uint32_t Squared(int32_t radius) { return static_cast<uint32_t>(radius) * static_cast<uint32_t>(radius); }
+
+void SumOverAllPairs(PlainResults& r) {
+  const GeneratorSettings& s = Settings;
+  for (int p = 1; p <= 500; ++p) {
+    if (!PlanetPresent[p]) continue;
+    for (int j = 1; j <= 500; ++j) {
+      if (j == p || !PlanetPresent[j]) continue;
+      uint32_t d = PlanetDistanceSquared(p, j);
+      if (d <= Squared(s.NearSearchRadius)) ++r.Near[p];
+      if (d <= Squared(s.FarSearchRadius)) ++r.Far[p];
+      if (d <= Squared(s.NativeCashSearchRadius)) r.Cash[p] += NativeCashValue[j];
+      if (d <= Squared(s.MineSearchRadius)) {
+        r.T[p] += MinableT[j];
+        r.D[p] += MinableD[j];
+        r.M[p] += MinableM[j];
+      }
+    }
+  }
+}
+
+bool InsideRange(int p) {
+  const auto& h = Settings.HomeworldsRange;
+  int x = GetStarMapX(p), y = GetStarMapY(p);
+  return h[0] <= x && x <= h[2] && h[1] <= y && y <= h[3];
+}
+
+void ApplyPlainChecks(PlainResults& r) {
+  const GeneratorSettings& s = Settings;
+  for (int p = 1; p <= 500; ++p) {
+    if (!PlanetPresent[p]) continue;
+    bool map = (s.AllowWraparoundMap || InsideRange(p)) &&
+               (!s.NearFarPlanetCheck || (Within(r.Near[p], s.NearPlanetsNo) && Within(r.Far[p], s.FarPlanetsNo)));
+    bool cash = map && (!s.NativeCashCheck || Within(r.Cash[p], s.NativeCash));
+    bool mine = !s.MineCheck || (Within(r.T[p], s.MineTritanium) && Within(r.D[p], s.MineDuranium) &&
+                                 Within(r.M[p], s.MineMolybdenium));
+    r.Map[p] = map;
+    r.Planet[p] = cash && mine;
+    r.MapCount += map;
+    r.CashCount += cash;
+    r.PlanetCount += cash && mine;
+  }
+}
+
+int32_t Between(int32_t low, int32_t high) { return low + RandomBelow(high - low + 1); }
+
+// Planets on a grid of 3 light years, so that coincident planets and
+// neighbours exactly at a radius (a multiple of 3) occur; about one in ten
+// planets lies off the rectangle. Many lie near the edges to show the seam.
+void PlaceRandomPlanets() {
+  const auto& r = Settings.WraparoundRectangle;
+  for (int p = 1; p <= 500; ++p) {
+    if (RandomBelow(10) == 0) {
+      HandUniverse::Place(p, r[0] / 2, r[1] / 2);
+      continue;
+    }
+    int32_t x = RandomBelow(3) == 0 ? r[0] + 3 * RandomBelow(40) : r[0] + 3 * Between(1, (r[2] - r[0]) / 3 - 1);
+    int32_t y = RandomBelow(3) == 0 ? r[3] - 3 * RandomBelow(40) : r[1] + 3 * Between(1, (r[3] - r[1]) / 3 - 1);
+    HandUniverse::Place(p, x, y);
+  }
+}
+
+void DrawCheckValues() {
+  for (int p = 1; p <= 500; ++p) {
+    NativeCashValue[p] = RandomBelow(10) < 6 ? static_cast<uint16_t>(RandomBelow(1500)) : 0;
+    MinableT[p] = static_cast<uint16_t>(RandomBelow(300));
+    MinableD[p] = static_cast<uint16_t>(RandomBelow(300));
+    MinableM[p] = static_cast<uint16_t>(RandomBelow(300));
+  }
+}
+
+void DrawCheckSettings(GeneratorSettings& s) {
+  s.NearSearchRadius = 3 * Between(0, 40);
+  s.FarSearchRadius = 3 * Between(20, 70);
+  s.NativeCashSearchRadius = 3 * Between(10, 80);
+  s.MineSearchRadius = 3 * Between(10, 80);
+  s.NearPlanetsNo = {Between(0, 2), Between(2, 8)};
+  s.FarPlanetsNo = {Between(0, 6), Between(6, 30)};
+  s.NativeCash = {Between(0, 3000), Between(3000, 15000)};
+  s.MineTritanium = {Between(0, 1500), Between(1500, 6000)};
+  s.MineDuranium = {Between(0, 1500), Between(1500, 6000)};
+  s.MineMolybdenium = {Between(0, 1500), Between(1500, 6000)};
+  s.HomeworldsRange = {Between(1000, 1400), Between(1000, 1400), Between(2600, 3000), Between(2600, 3000)};
+}
+
+using RandomUniverse = HandUniverse;
+
+TEST_F(RandomUniverse, ListsGiveTheAllPairsCountsSumsAndCandidates) {
+  SeedRandom(20261218);
+  struct Geometry {
+    bool wrap;
+    int32_t border;
+  };
+  for (Geometry g : {Geometry{false, 0}, Geometry{true, 0}, Geometry{true, 10}, Geometry{true, 333}}) {
+    for (int trial = 0; trial < 4; ++trial) {
+      SCOPED_TRACE(testing::Message() << "wrap " << g.wrap << " border " << g.border << " trial " << trial);
+      Settings = GeneratorSettings{};
+      Settings.AllowWraparoundMap = g.wrap;
+      Settings.BorderWidth = g.border;
+      DrawCheckSettings(Settings);
+      PlaceRandomPlanets();
+      Analyse();
+      DrawCheckValues();
+
+      PlainResults plain;
+      SumOverAllPairs(plain);
+      ApplyPlainChecks(plain);
+
+      for (int p = 1; p <= 500; ++p) {
+        if (!PlanetPresent[p]) continue;
+        ASSERT_EQ(NearCount[p], plain.Near[p]) << p;
+        ASSERT_EQ(FarCount[p], plain.Far[p]) << p;
+        ASSERT_EQ(NativeCashSum(p), plain.Cash[p]) << p;
+        MineralSums sums = MineSums(p);
+        ASSERT_EQ(sums.T, plain.T[p]) << p;
+        ASSERT_EQ(sums.D, plain.D[p]) << p;
+        ASSERT_EQ(sums.M, plain.M[p]) << p;
+      }
+      SetAllMapCandidates();
+      EXPECT_EQ(CheckMapCandidates(), plain.MapCount);
+      EXPECT_EQ(CheckPlanetCandidates(501), plain.CashCount);  // stops after the cash check
+      EXPECT_EQ(CheckPlanetCandidates(0), plain.PlanetCount);
+      for (int p = 1; p <= 500; ++p) {
+        if (!PlanetPresent[p]) continue;
+        ASSERT_EQ(MapCandidate[p], plain.Map[p]) << p;
+        ASSERT_EQ(HomeworldCandidate[p], plain.Planet[p]) << p;
+      }
+    }
+  }
+}
+
+}  // namespace

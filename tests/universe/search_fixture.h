@@ -1,0 +1,97 @@
+// A universe placed by hand for the homeworld check and search tests: the
+// data store is started, every planet sits at (0, 0) (not in use, not
+// present) until Place puts it somewhere, and Analyse runs the map analysis
+// steps that follow a map load.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "core/messages.h"
+#include "gamedata/datastore.h"
+#include "gamedata/planets.h"
+#include "gamedata/starmap.h"
+#include "settings/generator_settings.h"
+#include "settings/run_options.h"
+#include "universe/homeworld_checks.h"
+#include "universe/homeworld_search.h"
+#include "universe/map_analysis.h"
+#include "universe/neighbour_lists.h"
+#include "universe/planet_generation.h"
+#include "universe/planet_present.h"
+
+// What an action printed on the console, and whether it ended in a fatal
+// stop (SetFatalStopsThrow must be on).
+struct Printed {
+  std::string Text;
+  bool Stopped = false;
+};
+inline Printed CaptureConsole(const std::function<void()>& action) {
+  Printed printed;
+  FILE* console = std::tmpfile();
+  SetConsoleStream(console);
+  try {
+    action();
+  } catch (const FatalStop&) {
+    printed.Stopped = true;
+  }
+  SetConsoleStream(nullptr);
+  std::rewind(console);
+  char buffer[512];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, console)) > 0) printed.Text.append(buffer, got);
+  std::fclose(console);
+  return printed;
+}
+
+class HandUniverse : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetFatalStopsThrow(true);
+    Settings = GeneratorSettings{};
+    Options = RunOptions{};
+    DataStoreInit();
+    SetWrapPeriods();
+    NativeCashValue.fill(0);
+    MinableT.fill(0);
+    MinableD.fill(0);
+    MinableM.fill(0);
+    ChosenHomeworld.fill(0);
+  }
+  void TearDown() override {
+    DataStoreExit();
+    SetFatalStopsThrow(false);
+  }
+
+  // The wrap periods the run sequence derives from the settings.
+  static void SetWrapPeriods() {
+    const auto& r = Settings.WraparoundRectangle;
+    WrapWidth = r[2] - r[0] + Settings.BorderWidth;
+    WrapHeight = r[3] - r[1] + Settings.BorderWidth;
+  }
+
+  static void Place(int planet, int x, int y) {
+    SetStarMapX(static_cast<uint16_t>(planet), static_cast<uint16_t>(x));
+    SetStarMapY(static_cast<uint16_t>(planet), static_cast<uint16_t>(y));
+  }
+
+  // The analysis of AnalyseMap without the load of the global data.
+  static void Analyse() {
+    SetWrapPeriods();
+    InitPlanets();
+    MarkPresentPlanets();
+    FillDistanceTable();
+    BuildNeighbourLists(SearchReachSquared());
+    CountNearFarPlanets();
+  }
+
+  // Both check stages as the driver runs them for one planet generation.
+  static int32_t RunChecks(int32_t homeworldsNeeded) {
+    SetAllMapCandidates();
+    CheckMapCandidates();
+    return CheckPlanetCandidates(homeworldsNeeded);
+  }
+};
