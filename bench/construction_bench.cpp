@@ -1,0 +1,127 @@
+// Side by side: one planet generation with its homeworld checks, the same
+// number of RandomBelow draws alone, and one whole construction with the
+// default settings on the bundled data.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <string>
+
+#include "core/files.h"
+#include "core/messages.h"
+#include "gamedata/datastore.h"
+#include "gamedata/planets.h"
+#include "random/ranmar.h"
+#include "settings/generator_settings.h"
+#include "settings/run_options.h"
+#include "settings/zconfig.h"
+#include "universe/construction.h"
+#include "universe/homeworld_checks.h"
+#include "universe/map_analysis.h"
+#include "universe/planet_generation.h"
+#include "universe/star_map_create.h"
+
+namespace {
+
+// A fresh game directory with the default settings and the bundled data as
+// root; console output is dropped.
+struct BenchGame {
+  BenchGame() {
+    char pattern[] = "/tmp/zenomap-bench-XXXXXX";
+    directory = mkdtemp(pattern);
+    GameDirectory = directory;
+    RootDirectory = ZENOMAP_DATA_DIR;
+    quiet = std::fopen("/dev/null", "w");
+    SetConsoleStream(quiet);
+    DataStoreInit();
+    SetAllDefaults();
+    Settings = GeneratorSettings{};
+    Options = RunOptions{};
+    const auto& r = Settings.WraparoundRectangle;
+    WrapWidth = r[2] - r[0] + Settings.BorderWidth;
+    WrapHeight = r[3] - r[1] + Settings.BorderWidth;
+    SeedRandom(42);
+  }
+  ~BenchGame() {
+    DataStoreExit();
+    SetConsoleStream(nullptr);
+    std::fclose(quiet);
+    std::string command = "rm -rf '" + directory + "'";
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "cannot remove %s\n", directory.c_str());
+  }
+  std::string directory;
+  FILE* quiet;
+};
+
+// The map of the first map attempt, analysed and checked.
+void PrepareMap() {
+  SetAllMapCandidates();
+  CreateStarMap();
+  AnalyseMap();
+  CheckMapCandidates();
+}
+
+void GenerateWithChecks() {
+  InitPlanets();
+  GeneratePlanets();
+  CheckPlanetCandidates(CountHomeworldsNeeded());
+}
+
+// Number of RandomBelow draws one generation makes: the generator is
+// stepped from the same start until its next values match.
+int64_t CountGenerationDraws() {
+  SeedRandom(1234);
+  GenerateWithChecks();
+  const int32_t after[3] = {RandomBelow(1 << 24), RandomBelow(1 << 24), RandomBelow(1 << 24)};
+  SeedRandom(1234);
+  int32_t window[3] = {RandomBelow(1 << 24), RandomBelow(1 << 24), RandomBelow(1 << 24)};
+  int64_t draws = 0;
+  while (window[0] != after[0] || window[1] != after[1] || window[2] != after[2]) {
+    window[0] = window[1];
+    window[1] = window[2];
+    window[2] = RandomBelow(1 << 24);
+    ++draws;
+  }
+  return draws;
+}
+
+void BM_PlanetGenerationWithChecks(benchmark::State& state) {
+  BenchGame game;
+  PrepareMap();
+  const int64_t draws = CountGenerationDraws();
+  for (auto _ : state) {
+    GenerateWithChecks();
+    benchmark::DoNotOptimize(HomeworldCandidate.data());
+  }
+  state.counters["draws"] = static_cast<double>(draws);
+}
+BENCHMARK(BM_PlanetGenerationWithChecks)->Unit(benchmark::kMicrosecond);
+
+void BM_RandomDrawsOfOneGeneration(benchmark::State& state) {
+  int64_t draws;
+  {
+    BenchGame game;
+    PrepareMap();
+    draws = CountGenerationDraws();
+  }
+  SeedRandom(42);
+  for (auto _ : state) {
+    for (int64_t k = 0; k < draws; ++k) benchmark::DoNotOptimize(RandomBelow(101));
+  }
+  state.counters["draws"] = static_cast<double>(draws);
+}
+BENCHMARK(BM_RandomDrawsOfOneGeneration)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeConstruction(benchmark::State& state) {
+  BenchGame game;
+  for (auto _ : state) {
+    ResetConstructionCounters();
+    ConstructUniverse();
+  }
+  state.counters["maps"] = static_cast<double>(MapCreations);
+  state.counters["generations"] = static_cast<double>(PlanetGenerations);
+}
+BENCHMARK(BM_WholeConstruction)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,48 @@
+// The planet-generation loop of the construction allocates nothing: every
+// allocation of this test program is counted.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "random/ranmar.h"
+#include "search_fixture.h"
+
+namespace {
+std::atomic<long> Allocations{0};
+}
+
+void* operator new(std::size_t size) {
+  ++Allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using GenerationLoop = HandUniverse;
+
+TEST_F(GenerationLoop, GenerationChecksAndSearchAllocateNothing) {
+  SeedRandom(3);
+  for (int p = 1; p <= 500; ++p) Place(p, 1001 + RandomBelow(1999), 1001 + RandomBelow(1999));
+  Analyse();
+  SetAllMapCandidates();
+  CheckMapCandidates();
+  // Wide ranges, so that the search is reached.
+  Settings.NativeCash = {0, 32767};
+  Settings.MineTritanium = Settings.MineDuranium = Settings.MineMolybdenium = {0, 32767};
+  Settings.HomeworldsRadius = 100;
+
+  auto generation = [] {
+    InitPlanets();
+    GeneratePlanets();
+    if (CheckPlanetCandidates(CountHomeworldsNeeded()) >= CountHomeworldsNeeded()) SearchHomeworlds();
+  };
+  generation();  // tables of the store are created on first use
+  long before = Allocations.load();
+  for (int k = 0; k < 3; ++k) generation();
+  EXPECT_EQ(Allocations.load() - before, 0);
+}
+
+}  // namespace
