@@ -1,0 +1,180 @@
+// The construction driver over a temporary game directory holding stand-in
+// global data files (the load checks only their sizes) and, where the map is
+// not created, a hand-written xyplan.dat.
+#include <functional>
+#include <string>
+
+#include "core/files.h"
+#include "gamedata/doscvt.h"
+#include "random/ranmar.h"
+#include "search_fixture.h"
+#include "universe/construction.h"
+#include "universe/map_analysis.h"
+
+namespace {
+
+class Construction : public HandUniverse {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zm_construction_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    directory_ = pattern;
+    GameDirectory = RootDirectory = directory_;
+    HandUniverse::SetUp();
+    const std::pair<const char*, size_t> files[] = {
+        {"beamspec.dat", 360}, {"torpspec.dat", 380}, {"race.nm", 682},  {"hullspec.dat", 6300},
+        {"engspec.dat", 594},  {"truehull.dat", 440}, {"planet.nm", 10000},
+    };
+    for (const auto& [name, size] : files) WriteFile(name, std::string(size, ' '));
+    ResetConstructionCounters();
+    SeedRandom(42);
+  }
+  void TearDown() override {
+    HandUniverse::TearDown();
+    std::filesystem::remove_all(directory_);
+    GameDirectory = RootDirectory = ".";
+  }
+  void WriteFile(const std::string& name, const std::string& bytes) const {
+    FILE* out = std::fopen((directory_ + "/" + name).c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+  }
+  // A map of 500 planets on an 85-light-year grid inside the rectangle.
+  void WriteGridMap() const {
+    std::string bytes;
+    for (int p = 0; p < 500; ++p) {
+      for (int word : {1045 + 85 * (p % 22), 1045 + 85 * (p / 22), 0}) {
+        bytes += static_cast<char>(word & 0xFF);
+        bytes += static_cast<char>(word >> 8);
+      }
+    }
+    WriteFile("xyplan.dat", bytes);
+  }
+  static void NoPlanetChecks() {
+    Settings.NearFarPlanetCheck = false;
+    Settings.NativeCashCheck = false;
+    Settings.MineCheck = false;
+  }
+  struct Counts {
+    uint32_t maps, generations, searches;
+  };
+  static void ExpectCounts(Counts c) {
+    EXPECT_EQ(MapCreations, c.maps);
+    EXPECT_EQ(PlanetGenerations, c.generations);
+    EXPECT_EQ(HomeworldSearches, c.searches);
+  }
+  std::string directory_;
+};
+
+constexpr const char* kFailure =
+    "Error: Homeworlds cannot be found !\n"
+    "Error: Change parameters in config file or run again.\n";
+
+TEST_F(Construction, FirstTrySuccessSetsUpEveryHomeworld) {
+  NoPlanetChecks();
+  Printed printed = CaptureConsole(ConstructUniverse);
+  ASSERT_FALSE(printed.Stopped) << printed.Text;
+  EXPECT_EQ(printed.Text, "Initializing Map...\nInitializing Planets...\nInitializing Homeworlds...\n");
+  ExpectCounts({1, 1, 1});
+  for (int r = 1; r <= 11; ++r) {
+    uint16_t home = ChosenHomeworld[r];
+    ASSERT_TRUE(PlanetPresent[home]) << r;
+    EXPECT_EQ(GetPlanetOwner(home), static_cast<uint32_t>(r));
+    EXPECT_EQ(GetPlanetMines(home), 100);
+    for (int q = 1; q < r; ++q) EXPECT_GE(DistanceTable[home][ChosenHomeworld[q]], 400u * 400u);
+  }
+}
+
+TEST_F(Construction, FailuresAtEachLevelEndWithTheError) {
+  struct Case {
+    const char* what;
+    std::function<void()> configure;
+    Counts counts;
+    const char* progress;
+  };
+  const Case cases[] = {
+      {"no map attempt", [] { Settings.MaxMapCounter = 0; }, {0, 0, 0}, ""},
+      {"no planet attempt",
+       [] {
+         Settings.MaxMapCounter = 2;
+         Settings.MaxPlanetCounter = 0;
+       },
+       {2, 0, 0},
+       "Initializing Map...\n"},
+      {"planet-level checks never pass",
+       [] {
+         Settings.MaxMapCounter = 2;
+         Settings.MaxPlanetCounter = 3;
+         Settings.MineTritanium = {32767, 32767};
+       },
+       {2, 6, 0},
+       "Initializing Map...\nInitializing Planets...\nPlease wait...\n"},
+      {"search never succeeds",
+       [] {
+         NoPlanetChecks();
+         Settings.MaxMapCounter = 1;
+         Settings.MaxPlanetCounter = 2;
+         Settings.HomeworldsRadius = 1000;
+         Settings.MaxHWCounter = 100;
+       },
+       {1, 2, 2},
+       "Initializing Map...\nInitializing Planets...\nInitializing Homeworlds...\nPlease wait...\n"},
+  };
+  for (const Case& c : cases) {
+    Settings = GeneratorSettings{};
+    ResetConstructionCounters();
+    c.configure();
+    Printed printed = CaptureConsole(ConstructUniverse);
+    EXPECT_TRUE(printed.Stopped) << c.what;
+    EXPECT_EQ(printed.Text, std::string(c.progress) + kFailure) << c.what;
+    ExpectCounts(c.counts);
+  }
+}
+
+TEST_F(Construction, ExistingMapWithTooFewCandidatesNeverGeneratesPlanets) {
+  WriteGridMap();
+  Settings.CreateMap = false;
+  Settings.MaxMapCounter = 3;
+  Settings.NearPlanetsNo = {9, 9};  // a grid planet has at most 8 neighbours within 165
+  Printed printed = CaptureConsole(ConstructUniverse);
+  EXPECT_TRUE(printed.Stopped);
+  EXPECT_EQ(printed.Text, kFailure);
+  ExpectCounts({0, 0, 0});
+  EXPECT_EQ(Settings.PlanetsNumber, 500);
+}
+
+TEST_F(Construction, OptionMAnalysesTheExistingMap) {
+  WriteGridMap();
+  Options.MapEnabled = false;
+  NoPlanetChecks();
+  Printed printed = CaptureConsole(ConstructUniverse);
+  ASSERT_FALSE(printed.Stopped) << printed.Text;
+  EXPECT_EQ(printed.Text, "Initializing Planets...\nInitializing Homeworlds...\n");
+  ExpectCounts({0, 1, 1});
+  EXPECT_EQ(GetStarMapX(23), 1045);
+  EXPECT_EQ(GetStarMapY(23), 1130);
+}
+
+TEST_F(Construction, ProvidedHomeworldsEndAfterOneGenerationWhateverTheChecks) {
+  Settings.ProvideHomeworlds = true;
+  Settings.NearPlanetsNo = {100, 100};
+  Settings.MineTritanium = {32767, 32767};
+  Printed printed = CaptureConsole(ConstructUniverse);
+  ASSERT_FALSE(printed.Stopped) << printed.Text;
+  ExpectCounts({1, 1, 1});
+  for (int r = 1; r <= 11; ++r) {
+    EXPECT_EQ(ChosenHomeworld[r], r);
+    EXPECT_EQ(GetPlanetOwner(static_cast<uint16_t>(r)), static_cast<uint32_t>(r));
+  }
+}
+
+TEST_F(Construction, UnreadableGlobalDataStopsAtOnce) {
+  std::filesystem::remove(directory_ + "/race.nm");
+  Printed printed = CaptureConsole(ConstructUniverse);
+  EXPECT_TRUE(printed.Stopped);
+  EXPECT_NE(printed.Text.find("Error: Cannot read global data.\n"), std::string::npos) << printed.Text;
+  ExpectCounts({1, 0, 0});
+}
+
+}  // namespace
