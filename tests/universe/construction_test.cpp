@@ -1,6 +1,7 @@
 // The construction driver over a temporary game directory holding stand-in
 // global data files (the load checks only their sizes) and, where the map is
 // not created, a hand-written xyplan.dat.
+#include <filesystem>
 #include <functional>
 #include <string>
 

@@ -48,6 +48,12 @@ inline Printed CaptureConsole(const std::function<void()>& action) {
 }
 
 class HandUniverse : public testing::Test {
+ public:
+  static void Place(int planet, int x, int y) {
+    SetStarMapX(static_cast<uint16_t>(planet), static_cast<uint16_t>(x));
+    SetStarMapY(static_cast<uint16_t>(planet), static_cast<uint16_t>(y));
+  }
+
  protected:
   void SetUp() override {
     SetFatalStopsThrow(true);
@@ -71,11 +77,6 @@ class HandUniverse : public testing::Test {
     const auto& r = Settings.WraparoundRectangle;
     WrapWidth = r[2] - r[0] + Settings.BorderWidth;
     WrapHeight = r[3] - r[1] + Settings.BorderWidth;
-  }
-
-  static void Place(int planet, int x, int y) {
-    SetStarMapX(static_cast<uint16_t>(planet), static_cast<uint16_t>(x));
-    SetStarMapY(static_cast<uint16_t>(planet), static_cast<uint16_t>(y));
   }
 
   // The analysis of AnalyseMap without the load of the global data.
