@@ -1,0 +1,154 @@
+// The run steps after the construction: players and passwords, the writing
+// step with its fatal messages and the nextturn.hst marker.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/construction_steps.h"
+#include "core/files.h"
+#include "core/messages.h"
+#include "gamedata/datastore.h"
+#include "gamedata/gameheader.h"
+#include "gamedata/minefields.h"
+#include "gamedata/planets.h"
+#include "gamedata/ships.h"
+#include "gamedata/starbases.h"
+#include "gamedata/starmap.h"
+#include "settings/generator_settings.h"
+#include "settings/zconfig.h"
+#include "universe/construction.h"
+
+namespace {
+
+class ConstructionSteps : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zm_steps_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    directory_ = pattern;
+    GameDirectory = RootDirectory = directory_;
+    SetFatalStopsThrow(true);
+    console_ = std::tmpfile();
+    SetConsoleStream(console_);
+    DataStoreInit();
+    SetAllDefaults();
+    Settings = GeneratorSettings{};
+  }
+  void TearDown() override {
+    DataStoreExit();
+    SetConsoleStream(nullptr);
+    std::fclose(console_);
+    SetFatalStopsThrow(false);
+    std::filesystem::remove_all(directory_);
+    GameDirectory = RootDirectory = ".";
+  }
+  // Runs the step; true when it ended in a fatal stop.
+  static bool Stops(const std::function<void()>& step) {
+    try {
+      step();
+    } catch (const FatalStop&) {
+      return true;
+    }
+    return false;
+  }
+  std::string Console() {
+    std::fflush(console_);
+    std::rewind(console_);
+    std::string text;
+    for (int c; (c = std::fgetc(console_)) != EOF;) text += static_cast<char>(c);
+    return text;
+  }
+  // Every table a construction leaves behind, with one planet in use.
+  static void CreateTables() {
+    SetStarMapX(1, 2000);
+    SetStarMapY(1, 2000);
+    InitPlanets();
+    ClearShips();
+    ClearStarbases();
+    ClearMinefields();
+    InitGameHeader();
+  }
+  std::string directory_;
+  FILE* console_ = nullptr;
+};
+
+TEST_F(ConstructionSteps, RestartCountsAboveOneArePrinted) {
+  ResetConstructionCounters();
+  MapCreations = 1;
+  PlanetGenerations = 2;
+  HomeworldSearches = 7;
+  PrintRestartCounts();
+  EXPECT_EQ(Console(), "Planets creation restarted 2 times\nHomeworlds search restarted 7 times\n");
+}
+
+TEST_F(ConstructionSteps, PlayersGetTheirFlagsAndPasswordsWithoutPrintingThem) {
+  SetInitialPassword("HEADERPASS");
+  CreateTables();
+  Settings.RaceIsPlaying[4] = false;
+  Settings.Password2 = "Secret";
+  Settings.Password4 = "Other";
+  InitializePlayers();
+  EXPECT_EQ(Console(), "Initializing Players...\n");
+  EXPECT_EQ(GetPlayerActive(1), 1u);
+  EXPECT_EQ(GetPlayerActive(4), 0u);
+  EXPECT_STREQ(GetPlayerPassword(1), "HEADERPASS");  // "none": the header's own
+  EXPECT_STREQ(GetPlayerPassword(2), "Secret");
+  EXPECT_EQ(GetPlayerPassword(4), nullptr);  // not active
+  SetPlayerActive(4, 1);
+  EXPECT_STREQ(GetPlayerPassword(4), "Other");
+}
+
+TEST_F(ConstructionSteps, WritesEveryGameFile) {
+  CreateTables();
+  ASSERT_FALSE(Stops(WriteOutGame)) << Console();
+  ASSERT_FALSE(Stops(CreateNextTurnFile)) << Console();
+  EXPECT_EQ(Console(), "Writing out...\n");
+  const std::pair<const char*, uintmax_t> files[] = {
+      {"pdata.hst", 42502}, {"ship.hst", 53502}, {"bdata.hst", 78004}, {"mines.hst", 6000},
+      {"extmines.hst", 114000}, {"gen.hst", 288}, {"nextturn.hst", 0},
+  };
+  for (const auto& [name, size] : files) {
+    std::filesystem::path path = directory_ + "/" + name;
+    ASSERT_TRUE(std::filesystem::exists(path)) << name;
+    EXPECT_EQ(std::filesystem::file_size(path), size) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(directory_ + "/auxdata.hst"));
+}
+
+TEST_F(ConstructionSteps, AFailedWriteStopsTheRunWithItsMessage) {
+  struct Case {
+    const char* file;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"pdata.hst", "Error: Cannot write planet file.\n"},
+      {"ship.hst", "Error: Cannot write ship file.\n"},
+      {"bdata.hst", "Error: Cannot write base file.\n"},
+      {"mines.hst", "Error: Cannot write mines file.\n"},
+      {"gen.hst", "Error: Cannot write GEN.HST file.\n"},
+  };
+  CreateTables();
+  for (const Case& c : cases) {
+    std::string full = directory_ + "/" + c.file;
+    ASSERT_EQ(symlink("/dev/full", full.c_str()), 0);
+    std::fclose(console_);
+    console_ = std::tmpfile();
+    SetConsoleStream(console_);
+    EXPECT_TRUE(Stops(WriteOutGame)) << c.file;
+    std::string text = Console();
+    EXPECT_EQ(text.substr(text.size() - std::string(c.message).size()), c.message) << text;
+    std::filesystem::remove(full);
+  }
+}
+
+TEST_F(ConstructionSteps, MarkerThatCannotBeCreatedStopsTheRun) {
+  std::filesystem::create_directory(directory_ + "/nextturn.hst");
+  EXPECT_TRUE(Stops(CreateNextTurnFile));
+  EXPECT_NE(Console().find("nextturn.hst"), std::string::npos);
+}
+
+}  // namespace
