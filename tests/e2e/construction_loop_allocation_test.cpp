@@ -1,11 +1,13 @@
-// The planet-generation loop of the construction allocates nothing: every
-// allocation of this test program is counted.
+// The planet-generation loop of the construction (generation, checks and
+// search) allocates nothing: every allocation of this test program is
+// counted. It lives in this program because the universe tests count
+// allocations of their own.
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 #include "random/ranmar.h"
-#include "search_fixture.h"
+#include "../universe/search_fixture.h"
 
 namespace {
 std::atomic<long> Allocations{0};
