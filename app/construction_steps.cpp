@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/files.h"
 #include "core/messages.h"
 #include "gamedata/auxdata.h"
 #include "gamedata/gameheader.h"
@@ -34,8 +33,7 @@ void PrintRestartCounts() {
   if (HomeworldSearches > 1) PrintInfo("Homeworlds search restarted %d times", static_cast<int>(HomeworldSearches));
 }
 
-void InitializePlayers() {
-  PrintInfo("Initializing Players...");
+void SetPlayersAndPasswords() {
   for (uint16_t p = 1; p <= kPlayerCount; ++p) SetPlayerActive(p, Settings.RaceIsPlaying[p] ? 1 : 0);
   for (uint16_t p = 1; p <= kPlayerCount; ++p) {
     const std::string& password = GetPlayerPassword(Settings, p);
@@ -44,8 +42,7 @@ void InitializePlayers() {
   }
 }
 
-void WriteOutGame() {
-  PrintInfo("Writing out...");
+void WriteGameFiles() {
   Require(WritePlanets(kPlanetCount), "Cannot write planet file.");
   Require(WriteShips(static_cast<uint16_t>(ShipLimit)), "Cannot write ship file.");
   Require(WriteStarbases(kPlanetCount, 0), "Cannot write base file.");
@@ -53,11 +50,4 @@ void WriteOutGame() {
   // A generator run never read auxdata.hst, so this writes nothing.
   Require(WriteAuxData(), "Cannot write auxdata file.");
   Require(WriteGameHeader(), "Cannot write GEN.HST file.");
-}
-
-void CreateNextTurnFile() {
-  FileHandle marker(OpenForWrite("nextturn.hst", InGameDir));
-  if (!CloseWrittenFile(marker)) {
-    FatalError("Cannot write file '%s'.", JoinPath(GameDirectory, "nextturn.hst").c_str());
-  }
 }

@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include "app/construction_steps.h"
 #include "app/run_steps.h"
 #include "core/files.h"
 #include "core/messages.h"
@@ -10,11 +11,11 @@ namespace {
 constexpr const char* kNextTurnFileName = "nextturn.hst";
 }  // namespace
 
-void ReportRestarts() { StopAtMissingStage(17, "report of construction restarts"); }
+void ReportRestarts() { PrintRestartCounts(); }
 
 void InitializePlayers() {
   PrintInfo("Initializing Players...");
-  StopAtMissingStage(17, "player activity and passwords");
+  SetPlayersAndPasswords();
 }
 
 void InitializeHomePlanets() {
@@ -46,7 +47,7 @@ void InitializeIonStorms() {
 
 void WriteOut() {
   PrintInfo("Writing out...");
-  StopAtMissingStage(17, "writing the host's files");
+  WriteGameFiles();
 }
 
 void CreateNextTurnMarker() {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/command_line.h"
+#include "app/construction_steps.h"
 #include "app/game_setup.h"
 #include "app/help_text.h"
 #include "app/run_steps.h"
@@ -19,6 +20,7 @@
 #include "settings/run_options.h"
 #include "settings/templates.h"
 #include "settings/zconfig.h"
+#include "universe/construction.h"
 #include "universe/map_mask.h"
 
 namespace {
@@ -32,7 +34,8 @@ void StopAtMissingStage(int step, const char* stage) {
 
 void EmptyGlobalTables() {
   ResetTemplateTables();
-  // Still to come here: HomePlanets and BasePlanets, the construction counters.
+  ResetConstructionCounters();
+  // Still to come here: HomePlanets and BasePlanets.
   GameDirectory = ".";
   RootDirectory = ".";
 }
@@ -103,7 +106,7 @@ void SeedGenerator() {
   PrintInfo("Random seed is %ld", static_cast<long>(seed));
 }
 
-void BuildUniverse() { StopAtMissingStage(16, "construction of the universe"); }
+void BuildUniverse() { ConstructTheUniverse(); }
 
 void ShowRunTime(std::time_t start) {
   const long elapsed = static_cast<long>(std::time(nullptr) - start);

@@ -1,5 +1,5 @@
-// The run steps after the construction: players and passwords, the writing
-// step with its fatal messages and the nextturn.hst marker.
+// The run steps after the construction: restart counts, players and
+// passwords, the writing step with its fatal messages.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/construction_steps.h"
+#include "app/game_setup.h"
 #include "core/files.h"
 #include "core/messages.h"
 #include "gamedata/datastore.h"
@@ -104,8 +105,8 @@ TEST_F(ConstructionSteps, PlayersGetTheirFlagsAndPasswordsWithoutPrintingThem) {
 
 TEST_F(ConstructionSteps, WritesEveryGameFile) {
   CreateTables();
-  ASSERT_FALSE(Stops(WriteOutGame)) << Console();
-  ASSERT_FALSE(Stops(CreateNextTurnFile)) << Console();
+  ASSERT_FALSE(Stops(WriteOut)) << Console();
+  ASSERT_FALSE(Stops(CreateNextTurnMarker)) << Console();
   EXPECT_EQ(Console(), "Writing out...\n");
   const std::pair<const char*, uintmax_t> files[] = {
       {"pdata.hst", 42502}, {"ship.hst", 53502}, {"bdata.hst", 78004}, {"mines.hst", 6000},
@@ -138,17 +139,11 @@ TEST_F(ConstructionSteps, AFailedWriteStopsTheRunWithItsMessage) {
     std::fclose(console_);
     console_ = std::tmpfile();
     SetConsoleStream(console_);
-    EXPECT_TRUE(Stops(WriteOutGame)) << c.file;
+    EXPECT_TRUE(Stops(WriteOut)) << c.file;
     std::string text = Console();
     EXPECT_EQ(text.substr(text.size() - std::string(c.message).size()), c.message) << text;
     std::filesystem::remove(full);
   }
-}
-
-TEST_F(ConstructionSteps, MarkerThatCannotBeCreatedStopsTheRun) {
-  std::filesystem::create_directory(directory_ + "/nextturn.hst");
-  EXPECT_TRUE(Stops(CreateNextTurnFile));
-  EXPECT_NE(Console().find("nextturn.hst"), std::string::npos);
 }
 
 }  // namespace
