@@ -20,29 +20,29 @@ void InitializePlayers() {
 
 void InitializeHomePlanets() {
   PrintInfo("Initializing HomePlanets...");
-  StopAtMissingStage(17, "home planets");
+  SkipMissingStage(17, "home planets");
 }
 
 void InitializeBases() {
   PrintInfo("Initializing Bases...");
-  StopAtMissingStage(17, "starbases");
+  SkipMissingStage(17, "starbases");
 }
 
 void InitializeShips() {
   if (!Settings.FreeShips) return;
   PrintInfo("Initializing Ships...");
-  StopAtMissingStage(17, "free ships");
+  SkipMissingStage(17, "free ships");
 }
 
 void InitializeWormholes() {
   if (!Options.WormholesEnabled || !Settings.CreateWormholes) return;
   PrintInfo("Initializing Wormholes...");
-  StopAtMissingStage(17, "wormholes");
+  SkipMissingStage(17, "wormholes");
 }
 
 void InitializeIonStorms() {
   if (Settings.CreateIonStorms) PrintInfo("Initializing Ion Storms...");
-  StopAtMissingStage(17, "ion storms and reference file");
+  SkipMissingStage(17, "ion storms and reference file");
 }
 
 void WriteOut() {
@@ -58,7 +58,7 @@ void CreateNextTurnMarker() {
 
 void SendGreetings() {
   if (!Options.MessagesEnabled) return;
-  StopAtMissingStage(17, "greeting message");
+  SkipMissingStage(17, "greeting message");
 }
 
 void ShowFinalReports() {

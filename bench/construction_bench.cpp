@@ -98,6 +98,17 @@ void BM_PlanetGenerationWithChecks(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanetGenerationWithChecks)->Unit(benchmark::kMicrosecond);
 
+// The planet-level checks alone, on the universe of one generation.
+void BM_PlanetChecksOfOneGeneration(benchmark::State& state) {
+  BenchGame game;
+  PrepareMap();
+  InitPlanets();
+  GeneratePlanets();
+  const int32_t needed = CountHomeworldsNeeded();
+  for (auto _ : state) benchmark::DoNotOptimize(CheckPlanetCandidates(needed));
+}
+BENCHMARK(BM_PlanetChecksOfOneGeneration)->Unit(benchmark::kMicrosecond);
+
 void BM_RandomDrawsOfOneGeneration(benchmark::State& state) {
   int64_t draws;
   {

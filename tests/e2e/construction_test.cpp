@@ -1,0 +1,184 @@
+// Whole runs of zenomap over a fresh game directory with the bundled data as
+// root, read back with the data store's readers.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/files.h"
+#include "core/messages.h"
+#include "gamedata/datastore.h"
+#include "gamedata/planets.h"
+#include "gamedata/starmap.h"
+#include "settings/generator_settings.h"
+
+namespace {
+
+struct RunResult {
+  int status = -1;
+  std::string output;
+};
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ConstructionRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zm_e2e_construction_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    base_ = pattern;
+  }
+  void TearDown() override {
+    DataStoreExit();
+    GameDirectory = RootDirectory = ".";
+    std::filesystem::remove_all(base_);
+  }
+  // A game directory holding a settings file with the given lines.
+  std::string MakeGame(const std::string& name, const std::string& settingsLines) const {
+    std::string game = base_ + "/" + name;
+    std::filesystem::create_directory(game);
+    std::ofstream(game + "/zenomap.src") << "%ZENOMAP\n" << settingsLines;
+    return game;
+  }
+  RunResult Run(const std::string& options, const std::string& game) const {
+    std::string output = base_ + "/output.txt";
+    std::string command = std::string("'") + ZENOMAP_EXE + "' " + options + " '" + game + "' '" +
+                          ZENOMAP_DATA_DIR + "' > '" + output + "' 2>&1";
+    RunResult result;
+    int raw = std::system(command.c_str());
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.output = ReadWhole(output);
+    return result;
+  }
+  // Reads the map and the planets a run wrote.
+  static void ReadBack(const std::string& game) {
+    DataStoreInit();
+    GameDirectory = RootDirectory = game;
+    ASSERT_TRUE(ReadStarMap());
+    uint16_t count = 0;
+    ASSERT_TRUE(ReadPlanets(&count));
+    EXPECT_EQ(count, 500);
+  }
+  std::string base_;
+};
+
+// Squared distance the short way round the default 2000 x 2000 map.
+uint32_t WrappedDistanceSquared(uint16_t a, uint16_t b) {
+  int32_t dx = std::abs(GetStarMapX(a) - GetStarMapX(b));
+  int32_t dy = std::abs(GetStarMapY(a) - GetStarMapY(b));
+  dx = std::min(dx, 2000 - dx);
+  dy = std::min(dy, 2000 - dy);
+  return static_cast<uint32_t>(dx * dx + dy * dy);
+}
+
+bool OnClosedRectangle(uint16_t id) {
+  int x = GetStarMapX(id), y = GetStarMapY(id);
+  return 1000 <= x && x <= 3000 && 1000 <= y && y <= 3000;
+}
+
+void ExpectHomeworldValues(uint16_t planet, uint32_t race) {
+  SCOPED_TRACE(testing::Message() << "race " << race << " planet " << planet);
+  EXPECT_EQ(GetPlanetMines(planet), 100);
+  EXPECT_EQ(GetPlanetFactories(planet), 150);
+  EXPECT_EQ(GetPlanetDefence(planet), 100);
+  const uint32_t cargo[7] = {2000, 300, 350, 150, 3000000, 1000, 15000};
+  for (uint32_t kind = 0; kind < 7; ++kind) EXPECT_EQ(GetPlanetCargo(planet, kind), cargo[kind]) << kind;
+  const uint32_t core[4] = {4000, 2000, 3500, 1650};
+  const uint16_t density[4] = {20, 20, 15, 95};
+  for (uint32_t m = 0; m < 4; ++m) {
+    EXPECT_EQ(GetPlanetCore(planet, m), core[m]) << m;
+    EXPECT_EQ(GetPlanetDensity(planet, m), density[m]) << m;
+  }
+  EXPECT_EQ(GetPlanetColonistTax(planet), 6);
+  EXPECT_EQ(GetPlanetColonistHappy(planet), 80);
+  EXPECT_EQ(GetPlanetNatives(planet), 0u);
+  EXPECT_EQ(GetPlanetNativeRace(planet), 0u);
+  EXPECT_EQ(GetPlanetNativeHappy(planet), 80);
+  // Player race 7 gets a desert under CrystalsPreferDeserts.
+  EXPECT_EQ(GetPlanetTemperature(planet), race == 7 ? 100 : 50);
+}
+
+TEST_F(ConstructionRun, DefaultSettingsAndSeed42GiveAFairUniverse) {
+  std::string game = MakeGame("g1", "");
+  RunResult run = Run("-s 42", game);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("Random seed is 42\n"), std::string::npos);
+  EXPECT_NE(run.output.find("Mastering done.\n"), std::string::npos);
+  ReadBack(game);
+
+  std::vector<uint16_t> present;
+  for (uint16_t id = 1; id <= 500; ++id) {
+    if (!OnClosedRectangle(id)) continue;
+    present.push_back(id);
+    int x = GetStarMapX(id), y = GetStarMapY(id);
+    EXPECT_TRUE(1000 < x && x < 3000 && 1000 < y && y < 3000) << id << " at " << x << "," << y;
+  }
+  ASSERT_EQ(present.size(), 500u);
+  for (size_t i = 0; i < present.size(); ++i) {
+    for (size_t j = i + 1; j < present.size(); ++j) {
+      ASSERT_GE(WrappedDistanceSquared(present[i], present[j]), 6u * 6u) << present[i] << " " << present[j];
+    }
+  }
+
+  std::vector<uint16_t> homeworld(12, 0);
+  for (uint16_t id : present) {
+    uint32_t owner = GetPlanetOwner(id);
+    if (owner == 0) continue;
+    ASSERT_LE(owner, 11u);
+    EXPECT_EQ(homeworld[owner], 0) << "race " << owner << " owns two planets";
+    homeworld[owner] = id;
+  }
+  for (uint32_t r = 1; r <= 11; ++r) {
+    ASSERT_NE(homeworld[r], 0) << "race " << r << " has no homeworld";
+    ExpectHomeworldValues(homeworld[r], r);
+    for (uint32_t q = 1; q < r; ++q) EXPECT_GE(WrappedDistanceSquared(homeworld[r], homeworld[q]), 400u * 400u);
+  }
+}
+
+TEST_F(ConstructionRun, OneSeedGivesOneUniverse) {
+  std::string first = MakeGame("a", "");
+  std::string second = MakeGame("b", "");
+  ASSERT_EQ(Run("-s 42", first).status, 0);
+  ASSERT_EQ(Run("-s42", second).status, 0);
+  for (const char* file : {"xyplan.dat", "xyplan.hst", "pdata.hst", "gen.hst"}) {
+    std::string bytes = ReadWhole(first + "/" + file);
+    EXPECT_FALSE(bytes.empty()) << file;
+    EXPECT_EQ(bytes, ReadWhole(second + "/" + file)) << file;
+  }
+}
+
+TEST_F(ConstructionRun, MapManipulativePathEndsWithoutWritingAGame) {
+  std::string game = MakeGame("m", "MapManipulativeAlgorithm = Yes\n");
+  RunResult run = Run("-s 42", game);
+  EXPECT_EQ(run.status, 255);
+  EXPECT_NE(run.output.find("MapManipulativeAlgorithm\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Error: MapManipulativeAlgorithm = Yes creates no map and no planets"),
+            std::string::npos)
+      << run.output;
+  for (const char* file : {"xyplan.dat", "pdata.hst", "ship.hst", "gen.hst", "nextturn.hst"}) {
+    EXPECT_FALSE(std::filesystem::exists(game + "/" + file)) << file;
+  }
+}
+
+TEST_F(ConstructionRun, ImpossibleSearchEndsWithTheErrorAndNoGame) {
+  std::string game = MakeGame("f", "HomeworldsRadius = 1000\nMaxHWCounter = 10\nMaxMapCounter = 2\n"
+                                   "MaxPlanetCounter = 2\n");
+  RunResult run = Run("-s 42", game);
+  EXPECT_EQ(run.status, 255);
+  EXPECT_NE(run.output.find("Error: Homeworlds cannot be found !\n"
+                            "Error: Change parameters in config file or run again.\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_FALSE(std::filesystem::exists(game + "/pdata.hst"));
+}
+
+}  // namespace
