@@ -1,9 +1,8 @@
 // Whole runs of zenomap over a fresh game directory with the bundled data as
 // root, read back with the data store's readers.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,14 +15,9 @@
 #include "gamedata/datastore.h"
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"
-#include "settings/generator_settings.h"
+#include "process_runner.h"
 
 namespace {
-
-struct RunResult {
-  int status = -1;
-  std::string output;
-};
 
 std::string ReadWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -32,32 +26,29 @@ std::string ReadWhole(const std::string& path) {
 
 class ConstructionRun : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/zm_e2e_construction_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    base_ = pattern;
-  }
+  void SetUp() override { ASSERT_FALSE(base_.path().empty()); }
   void TearDown() override {
     DataStoreExit();
     GameDirectory = RootDirectory = ".";
-    std::filesystem::remove_all(base_);
   }
   // A game directory holding a settings file with the given lines.
   std::string MakeGame(const std::string& name, const std::string& settingsLines) const {
-    std::string game = base_ + "/" + name;
+    std::string game = base_.string() + "/" + name;
     std::filesystem::create_directory(game);
     std::ofstream(game + "/zenomap.src") << "%ZENOMAP\n" << settingsLines;
     return game;
   }
-  RunResult Run(const std::string& options, const std::string& game) const {
-    std::string output = base_ + "/output.txt";
-    std::string command = std::string("'") + ZENOMAP_EXE + "' " + options + " '" + game + "' '" +
-                          ZENOMAP_DATA_DIR + "' > '" + output + "' 2>&1";
-    RunResult result;
-    int raw = std::system(command.c_str());
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.output = ReadWhole(output);
-    return result;
+  // zenomap with the seed option, the game directory and the bundled data
+  // as root directory.
+  ProcessResult Run(const std::string& seedOption, const std::string& game) const {
+    std::vector<std::string> arguments = {ZENOMAP_EXE};
+    for (size_t start = 0, space; start < seedOption.size(); start = space + 1) {
+      space = std::min(seedOption.find(' ', start), seedOption.size());
+      arguments.push_back(seedOption.substr(start, space - start));
+    }
+    arguments.push_back(game);
+    arguments.push_back(ZENOMAP_DATA_DIR);
+    return RunProcess(arguments, base_.string());
   }
   // Reads the map and the planets a run wrote.
   static void ReadBack(const std::string& game) {
@@ -68,7 +59,7 @@ class ConstructionRun : public testing::Test {
     ASSERT_TRUE(ReadPlanets(&count));
     EXPECT_EQ(count, 500);
   }
-  std::string base_;
+  TemporaryDirectory base_;
 };
 
 // Squared distance the short way round the default 2000 x 2000 map.
@@ -109,10 +100,10 @@ void ExpectHomeworldValues(uint16_t planet, uint32_t race) {
 
 TEST_F(ConstructionRun, DefaultSettingsAndSeed42GiveAFairUniverse) {
   std::string game = MakeGame("g1", "");
-  RunResult run = Run("-s 42", game);
-  ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("Random seed is 42\n"), std::string::npos);
-  EXPECT_NE(run.output.find("Mastering done.\n"), std::string::npos);
+  ProcessResult run = Run("-s 42", game);
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("Random seed is 42\n"), std::string::npos);
+  EXPECT_NE(run.out.find("Mastering done.\n"), std::string::npos);
   ReadBack(game);
 
   std::vector<uint16_t> present;
@@ -158,12 +149,12 @@ TEST_F(ConstructionRun, OneSeedGivesOneUniverse) {
 
 TEST_F(ConstructionRun, MapManipulativePathEndsWithoutWritingAGame) {
   std::string game = MakeGame("m", "MapManipulativeAlgorithm = Yes\n");
-  RunResult run = Run("-s 42", game);
+  ProcessResult run = Run("-s 42", game);
   EXPECT_EQ(run.status, 255);
-  EXPECT_NE(run.output.find("MapManipulativeAlgorithm\n"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("Error: MapManipulativeAlgorithm = Yes creates no map and no planets"),
+  EXPECT_NE(run.out.find("MapManipulativeAlgorithm\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Error: MapManipulativeAlgorithm = Yes creates no map and no planets"),
             std::string::npos)
-      << run.output;
+      << run.out;
   for (const char* file : {"xyplan.dat", "pdata.hst", "ship.hst", "gen.hst", "nextturn.hst"}) {
     EXPECT_FALSE(std::filesystem::exists(game + "/" + file)) << file;
   }
@@ -172,12 +163,12 @@ TEST_F(ConstructionRun, MapManipulativePathEndsWithoutWritingAGame) {
 TEST_F(ConstructionRun, ImpossibleSearchEndsWithTheErrorAndNoGame) {
   std::string game = MakeGame("f", "HomeworldsRadius = 1000\nMaxHWCounter = 10\nMaxMapCounter = 2\n"
                                    "MaxPlanetCounter = 2\n");
-  RunResult run = Run("-s 42", game);
+  ProcessResult run = Run("-s 42", game);
   EXPECT_EQ(run.status, 255);
-  EXPECT_NE(run.output.find("Error: Homeworlds cannot be found !\n"
+  EXPECT_NE(run.out.find("Error: Homeworlds cannot be found !\n"
                             "Error: Change parameters in config file or run again.\n"),
             std::string::npos)
-      << run.output;
+      << run.out;
   EXPECT_FALSE(std::filesystem::exists(game + "/pdata.hst"));
 }
 
