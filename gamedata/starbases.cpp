@@ -8,6 +8,7 @@
 #include "core/cleanup.h"
 #include "core/files.h"
 #include "core/messages.h"
+#include "gamedata/auxdata.h"
 #include "gamedata/doscvt.h"
 #include "gamedata/planets.h"
 
@@ -307,6 +308,7 @@ void SetStarbaseBuildOrder(uint16_t planetId, const uint16_t* order) {
 
 void CancelStarbaseBuildOrder(uint16_t planetId) {
   Base(planetId).BuildOrder[BuildOrderHullSlot] = 0;
+  RemoveFromBuildQueue(planetId);  // a base without a queued order is fine
 }
 
 const char* GetStarbaseMissionName(uint16_t planetId, char* buffer) {
