@@ -9,6 +9,7 @@
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
 #include "universe/homeworld_checks.h"
+#include "universe/homeworld_info.h"
 #include "universe/homeworld_search.h"
 #include "universe/homeworld_setup.h"
 #include "universe/map_analysis.h"
@@ -91,10 +92,7 @@ bool SearchOnce(const ConstructionStyle& style, int32_t homeworldsNeeded) {
   if (!SearchHomeworlds()) return false;
   if (style.TestMode) return true;
   SetupHomeworldPlanets();
-  if (Options.ShowHomeworldInfo && AnyPlanetCheckOn()) {
-    // The per-race homeworld report belongs to the test-mode statistics
-    // and is called here once that module provides it.
-  }
+  if (Options.ShowHomeworldInfo && AnyPlanetCheckOn()) PrintHomeworldInfo();
   return true;
 }
 

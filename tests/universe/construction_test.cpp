@@ -74,6 +74,7 @@ constexpr const char* kFailure =
 
 TEST_F(Construction, FirstTrySuccessSetsUpEveryHomeworld) {
   NoPlanetChecks();
+  Options.ShowHomeworldInfo = true;  // nothing to show without a check
   Printed printed = CaptureConsole(ConstructUniverse);
   ASSERT_FALSE(printed.Stopped) << printed.Text;
   EXPECT_EQ(printed.Text, "Initializing Map...\nInitializing Planets...\nInitializing Homeworlds...\n");

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "search_fixture.h"
+#include "universe/homeworld_info.h"
 
 namespace {
 
@@ -132,6 +133,21 @@ TEST_F(BoundsUniverse, ZeroCashRangeRejectsEveryPayingNeighbour) {
   RunChecks(0);
   EXPECT_FALSE(HomeworldCandidate[1]);  // planets 2 and 3 pay
   EXPECT_TRUE(HomeworldCandidate[4]);   // nobody within reach
+}
+
+TEST_F(BoundsUniverse, HomeworldInfoShowsTheSumsOfTheChecksSwitchedOn) {
+  for (int r = 3; r <= 11; ++r) Settings.RaceIsPlaying[r] = false;
+  Settings.OwnedPlanets[2] = 0;
+  ChosenHomeworld[1] = 1;
+  Printed printed = CaptureConsole(PrintHomeworldInfo);
+  // Race names were never read: the adjective is empty.
+  EXPECT_EQ(printed.Text,
+            "              Planets near  1, far  2 Cash :    150 Mine T:  15 D:  20 M:   3\n"
+            "              No Homeword\n");
+  Settings.NearFarPlanetCheck = false;
+  Settings.MineCheck = false;
+  printed = CaptureConsole(PrintHomeworldInfo);
+  EXPECT_EQ(printed.Text, "              Cash :    150 \n              No Homeword\n");
 }
 
 TEST(HomeworldsNeeded, CountsPlayingRacesThatOwnPlanets) {
