@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "core/messages.h"
 
@@ -23,6 +24,9 @@ class MemoryDeathTest : public testing::Test {
 
 // Sizes no heap can give, hidden from the compiler's size warnings.
 volatile std::size_t hugeSize = SIZE_MAX / 2;
+
+// The sanitizer build notes a failed allocation on standard error itself.
+const std::string kSanitizerWarning = "(==[0-9]+==WARNING: AddressSanitizer failed to allocate [^\n]*\n)?";
 
 TEST(Memory, BlocksAreUsable) {
   auto* zeroed = static_cast<unsigned char*>(MemCalloc(100, 4));
@@ -44,7 +48,7 @@ TEST_F(MemoryDeathTest, ExhaustedHeapStopsWithOutOfMemory) {
         PrintInfo("start");  // the message buffer exists from here on
         MemAlloc(hugeSize);
       },
-      testing::ExitedWithCode(255), "start\nError: out of memory\n$");
+      testing::ExitedWithCode(255), "start\n" + kSanitizerWarning + "Error: out of memory\n$");
 }
 
 TEST_F(MemoryDeathTest, AllocationAfterExhaustionGivesTheNotice) {
@@ -72,6 +76,9 @@ TEST_F(MemoryDeathTest, FirstMessageAfterExhaustionGivesTheNotice) {
 }
 
 TEST_F(MemoryDeathTest, FailedNewTakesTheSameStop) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer's operator new stops the process itself";
+#endif
   EXPECT_EXIT(
       {
         SetConsoleStream(stderr);
