@@ -1,0 +1,149 @@
+#include "players/ion_storms.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "core/files.h"
+#include "core/messages.h"
+#include "gamedata/doscvt.h"
+#include "gamedata/starmap.h"
+#include "random/ranmar.h"
+#include "settings/generator_settings.h"
+#include "universe/distances.h"
+#include "universe/homeworld_search.h"
+
+namespace {
+
+constexpr char kGreyFile[] = "grey.hst";
+constexpr char kReferenceFile[] = "refdata.hst";
+// Centre draws per storm before the run gives up on the spacing rule.
+constexpr int kMaxCentreDraws = 100000;
+
+bool HasHomeworld(int player) {
+  return Settings.RaceIsPlaying[player] && Settings.OwnedPlanets[player] != 0;
+}
+
+bool FarFromHomeworlds(int32_t x, int32_t y) {
+  if (!Settings.NoIonStormsNearHomeworlds) return true;
+  const int64_t limit = static_cast<int64_t>(Settings.MinIonStormsHomeDistance) * Settings.MinIonStormsHomeDistance;
+  for (int player = 1; player <= kPlayerCount; ++player) {
+    if (!HasHomeworld(player)) continue;
+    uint16_t home = ChosenHomeworld[player];
+    if (PointDistanceSquared(x, y, GetStarMapX(home), GetStarMapY(home)) <= limit) return false;
+  }
+  return true;
+}
+
+// A centre strictly inside the rectangle, far enough from the homeworlds.
+void DrawCentre(IonStorm& storm) {
+  const SettingsRectangle& r = Settings.IonStormsCenterRange;
+  for (int draws = 0; draws < kMaxCentreDraws; ++draws) {
+    int32_t x = r[0] + 1 + RandomBelow(r[2] - r[0] - 1);
+    int32_t y = r[1] + 1 + RandomBelow(r[3] - r[1] - 1);
+    if (!FarFromHomeworlds(x, y)) continue;
+    storm.X = static_cast<uint16_t>(x);
+    storm.Y = static_cast<uint16_t>(y);
+    return;
+  }
+  FatalError("Cannot place ion storms: no centre in IonStormsCenterRange lies farther than %d from every "
+             "homeworld. Lower MinIonStormsHomeDistance, widen IonStormsCenterRange or set "
+             "NoIonStormsNearHomeworlds to No.",
+             Settings.MinIonStormsHomeDistance);
+}
+
+uint16_t DrawInRange(const SettingsPair& range) {
+  return static_cast<uint16_t>(range[0] + RandomBelow(range[1] - range[0] + 1));
+}
+
+IonStormTable DrawStorms() {
+  IonStormTable storms{};
+  for (int n = 0; n < Settings.IonStormsNumber; ++n) {
+    int slot = RandomBelow(kIonStormSlots) + 1;
+    while (storms[slot].Taken) slot = RandomBelow(kIonStormSlots) + 1;
+    IonStorm& storm = storms[slot];
+    storm.Taken = true;
+    DrawCentre(storm);
+    storm.Voltage = DrawInRange(Settings.IonStormsVoltageRange);
+    storm.Radius = DrawInRange(Settings.IonStormsRadiusRange);
+    storm.Heading = static_cast<uint16_t>(RandomBelow(360));
+  }
+  return storms;
+}
+
+bool WriteZeroWords(FILE* file, uint16_t count) {
+  std::vector<uint16_t> zeros(count, 0);
+  return WriteWords16(zeros.data(), count, file);
+}
+
+bool WriteStormRecords(FILE* file, const IonStormTable& storms) {
+  for (int slot = 1; slot <= kIonStormSlots; ++slot) {
+    const IonStorm& s = storms[slot];
+    uint16_t words[8] = {s.X, s.Y, s.Radius, s.Voltage, s.Heading, 0, 0, 0};
+    if (!s.Taken) words[0] = words[1] = words[2] = words[3] = words[4] = 0;
+    if (!WriteWords16(words, 8, file)) return false;
+  }
+  return true;
+}
+
+bool WriteTrailingBlocks(FILE* file) {
+  static const unsigned char fiveZeros[5] = {};
+  return WriteZeroWords(file, 11) && WriteZeroWords(file, 11) && WriteZeroWords(file, 499) &&
+         std::fwrite(fiveZeros, 1, 5, file) == 5 && WriteZeroWords(file, 11);
+}
+
+void StopUnlessWritten(bool ok, const char* name) {
+  if (!ok) FatalError("Can't write file '%s'", JoinPath(GameDirectory, name).c_str());
+}
+
+bool ReadFixedFile(const char* name, std::vector<uint16_t>& words, uint16_t count) {
+  FileHandle file(OpenForRead(name, InGameDir | Optional));
+  words.assign(count, 0);
+  if (file && ReadWords16(words.data(), count, file.get())) return true;
+  PrintError("Can't read file '%s'", name);
+  return false;
+}
+
+}  // namespace
+
+void GenerateIonStorms() {
+  FileHandle file(OpenForWrite(kGreyFile, InGameDir));
+  bool ok = WriteZeroWords(file.get(), 500);
+  if (Settings.CreateIonStorms) {
+    IonStormTable storms = DrawStorms();
+    ok = ok && WriteStormRecords(file.get(), storms);
+  } else {
+    ok = ok && WriteZeroWords(file.get(), 400);
+  }
+  ok = WriteTrailingBlocks(file.get()) && ok;
+  StopUnlessWritten(CloseWrittenFile(file) && ok, kGreyFile);
+}
+
+void WriteReferenceFile() {
+  FileHandle file(OpenForWrite(kReferenceFile, InGameDir));
+  uint16_t words[83] = {0, 2, 0};
+  for (int player = 1; player <= kPlayerCount; ++player)
+    words[2 + player] = HasHomeworld(player) ? ChosenHomeworld[player] : 0;
+  bool ok = WriteWords16(words, 83, file.get());
+  StopUnlessWritten(CloseWrittenFile(file) && ok, kReferenceFile);
+}
+
+bool ReadIonStormFile(IonStormTable& storms) {
+  std::vector<uint16_t> words;
+  if (!ReadFixedFile(kGreyFile, words, 900)) return false;
+  storms = IonStormTable{};
+  for (int slot = 1; slot <= kIonStormSlots; ++slot) {
+    const uint16_t* w = &words[500 + 8 * (slot - 1)];
+    IonStorm& s = storms[slot];
+    s.X = w[0], s.Y = w[1], s.Radius = w[2], s.Voltage = w[3], s.Heading = w[4];
+    s.Taken = s.X != 0 || s.Y != 0 || s.Radius != 0 || s.Voltage != 0;
+  }
+  return true;
+}
+
+bool ReadReferenceFile(std::array<uint16_t, 12>& homeworlds) {
+  std::vector<uint16_t> words;
+  if (!ReadFixedFile(kReferenceFile, words, 83)) return false;
+  homeworlds.fill(0);
+  for (int player = 1; player <= kPlayerCount; ++player) homeworlds[player] = words[2 + player];
+  return true;
+}

@@ -1,0 +1,35 @@
+// Ion storms (grey.hst) and the reference file of homeworlds (refdata.hst),
+// two small host files that complete a new game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+constexpr int kIonStormSlots = 50;
+constexpr long kGreyFileSize = 2869;
+constexpr long kReferenceFileSize = 166;
+
+struct IonStorm {
+  uint16_t X = 0, Y = 0;
+  uint16_t Radius = 0;
+  uint16_t Voltage = 0;
+  uint16_t Heading = 0;  // 0..359
+  bool Taken = false;
+};
+using IonStormTable = std::array<IonStorm, kIonStormSlots + 1>;  // slots 1..50
+
+// With CreateIonStorms on, draws IonStormsNumber storms into random slots;
+// always writes grey.hst (only zeros without storms).
+// REQUIRES: the star map and ChosenHomeworld of the current universe. Stops
+// when no centre far enough from the homeworlds is found within a bound of
+// draws, and with "Can't write file '%s'" when grey.hst cannot be written.
+void GenerateIonStorms();
+
+// Writes refdata.hst: 0, 2, 0, then each player's homeworld id (0 for a race
+// that does not play or owns no planets), then 69 zero words.
+void WriteReferenceFile();
+
+// Readers of the two files in the game directory. False with a reported
+// error when the file is missing or shorter than its fixed size.
+bool ReadIonStormFile(IonStormTable& storms);
+bool ReadReferenceFile(std::array<uint16_t, 12>& homeworlds);

@@ -1,0 +1,32 @@
+// Wormholes: pairs of points joined by a passage, drawn under spacing rules
+// and written as the text file wormhole.txt that the host reads at its start.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct WormholeRecord {
+  int32_t StartX = 0, StartY = 0;
+  int32_t EndX = 0, EndY = 0;
+  int32_t Mass = 0;  // negative for a one-way wormhole
+  int32_t Instability = 0;
+  int32_t StartTargetX = 0, StartTargetY = 0;  // the start itself when it does not move
+  int32_t EndTargetX = 0, EndTargetY = 0;      // the end itself when it does not move
+};
+
+// Draws WormholeNumber wormholes and writes wormhole.txt in the game
+// directory (four header lines, then one line per wormhole).
+// REQUIRES: the star map, PlanetPresent and ChosenHomeworld of the current
+// universe. Stops with "Cannot create wormholes. Too many iterations." once
+// more than MaxWormholesCounter points were drawn, and with "Can't write
+// file '%s'" when the file cannot be written.
+void GenerateWormholes();
+
+// One record line of wormhole.txt, line feed included.
+std::string FormatWormholeLine(const WormholeRecord& wormhole);
+
+// Reads the record lines of wormhole.txt from the game directory (lines
+// starting with "#" are skipped). False with a reported error naming the
+// file and line when a line does not hold the ten columns.
+bool ReadWormholeFile(std::vector<WormholeRecord>& wormholes);

@@ -1,0 +1,131 @@
+#include "players/ion_storms.h"
+
+#include "player_fixture.h"
+#include "random/ranmar.h"
+
+namespace {
+
+class IonStormsTest : public PlayerFixture {
+ protected:
+  void SetUp() override {
+    PlayerFixture::SetUp();
+    SetOnlyPlaying({});
+    SeedRandom(7);
+  }
+  IonStormTable Generate() {
+    GenerateIonStorms();
+    IonStormTable storms{};
+    EXPECT_TRUE(ReadIonStormFile(storms));
+    return storms;
+  }
+};
+
+TEST_F(IonStormsTest, WithoutStormsTheFileIsZerosAndNothingIsDrawn) {
+  Settings.CreateIonStorms = false;
+  GenerateIonStorms();
+  EXPECT_EQ(ReadFile("grey.hst"), std::string(kGreyFileSize, '\0'));
+  double next = RANMAR();
+  SeedRandom(7);
+  EXPECT_EQ(RANMAR(), next);
+}
+
+TEST_F(IonStormsTest, FiftyStormsFillEverySlot) {
+  Settings.CreateIonStorms = true;
+  Settings.IonStormsNumber = 50;
+  IonStormTable storms = Generate();
+  EXPECT_EQ(ReadFile("grey.hst").size(), static_cast<std::size_t>(kGreyFileSize));
+  for (int slot = 1; slot <= kIonStormSlots; ++slot) {
+    EXPECT_TRUE(storms[slot].Taken) << slot;
+    EXPECT_GT(storms[slot].X, 1000);
+    EXPECT_LT(storms[slot].X, 3000);
+    EXPECT_LT(storms[slot].Heading, 360);
+  }
+}
+
+TEST_F(IonStormsTest, FixedRangesGiveFixedValuesAndLayout) {
+  Settings.CreateIonStorms = true;
+  Settings.IonStormsNumber = 3;
+  Settings.IonStormsVoltageRange = {7, 7};
+  Settings.IonStormsRadiusRange = {20, 20};
+  IonStormTable storms = Generate();
+  std::string bytes = ReadFile("grey.hst");
+  int taken = 0;
+  for (int slot = 1; slot <= kIonStormSlots; ++slot) {
+    const std::string record = bytes.substr(1000 + 16 * (slot - 1), 16);
+    if (!storms[slot].Taken) {
+      EXPECT_EQ(record, std::string(16, '\0'));
+      continue;
+    }
+    ++taken;
+    EXPECT_EQ(record.substr(4, 4), std::string("\x14\x00\x07\x00", 4));
+    EXPECT_EQ(record.substr(10), std::string(6, '\0'));
+  }
+  EXPECT_EQ(taken, 3);
+  EXPECT_EQ(bytes.substr(1800), std::string(kGreyFileSize - 1800, '\0'));
+}
+
+struct CentreCase {
+  int homeX;
+  bool accepted;
+};
+
+class StormCentreTest : public IonStormsTest, public testing::WithParamInterface<CentreCase> {};
+
+TEST_P(StormCentreTest, CentreAtTheHomeworldLimitIsRefused) {
+  // The rectangle leaves one centre strictly inside it: (1500, 1500).
+  PlacePlanet(1, static_cast<uint16_t>(GetParam().homeX), 1500);
+  SetOnlyPlaying({1});
+  ChosenHomeworld[1] = 1;
+  Settings.CreateIonStorms = true;
+  Settings.IonStormsNumber = 1;
+  Settings.IonStormsCenterRange = {1499, 1499, 1501, 1501};
+  Settings.MinIonStormsHomeDistance = 150;
+  if (GetParam().accepted) {
+    IonStormTable storms = Generate();
+    int found = 0;
+    for (int slot = 1; slot <= kIonStormSlots; ++slot)
+      if (storms[slot].Taken) found = slot;
+    ASSERT_NE(found, 0);
+    EXPECT_EQ(storms[found].X, 1500);
+    EXPECT_EQ(storms[found].Y, 1500);
+  } else {
+    EXPECT_THROW(GenerateIonStorms(), FatalStop);
+    EXPECT_NE(Console().find("Error: Cannot place ion storms"), std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(IonStorms, StormCentreTest,
+                         testing::Values(CentreCase{1650, false}, CentreCase{1651, true}));
+
+TEST_F(IonStormsTest, ReferenceFileNamesPlayingHomeworlds) {
+  SetOnlyPlaying({1, 3, 11});
+  Settings.OwnedPlanets[3] = 0;
+  ChosenHomeworld[1] = 17;
+  ChosenHomeworld[3] = 44;
+  ChosenHomeworld[11] = 499;
+  ChosenHomeworld[5] = 250;  // not playing
+  WriteReferenceFile();
+  std::string bytes = ReadFile("refdata.hst");
+  ASSERT_EQ(bytes.size(), static_cast<std::size_t>(kReferenceFileSize));
+  EXPECT_EQ(bytes.substr(0, 8), std::string("\x00\x00\x02\x00\x00\x00\x11\x00", 8));
+  std::array<uint16_t, 12> homeworlds{};
+  ASSERT_TRUE(ReadReferenceFile(homeworlds));
+  EXPECT_EQ(homeworlds, (std::array<uint16_t, 12>{0, 17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 499}));
+  EXPECT_EQ(bytes.substr(28), std::string(138, '\0'));
+}
+
+TEST_F(IonStormsTest, UnwritableFilesStopTheRunNamingThem) {
+  for (const char* name : {"grey.hst", "refdata.hst"}) {
+    ASSERT_EQ(symlink("/dev/full", Path(name).c_str()), 0);
+    try {
+      if (std::string(name) == "grey.hst") GenerateIonStorms();
+      else WriteReferenceFile();
+      ADD_FAILURE() << name;
+    } catch (const FatalStop& stop) {
+      EXPECT_EQ(stop.status, 255);
+    }
+    EXPECT_NE(Console().find(std::string("Can't write file '") + Path(name) + "'"), std::string::npos) << name;
+  }
+}
+
+}  // namespace
