@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "app/game_setup.h"
@@ -58,6 +59,41 @@ TEST_F(RunStepsTest, NextTurnMarkerIsAnEmptyFile) {
             "Error: unable to open '" + GameDirectory +
                 "/nextturn.hst' for writing: No such file or directory\n");
   EXPECT_EQ(status, 255);
+  std::filesystem::remove_all(directory);
+}
+
+TEST_F(RunStepsTest, LogThatCannotBeWrittenFailsTheRunAtItsEnd) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  char pattern[] = "/tmp/zm_fulllog_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path directory = pattern;
+  std::filesystem::create_symlink("/dev/full", directory / "zenomap.log");
+  GameDirectory = pattern;
+  const std::string out = Capture([] {
+    OpenLogFile();
+    PrintInfo("a message the log cannot hold");
+    EndRun();
+  });
+  EXPECT_EQ(out, "a message the log cannot hold\nError: Can't write file '" + GameDirectory + "/zenomap.log'\n");
+  EXPECT_EQ(status, 255);
+  EXPECT_EQ(GetLogStream(), nullptr);
+  std::filesystem::remove_all(directory);
+}
+
+TEST_F(RunStepsTest, WrittenLogEndsTheRunQuietly) {
+  char pattern[] = "/tmp/zm_log_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path directory = pattern;
+  GameDirectory = pattern;
+  EXPECT_EQ(Capture([] {
+              OpenLogFile();
+              PrintWarning("kept");
+              EndRun();
+            }),
+            "Warning: kept\n");
+  EXPECT_EQ(status, -1);
+  std::ifstream log(directory / "zenomap.log");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(log), {}), "Warning: kept\n");
   std::filesystem::remove_all(directory);
 }
 
