@@ -142,4 +142,21 @@ TEST_F(CliTest, UnwritableGameDirectoryStopsAtTheLog) {
   EXPECT_EQ(result.err, "");
 }
 
+TEST_F(CliTest, SeedOutOfRangeStopsBeforeTheConstruction) {
+  fs::copy_file(fs::path(ZENOMAP_SOURCE_DIR) / "examples" / "zenomap.src", directory.path() / "zenomap.src");
+  for (const char* seed : {"-1", "942408896"}) {
+    const ProcessResult result = Run({"-l", "-s", seed, ".", ZENOMAP_DATA_DIR});
+    EXPECT_EQ(result.status, 255) << seed;
+    EXPECT_EQ(result.err, "") << seed;
+    const std::string ending =
+        "RMARIN: The first random number seed must have a value between 0 and 31328\n"
+        "        The second random number seed must have a value between 0 and 30081\n"
+        "Error: Random seed " + std::string(seed) + " is out of range.\n";
+    ASSERT_GE(result.out.size(), ending.size()) << result.out;
+    EXPECT_EQ(result.out.substr(result.out.size() - ending.size()), ending) << result.out;
+    EXPECT_EQ(result.out.find("Random seed is"), std::string::npos) << result.out;
+    EXPECT_FALSE(fs::exists(directory.path() / "xyplan.dat")) << seed;
+  }
+}
+
 }  // namespace

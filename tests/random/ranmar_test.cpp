@@ -40,6 +40,10 @@ TEST(Ranmar, RandomBelowStaysInRange) {
     ASSERT_LT(value, 10);
     ASSERT_EQ(RandomBelow(1), 0);
     ASSERT_EQ(RandomBelow(0), 0);
+    // Negative bounds truncate toward zero: a value in (n, 0].
+    const int32_t negative = RandomBelow(-5);
+    ASSERT_GT(negative, -5);
+    ASSERT_LE(negative, 0);
   }
 }
 
