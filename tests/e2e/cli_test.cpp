@@ -159,4 +159,28 @@ TEST_F(CliTest, SeedOutOfRangeStopsBeforeTheConstruction) {
   }
 }
 
+// Whole runs with the example settings and the bundled data as root.
+TEST_F(CliTest, RunTimeAndLogSwitches) {
+  fs::copy_file(fs::path(ZENOMAP_SOURCE_DIR) / "examples" / "zenomap.src", directory.path() / "zenomap.src");
+  const std::regex runTimeLine("(^|\n)Total run time :  [0-9]{2}:[0-5][0-9]\n$");
+
+  const ProcessResult plain = Run({"-s", "42", ".", ZENOMAP_DATA_DIR});
+  ASSERT_EQ(plain.status, 0) << plain.out;
+  EXPECT_EQ(plain.err, "");
+  EXPECT_TRUE(std::regex_search(plain.out, runTimeLine)) << plain.out;
+  EXPECT_NE(plain.out.find("\nRandom seed is 42\n"), std::string::npos) << plain.out;
+  EXPECT_NE(plain.out.find("\nMastering done.\n"), std::string::npos) << plain.out;
+  ASSERT_TRUE(fs::exists(directory.path() / "zenomap.log"));
+  EXPECT_TRUE(fs::exists(directory.path() / "nextturn.hst"));
+  EXPECT_EQ(fs::file_size(directory.path() / "nextturn.hst"), 0u);
+  fs::remove(directory.path() / "zenomap.log");
+
+  const ProcessResult quiet = Run({"-rl", "-s42", ".", ZENOMAP_DATA_DIR});
+  ASSERT_EQ(quiet.status, 0) << quiet.out;
+  EXPECT_EQ(quiet.out.find("Total run time"), std::string::npos) << quiet.out;
+  EXPECT_FALSE(fs::exists(directory.path() / "zenomap.log"));
+  // The same seed gives the same run, apart from the run time line.
+  EXPECT_EQ(quiet.out, std::regex_replace(plain.out, std::regex("Total run time :  [0-9:]+\n"), ""));
+}
+
 }  // namespace
