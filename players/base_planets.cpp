@@ -1,0 +1,140 @@
+// ChooseBasePlanets: the first choice of base planets, the base hops and the
+// binding of the home planet lists to the bases.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "gamedata/planets.h"
+
+#include "players/starbases_setup.h"
+#include "random/ranmar.h"
+#include "settings/generator_settings.h"
+#include "universe/homeworld_search.h"
+#include "universe/map_analysis.h"
+#include "universe/planet_present.h"
+
+HomePlanetLists BasePlanets{};
+
+namespace {
+
+// Draws of hop candidates a hop may waste before it gives up.
+constexpr int kMaxHopFailures = 500;
+
+bool IsUsable(uint16_t id) { return id != 0 && id <= kPlanetCount && PlanetPresent[id] && PlanetExists(id); }
+
+// One race's lists with its homeworld, P = OwnedPlanets, B = OwnedBases.
+struct RaceBases {
+  std::array<uint16_t, kMaxHomePlanets + 1>& home;
+  std::array<uint16_t, kMaxHomePlanets + 1>& bases;
+  uint16_t homeworld;
+  int planets;
+  int baseCount;
+
+  // Squared distance from the homeworld; an empty place counts as farthest.
+  uint64_t Distance(uint16_t id) const {
+    return id == 0 ? UINT64_MAX : DistanceTable[homeworld][id];
+  }
+  bool HasBase(uint16_t id) const {
+    for (int i = 1; i < baseCount; ++i)
+      if (bases[i] == id) return true;
+    return false;
+  }
+};
+
+void PlaceFirstBases(int p) {
+  if (Settings.OwnedBases[p] > Settings.OwnedPlanets[p]) Settings.OwnedBases[p] = Settings.OwnedPlanets[p];
+  for (int k = 1; k <= kMaxHomePlanets; ++k) {
+    if (k < Settings.OwnedBases[p] && IsUsable(HomePlanets[p][k])) BasePlanets[p][k] = HomePlanets[p][k];
+  }
+}
+
+// Which home planet places lie in the BaseHopsLimit band of distances.
+std::array<bool, kMaxHomePlanets + 1> EligiblePlaces(const RaceBases& race) {
+  int64_t dmax = 0;
+  for (int k = 1; k < race.planets; ++k)
+    if (race.home[k] != 0) dmax = std::max<int64_t>(dmax, DistanceTable[race.homeworld][race.home[k]]);
+  const int64_t lo = Settings.BaseHopsLimit[0];
+  const int64_t hi = Settings.BaseHopsLimit[1];
+  const int64_t loLimit = lo * lo * dmax / 10000;
+  const int64_t hiLimit = hi * hi * dmax / 10000;
+  std::array<bool, kMaxHomePlanets + 1> eligible{};
+  for (int k = 1; k < race.planets; ++k) {
+    if (race.home[k] == 0) continue;
+    const int64_t d = DistanceTable[race.homeworld][race.home[k]];
+    eligible[k] = loLimit <= d && d <= hiLimit;
+  }
+  return eligible;
+}
+
+// A candidate place for the hop, 0 when 500 failures came first.
+int DrawHopCandidate(const RaceBases& race, const std::array<bool, kMaxHomePlanets + 1>& eligible) {
+  int failures = 0;
+  while (failures < kMaxHopFailures) {
+    const int c = 1 + RandomBelow(race.planets - 1);
+    const int before = failures;
+    if (!eligible[c]) ++failures;
+    if (race.HasBase(race.home[c])) ++failures;
+    if (failures == before) return c;
+  }
+  return 0;
+}
+
+void HopBase(RaceBases& race, const std::array<bool, kMaxHomePlanets + 1>& eligible) {
+  const int b = 1 + RandomBelow(race.baseCount - 1);
+  const int c = DrawHopCandidate(race, eligible);
+  if (c == 0) return;
+  const double distance = std::sqrt(static_cast<double>(DistanceTable[race.bases[b]][race.home[c]]));
+  const double x = std::exp(-distance / Settings.BaseHopsFactor) * 10000;
+  const int32_t r = RandomBelow(10000);
+  if (x > r) race.bases[b] = race.home[c];
+}
+
+// Exchange sort of places first..last of a list by distance, nearest first.
+void SortByDistance(const RaceBases& race, std::array<uint16_t, kMaxHomePlanets + 1>& list, int first, int last) {
+  for (int i = first; i < last; ++i)
+    for (int j = i + 1; j <= last; ++j)
+      if (race.Distance(list[j]) < race.Distance(list[i])) std::swap(list[i], list[j]);
+}
+
+void BindPlanetsToBases(RaceBases& race) {
+  const int lastBase = race.baseCount - 1;
+  const int lastPlanet = race.planets - 1;
+  SortByDistance(race, race.bases, 1, lastBase);
+  for (int i = 1; i <= lastBase; ++i) {
+    if (race.bases[i] == 0) continue;
+    for (int j = i + 1; j <= lastPlanet; ++j)
+      if (race.home[j] == race.bases[i]) std::swap(race.home[i], race.home[j]);
+  }
+  std::array<bool, kMaxHomePlanets + 1> withoutBase{};
+  for (int i = 1; i <= lastPlanet; ++i) withoutBase[i] = !race.HasBase(race.home[i]) || race.home[i] == 0;
+  for (int i = 1; i <= lastPlanet; ++i) {
+    if (!withoutBase[i]) continue;
+    for (int j = i + 1; j <= lastPlanet; ++j)
+      if (race.Distance(race.home[j]) < race.Distance(race.home[i])) std::swap(race.home[i], race.home[j]);
+  }
+}
+
+void MoveBases(int p) {
+  RaceBases race{HomePlanets[p], BasePlanets[p], ChosenHomeworld[p], Settings.OwnedPlanets[p],
+                 Settings.OwnedBases[p]};
+  const auto eligible = EligiblePlaces(race);
+  for (int hop = 1; hop < Settings.BaseHopsNumber; ++hop) HopBase(race, eligible);
+  if (Settings.BindPlanetsToBases) BindPlanetsToBases(race);
+}
+
+}  // namespace
+
+void ResetBasePlanets() {
+  for (auto& list : BasePlanets) list.fill(0);
+}
+
+void ChooseBasePlanets() {
+  for (int p = 1; p <= kPlayerCount; ++p) {
+    if (Settings.RaceIsPlaying[p] && Settings.OwnedPlanets[p] != 0) PlaceFirstBases(p);
+  }
+  for (int p = 1; p <= kPlayerCount; ++p) {
+    if (Settings.RaceIsPlaying[p] && Settings.OwnedPlanets[p] > Settings.OwnedBases[p] &&
+        Settings.OwnedBases[p] >= 2)
+      MoveBases(p);
+  }
+}

@@ -1,0 +1,216 @@
+#include "players/free_ships.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <vector>
+
+#include "core/messages.h"
+#include "gamedata/hostconfig.h"
+#include "gamedata/ships.h"
+#include "gamedata/specs.h"
+#include "gamedata/starmap.h"
+#include "players/starbases_setup.h"
+#include "random/ranmar.h"
+#include "settings/generator_settings.h"
+#include "settings/templates.h"
+#include "settings/zconfig.h"
+#include "universe/homeworld_search.h"
+
+namespace {
+
+// Id draws after the first one before a ship is given up.
+constexpr int kMaxExtraIdDraws = 10000;
+
+struct Position {
+  int16_t X = 0, Y = 0;
+};
+
+// The non-empty slots of each hull list 1..11, in slot order.
+using HullLists = std::array<std::vector<uint16_t>, kPlayerCount + 1>;
+
+HullLists CollectHullLists() {
+  HullLists lists;
+  for (uint16_t player = 1; player <= kPlayerCount; ++player)
+    for (uint16_t slot = 1; slot <= kTrueHullSlots; ++slot)
+      if (uint16_t hull = GetTrueHull(player, slot); hull != 0) lists[player].push_back(hull);
+  return lists;
+}
+
+int RowCount(int p) { return Settings.FreeShipsOnBases[p] ? std::max(Settings.OwnedBases[p], 1) : 1; }
+
+bool HasHomeworld(int p) { return Settings.OwnedPlanets[p] != 0; }
+
+int HullListOf(int p) { return Settings.MapTruehullByPlayerRace ? Settings.PlayerRace[p] : p; }
+
+// A hull list number outside 1..11 counts as an empty list.
+const std::vector<uint16_t>* HullListFor(int p, const HullLists& lists) {
+  static const std::vector<uint16_t> kEmpty;
+  const int list = HullListOf(p);
+  return list >= 1 && list <= kPlayerCount ? &lists[list] : &kEmpty;
+}
+
+void StopForEmptyHullList(int p) {
+  const int list = HullListOf(p);
+  if (list < 1 || list > kPlayerCount)
+    FatalError("Race %d gets free ships from hull list %d (its PlayerRace), but only hull lists 1 to 11 exist. "
+               "Set PlayerRace to 1..11 or FreeShipsAllTheSame to Yes.",
+               p, list);
+  FatalError("Race %d gets free ships from hull list %d of truehull.dat, which holds no hull. Fill that list or "
+             "set FreeShipsAllTheSame to Yes.",
+             p, list);
+}
+
+void OverrideValues(ShipValues& spec, const ShipValues& given) {
+  for (int v = 0; v < ShipValueCount; ++v)
+    if (given[v] != -1) spec[v] = given[v];
+}
+
+// The first race entry for race p and ship number s, or none.
+const RaceShip* FindRaceShip(int p, int s) {
+  for (const RaceShip& entry : RaceShips)
+    if (entry.Race == p && entry.Ship == s) return &entry;
+  return nullptr;
+}
+
+void ApplyRaceShip(ShipValues& spec, int p, int s) {
+  const RaceShip* entry = FindRaceShip(p, s);
+  if (entry == nullptr) return;
+  if (entry->Template == -1) return OverrideValues(spec, entry->Values);
+  if (entry->Template >= 1 && entry->Template <= kMaxShipTemplates && ShipTemplates[entry->Template].Defined)
+    OverrideValues(spec, ShipTemplates[entry->Template].Values);
+}
+
+int32_t DefaultHull(int p, int index, int shipIndex, const HullLists& lists) {
+  if (Settings.FreeShipsAllTheSame) {
+    if (Settings.FreeShipsHullCount <= 0) FatalError("FreeShipsHull lists no hull; free ships need at least one.");
+    return Settings.FreeShipsHull[index % Settings.FreeShipsHullCount];
+  }
+  const std::vector<uint16_t>& list = *HullListFor(p, lists);
+  if (list.empty()) StopForEmptyHullList(p);
+  return list[shipIndex % list.size()];
+}
+
+// The specifications of race p's ships, indexed by ship number - 1.
+std::vector<ShipValues> ChooseSpecifications(int p, const HullLists& lists) {
+  const int n = Settings.FreeShipsNumber[p];
+  std::vector<ShipValues> specs;
+  for (int row = 0; row < RowCount(p); ++row) {
+    for (int i = 0; i < n; ++i) {
+      const int k = n * row + i;
+      ShipValues spec = {DefaultHull(p, k, i, lists), Settings.FreeShipsEngines, Settings.FreeShipsBeams,
+                         Settings.FreeShipsTubes, -1, -1};
+      ApplyRaceShip(spec, p, k + 1);
+      specs.push_back(spec);
+    }
+  }
+  return specs;
+}
+
+uint16_t DrawFreeId(std::vector<bool>& used) {
+  const int32_t limit = FreeShipIdLimit();
+  int32_t id = 1 + RandomBelow(limit);
+  for (int extra = 0; used[id] && extra < kMaxExtraIdDraws; ++extra) id = 1 + RandomBelow(limit);
+  if (used[id]) return 0;
+  used[id] = true;
+  return static_cast<uint16_t>(id);
+}
+
+uint16_t CappedCount(int32_t given, uint16_t hullMax) {
+  return given == -1 ? hullMax : static_cast<uint16_t>(std::min<int32_t>(given, hullMax));
+}
+
+void EquipShip(uint16_t id, const ShipValues& spec) {
+  const auto hull = static_cast<uint16_t>(spec[ShipHullType]);
+  SetShipHull(id, hull);
+  SetShipEngine(id, static_cast<uint16_t>(spec[ShipEngineType]));
+  // A beam type 0 from a template or race entry means no beams at all.
+  if (uint16_t beams = GetHullMaxBeams(hull); beams != 0 && spec[ShipBeamType] != 0) {
+    SetShipBeamType(id, static_cast<uint16_t>(spec[ShipBeamType]));
+    SetShipBeams(id, CappedCount(spec[ShipBeamCount], beams));
+  }
+  const uint16_t launchers = GetHullMaxLaunchers(hull);
+  if (launchers != 0) {
+    SetShipTorpType(id, static_cast<uint16_t>(spec[ShipTorpedoType]));
+    SetShipLaunchers(id, CappedCount(spec[ShipLauncherCount], launchers));
+  }
+  const uint16_t bays = GetHullFighterBays(hull);
+  if (bays != 0) SetShipFighterBays(id, bays);
+  if (Settings.FreeShipsAmmo != 0 && (bays != 0 || launchers != 0)) {
+    const uint16_t room = GetHullCargo(hull);
+    SetShipAmmo(id, Settings.FreeShipsAmmo < room ? static_cast<uint16_t>(Settings.FreeShipsAmmo) : room);
+  }
+}
+
+void FinishShip(uint16_t id, uint16_t hull, Position at) {
+  SetShipWarp(id, 0);
+  SetShipX(id, at.X);
+  SetShipY(id, at.Y);
+  SetShipWaypointDX(id, 0);
+  SetShipWaypointDY(id, 0);
+  SetShipCrew(id, GetHullCrew(hull));
+  SetShipName(id, GetHullName(hull));
+  char code[8];
+  std::snprintf(code, sizeof code, "%03lu", static_cast<unsigned long>(RandomBelow(1000)));
+  SetShipFriendlyCode(id, code);
+}
+
+Position PlanetPosition(uint16_t planet) {
+  return {static_cast<int16_t>(GetStarMapX(planet)), static_cast<int16_t>(GetStarMapY(planet))};
+}
+
+// Row 0 stands at the homeworld, row j at the j-th further base; a row whose
+// base could not be placed (home planets ran out) stands at the homeworld.
+Position RowPosition(int p, int row, const std::array<Position, kPlayerCount + 1>& fallback) {
+  if (!HasHomeworld(p)) return fallback[p];
+  const uint16_t base = row >= 1 && row <= kMaxHomePlanets ? BasePlanets[p][row] : 0;
+  return PlanetPosition(base != 0 ? base : ChosenHomeworld[p]);
+}
+
+std::array<Position, kPlayerCount + 1> DrawFallbackPositions() {
+  std::array<Position, kPlayerCount + 1> positions{};
+  const SettingsRectangle& r = Settings.WraparoundRectangle;
+  for (int p = 1; p <= kPlayerCount; ++p) {
+    if (!Settings.RaceIsPlaying[p] || HasHomeworld(p)) continue;
+    positions[p].X = static_cast<int16_t>(r[0] + 1 + RandomBelow(r[2] - r[0] - 1));
+    positions[p].Y = static_cast<int16_t>(r[1] + 1 + RandomBelow(r[3] - r[1] - 1));
+  }
+  return positions;
+}
+
+void CreateRaceShips(int p, const std::vector<ShipValues>& specs, const std::array<Position, kPlayerCount + 1>& fallback,
+                     std::vector<bool>& used) {
+  const int n = Settings.FreeShipsNumber[p];
+  for (int row = 0; row < RowCount(p); ++row) {
+    for (int s = n * row + 1; s <= n * row + n; ++s) {
+      const uint16_t id = DrawFreeId(used);
+      if (id == 0) {
+        PrintWarning("Cannot create ship ! No ship slots free.");
+        PrintWarning("Race %d, ship #%d will not be created.", p, s);
+        continue;
+      }
+      SetShipOwner(id, static_cast<uint32_t>(p));
+      EquipShip(id, specs[s - 1]);
+      FinishShip(id, static_cast<uint16_t>(specs[s - 1][ShipHullType]), RowPosition(p, row, fallback));
+    }
+  }
+}
+
+}  // namespace
+
+int32_t FreeShipIdLimit() { return std::min<int32_t>(ShipLimit, GetHostConfig().NumShips); }
+
+void CreateFreeShips() {
+  const int32_t limit = FreeShipIdLimit();
+  std::vector<bool> used(static_cast<std::size_t>(std::max(limit, 0)) + 1, false);
+  for (int32_t id = 1; id <= limit; ++id) CreateShip(1);
+  const HullLists lists = CollectHullLists();
+  const auto fallback = DrawFallbackPositions();
+  for (int p = 1; p <= kPlayerCount; ++p) {
+    if (!Settings.RaceIsPlaying[p]) continue;
+    const std::vector<ShipValues> specs = ChooseSpecifications(p, lists);
+    CreateRaceShips(p, specs, fallback, used);
+  }
+  for (int32_t id = 1; id <= limit; ++id)
+    if (!used[id]) DeleteShip(static_cast<uint16_t>(id));
+}

@@ -1,0 +1,20 @@
+// Free ships: ready-made ships for every playing race at its homeworld and,
+// with FreeShipsOnBases, at each further base, equipped from the FreeShips*
+// defaults and the ship templates, at random ship ids.
+#pragma once
+
+#include <cstdint>
+
+// Free ship ids are drawn from 1..FreeShipIdLimit(): the smaller of
+// ShipLimit and the host's NumShips, so that every id holds a placeholder.
+int32_t FreeShipIdLimit();
+
+// REQUIRES: an empty ship table, the component specifications loaded, the
+// homeworlds, BasePlanets and the star map of the current universe.
+// For each playing race, FreeShipsNumber ships per row (row 0 at the
+// homeworld, row j at BasePlanets[p][j], or at the homeworld when that place
+// is empty; a race without homeworld at one drawn position). Stops with a
+// FatalError naming the hull list when a race that gets ships needs a hull
+// list without any hull. Warns "Cannot create ship ! No ship slots free."
+// when no free id is drawn and skips that ship.
+void CreateFreeShips();

@@ -1,0 +1,41 @@
+// Home planets: each playing race's further owned planets besides its
+// homeworld, chosen nearest first and set up from the home planet and planet
+// templates of the settings.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "gamedata/gameheader.h"  // kPlayerCount
+
+constexpr int kMaxHomePlanets = 99;  // positions 1..99 per race
+
+// HomePlanets[p][k]: planet id of race p's k-th home planet, 0 = none.
+// Position 0 is unused. Filled by AssignHomePlanets, reordered only by
+// ChooseBasePlanets (players/starbases_setup.h).
+using HomePlanetLists = std::array<std::array<uint16_t, kMaxHomePlanets + 1>, kPlayerCount + 1>;
+extern HomePlanetLists HomePlanets;
+
+// Empties HomePlanets (step 1 of the run).
+void ResetHomePlanets();
+
+// REQUIRES: PlanetPresent, DistanceTable and ChosenHomeworld of the current
+// universe. In passes k = 1..99, every race p = 1..11 that plays with
+// OwnedPlanets[p] > k takes the free present planet nearest to its homeworld
+// (squared distance below 10,000,000, ties to the lower id). The homeworlds
+// of those races are taken from the start. When no planet is left, prints
+// "HomePlanet #%d for race %d will be not assigned." and
+// "All %d planets already assigned." (PlanetsNumber) and leaves the place 0.
+void AssignHomePlanets();
+
+// For every playing race and every listed home planet that exists and is
+// present: owner, the HOMEPLANETk buildings and cargo, a new temperature
+// with BioSupport, natives from PLANETk (and NoAmorphousOnHomePlanets); then
+// the copy rules AllOwnedPlanetsTheSame and AllPlayerPlanetsTheSame. Draws,
+// per planet in that order: temperature pairs, native race, population,
+// government, each only where it applies.
+void SetUpHomePlanets();
+
+// The BioSupport temperature for a home planet: rejection draws over
+// OwnedPlanetsTempRange favouring its middle, by BioSupportLevel.
+uint16_t DrawHomePlanetTemperature();
