@@ -1,9 +1,17 @@
 #include "app/game_setup.h"
 
+#include <string>
+
 #include "app/construction_steps.h"
 #include "app/run_steps.h"
 #include "core/files.h"
 #include "core/messages.h"
+#include "players/free_ships.h"
+#include "players/home_planets.h"
+#include "players/ion_storms.h"
+#include "players/player_messages.h"
+#include "players/starbases_setup.h"
+#include "players/wormholes.h"
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
 
@@ -20,29 +28,32 @@ void InitializePlayers() {
 
 void InitializeHomePlanets() {
   PrintInfo("Initializing HomePlanets...");
-  SkipMissingStage(17, "home planets");
+  AssignHomePlanets();
+  ChooseBasePlanets();
+  SetUpHomePlanets();
 }
 
 void InitializeBases() {
   PrintInfo("Initializing Bases...");
-  SkipMissingStage(17, "starbases");
+  CreateStarbases();
 }
 
 void InitializeShips() {
   if (!Settings.FreeShips) return;
   PrintInfo("Initializing Ships...");
-  SkipMissingStage(17, "free ships");
+  CreateFreeShips();
 }
 
 void InitializeWormholes() {
   if (!Options.WormholesEnabled || !Settings.CreateWormholes) return;
   PrintInfo("Initializing Wormholes...");
-  SkipMissingStage(17, "wormholes");
+  GenerateWormholes();
 }
 
 void InitializeIonStorms() {
   if (Settings.CreateIonStorms) PrintInfo("Initializing Ion Storms...");
-  SkipMissingStage(17, "ion storms and reference file");
+  GenerateIonStorms();
+  WriteReferenceFile();
 }
 
 void WriteOut() {
@@ -58,7 +69,10 @@ void CreateNextTurnMarker() {
 
 void SendGreetings() {
   if (!Options.MessagesEnabled) return;
-  SkipMissingStage(17, "greeting message");
+  // SendPlayerMessage reports its own failures; the run goes on without them.
+  const std::string greeting = GreetingText();
+  for (int player = 1; player <= kPlayerCount; ++player)
+    if (Settings.RaceIsPlaying[player]) SendPlayerMessage(player, greeting.c_str());
 }
 
 void ShowFinalReports() {

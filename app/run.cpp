@@ -13,6 +13,8 @@
 #include "core/memory.h"
 #include "core/messages.h"
 #include "gamedata/datastore.h"
+#include "players/home_planets.h"
+#include "players/starbases_setup.h"
 #include "random/ranmar.h"
 #include "settings/check_settings.h"
 #include "settings/generator_reader.h"
@@ -40,7 +42,8 @@ void SkipMissingStage(int step, const char* stage) {
 void EmptyGlobalTables() {
   ResetTemplateTables();
   ResetConstructionCounters();
-  // Still to come here: HomePlanets and BasePlanets.
+  ResetHomePlanets();
+  ResetBasePlanets();
   GameDirectory = ".";
   RootDirectory = ".";
 }
@@ -123,9 +126,12 @@ void EndRun() {
   FILE* log = logFile;
   logFile = nullptr;
   SetLogStream(nullptr);
-  const bool logWritten = log == nullptr || CloseWrittenFile(log);
+  // The game is complete by now: a log that could not be written is only
+  // worth a warning on the console.
+  if (log != nullptr && !CloseWrittenFile(log))
+    PrintWarning("Can't write file '%s'; the log of this run is incomplete.",
+                 JoinPath(GameDirectory, kLogFileName).c_str());
   DataStoreExit();
-  if (!logWritten) FatalError("Can't write file '%s'", JoinPath(GameDirectory, kLogFileName).c_str());
 }
 
 int RunZenomap(int argc, char** argv) {

@@ -45,7 +45,7 @@ void BuildUniverse();
 // Step 19: with RunTimeShown, "Total run time :  %02d:%02d" since start.
 void ShowRunTime(std::time_t start);
 // Step 20: closes the log and ends the data store. A log that could not be
-// written completely stops the run (status 255) after the data store's end.
+// written completely gives a warning on the console; the run still succeeds.
 void EndRun();
 
 // Stops the run at a stage this build does not contain yet, naming the step.

@@ -62,7 +62,7 @@ TEST_F(RunStepsTest, NextTurnMarkerIsAnEmptyFile) {
   std::filesystem::remove_all(directory);
 }
 
-TEST_F(RunStepsTest, LogThatCannotBeWrittenFailsTheRunAtItsEnd) {
+TEST_F(RunStepsTest, LogThatCannotBeWrittenIsWarnedAboutAtTheEnd) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   char pattern[] = "/tmp/zm_fulllog_XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -74,8 +74,9 @@ TEST_F(RunStepsTest, LogThatCannotBeWrittenFailsTheRunAtItsEnd) {
     PrintInfo("a message the log cannot hold");
     EndRun();
   });
-  EXPECT_EQ(out, "a message the log cannot hold\nError: Can't write file '" + GameDirectory + "/zenomap.log'\n");
-  EXPECT_EQ(status, 255);
+  EXPECT_EQ(out, "a message the log cannot hold\nWarning: Can't write file '" + GameDirectory +
+                     "/zenomap.log'; the log of this run is incomplete.\n");
+  EXPECT_EQ(status, -1);
   EXPECT_EQ(GetLogStream(), nullptr);
   std::filesystem::remove_all(directory);
 }
