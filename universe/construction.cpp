@@ -57,8 +57,8 @@ bool AnyPlanetCheckOn() {
   return Settings.NativeCashCheck || Settings.NearFarPlanetCheck || Settings.MineCheck;
 }
 
-// Map attempt steps 4 to 6: the map's analysis and whether it can hold the
-// homeworlds at all.
+// The analysis of the map just created or found, and whether it can hold
+// the homeworlds at all.
 bool MapCanHoldHomeworlds(int32_t homeworldsNeeded) {
   AnalyseMap();
   int32_t count = Settings.ProvideHomeworlds ? static_cast<int32_t>(Settings.PlanetsNumber)
@@ -105,9 +105,9 @@ void ResetConstructionCounters() {
 }
 
 bool TryPlanetGenerations(const ConstructionStyle& style, int32_t homeworldsNeeded) {
-  for (uint32_t attempts = 0; attempts < static_cast<uint32_t>(Settings.MaxPlanetCounter);) {
+  const uint32_t limit = static_cast<uint32_t>(Settings.MaxPlanetCounter);
+  for (uint32_t attempts = 0; attempts < limit; ++attempts) {
     GenerateOnce(style);
-    ++attempts;
     if (Settings.ProvideHomeworlds) return UseProvided(style);
     if (SearchOnce(style, homeworldsNeeded)) return true;
   }
@@ -117,13 +117,13 @@ bool TryPlanetGenerations(const ConstructionStyle& style, int32_t homeworldsNeed
 bool TryConstruction(const ConstructionStyle& style) {
   const int32_t homeworldsNeeded = CountHomeworldsNeeded();
   if (!style.TestMode || Settings.ProvideHomeworlds) CheckHomeworldValues();
-  for (uint32_t attempts = 0; attempts < static_cast<uint32_t>(Settings.MaxMapCounter);) {
+  const uint32_t limit = static_cast<uint32_t>(Settings.MaxMapCounter);
+  for (uint32_t attempts = 0; attempts < limit; ++attempts) {
     SetAllMapCandidates();
     if (Settings.CreateMap && Options.MapEnabled) {
       CountMapCreation(style);
       CreateStarMap();
     }
-    ++attempts;
     if (!MapCanHoldHomeworlds(homeworldsNeeded)) continue;
     ClearGameObjects();
     if (TryPlanetGenerations(style, homeworldsNeeded)) return true;

@@ -39,6 +39,22 @@ bool DrawHomeworld(int race, uint32_t radiusSquared, uint64_t& refusals) {
   return false;
 }
 
+enum class PassOutcome { Found, Restart, Failed };
+
+// One pass over races 1..11. A race whose 5000 draws are all refused clears
+// every homeworld; the search then starts again unless the refusals already
+// exceed the limit.
+PassOutcome DrawForEveryRace(uint32_t radiusSquared, uint64_t limit, uint64_t& refusals) {
+  for (int race = 1; race <= kLastRace; ++race) {
+    if (RaceNeedsHomeworld(race) && !DrawHomeworld(race, radiusSquared, refusals)) {
+      ChosenHomeworld.fill(0);
+      return refusals > limit ? PassOutcome::Failed : PassOutcome::Restart;
+    }
+    if (refusals > limit) return PassOutcome::Failed;
+  }
+  return PassOutcome::Found;
+}
+
 }  // namespace
 
 bool SearchHomeworlds() {
@@ -46,14 +62,7 @@ bool SearchHomeworlds() {
   const uint64_t limit = static_cast<uint64_t>(Settings.MaxHWCounter);
   uint64_t refusals = 0;
   ChosenHomeworld.fill(0);
-  for (int race = 1; race <= kLastRace; ++race) {
-    if (RaceNeedsHomeworld(race) && !DrawHomeworld(race, radiusSquared, refusals)) {
-      ChosenHomeworld.fill(0);
-      if (refusals > limit) return false;
-      race = 0;  // start again at race 1
-      continue;
-    }
-    if (refusals > limit) return false;
-  }
-  return true;
+  PassOutcome outcome = PassOutcome::Restart;
+  while (outcome == PassOutcome::Restart) outcome = DrawForEveryRace(radiusSquared, limit, refusals);
+  return outcome == PassOutcome::Found;
 }

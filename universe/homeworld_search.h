@@ -16,5 +16,6 @@ extern std::array<uint16_t, 12> ChosenHomeworld;
 // 0. Each refused draw counts; after 5000 refusals for one race every
 // homeworld is cleared and the races start again. Returns false as soon as
 // the count exceeds MaxHWCounter (tested after each race and before a
-// restart), true when race 11 is done.
+// restart), true when race 11 is done. Every restart follows 5000 refusals,
+// so the search ends after at most MaxHWCounter / 5000 + 1 passes.
 bool SearchHomeworlds();
