@@ -34,11 +34,6 @@ void StopAtMissingStage(int step, const char* stage) {
   FatalError("Step %d of the run (%s) is not part of this build yet; the run stops here.", step, stage);
 }
 
-void SkipMissingStage(int step, const char* stage) {
-  PrintWarning("Step %d of the run (%s) is not part of this build yet; the game is written without it.", step,
-               stage);
-}
-
 void EmptyGlobalTables() {
   ResetTemplateTables();
   ResetConstructionCounters();

@@ -50,6 +50,3 @@ void EndRun();
 
 // Stops the run at a stage this build does not contain yet, naming the step.
 [[noreturn]] void StopAtMissingStage(int step, const char* stage);
-// Warns that a player set-up stage this build does not contain yet is left
-// out, so that the rest of the game is still built and written.
-void SkipMissingStage(int step, const char* stage);

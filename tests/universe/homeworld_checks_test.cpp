@@ -128,6 +128,18 @@ TEST_F(BoundsUniverse, PlanetOffTheCurrentMapIsNeverACandidate) {
   EXPECT_FALSE(HomeworldCandidate[500]);
 }
 
+TEST_F(BoundsUniverse, PlanetTheTableDoesNotHoldIsNoCandidate) {
+  // With the rectangle reaching 0, 0 every planet left there counts as
+  // present, but its slot is empty: a homeworld there could not be set up.
+  Settings.WraparoundRectangle = {0, 0, 3000, 3000};
+  Settings.NearFarPlanetCheck = false;
+  Analyse();
+  ASSERT_EQ(Settings.PlanetsNumber, 500);
+  SetAllMapCandidates();
+  EXPECT_EQ(CheckMapCandidates(), 4);
+  EXPECT_FALSE(MapCandidate[5]);
+}
+
 TEST_F(BoundsUniverse, ZeroCashRangeRejectsEveryPayingNeighbour) {
   Settings.NativeCash = {0, 0};
   RunChecks(0);
