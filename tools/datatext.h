@@ -4,8 +4,9 @@
 //
 // Names keep every byte except '|' and '\'; the writer spells out bytes that
 // the text form could not carry otherwise (a backslash, '|', a leading
-// space, control and non-ASCII bytes) as \\ and \xNN, so that any binary
-// file survives the way through text and back.
+// space, control and non-ASCII bytes) as \\ and \xNN, so that a binary file
+// survives the way through text and back. The one exception is a zero byte
+// inside a name: the store ends a name there and pads it with spaces.
 #pragma once
 
 #include <cstdint>
