@@ -46,6 +46,34 @@ TEST_F(RunStepsTest, TimeSeedIsUsedWithoutMinusS) {
   EXPECT_LE(seed, kMaxSeed);
 }
 
+TEST_F(RunStepsTest, HostGenerationSetsTheEnvironmentForZorax4Only) {
+  struct GenerationCase {
+    bool zorax4;
+    const char* before;  // ZORAX_VERSION before the step, or null
+    const char* line;
+    const char* after;
+  };
+  const GenerationCase cases[] = {
+      {true, nullptr, "Create universe for ZORAX4 game...\n", "4"},
+      {true, "3", "Create universe for ZORAX4 game...\n", "4"},
+      {false, "3", "Create universe for ZORAX3 game...\n", "3"},
+      {false, nullptr, "Create universe for ZORAX3 game...\n", nullptr},
+  };
+  for (const GenerationCase& c : cases) {
+    Options.Zorax4 = c.zorax4;
+    if (c.before) setenv("ZORAX_VERSION", c.before, 1);
+    else unsetenv("ZORAX_VERSION");
+    EXPECT_EQ(Capture([] { SelectHostGeneration(); }), c.line);
+    const char* after = std::getenv("ZORAX_VERSION");
+    if (c.after) {
+      ASSERT_NE(after, nullptr) << c.line;
+      EXPECT_STREQ(after, c.after) << c.line;
+    } else {
+      EXPECT_EQ(after, nullptr) << c.line;
+    }
+  }
+}
+
 TEST_F(RunStepsTest, NextTurnMarkerIsAnEmptyFile) {
   char pattern[] = "/tmp/zm_nextturn_XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
