@@ -1,0 +1,298 @@
+#include "players/home_planets.h"
+
+#include "setup_fixture.h"
+#include "universe/planet_generation.h"
+
+namespace {
+
+class HomePlanetsTest : public SetupFixture {
+ protected:
+  // Race 1 at planet 1 (x 1100), race 2 at planet 2 (x 1500); planets 3..7
+  // on the same line. Planet 3 is as near to race 1 as planet 4 and as near
+  // to race 2 as to race 1.
+  void SetUp() override {
+    SetupFixture::SetUp();
+    SetOnlyPlaying({});
+    BuildMap({{1, 1100, 2000},
+              {2, 1500, 2000},
+              {3, 1300, 2000},
+              {4, 1100, 2200},
+              {5, 1700, 2000},
+              {6, 1100, 2500},
+              {7, 2500, 2000}});
+    GiveHomeworld(1, 1);
+    GiveHomeworld(2, 2);
+  }
+};
+
+TEST_F(HomePlanetsTest, RacesTakeTurnsNearestFirstAndTiesGoToTheLowerRaceAndId) {
+  Settings.OwnedPlanets[1] = 3;
+  Settings.OwnedPlanets[2] = 3;
+  AssignHomePlanets();
+  // Pass 1: race 1 has 3 and 4 at 200 and takes the lower id; race 2 then
+  // finds 3 taken and has 5 at 200. Pass 2: race 1 takes 4, race 2 takes 6
+  // (dx 400, dy 500) before 7 (1000).
+  EXPECT_EQ(HomeList(1, 3), (std::vector<uint16_t>{3, 4, 0}));
+  EXPECT_EQ(HomeList(2, 3), (std::vector<uint16_t>{5, 6, 0}));
+  EXPECT_EQ(Console(), "");
+}
+
+TEST_F(HomePlanetsTest, OwnedPlanetsOneOrZeroOrNotPlayingGiveNoHomePlanets) {
+  struct Case {
+    int owned;
+    bool playing;
+  };
+  for (Case c : {Case{1, true}, Case{0, true}, Case{5, false}}) {
+    ResetHomePlanets();
+    Settings.OwnedPlanets[1] = c.owned;
+    Settings.RaceIsPlaying[1] = c.playing;
+    Settings.OwnedPlanets[2] = 2;
+    AssignHomePlanets();
+    EXPECT_EQ(HomeList(1, 3), (std::vector<uint16_t>{0, 0, 0})) << c.owned << c.playing;
+    EXPECT_EQ(HomePlanets[2][1], 3) << "race 2 then takes the shared nearest planet";
+  }
+}
+
+TEST_F(HomePlanetsTest, RunningOutWarnsTwiceForEveryPlaceLeftEmpty) {
+  Settings.OwnedPlanets[1] = 5;
+  Settings.OwnedPlanets[2] = 4;
+  AssignHomePlanets();
+  EXPECT_EQ(HomeList(1, 4), (std::vector<uint16_t>{3, 4, 7, 0}));
+  EXPECT_EQ(HomeList(2, 3), (std::vector<uint16_t>{5, 6, 0}));
+  EXPECT_EQ(Console(),
+            "Warning: HomePlanet #3 for race 2 will be not assigned.\n"
+            "Warning: All 7 planets already assigned.\n"
+            "Warning: HomePlanet #4 for race 1 will be not assigned.\n"
+            "Warning: All 7 planets already assigned.\n");
+}
+
+TEST_F(HomePlanetsTest, AbsentAndTooDistantPlanetsAreNeverTaken) {
+  Settings.OwnedPlanets[1] = 3;
+  Settings.RaceIsPlaying[2] = false;
+  PlanetPresent[3] = false;
+  for (uint16_t id : {4, 5, 6}) DistanceTable[id][1] = DistanceTable[1][id] = 10000000;
+  DistanceTable[7][1] = DistanceTable[1][7] = 9999999;
+  AssignHomePlanets();
+  EXPECT_EQ(HomeList(1, 2), (std::vector<uint16_t>{2, 7}))
+      << "race 2 does not play, so its homeworld is free";
+}
+
+class HomePlanetSetUpTest : public HomePlanetsTest {
+ protected:
+  void SetUp() override {
+    HomePlanetsTest::SetUp();
+    Settings.OwnedPlanets[1] = 3;
+    Settings.OwnedPlanets[2] = 3;
+    AssignHomePlanets();  // race 1: 3, 4; race 2: 5, 6
+    for (uint16_t id = 3; id <= 7; ++id) {
+      SetPlanetNativeRace(id, 2);
+      SetPlanetNativeGovernment(id, 4);
+      SetPlanetNatives(id, 12300);
+      SetPlanetNativeTax(id, 7);
+    }
+  }
+  static void ExpectNoNatives(uint16_t id) {
+    EXPECT_EQ(GetPlanetNatives(id), 0u) << id;
+    EXPECT_EQ(GetPlanetNativeRace(id), 0u) << id;
+    EXPECT_EQ(GetPlanetNativeGovernment(id), 0u) << id;
+    EXPECT_EQ(GetPlanetNativeTax(id), 0u) << id;
+    EXPECT_EQ(GetPlanetNativeHappy(id), Settings.DefaultNativesHappy) << id;
+  }
+};
+
+TEST_F(HomePlanetSetUpTest, PlacesWithoutTemplateGetDefaultHomePlanetAndKeepTheirNatives) {
+  SetUpHomePlanets();
+  for (uint16_t id : {3, 4, 5, 6}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(GetPlanetOwner(id), id <= 4 ? 1u : 2u);
+    EXPECT_EQ(GetPlanetCargo(id, CargoColonists), 100000u);
+    EXPECT_EQ(GetPlanetMines(id), 10);
+    EXPECT_EQ(GetPlanetFactories(id), 100);
+    EXPECT_EQ(GetPlanetDefence(id), 5);
+    EXPECT_EQ(GetPlanetCargo(id, CargoMegacredits), 0u);
+    EXPECT_EQ(GetPlanetCargo(id, CargoSupplies), 0u);
+    EXPECT_EQ(GetPlanetColonistHappy(id), 80);
+    EXPECT_EQ(GetPlanetColonistTax(id), 6);
+    EXPECT_EQ(GetPlanetTemperature(id), id % 100) << "BioSupport off keeps the temperature";
+    EXPECT_EQ(GetPlanetNativeRace(id), 2u);
+    EXPECT_EQ(GetPlanetNatives(id), 12300u);
+    EXPECT_EQ(GetPlanetFriendlyCode(id), std::string("abc"));
+  }
+  EXPECT_EQ(GetPlanetOwner(7), 0u) << "a planet nobody was given stays unowned";
+  EXPECT_EQ(GetPlanetMines(7), 0);
+}
+
+TEST_F(HomePlanetSetUpTest, TheTemplateOfThePlaceInTheListIsUsed) {
+  HomePlanetTemplates[2] = {7, 1, 2, 3, 4, 5, 6, 100};
+  SetUpHomePlanets();
+  for (uint16_t id : {4, 6}) {
+    EXPECT_EQ(GetPlanetCargo(id, CargoColonists), 700u);
+    EXPECT_EQ(GetPlanetMines(id), 1);
+    EXPECT_EQ(GetPlanetFactories(id), 2);
+    EXPECT_EQ(GetPlanetDefence(id), 3);
+    EXPECT_EQ(GetPlanetCargo(id, CargoMegacredits), 4u);
+    EXPECT_EQ(GetPlanetCargo(id, CargoSupplies), 5u);
+    EXPECT_EQ(GetPlanetColonistHappy(id), 6);
+    EXPECT_EQ(GetPlanetColonistTax(id), 100);
+  }
+  EXPECT_EQ(GetPlanetMines(3), 10);
+}
+
+TEST_F(HomePlanetSetUpTest, PlanetTemplatesSetOrRemoveNatives) {
+  Settings.AdjustPopulations = false;
+  struct Case {
+    PlanetTemplate natives;
+    uint32_t race, government, people;
+    int16_t happy;
+    uint16_t tax;
+  };
+  const Case cases[] = {
+      {{3, 2, 40, 50, 10}, 3, 2, 4000, 50, 10},
+      {{3, 2, 40, -1, -1}, 3, 2, 4000, 80, 0},  // DefaultNativesHappy, tax 0
+      {{3, 2, 0, 50, 10}, 0, 0, 0, 80, 0},      // a race without clans: no natives
+      {{0, 0, 0, 0, 0}, 0, 0, 0, 80, 0},
+      {{-2, -2, -2, -2, -2}, 2, 4, 12300, 0, 7},  // no template: generated natives stay
+  };
+  for (const Case& c : cases) {
+    SetPlanetNativeHappy(3, 0);
+    SetPlanetNativeRace(3, 2);
+    SetPlanetNativeGovernment(3, 4);
+    SetPlanetNatives(3, 12300);
+    SetPlanetNativeTax(3, 7);
+    PlanetTemplates[1] = c.natives;
+    SetUpHomePlanets();
+    SCOPED_TRACE(testing::Message() << c.natives[0] << "," << c.natives[2]);
+    EXPECT_EQ(GetPlanetNativeRace(3), c.race);
+    EXPECT_EQ(GetPlanetNativeGovernment(3), c.government);
+    EXPECT_EQ(GetPlanetNatives(3), c.people);
+    EXPECT_EQ(GetPlanetNativeHappy(3), c.happy);
+    EXPECT_EQ(GetPlanetNativeTax(3), c.tax);
+  }
+}
+
+TEST_F(HomePlanetSetUpTest, DrawnNativesComeInTheirOrderAfterTheTemperature) {
+  Settings.BioSupport = true;
+  Settings.OwnedPlanetsTempRange = {50, 50};
+  Settings.AdjustPopulations = false;
+  PlanetTemplates[1] = {-1, -1, -1, -1, -1};
+  SeedRandom(99);
+  SetUpHomePlanets();
+  const int32_t after = NextDraw();
+
+  // The model: two temperature draws, race, population, government, for
+  // planet 3 and then planet 5 (the first places of races 1 and 2); the
+  // other places draw their temperatures.
+  SeedRandom(99);
+  struct Drawn {
+    uint32_t race, people, government;
+  } drawn[2];
+  for (Drawn& d : drawn) {
+    RandomBelow(1);
+    RandomBelow(101);
+    d.race = PickWeighted(Settings.NativeTypeFrequencies);
+    d.people = static_cast<uint32_t>(250 + RandomBelow(10000 - 250 + 1)) * 1000;
+    d.government = PickWeighted(Settings.NativeGovFrequencies);
+    RandomBelow(1);
+    RandomBelow(101);
+  }
+  EXPECT_EQ(NextDraw(), after);
+  for (int i = 0; i < 2; ++i) {
+    const uint16_t id = i == 0 ? 3 : 5;
+    EXPECT_EQ(GetPlanetTemperature(id), 50);
+    EXPECT_EQ(GetPlanetNativeRace(id), drawn[i].race);
+    EXPECT_EQ(GetPlanetNatives(id), drawn[i].people);
+    EXPECT_EQ(GetPlanetNativeGovernment(id), drawn[i].government);
+    EXPECT_EQ(GetPlanetNativeHappy(id), 80);
+    EXPECT_EQ(GetPlanetNativeTax(id), 0);
+  }
+}
+
+TEST_F(HomePlanetSetUpTest, BioSupportWithOneTemperatureDrawsTwiceForEachPlanet) {
+  Settings.BioSupport = true;
+  Settings.OwnedPlanetsTempRange = {50, 50};
+  SeedRandom(5);
+  SetUpHomePlanets();
+  const int32_t after = NextDraw();
+  EXPECT_EQ(after, DrawAfter(5, 8));
+  for (uint16_t id : {3, 4, 5, 6}) EXPECT_EQ(GetPlanetTemperature(id), 50);
+}
+
+TEST_F(HomePlanetSetUpTest, BioSupportTemperaturesStayInTheRange) {
+  Settings.BioSupport = true;
+  Settings.OwnedPlanetsTempRange = {15, 84};
+  Settings.BioSupportLevel = 100;
+  for (int32_t seed = 1; seed <= 50; ++seed) {
+    SeedRandom(seed);
+    for (int i = 0; i < 20; ++i) {
+      const uint16_t t = DrawHomePlanetTemperature();
+      ASSERT_GE(t, 15);
+      ASSERT_LE(t, 84);
+    }
+  }
+}
+
+TEST_F(HomePlanetSetUpTest, PopulationIsCappedByTheClimateAndAmorphousCanBeBarred) {
+  Settings.AdjustPopulations = true;
+  SetPlanetTemperature(3, 0);  // the cap at 0 degrees is 0 for every race but 9
+  PlanetTemplates[1] = {3, 2, 40, -1, -1};
+  SetPlanetTemperature(5, 50);
+  SetUpHomePlanets();
+  ExpectNoNatives(3);
+  EXPECT_EQ(GetPlanetNativeRace(5), 3u);
+  EXPECT_EQ(GetPlanetNatives(5), 4000u);
+
+  Settings.NoAmorphousOnHomePlanets = true;
+  PlanetTemplates[1] = {5, 2, 40, -1, -1};
+  SetUpHomePlanets();
+  ExpectNoNatives(5);
+  EXPECT_EQ(GetPlanetNativeRace(4), 2u) << "other natives are kept";
+}
+
+// Which planet each home planet of races 1 and 2 ends up a copy of.
+TEST_F(HomePlanetSetUpTest, CopyRulesCopyEveryFieldButOwnerAndFriendlyCode) {
+  struct Case {
+    bool allOwned, allPlayer;
+    std::array<uint16_t, 4> sources;  // for planets 3, 4, 5, 6
+  };
+  const Case cases[] = {
+      {false, false, {3, 4, 5, 6}},
+      {true, false, {3, 4, 3, 4}},
+      {false, true, {3, 3, 5, 5}},
+      {true, true, {3, 3, 3, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.allOwned << c.allPlayer);
+    for (uint16_t id = 3; id <= 6; ++id) GiveOwnValues(id);
+    HomePlanetTemplates[1] = {10, 11, 12, 13, 14, 15, 16, 17};
+    Settings.AllOwnedPlanetsTheSame = c.allOwned;
+    Settings.AllPlayerPlanetsTheSame = c.allPlayer;
+    SetUpHomePlanets();
+    const uint16_t planets[4] = {3, 4, 5, 6};
+    for (int i = 0; i < 4; ++i) {
+      const uint16_t id = planets[i], from = c.sources[i];
+      EXPECT_EQ(GetPlanetTemperature(id), from % 100) << id;
+      EXPECT_EQ(GetPlanetCore(id, 2), from * 100u + 2) << id;
+      EXPECT_EQ(GetPlanetCargo(id, CargoTritanium), from * 10u + 1) << id;
+      EXPECT_EQ(GetPlanetDensity(id, 3), 1 + (from + 3) % 100) << id;
+      EXPECT_EQ(GetPlanetMines(id), from == 3 || from == 5 ? 11 : 10) << id;
+      EXPECT_EQ(GetPlanetOwner(id), id <= 4 ? 1u : 2u) << id;
+      EXPECT_EQ(GetPlanetFriendlyCode(id), std::string("abc"));
+    }
+  }
+}
+
+TEST_F(HomePlanetSetUpTest, CopyReferenceIsTheLowestRaceThatHasAPlace) {
+  ResetHomePlanets();
+  Settings.OwnedPlanets[1] = 1;
+  AssignHomePlanets();  // race 2 now takes 3 and 5
+  ASSERT_EQ(HomeList(2, 2), (std::vector<uint16_t>{3, 5}));
+  Settings.AllOwnedPlanetsTheSame = true;
+  Settings.AllPlayerPlanetsTheSame = true;
+  SetUpHomePlanets();
+  EXPECT_EQ(GetPlanetCore(5, 0), 300u);
+  EXPECT_EQ(GetPlanetCore(3, 0), 300u);
+  EXPECT_EQ(GetPlanetOwner(1), 1u) << "the homeworld takes no part";
+  EXPECT_EQ(GetPlanetCore(1, 0), 100u);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// A small universe for the player set-up steps: planets placed by hand with
+// distinct climate and minerals, homeworlds owned by their races, empty
+// home planet and base lists, the templates as after reading no settings.
+#pragma once
+
+#include <vector>
+
+#include "gamedata/planets.h"
+#include "player_fixture.h"
+#include "players/home_planets.h"
+#include "players/starbases_setup.h"
+#include "random/ranmar.h"
+#include "settings/templates.h"
+#include "universe/map_analysis.h"
+
+struct PlacedPlanet {
+  uint16_t id, x, y;
+};
+
+class SetupFixture : public PlayerFixture {
+ protected:
+  void SetUp() override {
+    PlayerFixture::SetUp();
+    Settings.AllowWraparoundMap = false;
+    Settings.BioSupport = false;
+    ResetTemplateTables();
+    FillDefaultHomePlanets();
+    ResetHomePlanets();
+    ResetBasePlanets();
+    SeedRandom(7);
+  }
+
+  // Puts the planets on the map; each gets values derived from its id so
+  // that a copy can be told from the original.
+  void BuildMap(const std::vector<PlacedPlanet>& planets) {
+    for (const PlacedPlanet& p : planets) PlacePlanet(p.id, p.x, p.y);
+    InitPlanets();
+    FillDistanceTable();
+    Settings.PlanetsNumber = static_cast<int32_t>(planets.size());
+    for (const PlacedPlanet& p : planets) GiveOwnValues(p.id);
+  }
+  static void GiveOwnValues(uint16_t id) {
+    SetPlanetTemperature(id, static_cast<uint16_t>(id % 100));
+    for (uint32_t m = 0; m < 4; ++m) {
+      SetPlanetCargo(id, m, id * 10u + m);
+      SetPlanetCore(id, m, id * 100u + m);
+      SetPlanetDensity(id, m, static_cast<uint16_t>(1 + (id + m) % 100));
+    }
+    SetPlanetFriendlyCode(id, "abc");
+  }
+  // Race p plays and has its homeworld at the planet (which it owns).
+  void GiveHomeworld(int player, uint16_t planet) {
+    Settings.RaceIsPlaying[player] = true;
+    ChosenHomeworld[player] = planet;
+    SetPlanetOwner(planet, static_cast<uint32_t>(player));
+  }
+  std::vector<uint16_t> HomeList(int player, int count) const {
+    return {HomePlanets[player].begin() + 1, HomePlanets[player].begin() + 1 + count};
+  }
+  std::vector<uint16_t> BaseList(int player, int count) const {
+    return {BasePlanets[player].begin() + 1, BasePlanets[player].begin() + 1 + count};
+  }
+  // The next draw of the generator, to compare how many draws were made.
+  static int32_t NextDraw() { return RandomBelow(1000000); }
+  static int32_t DrawAfter(int32_t seed, int draws) {
+    SeedRandom(seed);
+    for (int i = 0; i < draws; ++i) RandomBelow(2);
+    return NextDraw();
+  }
+};

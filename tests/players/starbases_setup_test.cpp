@@ -1,0 +1,251 @@
+#include "players/starbases_setup.h"
+
+#include <cmath>
+
+#include "gamedata/starbases.h"
+#include "setup_fixture.h"
+
+namespace {
+
+// Race 1 alone, its homeworld at planet 1; planets 2..7 lie 20, 40, ... 120
+// light years east of it.
+class StarbasesTest : public SetupFixture {
+ protected:
+  void SetUp() override {
+    SetupFixture::SetUp();
+    SetOnlyPlaying({});
+    std::vector<PlacedPlanet> planets = {{1, 1500, 2000}};
+    for (uint16_t id = 2; id <= 7; ++id) planets.push_back({id, static_cast<uint16_t>(1500 + 20 * (id - 1)), 2000});
+    BuildMap(planets);
+    GiveHomeworld(1, 1);
+  }
+  void Own(int planets, int bases) {
+    Settings.OwnedPlanets[1] = planets;
+    Settings.OwnedBases[1] = bases;
+  }
+  void RunSetUp() {
+    AssignHomePlanets();
+    ChooseBasePlanets();
+    SetUpHomePlanets();
+    CreateStarbases();
+  }
+  static std::vector<uint16_t> Bases() {
+    std::vector<uint16_t> bases;
+    for (uint16_t id = 1; id <= kPlanetCount; ++id)
+      if (HasStarbase(id)) bases.push_back(id);
+    return bases;
+  }
+  static void ExpectTechs(uint16_t base, std::array<uint16_t, 4> levels) {
+    EXPECT_EQ(GetStarbaseTech(base, TechEngine), levels[0]) << base;
+    EXPECT_EQ(GetStarbaseTech(base, TechHull), levels[1]) << base;
+    EXPECT_EQ(GetStarbaseTech(base, TechBeam), levels[2]) << base;
+    EXPECT_EQ(GetStarbaseTech(base, TechTorpedo), levels[3]) << base;
+  }
+  static void ExpectFreeParts(uint16_t base, bool given) {
+    const uint16_t one = given ? 1 : 0;
+    EXPECT_EQ(GetStarbaseHulls(base, 1), one);
+    EXPECT_EQ(GetStarbaseHulls(base, 2), one);
+    EXPECT_EQ(GetStarbaseHulls(base, 3), 0);
+    EXPECT_EQ(GetStarbaseEngines(base, 1), 4 * one);
+    EXPECT_EQ(GetStarbaseEngines(base, 3), 2 * one);
+    EXPECT_EQ(GetStarbaseEngines(base, 2), 0);
+    EXPECT_EQ(GetStarbaseBeams(base, 2), 8 * one);
+    EXPECT_EQ(GetStarbaseLaunchers(base, 2), 3 * one);
+    EXPECT_EQ(GetStarbaseTorps(base, 2), 20 * one);
+  }
+};
+
+TEST_F(StarbasesTest, OwnedBasesDecidesWhereBasesStand) {
+  struct Case {
+    int planets, bases;
+    std::vector<uint16_t> expected;
+  };
+  const Case cases[] = {
+      {5, 0, {}},
+      {5, 1, {1}},
+      {5, 3, {1, 2, 3}},
+      {5, 5, {1, 2, 3, 4, 5}},
+      {3, 7, {1, 2, 3}},  // lowered to OwnedPlanets
+      {1, 1, {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.planets << " planets, " << c.bases << " bases");
+    ResetHomePlanets();
+    ResetBasePlanets();
+    ClearStarbases();
+    for (uint16_t id = 2; id <= 7; ++id) SetPlanetOwner(id, 0);
+    Own(c.planets, c.bases);
+    RunSetUp();
+    EXPECT_EQ(Bases(), c.expected);
+    for (uint16_t base : Bases()) EXPECT_EQ(GetStarbaseOwner(base), 1u);
+    EXPECT_EQ(Settings.OwnedBases[1], std::min(c.planets, c.bases));
+  }
+}
+
+TEST_F(StarbasesTest, EveryHomePlanetWithABaseMeansNoHopsAndNoDraws) {
+  Own(5, 5);
+  Settings.BaseHopsNumber = 50;
+  AssignHomePlanets();
+  SeedRandom(3);
+  ChooseBasePlanets();
+  const int32_t after = NextDraw();
+  EXPECT_EQ(after, DrawAfter(3, 0));
+  EXPECT_EQ(BaseList(1, 4), (std::vector<uint16_t>{2, 3, 4, 5}));
+  EXPECT_EQ(HomeList(1, 4), (std::vector<uint16_t>{2, 3, 4, 5}));
+}
+
+TEST_F(StarbasesTest, HomeworldBaseWithTheDefaultSettings) {
+  Own(1, 1);
+  RunSetUp();
+  EXPECT_EQ(GetStarbaseDefence(1), 10);
+  EXPECT_EQ(GetStarbaseFighters(1), 20);
+  EXPECT_EQ(GetStarbaseMission(1), 0u);
+  ExpectTechs(1, {7, 1, 1, 1});
+  ExpectFreeParts(1, true);
+}
+
+TEST_F(StarbasesTest, FreePartsFollowTheirSwitches) {
+  Own(1, 1);
+  Settings.BaseFreeHulls[1] = false;
+  Settings.BaseFreeTorps[1] = false;
+  Settings.StartingHullTech[1] = 3;
+  Settings.BaseFreeDefence[1] = 200;
+  RunSetUp();
+  EXPECT_EQ(GetStarbaseHulls(1, 1), 0);
+  EXPECT_EQ(GetStarbaseEngines(1, 1), 4);
+  EXPECT_EQ(GetStarbaseBeams(1, 2), 8);
+  EXPECT_EQ(GetStarbaseLaunchers(1, 2), 0);
+  EXPECT_EQ(GetStarbaseTorps(1, 2), 0);
+  EXPECT_EQ(GetStarbaseDefence(1), 200);
+  ExpectTechs(1, {7, 3, 1, 1});
+}
+
+TEST_F(StarbasesTest, FurtherBasesTakeTechsFromTheirNativesOrTheHomeworld) {
+  struct Case {
+    uint32_t natives;
+    bool adjust, allSame;
+    std::array<uint16_t, 4> techs;  // engine, hull, beam, torpedo
+  };
+  const Case cases[] = {
+      {9, true, false, {1, 1, 1, 10}}, {8, true, false, {10, 1, 1, 1}}, {1, true, false, {1, 10, 1, 1}},
+      {7, true, false, {1, 1, 10, 1}}, {2, true, false, {1, 1, 1, 1}},  {9, false, false, {1, 1, 1, 1}},
+      {9, true, true, {7, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "natives " << c.natives << " adjust " << c.adjust << " same " << c.allSame);
+    ResetHomePlanets();
+    ResetBasePlanets();
+    ClearStarbases();
+    Own(2, 2);
+    Settings.AdjustBasesTechs = c.adjust;
+    Settings.AllBasesTheSame = c.allSame;
+    SetPlanetNativeRace(2, c.natives);
+    SetPlanetNatives(2, 1000);
+    RunSetUp();
+    ASSERT_EQ(Bases(), (std::vector<uint16_t>{1, 2}));
+    ExpectTechs(2, c.techs);
+    EXPECT_EQ(GetStarbaseDefence(2), c.allSame ? 10 : 0);
+    EXPECT_EQ(GetStarbaseFighters(2), c.allSame ? 20 : 0);
+    EXPECT_EQ(GetStarbaseMission(2), 0u);
+    ExpectFreeParts(2, c.allSame);
+  }
+}
+
+TEST_F(StarbasesTest, HopsNumberOneMakesNoHopAndFactorZeroNeverMoves) {
+  for (auto [hops, factor] : {std::pair{1, 100}, std::pair{0, 100}, std::pair{60, 0}}) {
+    SCOPED_TRACE(testing::Message() << hops << " hops, factor " << factor);
+    ResetHomePlanets();
+    ResetBasePlanets();
+    Own(6, 3);
+    Settings.BaseHopsNumber = hops;
+    Settings.BaseHopsFactor = factor;
+    AssignHomePlanets();
+    ChooseBasePlanets();
+    EXPECT_EQ(BaseList(1, 3), (std::vector<uint16_t>{2, 3, 0}));
+    EXPECT_EQ(HomeList(1, 5), (std::vector<uint16_t>{2, 3, 4, 5, 6}));
+  }
+}
+
+TEST_F(StarbasesTest, HopsNumberTwoMakesExactlyOneHop) {
+  Own(4, 2);
+  Settings.BaseHopsNumber = 2;
+  AssignHomePlanets();  // 2, 3, 4; the base stands on 2
+  for (int32_t seed = 1; seed <= 30; ++seed) {
+    SCOPED_TRACE(seed);
+    ResetBasePlanets();
+    for (int k = 1; k <= 3; ++k) HomePlanets[1][k] = static_cast<uint16_t>(k + 1);
+    SeedRandom(seed);
+    ChooseBasePlanets();
+    const int32_t after = NextDraw();
+    // The model of one hop: the base place, candidates until one without a
+    // base, the move draw.
+    SeedRandom(seed);
+    RandomBelow(1);
+    int c = 1;
+    while (c == 1) c = 1 + RandomBelow(3);
+    const uint16_t candidate = static_cast<uint16_t>(c + 1);
+    const double chance = std::exp(-20.0 * (candidate - 2) / 100) * 10000;
+    const bool moves = chance > RandomBelow(10000);
+    EXPECT_EQ(NextDraw(), after);
+    const uint16_t base = moves ? candidate : 2;
+    EXPECT_EQ(BasePlanets[1][1], base);
+    EXPECT_EQ(HomePlanets[1][1], base) << "bound to the front of the list";
+  }
+}
+
+TEST_F(StarbasesTest, HopLimitOfTheFarthestOnlyLetsBasesMoveThere) {
+  Own(5, 2);
+  Settings.BaseHopsLimit = {100, 100};
+  Settings.BaseHopsNumber = 20;
+  Settings.BaseHopsFactor = 32767;
+  Settings.BindPlanetsToBases = false;
+  AssignHomePlanets();
+  ChooseBasePlanets();
+  EXPECT_EQ(BasePlanets[1][1], 5);
+  EXPECT_EQ(HomeList(1, 4), (std::vector<uint16_t>{2, 3, 4, 5})) << "nothing reordered without binding";
+}
+
+TEST_F(StarbasesTest, BindingPutsBasePlanetsFirstAndGivesThemTheFirstTemplates) {
+  Own(5, 3);
+  Settings.BaseHopsLimit = {90, 100};  // only planet 5 is far enough
+  Settings.BaseHopsNumber = 20;
+  Settings.BaseHopsFactor = 32767;
+  HomePlanetTemplates[1][1] = 41;
+  HomePlanetTemplates[2][1] = 42;
+  HomePlanetTemplates[3][1] = 43;
+  HomePlanetTemplates[4][1] = 44;
+  SeedRandom(11);
+  RunSetUp();
+  const std::vector<uint16_t> bases = BaseList(1, 2);
+  ASSERT_TRUE(bases == (std::vector<uint16_t>{2, 5}) || bases == (std::vector<uint16_t>{3, 5}))
+      << bases[0] << "," << bases[1];
+  const uint16_t other = bases[0] == 2 ? 3 : 2;
+  EXPECT_EQ(HomeList(1, 4), (std::vector<uint16_t>{bases[0], 5, other, 4}));
+  EXPECT_EQ(GetPlanetMines(bases[0]), 41);
+  EXPECT_EQ(GetPlanetMines(5), 42);
+  EXPECT_EQ(GetPlanetMines(other), 43);
+  EXPECT_EQ(GetPlanetMines(4), 44);
+  EXPECT_EQ(Bases(), (std::vector<uint16_t>{1, bases[0], 5}));
+}
+
+TEST_F(StarbasesTest, EmptyHomePlanetPlacesNeverReceiveABase) {
+  for (uint16_t id : {5, 6, 7}) PlanetPresent[id] = false;
+  Own(6, 3);  // only 2, 3 and 4 can be had
+  Settings.BaseHopsNumber = 200;
+  Settings.BaseHopsFactor = 32767;
+  for (int32_t seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    ResetHomePlanets();
+    ResetBasePlanets();
+    ClearStarbases();
+    for (uint16_t id = 2; id <= 4; ++id) SetPlanetOwner(id, 0);
+    SeedRandom(seed);
+    RunSetUp();
+    EXPECT_EQ(Bases().size(), 3u);
+    for (int k = 1; k <= 2; ++k) EXPECT_NE(BasePlanets[1][k], 0) << k;
+    EXPECT_EQ(HomePlanets[1][4], 0);
+    EXPECT_EQ(HomePlanets[1][5], 0);
+  }
+}
+
+}  // namespace
