@@ -3,6 +3,8 @@
 // home planet and base lists, the templates as after reading no settings.
 #pragma once
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "gamedata/planets.h"
@@ -60,6 +62,15 @@ class SetupFixture : public PlayerFixture {
   std::vector<uint16_t> BaseList(int player, int count) const {
     return {BasePlanets[player].begin() + 1, BasePlanets[player].begin() + 1 + count};
   }
+  // What the console received since the last call.
+  std::string NewConsole() {
+    std::string all = Console();
+    std::string fresh = all.substr(std::min(consoleSeen_, all.size()));
+    consoleSeen_ = all.size();
+    return fresh;
+  }
+  std::size_t consoleSeen_ = 0;
+
   // The next draw of the generator, to compare how many draws were made.
   static int32_t NextDraw() { return RandomBelow(1000000); }
   static int32_t DrawAfter(int32_t seed, int draws) {

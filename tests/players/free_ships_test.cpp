@@ -1,0 +1,302 @@
+#include "players/free_ships.h"
+
+#include <map>
+
+#include "gamedata/hostconfig.h"
+#include "gamedata/ships.h"
+#include "gamedata/specs.h"
+#include "settings/zconfig.h"
+#include "setup_fixture.h"
+
+namespace {
+
+struct HullFigures {
+  uint16_t hull, beams, launchers, bays, cargo, crew;
+  const char* name;
+};
+// 10 carries beams and launchers, 20 fighter bays, 30 nothing.
+constexpr HullFigures kHulls[] = {
+    {10, 4, 3, 0, 10, 50, "Lancer of the Long Watch"},
+    {20, 0, 0, 5, 100, 7, "Hive Carrier"},
+    {30, 0, 0, 0, 200, 2, "Ore Barge"},
+};
+
+// Races 1 and 2 with homeworlds at planets 1 and 2; planets 3 and 4 are
+// free for bases. Hull list 1 holds 10, a gap and 30; list 2 holds 20;
+// list 3 holds 30 and 10; the others are empty.
+class FreeShipsTest : public SetupFixture {
+ protected:
+  void SetUp() override {
+    SetupFixture::SetUp();
+    SetOnlyPlaying({});
+    BuildMap({{1, 1100, 1200}, {2, 2100, 2200}, {3, 1300, 1400}, {4, 1500, 1600}});
+    GiveHomeworld(1, 1);
+    GiveHomeworld(2, 2);
+    for (const HullFigures& h : kHulls) {
+      SetHullMaxBeams(h.hull, h.beams);
+      SetHullMaxLaunchers(h.hull, h.launchers);
+      SetHullFighterBays(h.hull, h.bays);
+      SetHullCargo(h.hull, h.cargo);
+      SetHullCrew(h.hull, h.crew);
+      SetHullName(h.hull, h.name);
+    }
+    EnsureHullTables();
+    for (uint16_t player = 1; player <= 11; ++player)
+      for (uint16_t slot = 1; slot <= 20; ++slot) SetTrueHull(player, slot, 0);
+    SetTrueHull(1, 1, 10);
+    SetTrueHull(1, 3, 30);
+    SetTrueHull(2, 1, 20);
+    SetTrueHull(3, 1, 30);
+    SetTrueHull(3, 2, 10);
+    ClearShips();
+    ShipLimit = 500;
+    Settings.FreeShips = true;
+    Settings.FreeShipsNumber = AllPlayerValues(0);
+    Settings.FreeShipsHull[0] = 10;
+    Settings.FreeShipsHullCount = 1;
+  }
+  static std::vector<uint16_t> ShipIds() {
+    std::vector<uint16_t> ids;
+    for (uint16_t id = 1; id <= kShipCount; ++id)
+      if (ShipExists(id)) ids.push_back(id);
+    return ids;
+  }
+  // Hulls of the ships at a planet's position, by hull.
+  static std::map<uint16_t, int> HullsAt(uint16_t planet) {
+    std::map<uint16_t, int> hulls;
+    for (uint16_t id : ShipIds())
+      if (GetShipX(id) == GetStarMapX(planet) && GetShipY(id) == GetStarMapY(planet)) ++hulls[GetShipHull(id)];
+    return hulls;
+  }
+  // The one ship race 1 gets.
+  uint16_t CreateOneShip() {
+    Settings.FreeShipsNumber[1] = 1;
+    CreateFreeShips();
+    const std::vector<uint16_t> ids = ShipIds();
+    EXPECT_EQ(ids.size(), 1u);
+    return ids.empty() ? 0 : ids[0];
+  }
+  std::string StopMessage() {
+    try {
+      CreateFreeShips();
+      ADD_FAILURE() << "the run went on";
+    } catch (const FatalStop& stop) {
+      EXPECT_EQ(stop.status, 255);
+    }
+    return NewConsole();
+  }
+};
+
+TEST_F(FreeShipsTest, TwoShipsEachAtTheHomeworldsAtRandomIds) {
+  Settings.RaceIsPlaying[3] = true;  // plays without ships
+  Settings.OwnedPlanets[3] = 0;
+  Settings.FreeShipsNumber[1] = 2;
+  Settings.FreeShipsNumber[2] = 2;
+  SeedRandom(21);
+  CreateFreeShips();
+  // Races 1 then 2, each ship its id draw and its friendly code draw; race
+  // 3 has no homeworld and draws its fall-back position first.
+  SeedRandom(21);
+  RandomBelow(1999);
+  RandomBelow(1999);
+  std::vector<std::pair<uint16_t, std::string>> expected;
+  std::vector<bool> used(501);
+  for (int ship = 0; ship < 4; ++ship) {
+    int32_t id = 1 + RandomBelow(500);
+    while (used[id]) id = 1 + RandomBelow(500);
+    used[id] = true;
+    char code[8];
+    std::snprintf(code, sizeof code, "%03d", RandomBelow(1000));
+    expected.emplace_back(static_cast<uint16_t>(id), code);
+  }
+  ASSERT_EQ(ShipIds().size(), 4u);
+  for (int ship = 0; ship < 4; ++ship) {
+    const auto& [id, code] = expected[ship];
+    ASSERT_TRUE(ShipExists(id)) << id;
+    EXPECT_EQ(GetShipOwner(id), ship < 2 ? 1u : 2u);
+    EXPECT_EQ(GetShipFriendlyCode(id), code);
+    const uint16_t home = ship < 2 ? 1 : 2;
+    EXPECT_EQ(GetShipX(id), GetStarMapX(home));
+    EXPECT_EQ(GetShipY(id), GetStarMapY(home));
+  }
+}
+
+TEST_F(FreeShipsTest, EveryShipIsFullyEquippedAndNamed) {
+  const uint16_t id = CreateOneShip();
+  EXPECT_EQ(GetShipHull(id), 10);
+  EXPECT_EQ(GetShipEngine(id), 6);
+  EXPECT_EQ(GetShipBeamType(id), 6);
+  EXPECT_EQ(GetShipBeams(id), 4);
+  EXPECT_EQ(GetShipTorpType(id), 6);
+  EXPECT_EQ(GetShipLaunchers(id), 3);
+  EXPECT_EQ(GetShipFighterBays(id), 0);
+  EXPECT_EQ(GetShipAmmo(id), 10) << "FreeShipsAmmo 20 is more than the cargo room";
+  EXPECT_EQ(GetShipWarp(id), 0);
+  EXPECT_EQ(GetShipWaypointDX(id), 0);
+  EXPECT_EQ(GetShipWaypointDY(id), 0);
+  EXPECT_EQ(GetShipCrew(id), 50);
+  EXPECT_EQ(GetShipName(id), std::string("Lancer of the Long W"));
+  EXPECT_EQ(GetShipCargo(id, CargoNeutronium), 0);
+  EXPECT_EQ(GetShipMission(id), 0u);
+}
+
+TEST_F(FreeShipsTest, RaceEntriesAndTemplatesChangeTheEquipment) {
+  ShipTemplates[5] = {true, {30, -1, -1, -1, -1, -1}};
+  struct Case {
+    const char* what;
+    RaceShip entry;
+    int32_t ammo;
+    uint16_t hull, engine, beamType, beams, torpType, launchers, bays, shipAmmo;
+  };
+  const Case cases[] = {
+      {"nothing given", {1, 1, -1, {-1, -1, -1, -1, -1, -1}}, 20, 10, 6, 6, 4, 6, 3, 0, 10},
+      {"counts above the hull's", {1, 1, -1, {-1, -1, -1, -1, 30, 1}}, 20, 10, 6, 6, 4, 6, 1, 0, 10},
+      {"no beams but a type", {1, 1, -1, {-1, 3, -1, 2, 0, -1}}, 20, 10, 3, 6, 0, 2, 3, 0, 10},
+      {"beam type 0", {1, 1, -1, {-1, -1, 0, -1, 2, -1}}, 20, 10, 6, 0, 0, 6, 3, 0, 10},
+      {"hull without weapons", {1, 1, -1, {30, -1, -1, -1, -1, -1}}, 20, 30, 6, 0, 0, 0, 0, 0, 0},
+      {"fighter bays", {1, 1, -1, {20, -1, -1, -1, -1, -1}}, 20, 20, 6, 0, 0, 0, 0, 5, 20},
+      {"no ammunition", {1, 1, -1, {-1, -1, -1, -1, -1, -1}}, 0, 10, 6, 6, 4, 6, 3, 0, 0},
+      {"a defined template", {1, 1, 5, {20, -1, -1, -1, -1, -1}}, 20, 30, 6, 0, 0, 0, 0, 0, 0},
+      {"an undefined template", {1, 1, 6, {20, -1, -1, -1, -1, -1}}, 20, 10, 6, 6, 4, 6, 3, 0, 10},
+      {"another race", {1, 2, -1, {30, -1, -1, -1, -1, -1}}, 20, 10, 6, 6, 4, 6, 3, 0, 10},
+      {"another ship", {2, 1, -1, {30, -1, -1, -1, -1, -1}}, 20, 10, 6, 6, 4, 6, 3, 0, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearShips();
+    RaceShips = {c.entry};
+    Settings.FreeShipsAmmo = c.ammo;
+    const uint16_t id = CreateOneShip();
+    if (id == 0) continue;
+    EXPECT_EQ(GetShipHull(id), c.hull);
+    EXPECT_EQ(GetShipEngine(id), c.engine);
+    EXPECT_EQ(GetShipBeamType(id), c.beamType);
+    EXPECT_EQ(GetShipBeams(id), c.beams);
+    EXPECT_EQ(GetShipTorpType(id), c.torpType);
+    EXPECT_EQ(GetShipLaunchers(id), c.launchers);
+    EXPECT_EQ(GetShipFighterBays(id), c.bays);
+    EXPECT_EQ(GetShipAmmo(id), c.shipAmmo);
+  }
+}
+
+TEST_F(FreeShipsTest, OnlyTheFirstEntryForAShipCounts) {
+  RaceShips = {RaceShip{1, 1, -1, {30, -1, -1, -1, -1, -1}}, RaceShip{1, 1, -1, {20, -1, -1, -1, -1, -1}}};
+  EXPECT_EQ(GetShipHull(CreateOneShip()), 30);
+}
+
+TEST_F(FreeShipsTest, RowsStandAtTheBasesOrAtTheHomeworldWhereABaseIsMissing) {
+  Settings.FreeShipsNumber[1] = 2;
+  Settings.FreeShipsOnBases[1] = true;
+  Settings.OwnedBases[1] = 3;
+  BasePlanets[1][1] = 3;  // the second further base could not be placed
+  RaceShips = {RaceShip{3, 1, -1, {30, -1, -1, -1, -1, -1}}, RaceShip{4, 1, -1, {30, -1, -1, -1, -1, -1}}};
+  CreateFreeShips();
+  EXPECT_EQ(ShipIds().size(), 6u);
+  EXPECT_EQ(HullsAt(3), (std::map<uint16_t, int>{{30, 2}})) << "ships 3 and 4 form row 1";
+  EXPECT_EQ(HullsAt(1), (std::map<uint16_t, int>{{10, 4}}));
+}
+
+TEST_F(FreeShipsTest, WithoutShipsOnBasesOrWithoutBasesThereIsOneRow) {
+  for (auto [onBases, bases] : {std::pair{false, 3}, std::pair{true, 0}}) {
+    ClearShips();
+    Settings.FreeShipsNumber[1] = 2;
+    Settings.FreeShipsOnBases[1] = onBases;
+    Settings.OwnedBases[1] = bases;
+    BasePlanets[1][1] = 3;
+    CreateFreeShips();
+    EXPECT_EQ(HullsAt(1), (std::map<uint16_t, int>{{10, 2}})) << onBases;
+    EXPECT_EQ(ShipIds().size(), 2u);
+  }
+}
+
+TEST_F(FreeShipsTest, HullsComeInTurnFromTheListOrTheRaceHullList) {
+  struct Case {
+    const char* what;
+    bool allTheSame, byPlayerRace;
+    int32_t playerRace;
+    std::map<uint16_t, int> home, base;
+  };
+  const Case cases[] = {
+      {"FreeShipsHull goes on across rows", true, true, 1, {{10, 2}, {30, 1}}, {{10, 1}, {30, 2}}},
+      {"hull list 1 skips its gap, each row anew", false, false, 3, {{10, 2}, {30, 1}}, {{10, 2}, {30, 1}}},
+      {"hull list of PlayerRace 3", false, true, 3, {{30, 2}, {10, 1}}, {{30, 2}, {10, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearShips();
+    Settings.FreeShipsHull = {10, 30};
+    Settings.FreeShipsHullCount = 2;
+    Settings.FreeShipsAllTheSame = c.allTheSame;
+    Settings.MapTruehullByPlayerRace = c.byPlayerRace;
+    Settings.PlayerRace[1] = c.playerRace;
+    Settings.FreeShipsNumber[1] = 3;
+    Settings.FreeShipsOnBases[1] = true;
+    Settings.OwnedBases[1] = 2;
+    BasePlanets[1][1] = 3;
+    CreateFreeShips();
+    EXPECT_EQ(HullsAt(1), c.home);
+    EXPECT_EQ(HullsAt(3), c.base);
+  }
+}
+
+TEST_F(FreeShipsTest, AHullListWithoutHullsStopsTheRunNamingIt) {
+  Settings.FreeShipsAllTheSame = false;
+  Settings.FreeShipsNumber[1] = 1;
+  Settings.PlayerRace[1] = 4;
+  EXPECT_EQ(StopMessage(),
+            "Error: Race 1 gets free ships from hull list 4 of truehull.dat, which holds no hull. Fill that list "
+            "or set FreeShipsAllTheSame to Yes.\n");
+  ClearShips();
+  Settings.PlayerRace[1] = 12;
+  EXPECT_EQ(StopMessage(),
+            "Error: Race 1 gets free ships from hull list 12 (its PlayerRace), but only hull lists 1 to 11 exist. "
+            "Set PlayerRace to 1..11 or FreeShipsAllTheSame to Yes.\n");
+  ClearShips();
+  Settings.FreeShipsNumber[1] = 0;
+  CreateFreeShips();
+  EXPECT_TRUE(ShipIds().empty()) << "a race without ships needs no hull";
+  EXPECT_EQ(NewConsole(), "");
+}
+
+TEST_F(FreeShipsTest, ARaceWithoutHomeworldGetsADrawnPositionInsideTheRectangle) {
+  Settings.OwnedPlanets[1] = 0;
+  Settings.FreeShipsNumber[1] = 3;
+  Settings.WraparoundRectangle = {1000, 1000, 1002, 1010};
+  CreateFreeShips();
+  ASSERT_EQ(ShipIds().size(), 3u);
+  for (uint16_t id : ShipIds()) {
+    EXPECT_EQ(GetShipX(id), 1001);
+    EXPECT_GT(GetShipY(id), 1000);
+    EXPECT_LT(GetShipY(id), 1010);
+    EXPECT_EQ(GetShipY(id), GetShipY(ShipIds()[0])) << "one position for all its ships";
+  }
+}
+
+TEST_F(FreeShipsTest, IdsStayWithinTheHostsShipCount) {
+  GetHostConfig().NumShips = 150;
+  Settings.FreeShipsNumber[1] = 60;
+  Settings.FreeShipsNumber[2] = 60;
+  CreateFreeShips();
+  const std::vector<uint16_t> ids = ShipIds();
+  EXPECT_EQ(ids.size(), 120u);
+  EXPECT_LE(ids.back(), 150);
+  EXPECT_EQ(FreeShipIdLimit(), 150);
+  EXPECT_EQ(Console(), "");
+}
+
+TEST_F(FreeShipsTest, ShipsBeyondTheFreeIdsAreSkippedWithTwoWarnings) {
+  GetHostConfig().NumShips = 100;
+  Settings.FreeShipsNumber[1] = 101;
+  CreateFreeShips();
+  EXPECT_EQ(ShipIds().size(), 100u);
+  EXPECT_EQ(Console(),
+            "Warning: Cannot create ship ! No ship slots free.\n"
+            "Warning: Race 1, ship #101 will not be created.\n");
+}
+
+TEST_F(FreeShipsTest, NoShipsLeaveTheTableEmpty) {
+  CreateFreeShips();
+  EXPECT_TRUE(ShipIds().empty());
+}
+
+}  // namespace
