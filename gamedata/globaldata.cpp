@@ -21,13 +21,33 @@ FILE* OpenGlobalFile(const char* name, std::string& path) {
   return nullptr;
 }
 
+namespace {
+
+struct GlobalFile {
+  bool (*Read)();
+  const char* Name;
+};
+
+// A missing file is reported by name, so that the game master knows what to
+// copy where; a short file has been reported by its reader already.
+void ReportIfMissing(const char* name) {
+  std::string path;
+  FileHandle stream(OpenGlobalFile(name, path));
+  if (!stream)
+    PrintError("%s is in neither the game directory '%s' nor the root directory '%s'", name,
+               GameDirectory.c_str(), RootDirectory.c_str());
+}
+
+}  // namespace
+
 bool LoadGlobalData() {
-  using Reader = bool (*)();
-  static constexpr Reader kReaders[] = {ReadBeamSpecs,   ReadTorpSpecs, ReadRaceNames,
-                                        ReadHullSpecs,   ReadEngineSpecs, ReadTrueHull,
-                                        ReadStarMap,     ReadPlanetNames};
-  for (Reader read : kReaders) {
-    if (!read()) {
+  static constexpr GlobalFile kFiles[] = {
+      {ReadBeamSpecs, "beamspec.dat"}, {ReadTorpSpecs, "torpspec.dat"},   {ReadRaceNames, "race.nm"},
+      {ReadHullSpecs, "hullspec.dat"}, {ReadEngineSpecs, "engspec.dat"},  {ReadTrueHull, "truehull.dat"},
+      {ReadStarMap, "xyplan.dat"},     {ReadPlanetNames, "planet.nm"}};
+  for (const GlobalFile& file : kFiles) {
+    if (!file.Read()) {
+      ReportIfMissing(file.Name);
       PrintError("Unable to read global game data");
       return false;
     }

@@ -53,7 +53,9 @@ TEST_F(GlobalDataTest, AnyMissingFileFailsTheLoad) {
     WriteAllToRoot();
     std::filesystem::remove(RootPath(missing));
     EXPECT_FALSE(LoadGlobalData());
-    EXPECT_EQ(TakeConsole(), "Error: Unable to read global game data\n");
+    EXPECT_EQ(TakeConsole(), "Error: " + std::string(missing) + " is in neither the game directory '" +
+                                 GameDirectory + "' nor the root directory '" + RootDirectory +
+                                 "'\nError: Unable to read global game data\n");
   }
 }
 
@@ -70,7 +72,9 @@ TEST_F(GlobalDataTest, StopsAtTheFirstFailureInReadOrder) {
   std::filesystem::remove(RootPath("race.nm"));
   WriteBytes(RootPath("hullspec.dat"), std::string(10, 'r'));  // would be reported if read
   EXPECT_FALSE(LoadGlobalData());
-  EXPECT_EQ(TakeConsole(), "Error: Unable to read global game data\n");
+  EXPECT_EQ(TakeConsole(), "Error: race.nm is in neither the game directory '" + GameDirectory +
+                               "' nor the root directory '" + RootDirectory +
+                               "'\nError: Unable to read global game data\n");
   EXPECT_EQ(GetBeamKill(1), 0x7272);  // read before the failure
 }
 
