@@ -9,7 +9,9 @@
 #include "gamedata/planets.h"
 #include "gamedata/ships.h"
 #include "gamedata/starbases.h"
+#include "reports/test_mode.h"
 #include "settings/generator_settings.h"
+#include "settings/run_options.h"
 #include "settings/zconfig.h"
 #include "universe/construction.h"
 #include "universe/map_manipulative.h"
@@ -24,6 +26,10 @@ void Require(bool written, const char* message) {
 
 void ConstructTheUniverse() {
   if (Settings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm();
+  if (Options.TestMode) {
+    RunTestMode();
+    return;
+  }
   ConstructUniverse();
 }
 

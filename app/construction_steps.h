@@ -5,7 +5,8 @@
 #pragma once
 
 // Step 16: the map-manipulative path when MapManipulativeAlgorithm is Yes
-// (which ends the run: it builds no game), else the construction driver.
+// (which ends the run: it builds no game), else with TestMode the test mode,
+// else the construction driver.
 void ConstructTheUniverse();
 
 // Step 17.1: "Map creation restarted %d times", "Planets creation restarted

@@ -12,6 +12,9 @@
 #include "players/player_messages.h"
 #include "players/starbases_setup.h"
 #include "players/wormholes.h"
+#include "reports/homeworld_check_statistics.h"
+#include "reports/player_summaries.h"
+#include "reports/universe_statistics.h"
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
 
@@ -76,9 +79,14 @@ void SendGreetings() {
 }
 
 void ShowFinalReports() {
-  if (Options.ShowStatistics || Options.ShowSearchStatistics || Options.ShowPlanetIds ||
-      Options.ShowPlayerCounts)
-    StopAtMissingStage(17, "reports");
+  if (Options.ShowStatistics) {
+    UniverseStatistics statistics;
+    ComputeUniverseStatistics(statistics);
+    PrintUniverseStatistics(statistics);
+  }
+  if (Options.ShowSearchStatistics) PrintHomeworldCheckStatistics(HomeworldCheckStatistics());
+  if (Options.ShowPlanetIds) PrintPlayerPlanetIds();
+  if (Options.ShowPlayerCounts) PrintPlayerCounts();
 }
 
 void SetUpAndWriteGame() {

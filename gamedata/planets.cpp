@@ -336,3 +336,9 @@ const char* GetNativeRaceName(uint16_t planetId, char* buffer) {
 const char* GetNativeGovernmentName(uint16_t planetId, char* buffer) {
   return NameOf(kNativeGovernmentNames, Planet(planetId).NativeGovernment, buffer);
 }
+
+const char* NativeRaceNameOf(uint32_t race) { return race < kNativeRaceNames.size() ? kNativeRaceNames[race] : ""; }
+
+const char* NativeGovernmentNameOf(uint32_t government) {
+  return government < kNativeGovernmentNames.size() ? kNativeGovernmentNames[government] : "";
+}

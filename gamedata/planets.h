@@ -167,3 +167,7 @@ const char* GetPlanetClimateName(uint16_t planetId);
 // REQUIRES: id 1..500, slot in use.
 const char* GetNativeRaceName(uint16_t planetId, char* buffer = nullptr);
 const char* GetNativeGovernmentName(uint16_t planetId, char* buffer = nullptr);
+// The same names by value, for reports that list every race or government;
+// the empty text for a value outside 0..9.
+const char* NativeRaceNameOf(uint32_t race);
+const char* NativeGovernmentNameOf(uint32_t government);

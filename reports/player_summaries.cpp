@@ -1,0 +1,110 @@
+#include "reports/player_summaries.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/messages.h"
+#include "gamedata/planets.h"
+#include "gamedata/ships.h"
+#include "gamedata/starbases.h"
+#include "settings/generator_settings.h"
+#include "universe/homeworld_search.h"
+#include "universe/planet_present.h"
+
+namespace {
+
+constexpr uint16_t kShipIds = 999;
+
+bool PlanetCountsFor(uint16_t planet, int race) {
+  return planet >= 1 && planet <= kPlanetCount && PlanetPresent[planet] && PlanetExists(planet) &&
+         GetPlanetOwner(planet) == static_cast<uint32_t>(race);
+}
+
+struct RacePlanets {
+  std::vector<uint16_t> WithBase;
+  std::vector<uint16_t> WithoutBase;
+};
+
+void Add(RacePlanets& planets, uint16_t id) {
+  (StarbaseExists(id) ? planets.WithBase : planets.WithoutBase).push_back(id);
+}
+
+// The homeworld first, then the race's other planets in ascending order.
+RacePlanets CollectPlanets(int race) {
+  RacePlanets planets;
+  const uint16_t home = ChosenHomeworld[race];
+  if (PlanetCountsFor(home, race)) Add(planets, home);
+  for (uint16_t id = 1; id <= kPlanetCount; ++id)
+    if (id != home && PlanetCountsFor(id, race)) Add(planets, id);
+  return planets;
+}
+
+std::string FormatIds(const RacePlanets& planets, uint16_t home) {
+  std::string text;
+  char item[16];
+  const std::size_t bases = planets.WithBase.size();
+  for (std::size_t k = 0; k < bases; ++k) {
+    std::snprintf(item, sizeof item, "%3dB", planets.WithBase[k]);
+    text += item;
+    if (planets.WithBase[k] == home) text += "H";
+    if (k + 1 < bases || !planets.WithoutBase.empty()) text += ", ";
+  }
+  const std::size_t others = planets.WithoutBase.size();
+  for (std::size_t k = 0; k < others; ++k) {
+    std::snprintf(item, sizeof item, "%3d", planets.WithoutBase[k]);
+    text += item;
+    if (planets.WithoutBase[k] == home) text += "H";
+    if (k + 1 < others) text += ", ";
+  }
+  return text;
+}
+
+// The free ships the settings give the race, modulo 65536.
+uint16_t ExpectedShips(int race) {
+  if (!Settings.FreeShips) return 0;
+  const int32_t number = Settings.FreeShipsNumber[race];
+  if (!Settings.FreeShipsOnBases[race]) return static_cast<uint16_t>(number);
+  const int32_t bases = Settings.OwnedBases[race] > 1 ? Settings.OwnedBases[race] : 1;
+  return static_cast<uint16_t>(static_cast<int64_t>(number) * bases);
+}
+
+uint16_t CountShips(int race) {
+  uint16_t ships = 0;
+  for (uint16_t id = 1; id <= kShipIds; ++id)
+    if (ShipExists(id) && GetShipOwner(id) == static_cast<uint32_t>(race)) ++ships;
+  return ships;
+}
+
+}  // namespace
+
+void PrintPlayerPlanetIds() {
+  PrintInfo("Players HomeWorlds and HomePlanets IDs :");
+  for (int race = 1; race <= kPlayerCount; ++race) {
+    if (!Settings.RaceIsPlaying[race]) continue;
+    const std::string ids = FormatIds(CollectPlanets(race), ChosenHomeworld[race]);
+    PrintInfo("Race %2d : %s", race, ids.c_str());
+  }
+}
+
+void PrintPlayerCounts() {
+  PrintInfo("Players planets, bases and ships numbers:");
+  PrintInfo("       %12s%12s%12s", "Planets", "Bases", "Ships");
+  uint16_t totalPlanets = 0, totalBases = 0, totalShips = 0;
+  for (int race = 1; race <= kPlayerCount; ++race) {
+    if (!Settings.RaceIsPlaying[race]) continue;
+    const RacePlanets planets = CollectPlanets(race);
+    const int bases = static_cast<int>(planets.WithBase.size());
+    const int owned = bases + static_cast<int>(planets.WithoutBase.size());
+    const int ships = CountShips(race);
+    PrintInfo("Race %2d : %3d of %3d   %3d of %3d   %3d of %3d", race, owned, Settings.OwnedPlanets[race], bases,
+              Settings.OwnedBases[race], ships, ExpectedShips(race));
+    totalPlanets = static_cast<uint16_t>(totalPlanets + owned);
+    totalBases = static_cast<uint16_t>(totalBases + bases);
+    totalShips = static_cast<uint16_t>(totalShips + ships);
+  }
+  PrintInfo("Total player planets : %d", totalPlanets);
+  PrintInfo("Total player bases   : %d", totalBases);
+  PrintInfo("Total player ships   : %d", totalShips);
+}

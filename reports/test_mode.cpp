@@ -1,0 +1,151 @@
+// The test mode's start checks and its loop of tests.
+#include "reports/test_mode.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/messages.h"
+#include "settings/generator_settings.h"
+#include "settings/run_options.h"
+#include "universe/construction.h"
+#include "universe/homeworld_checks.h"
+#include "universe/homeworld_search.h"
+#include "universe/map_analysis.h"
+
+namespace {
+
+bool MapIsCreated() { return Settings.CreateMap && Options.MapEnabled; }
+
+bool FixedMapTests() { return !MapIsCreated() && !Settings.ProvideHomeworlds; }
+
+void CheckConstructionTestOptions() {
+  if (!Options.ShowStatistics && !Options.ShowSearchStatistics) {
+    PrintError("When map is created or ProvideHomeworlds=Yes");
+    FatalError("-t or -g option must be set.");
+  }
+  if (Options.TestHomeworldCount > 0) {
+    PrintWarning("When map is created or ProvideHomeworlds=Yes");
+    PrintWarning("-o option will not work.");
+  }
+}
+
+// A negative -y is refused with 0: it would ask for thousands of millions
+// of tests.
+void CheckTestOptions() {
+  if (Options.TestCount <= 0) FatalError("Invalid Test Mode number (-y option). ");
+  if (static_cast<uint32_t>(Options.TestSummarySize) > kPlanetCount)
+    FatalError("Invalid Test Mode results display number (-x option). ");
+  for (int k = 0; k < Options.TestHomeworldCount; ++k) {
+    const int32_t id = Options.TestHomeworlds[k];
+    if (id < 1 || id > kPlanetCount) FatalError("Invalid Test Mode Homeworld ID (-o option). ");
+  }
+}
+
+void PrintSearchedIds() {
+  const int count = Options.TestHomeworldCount;
+  std::string list;
+  char item[48];
+  for (int k = 0; k < count; ++k) {
+    std::snprintf(item, sizeof item, "ID %ld%s", static_cast<long>(Options.TestHomeworlds[k]),
+                  k + 1 < count ? ", " : "");
+    list += item;
+  }
+  list += count == 1 ? " is " : " are ";
+  const char* plural = count == 1 ? "" : "s";
+  PrintInfo("Searching for cases when planet%s %sHomeworld%s.", plural, list.c_str(), plural);
+}
+
+void StartTestMode(bool fixedMap, TestModeResults& results) {
+  if (!fixedMap) CheckConstructionTestOptions();
+  ClearTestModeResults(results);
+  PrintInfo("Test Mode");
+  CheckTestOptions();
+  if (MapIsCreated())
+    PrintInfo("Testing %d maps. Please wait.", Options.TestCount);
+  else
+    PrintInfo("Testing map %d times. Please be patient.", Options.TestCount);
+  if (fixedMap && Options.TestHomeworldCount > 0) PrintSearchedIds();
+}
+
+// Pairs of a playing race and a -o id where the race's homeworld is the id.
+int CountMatches() {
+  int matches = 0;
+  for (int race = 1; race <= kPlayerCount; ++race) {
+    if (!Settings.RaceIsPlaying[race]) continue;
+    for (int k = 0; k < Options.TestHomeworldCount; ++k)
+      if (ChosenHomeworld[race] == Options.TestHomeworlds[k]) ++matches;
+  }
+  return matches;
+}
+
+void FoldStatistics(TestModeResults& results) {
+  if (Options.ShowStatistics) {
+    UniverseStatistics statistics;
+    ComputeUniverseStatistics(statistics);
+    FoldSample(results.StatisticsAverages, statistics, results.StatisticsSamples);
+  }
+  if (Options.ShowSearchStatistics)
+    FoldSample(results.CheckAverages, HomeworldCheckStatistics(), results.CheckSamples);
+}
+
+void CountFixedMapSuccess(TestModeResults& results) {
+  if (CountMatches() != Options.TestHomeworldCount) return;
+  for (int race = 1; race <= kPlayerCount; ++race) {
+    const uint16_t home = ChosenHomeworld[race];
+    if (Settings.RaceIsPlaying[race] && home >= 1 && home <= kPlanetCount) results.Tally[home].Count += 1;
+  }
+  ++results.Successes;
+  FoldStatistics(results);
+}
+
+void CountTest(bool fixedMap, bool succeeded, TestModeResults& results) {
+  ++results.Tests;
+  if (succeeded) {
+    if (fixedMap) {
+      CountFixedMapSuccess(results);
+    } else {
+      FoldStatistics(results);
+      ++results.Successes;
+    }
+    return;
+  }
+  ++results.Failures;
+  if (!Options.QuietProgress) PrintInfo("Test %d fail.", static_cast<int>(results.Tests));
+}
+
+ConstructionStyle TestStyle() {
+  ConstructionStyle style;
+  style.TestMode = true;
+  return style;
+}
+
+// The map is analysed once. When its map-level checks leave too few
+// candidates no planet loop can succeed, and every test counts as failed.
+void RunFixedMapTests(TestModeResults& results) {
+  const int32_t needed = CountHomeworldsNeeded();
+  SetAllMapCandidates();
+  AnalyseMap();
+  const bool mapCanHold = CheckMapCandidates() >= needed;
+  const ConstructionStyle style = TestStyle();
+  while (results.Tests < static_cast<uint32_t>(Options.TestCount))
+    CountTest(true, mapCanHold && TryPlanetGenerations(style, needed), results);
+}
+
+void RunConstructionTests(TestModeResults& results) {
+  const ConstructionStyle style = TestStyle();
+  while (results.Tests < static_cast<uint32_t>(Options.TestCount))
+    CountTest(false, TryConstruction(style), results);
+}
+
+}  // namespace
+
+void RunTestMode() {
+  const bool fixedMap = FixedMapTests();
+  TestModeResults results;
+  StartTestMode(fixedMap, results);
+  if (fixedMap)
+    RunFixedMapTests(results);
+  else
+    RunConstructionTests(results);
+  PrintTestModeSummary(results, fixedMap);
+}

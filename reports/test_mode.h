@@ -1,0 +1,63 @@
+// The test mode (-z): repeats the construction TestCount times without
+// writing a game and reports how often it succeeded, which planets became
+// homeworlds how often (fixed-map tests) and averages of the universe
+// statistics (-t) and of the homeworld check statistics (-g).
+//
+// Fixed-map tests (no map created and ProvideHomeworlds No) analyse the map
+// once; each test is one planet loop on it. Construction tests (a map
+// created, or ProvideHomeworlds Yes) run a whole construction each.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "gamedata/planets.h"
+#include "reports/homeworld_check_statistics.h"
+#include "reports/universe_statistics.h"
+
+// How often a planet became a homeworld; positions 1..500 (0 unused).
+struct TallyEntry {
+  uint16_t Id = 0;
+  uint32_t Count = 0;
+};
+using PlanetTally = std::array<TallyEntry, kPlanetCount + 1>;
+
+struct TestModeResults {
+  uint32_t Tests = 0;
+  uint32_t Failures = 0;
+  uint32_t Successes = 0;  // counted successes (fixed-map: matching the -o ids)
+  PlanetTally Tally{};
+  UniverseStatistics StatisticsAverages{};
+  uint32_t StatisticsSamples = 0;
+  CheckStatistics CheckAverages{};
+  uint32_t CheckSamples = 0;
+};
+
+// Tally (k, 0) at every position k, counters and averages 0.
+void ClearTestModeResults(TestModeResults& results);
+
+// For positions i = 1..499 in turn: the first position after i with the
+// largest count changes places with i when its count is larger.
+void OrderTally(PlanetTally& tally);
+
+// Folds one sample into averages that hold `samples` samples: each average a
+// becomes (a x n + value) / (n + 1) in extended precision; samples + 1.
+template <std::size_t N>
+void FoldSample(std::array<double, N>& averages, const std::array<double, N>& sample, uint32_t& samples) {
+  const long double n = samples;
+  for (std::size_t k = 0; k < N; ++k)
+    averages[k] = static_cast<double>((averages[k] * n + static_cast<long double>(sample[k])) / (n + 1));
+  ++samples;
+}
+
+// The summary of the tests (orders the tally first for fixed-map tests),
+// then with -t the averaged universe statistics and with -g the averaged
+// check statistics, or their "no sucessfull cases" lines.
+void PrintTestModeSummary(TestModeResults& results, bool fixedMap);
+
+// Runs the test mode: the start checks (refusing construction tests without
+// -t and -g, -y below 1, -x above 500, -o ids outside 1..500 with a fatal
+// error before the first test), the tests and the summaries. Returns
+// normally; the run then ends without writing a game.
+// REQUIRES: settings read, the generator seeded, Options.TestMode on.
+void RunTestMode();

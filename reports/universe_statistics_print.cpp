@@ -1,0 +1,124 @@
+// The report of a UniverseStatistics record.
+#include <cstdint>
+
+#include "core/messages.h"
+#include "gamedata/planets.h"
+#include "reports/universe_statistics.h"
+#include "settings/generator_settings.h"
+#include "universe/homeworld_checks.h"
+
+namespace {
+
+constexpr const char* kPairLabels[6] = {"Near", "Far ", "Cash", "Trit", "Dur ", "Moly"};
+constexpr const char* kMineralLabels[4] = {"Neut", "Trit", "Dur ", "Moly"};
+constexpr const char* kClimateNames[5] = {"Desert", "Tropical", "Warm", "Cool", "Arctic"};
+
+// 100 x part / whole, 0 when whole is 0.
+double Percent(double part, double whole) { return whole != 0 ? 100.0 * part / whole : 0.0; }
+
+void Empty() { PrintInfo("%s", ""); }
+
+bool AnyHomeworld() {
+  for (int race = 1; race <= kPlayerCount; ++race)
+    if (RaceNeedsHomeworld(race)) return true;
+  return false;
+}
+
+void PrintSurroundings(const UniverseStatistics& s) {
+  if (AnyHomeworld()) {
+    PrintInfo("* Homeworlds statistics");
+    PrintInfo("              Home      Uni   Home/Uni");
+    for (int k = 0; k < 6; ++k)
+      PrintInfo("%s    : %8.2f %8.2f %8.2f %%", kPairLabels[k], s[2 * k], s[2 * k + 1],
+                Percent(s[2 * k], s[2 * k + 1]));
+    return;
+  }
+  PrintInfo("* Universe statistics");
+  PrintInfo("              Uni   ");
+  for (int k = 0; k < 6; ++k) PrintInfo("%s    : %8.2f ", kPairLabels[k], s[2 * k + 1]);
+}
+
+// Midpoint of a range of the settings.
+double Middle(int32_t low, int32_t high) { return low + (high - low) * 0.5; }
+
+void PrintMinerals(const UniverseStatistics& s) {
+  Empty();
+  PrintInfo("* Universe minerals");
+  PrintInfo("           Universe              Expected            Uni/Exp");
+  PrintInfo("           Core   Density        Core   Density      Core     Density");
+  for (int m = 0; m < 4; ++m) {
+    const double f = Settings.PlanetCoreUsualFrequency[m] / 100.0;
+    const double core = f * Middle(Settings.PlanetCoreRangesUsual[m], Settings.PlanetCoreRangesUsual[m + 4]) +
+                        (1 - f) * Middle(Settings.PlanetCoreRangesAlternate[m],
+                                         Settings.PlanetCoreRangesAlternate[m + 4]);
+    const double density = Middle(Settings.PlanetDensityRanges[m], Settings.PlanetDensityRanges[m + 4]);
+    const double averageCore = s[12 + 2 * m];
+    const double averageDensity = s[13 + 2 * m];
+    PrintInfo("%s : %8.2f %7.2f %%    %8.2f %7.2f %%    %6.2f %% %7.2f %%", kMineralLabels[m], averageCore,
+              averageDensity, core, density, Percent(averageCore, core), Percent(averageDensity, density));
+  }
+}
+
+// One block of nine lines: counts at first..first+8 over the planets with
+// natives beside the weights over their sum.
+void PrintNativeShares(const UniverseStatistics& s, int first, const NativeRaceValues& weights, int weightSum,
+                       const char* (*nameOf)(uint32_t)) {
+  PrintInfo("                 Universe  Expected    Uni/Exp");
+  for (int k = 0; k < 9; ++k) {
+    const double universe = Percent(s[first + k], s[kStatNativePlanets]);
+    const double expected = Percent(weights[k], s[weightSum]);
+    PrintInfo("%14s :  %5.2f %%   %5.2f %%  %8.2f %%", nameOf(static_cast<uint32_t>(k + 1)), universe, expected,
+              Percent(universe, expected));
+  }
+}
+
+void PrintNatives(const UniverseStatistics& s) {
+  Empty();
+  PrintInfo("* Natives races");
+  PrintNativeShares(s, kStatNativeRaces, Settings.NativeTypeFrequencies, kStatNativeTypeWeights, NativeRaceNameOf);
+  Empty();
+  PrintInfo("* Natives governments");
+  PrintNativeShares(s, kStatNativeGovernments, Settings.NativeGovFrequencies, kStatNativeGovWeights,
+                    NativeGovernmentNameOf);
+}
+
+void PrintClimate(const UniverseStatistics& s) {
+  Empty();
+  PrintInfo("* Climate statistic");
+  for (int k = 0; k < 5; ++k)
+    PrintInfo("%10s : %5.2f %%", kClimateNames[k], Percent(s[kStatClimate + k], Settings.PlanetsNumber));
+  Empty();
+  PrintInfo("Mean temperature (std dev.): %5.1f (%.2f) F", s[kStatMeanTemperature], s[kStatTemperatureDeviation]);
+}
+
+int PlayingRaces() {
+  int races = 0;
+  for (int race = 1; race <= kPlayerCount; ++race) races += Settings.RaceIsPlaying[race] ? 1 : 0;
+  return races;
+}
+
+// A rectangle without area shows densities of 0 rather than infinities.
+void PrintSurface() {
+  const SettingsRectangle& r = Settings.WraparoundRectangle;
+  const int64_t area = static_cast<int64_t>(r[3] - r[1]) * (r[2] - r[0]);
+  const double perMillion = area != 0 ? 1000000.0 / static_cast<double>(area) : 0.0;
+  Empty();
+  PrintInfo("* Universe surface");
+  PrintInfo("%10d square LY ( %5.2f %% of standard area).", static_cast<int>(area),
+            Percent(static_cast<double>(area), 4000000.0));
+  PrintInfo("%6.1f planets per 10^6 square LYs ( standard is %6.1f ).", perMillion * Settings.PlanetsNumber, 125.0);
+  PrintInfo("%6.2f races per 10^6 square LYs ( standard is %6.2f ).", perMillion * PlayingRaces(), 2.75);
+}
+
+}  // namespace
+
+void PrintUniverseStatistics(const UniverseStatistics& statistics) {
+  PrintInfo("Displaying statistics...");
+  Empty();
+  PrintSurroundings(statistics);
+  PrintMinerals(statistics);
+  PrintNatives(statistics);
+  PrintClimate(statistics);
+  PrintSurface();
+  Empty();
+}
