@@ -8,6 +8,7 @@
 #include "gamedata/starbases.h"
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
+#include "universe/construction_failures.h"
 #include "universe/homeworld_checks.h"
 #include "universe/homeworld_info.h"
 #include "universe/homeworld_search.h"
@@ -63,6 +64,8 @@ bool MapCanHoldHomeworlds(int32_t homeworldsNeeded) {
   AnalyseMap();
   int32_t count = Settings.ProvideHomeworlds ? static_cast<int32_t>(Settings.PlanetsNumber)
                                              : CheckMapCandidates();
+  ++Failures.MapsTried;
+  if (count < homeworldsNeeded) ++Failures.MapsWithTooFewCandidates;
   return count >= homeworldsNeeded;
 }
 
@@ -75,6 +78,7 @@ void ClearGameObjects() {
 
 void GenerateOnce(const ConstructionStyle& style) {
   CountPlanetGeneration(style);
+  ++Failures.Generations;
   InitPlanets();
   GeneratePlanets();
 }
@@ -87,9 +91,16 @@ bool UseProvided(const ConstructionStyle& style) {
 }
 
 bool SearchOnce(const ConstructionStyle& style, int32_t homeworldsNeeded) {
-  if (CheckPlanetCandidates(homeworldsNeeded) < homeworldsNeeded) return false;
+  if (CheckPlanetCandidates(homeworldsNeeded) < homeworldsNeeded) {
+    ++Failures.GenerationsWithTooFewCandidates;
+    return false;
+  }
   CountHomeworldSearch(style);
-  if (!SearchHomeworlds()) return false;
+  ++Failures.Searches;
+  if (!SearchHomeworlds()) {
+    ++Failures.SearchesOutOfDraws;
+    return false;
+  }
   if (style.TestMode) return true;
   SetupHomeworldPlanets();
   if (Options.ShowHomeworldInfo && AnyPlanetCheckOn()) PrintHomeworldInfo();
@@ -138,7 +149,9 @@ void ConstructUniverse() {
     FatalError("Test mode (-z) is not available in this version.");
   }
   WaitShown = false;
+  Failures = ConstructionFailures{};
   if (TryConstruction(ConstructionStyle{})) return;
+  PrintConstructionFailures(CountHomeworldsNeeded());
   PrintError("Homeworlds cannot be found !");
   FatalError("Change parameters in config file or run again.");
 }
