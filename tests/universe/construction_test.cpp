@@ -10,6 +10,7 @@
 #include "random/ranmar.h"
 #include "search_fixture.h"
 #include "universe/construction.h"
+#include "universe/construction_failures.h"
 #include "universe/map_analysis.h"
 
 namespace {
@@ -72,6 +73,20 @@ constexpr const char* kFailure =
     "Error: Homeworlds cannot be found !\n"
     "Error: Change parameters in config file or run again.\n";
 
+// The account of the failed attempts printed before the error, for 11
+// homeworlds needed.
+std::string FailureSummary(const ConstructionFailures& f) {
+  return "Maps tried: " + std::to_string(f.MapsTried) + "; " + std::to_string(f.MapsWithTooFewCandidates) +
+         " had fewer than 11 candidates after the map checks (HomeworldsRange, NearPlanetsNo, FarPlanetsNo, "
+         "NearSearchRadius, FarSearchRadius).\n"
+         "Planet generations: " + std::to_string(f.Generations) + "; " +
+         std::to_string(f.GenerationsWithTooFewCandidates) +
+         " had fewer than 11 candidates after the planet checks (NativeCash, MineTritanium, MineDuranium, "
+         "MineMolybdenium and their search radii).\n"
+         "Homeworld searches: " + std::to_string(f.Searches) + "; " + std::to_string(f.SearchesOutOfDraws) +
+         " ran out of draws (HomeworldsRadius, MaxHWCounter).\n";
+}
+
 TEST_F(Construction, FirstTrySuccessSetsUpEveryHomeworld) {
   NoPlanetChecks();
   Options.ShowHomeworldInfo = true;  // nothing to show without a check
@@ -94,6 +109,7 @@ TEST_F(Construction, FailuresAtEachLevelEndWithTheError) {
     std::function<void()> configure;
     Counts counts;
     const char* progress;
+    ConstructionFailures failures;
   };
   const Case cases[] = {
       {"no map attempt", [] { Settings.MaxMapCounter = 0; }, {0, 0, 0}, ""},
@@ -103,7 +119,8 @@ TEST_F(Construction, FailuresAtEachLevelEndWithTheError) {
          Settings.MaxPlanetCounter = 0;
        },
        {2, 0, 0},
-       "Initializing Map...\n"},
+       "Initializing Map...\n",
+       {2, 0, 0, 0, 0, 0}},
       {"planet-level checks never pass",
        [] {
          Settings.MaxMapCounter = 2;
@@ -111,7 +128,8 @@ TEST_F(Construction, FailuresAtEachLevelEndWithTheError) {
          Settings.MineTritanium = {32767, 32767};
        },
        {2, 6, 0},
-       "Initializing Map...\nInitializing Planets...\nPlease wait...\n"},
+       "Initializing Map...\nInitializing Planets...\nPlease wait...\n",
+       {2, 0, 6, 6, 0, 0}},
       {"search never succeeds",
        [] {
          NoPlanetChecks();
@@ -121,7 +139,8 @@ TEST_F(Construction, FailuresAtEachLevelEndWithTheError) {
          Settings.MaxHWCounter = 100;
        },
        {1, 2, 2},
-       "Initializing Map...\nInitializing Planets...\nInitializing Homeworlds...\nPlease wait...\n"},
+       "Initializing Map...\nInitializing Planets...\nInitializing Homeworlds...\nPlease wait...\n",
+       {1, 0, 2, 0, 2, 2}},
   };
   for (const Case& c : cases) {
     Settings = GeneratorSettings{};
@@ -129,7 +148,7 @@ TEST_F(Construction, FailuresAtEachLevelEndWithTheError) {
     c.configure();
     Printed printed = CaptureConsole(ConstructUniverse);
     EXPECT_TRUE(printed.Stopped) << c.what;
-    EXPECT_EQ(printed.Text, std::string(c.progress) + kFailure) << c.what;
+    EXPECT_EQ(printed.Text, c.progress + FailureSummary(c.failures) + kFailure) << c.what;
     ExpectCounts(c.counts);
   }
 }
@@ -141,7 +160,7 @@ TEST_F(Construction, ExistingMapWithTooFewCandidatesNeverGeneratesPlanets) {
   Settings.NearPlanetsNo = {9, 9};  // a grid planet has at most 8 neighbours within 165
   Printed printed = CaptureConsole(ConstructUniverse);
   EXPECT_TRUE(printed.Stopped);
-  EXPECT_EQ(printed.Text, kFailure);
+  EXPECT_EQ(printed.Text, FailureSummary({3, 3, 0, 0, 0, 0}) + kFailure);
   ExpectCounts({0, 0, 0});
   EXPECT_EQ(Settings.PlanetsNumber, 500);
 }
