@@ -56,6 +56,9 @@ void CheckWriteFlags(const char* name, int flags) {
 }  // namespace
 
 std::string JoinPath(const std::string& directory, const char* name) {
+  // An empty directory argument means the current directory, never the
+  // file system's root.
+  if (directory.empty()) return std::string("./") + name;
   return directory + "/" + name;
 }
 

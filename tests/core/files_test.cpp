@@ -140,6 +140,17 @@ TEST_F(FilesTest, ADirectoryIsNotAReadableFile) {
   EXPECT_EQ(OpenForRead("race.nm", InGameDir | Optional), nullptr);
 }
 
+TEST_F(FilesTest, AnEmptyDirectoryIsTheCurrentOneNotTheRoot) {
+  EXPECT_EQ(JoinPath("", "zenomap.log"), "./zenomap.log");
+  EXPECT_EQ(JoinPath("games/g1", "zenomap.log"), "games/g1/zenomap.log");
+  const fs::path before = fs::current_path();
+  fs::current_path(base / "game");
+  GameDirectory = "";
+  CloseWrittenFile(OpenForWrite("made-here.txt", InGameDir | TextMode));
+  fs::current_path(before);
+  EXPECT_TRUE(fs::exists(base / "game" / "made-here.txt"));
+}
+
 TEST_F(FilesTest, WriteTruncatesOrAppends) {
   struct WriteCase {
     const char* what;
