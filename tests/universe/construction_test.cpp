@@ -199,3 +199,35 @@ TEST_F(Construction, UnreadableGlobalDataStopsAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever the seed, the progress lines follow the counters: "Please
+// wait..." comes once, at the second planet generation, and so before
+// "Initializing Homeworlds..." when the first generation failed its checks.
+TEST_F(Construction, ProgressLinesFollowTheCounters) {
+  int retried = 0, firstTry = 0;
+  for (int32_t seed = 1; seed <= 24; ++seed) {
+    Settings = GeneratorSettings{};
+    for (int r = 2; r <= 11; ++r) Settings.RaceIsPlaying[r] = false;
+    Settings.NearFarPlanetCheck = false;
+    Settings.MineCheck = false;
+    Settings.NativeCash = {0, 0};  // so a generation often fails its check
+    Settings.NativeCashSearchRadius = 200;  // most planets see a paying one
+    Settings.MaxMapCounter = 1;
+    ResetConstructionCounters();
+    SeedRandom(seed);
+    Printed printed = CaptureConsole(ConstructUniverse);
+    ASSERT_FALSE(printed.Stopped) << seed << printed.Text;
+    ASSERT_EQ(HomeworldSearches, 1u);
+    std::string expected = "Initializing Map...\nInitializing Planets...\n";
+    if (PlanetGenerations >= 2) expected += "Please wait...\n";
+    expected += "Initializing Homeworlds...\n";
+    EXPECT_EQ(printed.Text, expected) << seed;
+    (PlanetGenerations >= 2 ? retried : firstTry) += 1;
+  }
+  EXPECT_GT(retried, 0);
+  EXPECT_GT(firstTry, 0);
+}
+
+}  // namespace
