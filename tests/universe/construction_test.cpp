@@ -112,7 +112,7 @@ TEST_F(Construction, FailuresAtEachLevelEndWithTheError) {
     ConstructionFailures failures;
   };
   const Case cases[] = {
-      {"no map attempt", [] { Settings.MaxMapCounter = 0; }, {0, 0, 0}, ""},
+      {"no map attempt", [] { Settings.MaxMapCounter = 0; }, {0, 0, 0}, "", {0, 0, 0, 0, 0, 0}},
       {"no planet attempt",
        [] {
          Settings.MaxMapCounter = 2;
