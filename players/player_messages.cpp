@@ -1,7 +1,9 @@
 #include "players/player_messages.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/cleanup.h"
 #include "core/files.h"
@@ -40,10 +42,21 @@ long StreamSize(FILE* stream) {
   return std::ftell(stream);
 }
 
+// Opens the file for reading and writing, creating it when missing. A file
+// that can be neither opened nor created is reported: the game is complete
+// by the time the greeting is sent, so the run goes on without it.
+FILE* OpenMessageFile(const char* name) {
+  FILE* stream = OpenForUpdate(name, InGameDir | ExistingFile | Optional);
+  if (stream == nullptr) stream = OpenForUpdate(name, InGameDir | Optional);
+  if (stream == nullptr)
+    PrintError("unable to open '%s' for update: %s", JoinPath(GameDirectory, name).c_str(), std::strerror(errno));
+  return stream;
+}
+
 // Opens (or creates) the index and moves to the end of its records.
 bool OpenIndexFile() {
-  indexFile = OpenForUpdate(kIndexFile, InGameDir | ExistingFile | Optional);
-  if (indexFile == nullptr) indexFile = OpenForUpdate(kIndexFile, InGameDir);
+  indexFile = OpenMessageFile(kIndexFile);
+  if (indexFile == nullptr) return false;
   uint16_t count = 0;
   if (!ReadWords16(&count, 1, indexFile)) {
     count = 0;
@@ -67,10 +80,13 @@ bool OpenIndexFile() {
   return true;
 }
 
-void OpenTextFile() {
-  textFile = OpenForWrite(kTextFile, InGameDir | AppendMode);
+// Opens the texts at their end; every write goes to the end (WriteText).
+bool OpenTextFile() {
+  textFile = OpenMessageFile(kTextFile);
+  if (textFile == nullptr) return false;
   long size = StreamSize(textFile);
   textEnd = size < 0 ? 0 : static_cast<uint32_t>(size);
+  return true;
 }
 
 std::string EncodeText(const char* text) {
@@ -91,7 +107,7 @@ bool WriteIndexRecord(int player, uint16_t length) {
 }
 
 bool WriteText(const std::string& encoded) {
-  if (std::fwrite(encoded.data(), 1, encoded.size(), textFile) == encoded.size() &&
+  if (std::fseek(textFile, 0, SEEK_END) == 0 && std::fwrite(encoded.data(), 1, encoded.size(), textFile) == encoded.size() &&
       std::fflush(textFile) == 0)
     return true;
   PrintError("Can't write file '%s'", kTextFile);
@@ -112,7 +128,7 @@ bool SendPlayerMessage(int player, const char* text) {
   std::string encoded = EncodeText(text);
   uint16_t length = static_cast<uint16_t>(encoded.size());
   if (indexFile == nullptr && !OpenIndexFile()) return false;
-  if (textFile == nullptr) OpenTextFile();
+  if (textFile == nullptr && !OpenTextFile()) return false;
   if (!WriteIndexRecord(player, length)) return false;
   if (!WriteText(encoded)) return false;
   textEnd += length;

@@ -14,7 +14,9 @@ constexpr uint8_t kMessageEncodingShift = 13;
 // An empty text writes nothing and succeeds.
 // REQUIRES: text given, the data store started (the files are finished by
 // its clean-up). Returns false after a reported failure ("External message
-// file is corrupt", "Can't write file '%s'").
+// file is corrupt", "Can't write file '%s'", and "unable to open '%s' for
+// update: %s" when a message file can be neither opened nor created: the
+// run goes on without its greeting).
 bool SendPlayerMessage(int player, const char* text);
 
 // Writes the final count into messpnt.ext and closes both files. A second

@@ -119,4 +119,19 @@ TEST_F(PlayerMessagesTest, UnwritableTextFileIsReported) {
   EXPECT_EQ(ReadBytes(Path("messpnt.ext")), std::string("\x00\x00\x01\x00\x01\x00\x00\x00\x03\x00", 10));
 }
 
+TEST_F(PlayerMessagesTest, MessageFilesThatCannotBeCreatedAreReportedWithoutStopping) {
+  for (const char* name : {"messpnt.ext", "mess.ext"}) {
+    SCOPED_TRACE(name);
+    std::remove(Path("messpnt.ext").c_str());
+    std::remove(Path("mess.ext").c_str());
+    ASSERT_EQ(symlink("/nonexistent-directory/x", Path(name).c_str()), 0);
+    const size_t before = Console().size();
+    EXPECT_FALSE(SendPlayerMessage(1, "Hi"));
+    EXPECT_EQ(Console().substr(before),
+              "Error: unable to open '" + Path(name) + "' for update: No such file or directory\n");
+    CloseMessageFiles();
+  }
+  EXPECT_EQ(ReadBytes(Path("messpnt.ext")), std::string("\x00\x00", 2)) << "nothing was counted";
+}
+
 }  // namespace
