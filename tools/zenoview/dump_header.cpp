@@ -1,0 +1,34 @@
+// gen.hst as text. The passwords are left out: the text form is meant to be
+// shown and shared, and a password has no place in either.
+#include <cstdio>
+
+#include "gamedata/gameheader.h"
+#include "tools/zenoview/dumpers.h"
+#include "tools/zenoview/record_line.h"
+
+namespace {
+
+std::string Hex(const uint8_t* bytes, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    char pair[4];
+    std::snprintf(pair, sizeof pair, "%02X", unsigned{bytes[i]});
+    text += pair;
+  }
+  return text;
+}
+
+}  // namespace
+
+bool DumpGameHeader(DumpLines& lines) {
+  if (!ReadGameHeader()) return false;
+  const GameHeaderRecord& header = GetGameHeader();
+  lines.push_back("# gen.hst: players taking part and the three uninterpreted blocks; passwords are not shown");
+  lines.push_back("blocks 0: FirstBlock=" + Hex(header.FirstBlock, 24) + " SecondBlock=" + Hex(header.SecondBlock, 11) +
+                  " ThirdBlock=" + Hex(header.ThirdBlock, 11));
+  for (uint16_t player = 1; player <= kPlayerCount; ++player) {
+    const uint32_t active = GetPlayerActive(player);
+    if (active != 0) lines.push_back(RecordLine("player", player).Number("PlayerActive", active).str());
+  }
+  return true;
+}

@@ -1,0 +1,8 @@
+#include "tools/zenoview/game_files.h"
+
+#include "core/files.h"
+
+bool GameFileFound(const char* name, bool inRoot) {
+  FileHandle probe(OpenForRead(name, (inRoot ? InGameThenRoot : InGameDir) | Optional));
+  return probe != nullptr;
+}

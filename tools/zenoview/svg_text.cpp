@@ -1,0 +1,49 @@
+#include "tools/zenoview/svg_text.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// One byte of a name as XML: entities for the markup characters, a
+// character reference for Latin-1 letters, "?" for what XML or a browser
+// cannot show.
+void AppendEscaped(std::string& out, unsigned char c) {
+  switch (c) {
+    case '&': out += "&amp;"; return;
+    case '<': out += "&lt;"; return;
+    case '>': out += "&gt;"; return;
+    case '"': out += "&quot;"; return;
+    case '\'': out += "&apos;"; return;
+    default: break;
+  }
+  if (c >= 0x20 && c < 0x7F) {
+    out += static_cast<char>(c);
+  } else if (c >= 0xA0) {
+    char reference[8];
+    std::snprintf(reference, sizeof reference, "&#%u;", unsigned{c});
+    out += reference;
+  } else {
+    out += '?';
+  }
+}
+
+}  // namespace
+
+std::string EscapeXml(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) AppendEscaped(out, static_cast<unsigned char>(c));
+  return out;
+}
+
+std::string FormatNumber(double value) {
+  double rounded = std::round(value * 10.0) / 10.0;
+  if (rounded == 0) rounded = 0;  // no "-0"
+  char text[32];
+  if (rounded == std::floor(rounded))
+    std::snprintf(text, sizeof text, "%.0f", rounded);
+  else
+    std::snprintf(text, sizeof text, "%.1f", rounded);
+  return text;
+}

@@ -1,0 +1,24 @@
+// The text form of the game's binary files: one line per non-empty record,
+// "kind id: Field=value Field=value ...", so that a game master can read or
+// diff a universe. Texts are quoted, with bytes outside printable ASCII, the
+// quote and the backslash written as \xNN; names lose their padding spaces.
+// Passwords are never shown.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Prints the text form of the file at path into lines, chosen by its name
+// (letter case ignored): pdata.hst, ship.hst, bdata.hst, gen.hst, xyplan.dat,
+// mines.hst, extmines.hst, grey.hst, refdata.hst, messpnt.ext or mess.ext
+// (both read together), wormhole.txt, hullspec.dat, engspec.dat,
+// beamspec.dat, torpspec.dat, truehull.dat, race.nm and planet.nm. The first
+// line is "# NAME: summary". False after a message naming the file when the
+// name is unknown or the file is missing or cannot be read; lines may then
+// hold a part and must not be shown.
+// REQUIRES: the data store started with the host defaults (SetAllDefaults).
+// Sets GameDirectory and RootDirectory to the file's directory.
+bool DumpGameFile(const std::string& path, std::vector<std::string>& lines);
+
+// The file names DumpGameFile knows, separated by ", ".
+std::string KnownDumpNames();

@@ -1,0 +1,104 @@
+// Gathers the picture's content from the game files through the store's
+// readers.
+#include <string>
+
+#include "core/files.h"
+#include "core/messages.h"
+#include "gamedata/gameheader.h"
+#include "gamedata/planetnames.h"
+#include "gamedata/planets.h"
+#include "gamedata/racenames.h"
+#include "gamedata/specs.h"
+#include "gamedata/starmap.h"
+#include "tools/zenoview/game_files.h"
+#include "tools/zenoview/universe_loaders.h"
+#include "tools/zenoview/universe_view.h"
+
+namespace {
+
+bool ReadRequiredMap() {
+  if (!GameFileFound("xyplan.dat", true)) {
+    PrintError("No xyplan.dat in the game directory '%s' or the root directory '%s'.", GameDirectory.c_str(),
+               RootDirectory.c_str());
+    return false;
+  }
+  return ReadStarMap();
+}
+
+bool ReadRequiredPlanets() {
+  if (!GameFileFound("pdata.hst")) {
+    PrintError("No pdata.hst in the game directory '%s'.", GameDirectory.c_str());
+    return false;
+  }
+  uint16_t count = 0;
+  return ReadPlanets(&count);
+}
+
+bool Inside(const MapFrame& map, int x, int y) {
+  return x >= map.X1 && x <= map.X2 && y >= map.Y1 && y <= map.Y2;
+}
+
+PlanetMark MarkPlanet(uint16_t id) {
+  PlanetMark mark;
+  mark.Id = id;
+  mark.X = GetStarMapX(id);
+  mark.Y = GetStarMapY(id);
+  mark.Owner = GetPlanetOwner(id);
+  mark.NativeRace = GetPlanetNativeRace(id);
+  mark.Natives = GetPlanetNatives(id);
+  if (mark.NativeRace != 0) mark.NativeRaceName = GetNativeRaceName(id);
+  return mark;
+}
+
+void CollectPlanets(UniverseView& view) {
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) {
+    if (!PlanetExists(id)) continue;
+    const PlanetMark mark = MarkPlanet(id);
+    if (mark.Owner >= 1 && mark.Owner <= 11) ++view.Races[mark.Owner].Planets;
+    if (Inside(view.Map, mark.X, mark.Y))
+      view.Planets.push_back(mark);
+    else
+      ++view.PlanetsOutside;
+  }
+}
+
+void NameRaces(UniverseView& view, bool namesRead) {
+  for (int player = 1; player <= 11; ++player) {
+    std::string adjective = namesRead ? GetRaceAdjective(player) : "";
+    view.Races[player].Adjective = adjective.empty() ? "Player " + std::to_string(player) : adjective;
+  }
+}
+
+// race.nm, planet.nm and hullspec.dat only add names; each is read when
+// found and must then be readable.
+bool ReadNames(UniverseView& view, bool& planetNames, bool& hullNames) {
+  const bool raceNames = GameFileFound("race.nm", true);
+  if (raceNames && !ReadRaceNames()) return false;
+  if (!raceNames) view.Notes.push_back("no race.nm: races are shown by number");
+  NameRaces(view, raceNames);
+  planetNames = GameFileFound("planet.nm", true);
+  if (planetNames && !ReadPlanetNames()) return false;
+  hullNames = GameFileFound("hullspec.dat", true);
+  return !hullNames || ReadHullSpecs();
+}
+
+void NamePlanets(UniverseView& view) {
+  for (PlanetMark& planet : view.Planets) {
+    std::string name = GetStoredPlanetName(planet.Id);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    planet.Name = name;
+  }
+}
+
+}  // namespace
+
+bool LoadUniverseView(UniverseView& view) {
+  view.Map = ReadMapFrame();
+  if (!ReadRequiredMap() || !ReadRequiredPlanets()) return false;
+  bool planetNames = false, hullNames = false;
+  if (!ReadNames(view, planetNames, hullNames)) return false;
+  CollectPlanets(view);
+  if (planetNames) NamePlanets(view);
+  return LoadPlayersFile(view) && LoadStarbases(view) && LoadShips(view, hullNames) && LoadWormholes(view) &&
+         LoadIonStorms(view) && LoadHomeworlds(view);
+}
