@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build demo test deps clean
+.PHONY: all build demo test deps clean fuzz
 
 all: build
 
@@ -19,6 +19,11 @@ build: $(BUILD)/CMakeCache.txt
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The libFuzzer targets (clang), in build-fuzz/fuzz/fuzz_<target>.
+fuzz: | deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DZENOMAP_BUILD_FUZZ=ON -DZENOMAP_BUILD_TESTS=OFF -DZENOMAP_BUILD_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS)
 
 demo: build
 	scripts/demo $(BUILD)

@@ -1,0 +1,112 @@
+#include "fuzz/harness_session.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "core/files.h"
+#include "core/messages.h"
+#include "gamedata/datastore.h"
+#include "settings/zconfig.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string gameDirectory;
+std::string console;
+
+void RemoveGameDirectory() {
+  std::error_code ignored;
+  if (!gameDirectory.empty()) fs::remove_all(gameDirectory, ignored);
+}
+
+// Created on first use, removed when the process ends normally.
+const std::string& HarnessDirectory() {
+  if (gameDirectory.empty()) {
+    std::string pattern = (fs::temp_directory_path() / "zm_fuzz_XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create " + pattern);
+    gameDirectory = pattern;
+    std::atexit(RemoveGameDirectory);
+  }
+  return gameDirectory;
+}
+
+void EmptyDirectory(const std::string& directory) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(directory)) fs::remove_all(entry.path());
+}
+
+// Collects the console of one input in memory.
+class ConsoleCapture {
+ public:
+  ConsoleCapture() : stream_(open_memstream(&buffer_, &size_)) { SetConsoleStream(stream_); }
+  ~ConsoleCapture() {
+    SetConsoleStream(nullptr);
+    if (stream_ != nullptr) std::fclose(stream_);
+    console.assign(buffer_ != nullptr ? buffer_ : "", size_);
+    std::free(buffer_);
+  }
+  ConsoleCapture(const ConsoleCapture&) = delete;
+  ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+
+ private:
+  char* buffer_ = nullptr;
+  std::size_t size_ = 0;
+  FILE* stream_;
+};
+
+bool assertionReached = false;
+
+}  // namespace
+
+// Every call of AssertionFailed from the libraries comes here first (the
+// harness library links with --wrap), so that an assertion is told apart
+// from a fatal stop whose message merely echoes such a text from the input.
+extern "C" [[noreturn]] void __real__Z15AssertionFailedPKci(const char* module, int line);
+extern "C" [[noreturn]] void __wrap__Z15AssertionFailedPKci(const char* module, int line) {
+  assertionReached = true;
+  __real__Z15AssertionFailedPKci(module, line);
+}
+
+void WriteGameFile(const char* name, const uint8_t* data, std::size_t size) {
+  const std::string path = JoinPath(HarnessDirectory(), name);
+  FILE* stream = std::fopen(path.c_str(), "wb");
+  if (stream == nullptr) throw std::runtime_error("cannot write " + path);
+  const bool written = size == 0 || std::fwrite(data, 1, size, stream) == size;
+  if (std::fclose(stream) != 0 || !written) throw std::runtime_error("cannot write " + path);
+}
+
+void WriteSplitInput(const char* first, const char* second, const uint8_t* data, std::size_t size) {
+  std::size_t length = size >= 2 ? static_cast<std::size_t>(data[0] | data[1] << 8) : 0;
+  const std::size_t offset = size >= 2 ? 2 : size;
+  if (length > size - offset) length = size - offset;
+  WriteGameFile(first, data + offset, length);
+  WriteGameFile(second, data + offset + length, size - offset - length);
+}
+
+HarnessOutcome RunHarness(const std::function<void()>& setUp, const std::function<void()>& reader) {
+  const std::string& directory = HarnessDirectory();
+  EmptyDirectory(directory);
+  GameDirectory = RootDirectory = directory;
+  SetFatalStopsThrow(true);
+  SetLogStream(nullptr);
+  bool stopped = false;
+  assertionReached = false;
+  {
+    ConsoleCapture capture;
+    try {
+      DataStoreInit();
+      SetAllDefaults();
+      setUp();
+      reader();
+    } catch (const FatalStop&) {
+      stopped = true;
+    }
+    DataStoreExit();
+  }
+  if (!stopped) return HarnessOutcome::Completed;
+  return assertionReached ? HarnessOutcome::AssertionStop : HarnessOutcome::Stopped;
+}
+
+const std::string& LastHarnessConsole() { return console; }

@@ -1,0 +1,23 @@
+// The per-input frame every harness runs its reader in.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "fuzz/harnesses.h"
+
+// Writes bytes to a file of the harness's game directory.
+void WriteGameFile(const char* name, const uint8_t* data, std::size_t size);
+
+// Empties the game directory, points the game and root directories at it,
+// captures the console, starts the data store with default host options and
+// calls setUp (which writes the input files), then the reader; catches a
+// fatal stop and ends the store.
+HarnessOutcome RunHarness(const std::function<void()>& setUp, const std::function<void()>& reader);
+
+// Splits an input into two files: the first two bytes (little-endian) give
+// the length of the first file's part (cut to what remains), the rest is the
+// second file.
+void WriteSplitInput(const char* first, const char* second, const uint8_t* data, std::size_t size);

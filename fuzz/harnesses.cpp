@@ -1,0 +1,139 @@
+#include "fuzz/harnesses.h"
+
+#include <vector>
+
+#include "fuzz/harness_session.h"
+#include "gamedata/auxdata.h"
+#include "gamedata/gameheader.h"
+#include "gamedata/minefields.h"
+#include "gamedata/planetnames.h"
+#include "gamedata/planets.h"
+#include "gamedata/racenames.h"
+#include "gamedata/ships.h"
+#include "gamedata/specs.h"
+#include "gamedata/starbases.h"
+#include "gamedata/starmap.h"
+#include "players/message_reader.h"
+#include "players/player_messages.h"
+#include "settings/generator_reader.h"
+#include "settings/run_options.h"
+#include "settings/zconfig.h"
+#include "universe/map_mask.h"
+
+namespace {
+
+// A reader of one whole file.
+HarnessOutcome RunFileReader(const char* name, const uint8_t* data, std::size_t size,
+                             const std::function<void()>& reader) {
+  return RunHarness([&] { WriteGameFile(name, data, size); }, reader);
+}
+
+HarnessOutcome FuzzSettings(const uint8_t* data, std::size_t size) {
+  Options.SettingsFileName = "zenomap.src";
+  ResetGeneratorSettings();
+  return RunFileReader("zenomap.src", data, size, [] { ReadGeneratorSettings(); });
+}
+
+HarnessOutcome FuzzHostConfig(const uint8_t* data, std::size_t size) {
+  ResetGeneratorSettings();
+  return RunFileReader("zconfig.src", data, size, [] { ReadHostConfig(); });
+}
+
+HarnessOutcome FuzzMapMask(const uint8_t* data, std::size_t size) {
+  HarnessOutcome outcome = RunFileReader("mask.pgm", data, size, [] { LoadMapMask("mask.pgm"); });
+  ClearMapMask();
+  return outcome;
+}
+
+// The index and the texts are read back, then one message is appended to
+// them, which reads the index's count again.
+HarnessOutcome FuzzMessages(const uint8_t* data, std::size_t size) {
+  return RunHarness([&] { WriteSplitInput("messpnt.ext", "mess.ext", data, size); },
+                    [] {
+                      std::vector<StoredMessage> messages;
+                      ReadPlayerMessages(messages);
+                      if (SendPlayerMessage(1, "Appended\r")) CloseMessageFiles();
+                      CloseMessageFiles();
+                    });
+}
+
+HarnessOutcome FuzzPlanets(const uint8_t* data, std::size_t size) {
+  return RunFileReader("pdata.hst", data, size, [] {
+    uint16_t countWord = 0;
+    ReadPlanets(&countWord);
+  });
+}
+
+HarnessOutcome FuzzShips(const uint8_t* data, std::size_t size) {
+  return RunFileReader("ship.hst", data, size, [] {
+    uint16_t countWord = 0;
+    ReadShips(&countWord);
+  });
+}
+
+HarnessOutcome FuzzStarbases(const uint8_t* data, std::size_t size) {
+  return RunFileReader("bdata.hst", data, size, [] {
+    uint16_t countWord = 0, trailerWord = 0;
+    ReadStarbases(&countWord, &trailerWord);
+  });
+}
+
+HarnessOutcome FuzzGameHeader(const uint8_t* data, std::size_t size) {
+  return RunFileReader("gen.hst", data, size, [] { ReadGameHeader(); });
+}
+
+HarnessOutcome FuzzMinefields(const uint8_t* data, std::size_t size) {
+  return RunHarness([&] { WriteSplitInput("mines.hst", "extmines.hst", data, size); },
+                    [] { ReadMinefields(); });
+}
+
+HarnessOutcome FuzzAuxData(const uint8_t* data, std::size_t size) {
+  return RunFileReader("auxdata.hst", data, size, [] { ReadAuxData(); });
+}
+
+// The same bytes as each of the five component files.
+HarnessOutcome FuzzSpecs(const uint8_t* data, std::size_t size) {
+  return RunHarness(
+      [&] {
+        for (const char* name : {"hullspec.dat", "engspec.dat", "beamspec.dat", "torpspec.dat", "truehull.dat"})
+          WriteGameFile(name, data, size);
+      },
+      [] {
+        ReadHullSpecs();
+        ReadEngineSpecs();
+        ReadBeamSpecs();
+        ReadTorpSpecs();
+        ReadTrueHull();
+      });
+}
+
+HarnessOutcome FuzzRaceNames(const uint8_t* data, std::size_t size) {
+  return RunFileReader("race.nm", data, size, [] { ReadRaceNames(); });
+}
+
+HarnessOutcome FuzzStarMap(const uint8_t* data, std::size_t size) {
+  return RunFileReader("xyplan.dat", data, size, [] { ReadStarMap(); });
+}
+
+HarnessOutcome FuzzPlanetNames(const uint8_t* data, std::size_t size) {
+  return RunFileReader("planet.nm", data, size, [] { ReadPlanetNames(); });
+}
+
+}  // namespace
+
+const std::vector<Harness>& GetHarnesses() {
+  static const std::vector<Harness> harnesses = {
+      {"settings", FuzzSettings},     {"hostconfig", FuzzHostConfig}, {"mapmask", FuzzMapMask},
+      {"messages", FuzzMessages},     {"planets", FuzzPlanets},       {"ships", FuzzShips},
+      {"starbases", FuzzStarbases},   {"gameheader", FuzzGameHeader}, {"minefields", FuzzMinefields},
+      {"auxdata", FuzzAuxData},       {"specs", FuzzSpecs},           {"racenames", FuzzRaceNames},
+      {"starmap", FuzzStarMap},       {"planetnames", FuzzPlanetNames},
+  };
+  return harnesses;
+}
+
+const Harness* FindHarness(const std::string& name) {
+  for (const Harness& harness : GetHarnesses())
+    if (name == harness.name) return &harness;
+  return nullptr;
+}
