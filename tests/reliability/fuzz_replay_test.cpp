@@ -7,12 +7,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/messages.h"
 #include "fuzz/harness_session.h"
 #include "fuzz/harnesses.h"
+
+// Test names and messages show a harness by its name.
+void PrintTo(const Harness& harness, std::ostream* stream) { *stream << harness.name; }
 
 namespace {
 
