@@ -98,8 +98,9 @@ std::vector<uint16_t> FurtherPlanets(uint32_t race, uint16_t homeworld) {
   std::vector<uint16_t> planets;
   for (uint16_t id = 1; id <= 500; ++id)
     if (PlanetExists(id) && GetPlanetOwner(id) == race && id != homeworld) planets.push_back(id);
-  std::stable_sort(planets.begin(), planets.end(),
-                   [&](uint16_t a, uint16_t b) { return DistanceSquared(a, homeworld) < DistanceSquared(b, homeworld); });
+  std::sort(planets.begin(), planets.end(), [&](uint16_t a, uint16_t b) {
+    return std::pair(DistanceSquared(a, homeworld), a) < std::pair(DistanceSquared(b, homeworld), b);
+  });
   return planets;
 }
 
