@@ -1,0 +1,50 @@
+// A small hand-made universe for the report tests: 60 planets on a 10 x 6
+// grid 100 LY apart (planet k at column (k - 1) % 10, row (k - 1) / 10 from
+// (1100, 1100)), no natives, temperature 50, no minerals; races 1..3 play
+// with homeworlds 1 and 60 (two corners) and 15 (inside). Search radii: near
+// 100 (the four nearest neighbours), far 150 (with the diagonals), cash 100,
+// minerals 150.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "universe/search_fixture.h"
+
+class ReportUniverse : public HandUniverse {
+ protected:
+  void SetUp() override {
+    HandUniverse::SetUp();
+    for (int race = 4; race <= kPlayerCount; ++race) Settings.RaceIsPlaying[race] = false;
+    Settings.NearSearchRadius = 100;
+    Settings.FarSearchRadius = 150;
+    Settings.NativeCashSearchRadius = 100;
+    Settings.MineSearchRadius = 150;
+    for (int k = 1; k <= 60; ++k) Place(k, 1100 + 100 * ((k - 1) % 10), 1100 + 100 * ((k - 1) / 10));
+    Analyse();
+    for (uint16_t k = 1; k <= 60; ++k) SetPlanetTemperature(k, 50);
+    ChosenHomeworld[1] = 1;
+    ChosenHomeworld[2] = 15;
+    ChosenHomeworld[3] = 60;
+  }
+
+  static void SetNatives(uint16_t planet, uint32_t race, uint32_t government, uint32_t people) {
+    SetPlanetNativeRace(planet, race);
+    SetPlanetNativeGovernment(planet, government);
+    SetPlanetNatives(planet, people);
+  }
+  static void SetMineral(uint16_t planet, uint32_t mineral, uint32_t core, uint16_t density) {
+    SetPlanetCore(planet, mineral, core);
+    SetPlanetDensity(planet, mineral, density);
+  }
+};
+
+inline std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}

@@ -1,0 +1,240 @@
+// Universe statistics measured on the hand-made 60-planet universe and the
+// lines of their report.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "report_universe.h"
+#include "reports/universe_statistics.h"
+#include "universe/planet_generation.h"
+
+namespace {
+
+class UniverseStatisticsTest : public ReportUniverse {
+ protected:
+  UniverseStatistics Measure() {
+    UniverseStatistics statistics;
+    statistics.fill(-1);
+    Printed printed = CaptureConsole([&] { ComputeUniverseStatistics(statistics); });
+    EXPECT_FALSE(printed.Stopped) << printed.Text;
+    progress_ = printed.Text;
+    return statistics;
+  }
+  std::string progress_;
+};
+
+// 60 planets: 104 pairs 100 LY apart, 90 diagonal pairs 141 LY apart. The
+// homeworlds touch 2 + 4 + 2 of the first and 1 + 4 + 1 of the second.
+TEST_F(UniverseStatisticsTest, NeighboursAroundHomeworldsAndOrdinaryPlanets) {
+  const UniverseStatistics s = Measure();
+  EXPECT_DOUBLE_EQ(s[0], 8.0 / 3);
+  EXPECT_DOUBLE_EQ(s[1], (57 + 2 * 96) / 57.0);  // each ordinary planet counts itself
+  EXPECT_DOUBLE_EQ(s[2], 14.0 / 3);
+  EXPECT_DOUBLE_EQ(s[3], (57 + 2 * 180) / 57.0);
+}
+
+TEST_F(UniverseStatisticsTest, NativesCountedByRaceAndGovernment) {
+  SetNatives(2, 1, 5, 100000);
+  SetNatives(16, 3, 5, 200000);
+  SetNatives(30, 5, 2, 50000);
+  SetNatives(45, 9, 0, 10000);  // a government 0 is counted nowhere
+  const UniverseStatistics s = Measure();
+  EXPECT_EQ(s[kStatNativePlanets], 4);
+  EXPECT_EQ(s[kStatNativeTypeWeights], 500);
+  EXPECT_EQ(s[kStatNativeGovWeights], 425);
+  const std::vector<double> races(s.begin() + kStatNativeRaces, s.begin() + kStatNativeRaces + 9);
+  EXPECT_EQ(races, (std::vector<double>{1, 0, 1, 0, 1, 0, 0, 0, 1}));
+  const std::vector<double> governments(s.begin() + kStatNativeGovernments, s.begin() + kStatNativeGovernments + 9);
+  EXPECT_EQ(governments, (std::vector<double>{0, 1, 0, 0, 2, 0, 0, 0, 0}));
+}
+
+// Cash within 100 LY: planet 2 lies beside homeworld 1, planet 16 beside
+// homeworld 15; planet 45 has only ordinary planets around it. The check is
+// off, yet the cash values are computed and kept.
+TEST_F(UniverseStatisticsTest, NativeCashAroundHomeworldsAndOrdinaryPlanets) {
+  Settings.NativeCashCheck = false;
+  SetNatives(2, 1, 5, 100000);
+  SetNatives(16, 3, 5, 200000);
+  SetNatives(45, 2, 6, 900000);
+  const double c2 = PlanetNativeCash(2), c16 = PlanetNativeCash(16), c45 = PlanetNativeCash(45);
+  ASSERT_GT(c2 * c16 * c45, 0);
+  const UniverseStatistics s = Measure();
+  EXPECT_DOUBLE_EQ(s[4], (c2 + c16) / 3);
+  EXPECT_DOUBLE_EQ(s[5], (3 * c2 + 4 * c16 + 5 * c45) / 57);
+  EXPECT_EQ(NativeCashValue[2], c2);
+  EXPECT_EQ(NativeCashValue[45], c45);
+}
+
+// Minerals within 150 LY. Planet 11 lies below homeworld 1, planet 16 (whose
+// natives double its mining) beside homeworld 15, planet 59 beside
+// homeworld 60. The molybdenum of homeworld 15 itself counts nowhere.
+TEST_F(UniverseStatisticsTest, MinableMineralsAroundHomeworldsAndOrdinaryPlanets) {
+  Settings.MineCheck = false;
+  SetMineral(11, CargoTritanium, 1000, 50);
+  SetNatives(16, 3, 5, 200000);
+  SetMineral(16, CargoDuranium, 400, 10);
+  SetMineral(15, CargoMolybdenum, 1000, 100);
+  SetMineral(59, CargoMolybdenum, 200, 10);
+  const double t11 = PlanetMinable(11, CargoTritanium, 20);
+  const double d16 = PlanetMinable(16, CargoDuranium, 20);
+  const double m59 = PlanetMinable(59, CargoMolybdenum, 20);
+  ASSERT_GT(t11 * d16 * m59, 0);
+  const UniverseStatistics s = Measure();
+  EXPECT_DOUBLE_EQ(s[6], t11 / 3);
+  EXPECT_DOUBLE_EQ(s[7], 5 * t11 / 57);
+  EXPECT_DOUBLE_EQ(s[8], d16 / 3);
+  EXPECT_DOUBLE_EQ(s[9], 8 * d16 / 57);
+  EXPECT_DOUBLE_EQ(s[10], m59 / 3);
+  EXPECT_DOUBLE_EQ(s[11], 5 * m59 / 57);
+  EXPECT_EQ(MinableT[11], t11);
+  EXPECT_EQ(MinableD[16], d16);
+  // Cores and densities are averaged over all 60 planets.
+  const std::vector<double> cores(s.begin() + 12, s.begin() + 20);
+  EXPECT_EQ(cores, (std::vector<double>{0, 0, 1000 / 60.0, 50 / 60.0, 400 / 60.0, 10 / 60.0, 1200 / 60.0,
+                                        110 / 60.0}));
+}
+
+TEST_F(UniverseStatisticsTest, ClimateClassesMeanAndDeviation) {
+  const uint16_t temperatures[10] = {100, 86, 85, 65, 64, 40, 39, 15, 14, 0};
+  for (uint16_t k = 0; k < 10; ++k) SetPlanetTemperature(k + 1, temperatures[k]);
+  const UniverseStatistics s = Measure();
+  const std::vector<double> classes(s.begin() + kStatClimate, s.begin() + kStatClimate + 5);
+  EXPECT_EQ(classes, (std::vector<double>{2, 2, 52, 2, 2}));
+  EXPECT_DOUBLE_EQ(s[kStatMeanTemperature], 3008 / 60.0);
+  EXPECT_NEAR(s[kStatTemperatureDeviation], 13.343496126910981, 1e-12);
+}
+
+TEST(ClimateClass, Boundaries) {
+  const struct {
+    int temperature, climate;
+  } cases[] = {{100, 0}, {86, 0}, {85, 1}, {65, 1}, {64, 2}, {40, 2}, {39, 3}, {15, 3}, {14, 4}, {0, 4}};
+  for (const auto& c : cases) EXPECT_EQ(ClimateClass(c.temperature), c.climate) << c.temperature;
+}
+
+TEST_F(UniverseStatisticsTest, ProgressLinesOnlyOutsideTheTestMode) {
+  Measure();
+  EXPECT_EQ(progress_,
+            "Computing statistics...\n* Near/far planets.\n* Natives number and government.\n* Natives cash.\n"
+            "* Minerals.\n* Climate.\n");
+  Options.TestMode = true;
+  Measure();
+  EXPECT_EQ(progress_, "");
+}
+
+// Without homeworlds every present planet is ordinary, and the values
+// around homeworlds are 0.
+TEST_F(UniverseStatisticsTest, NoHomeworlds) {
+  for (int race = 1; race <= 3; ++race) Settings.OwnedPlanets[race] = 0;
+  const UniverseStatistics s = Measure();
+  EXPECT_EQ(s[0], 0);
+  EXPECT_EQ(s[2], 0);
+  EXPECT_DOUBLE_EQ(s[1], (60 + 2 * 104) / 60.0);
+  Printed printed = CaptureConsole([&] { PrintUniverseStatistics(s); });
+  const std::vector<std::string> lines = SplitLines(printed.Text);
+  ASSERT_GE(lines.size(), 9u);
+  const std::vector<std::string> head(lines.begin(), lines.begin() + 9);
+  EXPECT_EQ(head, (std::vector<std::string>{"Displaying statistics...", "", "* Universe statistics",
+                                            "              Uni   ", "Near    :     4.47 ", "Far     :     7.47 ",
+                                            "Cash    :     0.00 ", "Trit    :     0.00 ", "Dur     :     0.00 "}));
+}
+
+// The report of a record made by hand, with default settings apart from the
+// density range of tritanium.
+TEST_F(UniverseStatisticsTest, ReportLines) {
+  Settings.PlanetDensityRanges[1] = 30;
+  Settings.PlanetDensityRanges[5] = 50;
+  Settings.PlanetsNumber = 500;
+  Settings.WraparoundRectangle = {1000, 1000, 2000, 3000};
+  UniverseStatistics s{};
+  s[0] = 3, s[1] = 4;      // near
+  s[2] = 9.5, s[3] = 0;    // far: no ordinary value, ratio 0
+  s[12] = 2327.5, s[13] = 55;
+  s[14] = 1000, s[15] = 20;
+  s[kStatNativePlanets] = 200;
+  s[kStatNativeTypeWeights] = 500;
+  s[kStatNativeGovWeights] = 425;
+  s[kStatNativeRaces + 4] = 50;  // Amorphous
+  s[kStatNativeGovernments + 0] = 10;
+  s[kStatClimate + 2] = 125;
+  s[kStatMeanTemperature] = 49.96;
+  s[kStatTemperatureDeviation] = 12.346;
+  Printed printed = CaptureConsole([&] { PrintUniverseStatistics(s); });
+  const std::vector<std::string> lines = SplitLines(printed.Text);
+  const std::vector<std::string> expected = {
+      "Displaying statistics...",
+      "",
+      "* Homeworlds statistics",
+      "              Home      Uni   Home/Uni",
+      "Near    :     3.00     4.00    75.00 %",
+      "Far     :     9.50     0.00     0.00 %",
+      "Cash    :     0.00     0.00     0.00 %",
+      "Trit    :     0.00     0.00     0.00 %",
+      "Dur     :     0.00     0.00     0.00 %",
+      "Moly    :     0.00     0.00     0.00 %",
+      "",
+      "* Universe minerals",
+      "           Universe              Expected            Uni/Exp",
+      "           Core   Density        Core   Density      Core     Density",
+      "Neut :  2327.50   55.00 %     2327.50   55.00 %    100.00 %  100.00 %",
+      "Trit :  1000.00   20.00 %     1687.50   40.00 %     59.26 %   50.00 %",
+      "Dur  :     0.00    0.00 %     1112.50   55.00 %      0.00 %    0.00 %",
+      "Moly :     0.00    0.00 %      395.00   55.00 %      0.00 %    0.00 %",
+      "",
+      "* Natives races",
+      "                 Universe  Expected    Uni/Exp",
+      "      Humanoid :   0.00 %   10.00 %      0.00 %",
+      "      Bovinoid :   0.00 %   10.00 %      0.00 %",
+      "     Reptilian :   0.00 %   10.00 %      0.00 %",
+      "         Avian :   0.00 %   10.00 %      0.00 %",
+      "     Amorphous :  25.00 %   20.00 %    125.00 %",
+      "     Insectoid :   0.00 %   10.00 %      0.00 %",
+      "     Amphibian :   0.00 %   10.00 %      0.00 %",
+      "    Ghipsoldal :   0.00 %   10.00 %      0.00 %",
+      "    Siliconoid :   0.00 %   10.00 %      0.00 %",
+      "",
+      "* Natives governments",
+      "                 Universe  Expected    Uni/Exp",
+      "       Anarchy :   5.00 %    5.88 %     85.00 %",
+      "     PreTribal :   0.00 %   11.76 %      0.00 %",
+      "   EarlyTribal :   0.00 %   11.76 %      0.00 %",
+      "        Tribal :   0.00 %   11.76 %      0.00 %",
+      "        Feudal :   0.00 %   17.65 %      0.00 %",
+      "      Monarchy :   0.00 %   11.76 %      0.00 %",
+      "Representative :   0.00 %   11.76 %      0.00 %",
+      " Participatory :   0.00 %   11.76 %      0.00 %",
+      "         Unity :   0.00 %    5.88 %      0.00 %",
+      "",
+      "* Climate statistic",
+      "    Desert :  0.00 %",
+      "  Tropical :  0.00 %",
+      "      Warm : 25.00 %",
+      "      Cool :  0.00 %",
+      "    Arctic :  0.00 %",
+      "",
+      "Mean temperature (std dev.):  50.0 (12.35) F",
+      "",
+      "* Universe surface",
+      "   2000000 square LY ( 50.00 % of standard area).",
+      " 250.0 planets per 10^6 square LYs ( standard is  125.0 ).",
+      "  1.50 races per 10^6 square LYs ( standard is   2.75 ).",
+      ""};
+  ASSERT_EQ(lines.size(), expected.size());
+  for (std::size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(lines[k], expected[k]) << "line " << k;
+}
+
+// A universe without natives and a map rectangle without area: zeros, no
+// infinities.
+TEST_F(UniverseStatisticsTest, EmptyDivisorsShowZero) {
+  Settings.WraparoundRectangle = {1000, 1000, 1000, 3000};
+  UniverseStatistics s{};
+  Printed printed = CaptureConsole([&] { PrintUniverseStatistics(s); });
+  const std::vector<std::string> lines = SplitLines(printed.Text);
+  ASSERT_EQ(lines.size(), 57u);
+  EXPECT_EQ(lines[21], "      Humanoid :   0.00 %    0.00 %      0.00 %");
+  EXPECT_EQ(lines[53], "         0 square LY (  0.00 % of standard area).");
+  EXPECT_EQ(lines[54], "   0.0 planets per 10^6 square LYs ( standard is  125.0 ).");
+  EXPECT_EQ(lines[55], "  0.00 races per 10^6 square LYs ( standard is   2.75 ).");
+}
+
+}  // namespace
