@@ -1,4 +1,6 @@
 // pdata.hst as text.
+#include <string>
+
 #include "gamedata/planets.h"
 #include "tools/zenoview/dumpers.h"
 #include "tools/zenoview/record_line.h"
@@ -7,7 +9,8 @@ namespace {
 
 std::string PlanetLine(uint16_t id) {
   RecordLine line("planet", id);
-  line.Number("Owner", GetPlanetOwner(id)).Text("FriendlyCode", GetPlanetFriendlyCode(id), false);
+  // Fixed-width fields are shown byte for byte, zero bytes included.
+  line.Number("Owner", GetPlanetOwner(id)).Text("FriendlyCode", std::string(GetPlanetFriendlyCode(id), 3), false);
   line.Number("Mines", GetPlanetMines(id)).Number("Factories", GetPlanetFactories(id));
   line.Number("Defence", GetPlanetDefence(id));
   static const char* const kSurface[] = {"SurfaceN", "SurfaceT", "SurfaceD", "SurfaceM"};

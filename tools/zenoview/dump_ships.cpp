@@ -1,4 +1,6 @@
 // ship.hst as text.
+#include <string>
+
 #include "gamedata/ships.h"
 #include "tools/zenoview/dumpers.h"
 #include "tools/zenoview/record_line.h"
@@ -13,7 +15,8 @@ void AddAmounts(RecordLine& line, const char* prefix, uint16_t (*get)(uint16_t, 
 std::string ShipLine(uint16_t id) {
   RecordLine line("ship", id);
   line.Number("ShipId", GetShipId(id)).Number("Owner", GetShipOwner(id));
-  line.Text("FriendlyCode", GetShipFriendlyCode(id), false).Number("Warp", GetShipWarp(id));
+  // Fixed-width fields are shown byte for byte, zero bytes included.
+  line.Text("FriendlyCode", std::string(GetShipFriendlyCode(id), 3), false).Number("Warp", GetShipWarp(id));
   line.Number("WaypointDX", GetShipWaypointDX(id)).Number("WaypointDY", GetShipWaypointDY(id));
   line.Number("X", GetShipX(id)).Number("Y", GetShipY(id));
   line.Number("Engine", GetShipEngine(id)).Number("Hull", GetShipHull(id));
@@ -23,7 +26,7 @@ std::string ShipLine(uint16_t id) {
   line.Number("Mission", GetShipMission(id)).Number("Enemy", GetShipEnemy(id));
   line.Number("TowTarget", GetShipTowTarget(id)).Number("Damage", GetShipDamage(id));
   line.Number("Crew", GetShipCrew(id)).Number("Clans", GetShipCargo(id, CargoColonists));
-  line.Text("Name", GetShipName(id));
+  line.Text("Name", std::string(GetShipName(id), 20));
   static const char* const kCargo[] = {"CargoN", "CargoT", "CargoD", "CargoM"};
   for (uint32_t m = 0; m < 4; ++m) line.Number(kCargo[m], GetShipCargo(id, m));
   line.Number("Supplies", GetShipCargo(id, CargoSupplies));

@@ -69,10 +69,25 @@ void ApplyGeneratorSettings(MapFrame& frame) {
 
 }  // namespace
 
+// The host plays with zconfig.src, but the generator may have made the map
+// with other values of its own; the game master wants to know.
+void CompareWithGenerator(MapFrame& frame) {
+  MapFrame generator = frame;
+  ApplyGeneratorSettings(generator);
+  if (generator.Wraps == frame.Wraps && generator.X1 == frame.X1 && generator.Y1 == frame.Y1 &&
+      generator.X2 == frame.X2 && generator.Y2 == frame.Y2)
+    return;
+  frame.Remark = std::string(kGeneratorFile) + " made the map for " + std::to_string(generator.X1) + "," +
+                 std::to_string(generator.Y1) + " to " + std::to_string(generator.X2) + "," +
+                 std::to_string(generator.Y2) + (generator.Wraps ? " with" : " without") + " wrap-around";
+}
+
 MapFrame ReadMapFrame() {
   if (GameFileFound(kHostFile)) {
     ReadHostConfig();
-    return FrameFromHost(kHostFile);
+    MapFrame frame = FrameFromHost(kHostFile);
+    CompareWithGenerator(frame);
+    return frame;
   }
   MapFrame frame = FrameFromHost("host defaults");
   ApplyGeneratorSettings(frame);

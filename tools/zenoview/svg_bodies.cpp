@@ -30,7 +30,7 @@ void AppendPlanet(std::string& svg, const UniverseView& view, const PlanetMark& 
   const double x = p.X(planet.X), y = p.Y(planet.Y);
   const std::string colour = PlayerColour(planet.Owner);
   if (planet.NativeRace != 0)
-    svg += Circle("natives", x, y, 6.5, " fill=\"none\" stroke=\"#8fe3a0\" stroke-width=\"1.2\"");
+    svg += Circle("natives", x, y, 5, " fill=\"none\" stroke=\"#6fcf87\" stroke-width=\"1\" stroke-opacity=\"0.75\"");
   if (planet.Homeworld)
     svg += Circle("homeworld", x, y, 10, " fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"2.5\"",
                   "Homeworld of " + OwnerName(view, planet.Owner));

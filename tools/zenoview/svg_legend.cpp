@@ -55,12 +55,12 @@ void AppendKey(std::string& svg, const UniverseView& view, double y) {
   std::vector<Entry> entries = {
       {SampleCircle(0, 2.8, std::string(" fill=\"") + PlayerColour(0) + "\""), "planet, nobody's"},
       {SampleCircle(0, 4.5, std::string(" fill=\"") + PlayerColour(1) + "\""), "planet, in a race's colour"},
-      {SampleCircle(0, 6.5, " fill=\"none\" stroke=\"#8fe3a0\" stroke-width=\"1.2\""), "natives on the planet"},
+      {SampleCircle(0, 5, " fill=\"none\" stroke=\"#6fcf87\" stroke-width=\"1\""), "natives on the planet"},
       {SampleCircle(0, 8, " fill=\"none\" stroke=\"#e8eaf0\" stroke-width=\"2.5\""), "homeworld"},
       {"<rect x=\"" + FormatNumber(x - 7) + "\" y=\"-7\" width=\"14\" height=\"14\" fill=\"none\" stroke=\"#e8eaf0\" stroke-width=\"1.8\"/>", "starbase"},
       {"<path d=\"M" + FormatNumber(x) + ",-5 l4.5,9 l-9,0 z\" fill=\"#e8eaf0\"/>", "ship (line: its course)"},
-      {SampleLine(0, " stroke=\"#e0e6ff\" stroke-width=\"1.8\" marker-start=\"url(#arrow-two-way)\" marker-end=\"url(#arrow-two-way)\""), "wormhole, both ways"},
-      {SampleLine(0, " stroke=\"#ffb347\" stroke-width=\"1.8\" stroke-dasharray=\"7 4\" marker-end=\"url(#arrow-one-way)\""), "wormhole, one way"},
+      {SampleLine(0, " stroke=\"#e0e6ff\" stroke-width=\"1.3\" marker-start=\"url(#arrow-two-way)\" marker-end=\"url(#arrow-two-way)\""), "wormhole, both ways"},
+      {SampleLine(0, " stroke=\"#ffb347\" stroke-width=\"1.3\" stroke-dasharray=\"7 4\" marker-end=\"url(#arrow-one-way)\""), "wormhole, one way"},
       {"<path d=\"M" + FormatNumber(x - 4) + ",-4 l8,8 m0,-8 l-8,8\" stroke=\"#e0e6ff\" stroke-width=\"1.5\"/>", "where a wormhole end drifts"},
       {SampleCircle(0, 7, " fill=\"#7fb2ff\" fill-opacity=\"0.18\" stroke=\"#7fb2ff\" stroke-dasharray=\"4 3\""), "ion storm (line: heading)"},
   };

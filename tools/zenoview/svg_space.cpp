@@ -89,7 +89,7 @@ void AppendWormholes(std::string& svg, const UniverseView& view, const Projectio
   for (const WormholeRecord& w : view.Wormholes) {
     const bool oneWay = w.Mass < 0;
     const char* colour = oneWay ? "#ffb347" : "#e0e6ff";
-    const std::string style = std::string(" stroke=\"") + colour + "\" stroke-width=\"1.8\"" +
+    const std::string style = std::string(" stroke=\"") + colour + "\" stroke-width=\"1.3\" stroke-opacity=\"0.8\"" +
                               (oneWay ? " stroke-dasharray=\"7 4\" marker-end=\"url(#arrow-one-way)\""
                                       : " marker-start=\"url(#arrow-two-way)\" marker-end=\"url(#arrow-two-way)\"");
     svg += std::string("<g class=\"wormhole ") + (oneWay ? "one-way" : "two-way") + "\">" +

@@ -94,6 +94,7 @@ void NamePlanets(UniverseView& view) {
 
 bool LoadUniverseView(UniverseView& view) {
   view.Map = ReadMapFrame();
+  if (!view.Map.Remark.empty()) view.Notes.push_back(view.Map.Remark);
   if (!ReadRequiredMap() || !ReadRequiredPlanets()) return false;
   bool planetNames = false, hullNames = false;
   if (!ReadNames(view, planetNames, hullNames)) return false;

@@ -16,6 +16,7 @@ struct MapFrame {
   int X1 = 1000, Y1 = 1000, X2 = 3000, Y2 = 3000;
   bool Wraps = false;
   std::string Source;  // "zconfig.src", "zenomap.src" or "host defaults"
+  std::string Remark;  // how zenomap.src differs from zconfig.src, if it does
 };
 
 struct PlanetMark {
@@ -70,6 +71,7 @@ bool LoadUniverseView(UniverseView& view);
 // The map frame the host plays with: the host options of zconfig.src when
 // the game directory has one; otherwise AllowWraparoundMap and
 // WraparoundRectangle of the %ZENOMAP section of zenomap.src when present;
-// otherwise the host defaults. Reads zconfig.src through the host
+// otherwise the host defaults. With both files, a difference in the two
+// values is described in Remark. Reads zconfig.src through the host
 // configuration reader (ReadHostConfig).
 MapFrame ReadMapFrame();
