@@ -1,0 +1,128 @@
+// The homeworld search against a plain model of its rules, on small sets of
+// candidates where restarts and failures are common: the same seed must give
+// the same homeworlds, the same result and the same number of draws.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+
+#include "random/ranmar.h"
+#include "settings/generator_settings.h"
+#include "universe/homeworld_checks.h"
+#include "universe/homeworld_search.h"
+#include "universe/map_analysis.h"
+
+namespace {
+
+// A small generator for the test universes only (not the one under test).
+struct FixtureNumbers {
+  uint64_t state;
+  uint32_t Below(uint32_t n) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return static_cast<uint32_t>(state % n);
+  }
+};
+
+using Homeworlds = std::array<uint16_t, 12>;
+
+// Races 1..11 in order; up to 5000 draws of RandomBelow(500) + 1 per race
+// that needs one; accepted when a candidate at least R from every earlier
+// homeworld and (R 0) not one of them; every refused draw counts; 5000
+// refusals clear all and restart unless the count exceeds MaxHWCounter; the
+// count is tested after every race.
+bool ModelSearch(Homeworlds& chosen) {
+  const int64_t limit = Settings.MaxHWCounter;
+  const uint32_t r2 = static_cast<uint32_t>(Settings.HomeworldsRadius) * Settings.HomeworldsRadius;
+  int64_t refused = 0;
+  for (;;) {
+    chosen.fill(0);
+    bool restart = false;
+    for (int race = 1; race <= 11 && !restart; ++race) {
+      if (Settings.RaceIsPlaying[race] && Settings.OwnedPlanets[race] != 0) {
+        bool accepted = false;
+        for (int draw = 0; draw < 5000 && !accepted; ++draw) {
+          const int p = RandomBelow(500) + 1;
+          bool ok = HomeworldCandidate[p];
+          for (int e = 1; e < race && ok; ++e) {
+            if (chosen[e] == 0) continue;
+            if (chosen[e] == p || DistanceTable[p][chosen[e]] < r2) ok = false;
+          }
+          if (ok) {
+            chosen[race] = static_cast<uint16_t>(p);
+            accepted = true;
+          } else {
+            ++refused;
+          }
+        }
+        if (!accepted) {
+          chosen.fill(0);
+          if (refused > limit) return false;
+          restart = true;
+          continue;
+        }
+      }
+      if (refused > limit) return false;
+    }
+    if (!restart) return true;
+  }
+}
+
+TEST(HomeworldSearchModel, SameDrawsHomeworldsAndResultAsThePlainRules) {
+  FixtureNumbers numbers{0x9E3779B97F4A7C15ull};
+  const int32_t radii[] = {0, 30, 60, 90, 150};
+  const int32_t limits[] = {0, 30, 4999, 5000, 12000};
+  const int candidateCounts[] = {1, 2, 4, 9, 25};
+  int found = 0, failed = 0;
+  for (int round = 0; round < 160; ++round) {
+    Settings = GeneratorSettings{};
+    Settings.HomeworldsRadius = radii[numbers.Below(5)];
+    Settings.MaxHWCounter = limits[numbers.Below(5)];
+    for (int race = 1; race <= 11; ++race) {
+      Settings.RaceIsPlaying[race] = numbers.Below(4) != 0;
+      Settings.OwnedPlanets[race] = numbers.Below(5) == 0 ? 0 : 1;
+    }
+    // Candidates on a grid of 30 light years inside a 300 x 300 square, so
+    // that the radius often blocks and often falls exactly on a distance.
+    HomeworldCandidate.fill(false);
+    std::array<uint16_t, 25> ids{};
+    std::array<int32_t, 25> xs{}, ys{};
+    const int count = candidateCounts[numbers.Below(5)];
+    for (int k = 0; k < count; ++k) {
+      ids[k] = static_cast<uint16_t>(1 + numbers.Below(500));
+      xs[k] = static_cast<int32_t>(30 * numbers.Below(10));
+      ys[k] = static_cast<int32_t>(30 * numbers.Below(10));
+      HomeworldCandidate[ids[k]] = true;
+    }
+    for (int a = 0; a < count; ++a) {
+      for (int b = 0; b < count; ++b) {
+        const int32_t dx = xs[a] - xs[b], dy = ys[a] - ys[b];
+        DistanceTable[ids[a]][ids[b]] = static_cast<uint32_t>(dx * dx + dy * dy);
+      }
+      DistanceTable[ids[a]][ids[a]] = 0;
+    }
+    const int32_t seed = static_cast<int32_t>(1 + numbers.Below(30000));
+    SCOPED_TRACE(testing::Message() << "round " << round << ", seed " << seed << ", radius "
+                                    << Settings.HomeworldsRadius << ", MaxHWCounter " << Settings.MaxHWCounter
+                                    << ", candidates " << count);
+
+    SeedRandom(seed);
+    Homeworlds expected{};
+    const bool expectedResult = ModelSearch(expected);
+    const int32_t expectedNext = RandomBelow(1000000);
+
+    SeedRandom(seed);
+    ChosenHomeworld.fill(7);
+    const bool result = SearchHomeworlds();
+    ASSERT_EQ(result, expectedResult);
+    EXPECT_EQ(RandomBelow(1000000), expectedNext) << "number of draws";
+    for (int race = 1; race <= 11; ++race) EXPECT_EQ(ChosenHomeworld[race], expected[race]) << "race " << race;
+    ++(result ? found : failed);
+  }
+  // The rounds must cover both outcomes, or the comparison proves little.
+  EXPECT_GT(found, 10);
+  EXPECT_GT(failed, 10);
+}
+
+}  // namespace
