@@ -143,11 +143,8 @@ bool TryConstruction(const ConstructionStyle& style) {
 }
 
 void ConstructUniverse() {
-  if (Options.TestMode) {
-    // The test mode repeats TryConstruction or TryPlanetGenerations and
-    // prints its summaries; it is not part of this build yet.
-    FatalError("Test mode (-z) is not available in this version.");
-  }
+  // The test mode (reports/test_mode.h) runs instead of this call.
+  ZM_ASSERT(!Options.TestMode);
   WaitShown = false;
   Failures = ConstructionFailures{};
   if (TryConstruction(ConstructionStyle{})) return;
