@@ -38,9 +38,11 @@ void AppendPlanet(std::string& svg, const UniverseView& view, const PlanetMark& 
   svg += Circle(owned ? "planet owned" : "planet unowned", x, y, owned ? 4.5 : 2.8,
                 " fill=\"" + colour + "\"" + Attribute("data-id", std::to_string(planet.Id)),
                 PlanetTooltip(view, planet));
+  // A name near the right edge of the panel goes to the left of its planet.
+  const bool leftward = x > kPanelLeft + kPanelSize - 110;
   if (planet.Homeworld && !planet.Name.empty())
-    svg += TextElement("homeworld-label", x + 14, y + 12, planet.Name,
-                       " font-size=\"11\" fill=\"" + colour + "\"");
+    svg += TextElement("homeworld-label", leftward ? x - 14 : x + 14, y + 12, planet.Name,
+                       " font-size=\"11\" fill=\"" + colour + "\"" + (leftward ? " text-anchor=\"end\"" : ""));
 }
 
 // Ships at one place are drawn as one stack; the first ones get the
