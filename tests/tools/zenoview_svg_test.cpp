@@ -139,6 +139,14 @@ TEST_F(ZenoviewGameTest, MissingGameDirectoryIsNamed) {
   EXPECT_NE(TakeConsole().find("Game directory '" + base_ + "/nowhere' not found."), std::string::npos);
 }
 
+TEST_F(ZenoviewGameTest, PictureNeverReplacesAGameFile) {
+  const std::string before = ReadBytes(GamePath("pdata.hst"));
+  EXPECT_EQ(RunViewer({"--svg", GamePath("pdata.hst"), game_, root_}), 1);
+  EXPECT_NE(TakeConsole().find("Error: The picture's file name must end in .svg: '" + GamePath("pdata.hst") + "'."),
+            std::string::npos);
+  EXPECT_EQ(ReadBytes(GamePath("pdata.hst")), before);
+}
+
 TEST_F(ZenoviewGameTest, UnwritablePictureIsReportedAndLeavesNothing) {
   const std::string target = base_ + "/no/such/dir/picture.svg";
   EXPECT_EQ(RunViewer({"--svg", target, game_, root_}), 1);

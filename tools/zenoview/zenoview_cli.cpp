@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ int Usage(int status) {
   return status;
 }
 
+bool HasSvgSuffix(const std::string& path) {
+  const std::string suffix = path.size() >= 4 ? path.substr(path.size() - 4) : "";
+  return strcasecmp(suffix.c_str(), ".svg") == 0;
+}
+
 int RunText(const std::vector<std::string>& files) {
   int status = 0;
   for (const std::string& file : files) {
@@ -58,9 +64,14 @@ int RunPicture(const std::string& gameDirectory, const std::string& rootDirector
     PrintError("Game directory '%s' not found.", gameDirectory.c_str());
     return 1;
   }
+  if (output.empty()) output = JoinPath(gameDirectory, kDefaultPictureName);
+  if (!HasSvgSuffix(output)) {
+    // A mistyped name must not replace a game file with a picture.
+    PrintError("The picture's file name must end in .svg: '%s'.", output.c_str());
+    return 1;
+  }
   GameDirectory = gameDirectory;
   RootDirectory = rootDirectory;
-  if (output.empty()) output = JoinPath(gameDirectory, kDefaultPictureName);
   StartStore();
   UniverseView view;
   view.GameName = gameDirectory;
