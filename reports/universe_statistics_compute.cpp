@@ -12,6 +12,7 @@
 #include "universe/homeworld_checks.h"
 #include "universe/homeworld_search.h"
 #include "universe/map_analysis.h"
+#include "universe/neighbour_lists.h"
 #include "universe/planet_generation.h"
 
 namespace {
@@ -47,16 +48,32 @@ int64_t Squared(int32_t radius) { return static_cast<int64_t>(radius) * radius; 
 
 double Quotient(double sum, std::size_t count) { return count > 0 ? sum / static_cast<double>(count) : 0.0; }
 
-// Average over the homeworlds of the sum of value(x) over every present
-// planet x other than the homeworld within the radius. The sums are 64-bit
-// so that a wide radius cannot wrap them.
+// Sum of value(x) over the present planets x other than the center within
+// the radius (only ordinary ones when asked). Reads the neighbour lists of
+// the map when they reach that far, else every present planet. The sums
+// are 64-bit so that a wide radius cannot wrap them.
 template <typename Value>
-double AverageAroundHomeworlds(const HomeworldSet& set, int32_t radius, Value value) {
+uint64_t SumAround(const HomeworldSet& set, uint16_t center, int32_t radius, bool ordinaryOnly, Value value) {
   const int64_t limit = Squared(radius);
   uint64_t sum = 0;
-  for (uint16_t home : set.Ids)
-    for (uint16_t x = 1; x <= kPlanetCount; ++x)
-      if (PlanetPresent[x] && x != home && SquaredDistance(home, x) <= limit) sum += value(x);
+  if (PlanetPresent[center] && limit <= static_cast<int64_t>(NeighbourReachSquared())) {
+    for (const Neighbour& n : NeighboursWithin(center, static_cast<uint32_t>(limit)))
+      if (!ordinaryOnly || !set.IsHomeworld[n.Id]) sum += value(n.Id);
+    return sum;
+  }
+  for (uint16_t x = 1; x <= kPlanetCount; ++x) {
+    if (!PlanetPresent[x] || x == center || (ordinaryOnly && set.IsHomeworld[x])) continue;
+    if (SquaredDistance(center, x) <= limit) sum += value(x);
+  }
+  return sum;
+}
+
+// Average over the homeworlds of the sum of value(x) over every present
+// planet x other than the homeworld within the radius.
+template <typename Value>
+double AverageAroundHomeworlds(const HomeworldSet& set, int32_t radius, Value value) {
+  uint64_t sum = 0;
+  for (uint16_t home : set.Ids) sum += SumAround(set, home, radius, false, value);
   return Quotient(static_cast<double>(sum), set.Ids.size());
 }
 
@@ -64,11 +81,8 @@ double AverageAroundHomeworlds(const HomeworldSet& set, int32_t radius, Value va
 // ordinary planet b within the radius, a itself included.
 template <typename Value>
 double AverageAroundOrdinary(const HomeworldSet& set, int32_t radius, Value value) {
-  const int64_t limit = Squared(radius);
   uint64_t sum = 0;
-  for (uint16_t a : set.Ordinary)
-    for (uint16_t b : set.Ordinary)
-      if (DistanceTable[a][b] <= limit) sum += value(b);  // 0 on the diagonal
+  for (uint16_t a : set.Ordinary) sum += value(a) + SumAround(set, a, radius, true, value);
   return Quotient(static_cast<double>(sum), set.Ordinary.size());
 }
 

@@ -34,6 +34,26 @@ TEST_F(UniverseStatisticsTest, NeighboursAroundHomeworldsAndOrdinaryPlanets) {
   EXPECT_DOUBLE_EQ(s[3], (57 + 2 * 180) / 57.0);
 }
 
+// A radius beyond the map's neighbour lists is measured over all pairs, and
+// gives what lists of that reach give.
+TEST_F(UniverseStatisticsTest, RadiusBeyondTheNeighbourLists) {
+  Settings.NearSearchRadius = 300;
+  const UniverseStatistics allPairs = Measure();
+  Analyse();  // lists that reach 300 LY
+  const UniverseStatistics lists = Measure();
+  for (int k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(allPairs[k], lists[k]) << k;
+  EXPECT_GT(allPairs[0], 14.0 / 3);
+}
+
+// A provided homeworld that is not on the map has no neighbours and takes
+// no planet from the ordinary ones.
+TEST_F(UniverseStatisticsTest, HomeworldOffTheMap) {
+  ChosenHomeworld[3] = 100;
+  const UniverseStatistics s = Measure();
+  EXPECT_DOUBLE_EQ(s[0], 6.0 / 3);
+  EXPECT_DOUBLE_EQ(s[1], (58 + 2 * 98) / 58.0);
+}
+
 TEST_F(UniverseStatisticsTest, NativesCountedByRaceAndGovernment) {
   SetNatives(2, 1, 5, 100000);
   SetNatives(16, 3, 5, 200000);
