@@ -281,6 +281,35 @@ TEST_F(StarMapTest, SumsAreLeftAloneWhenTheStepIsOff) {
   }
 }
 
+TEST_F(StarMapTest, SumShiftMovesEveryRecordOnlyBeyondFiveHundred) {
+  // All 500 planets present at X = 2000 + d / 500 (plus 1 on the first
+  // d % 500 records), Y summing to its target: a sum d above the target is
+  // shifted by whole steps of 500 while more than 500 remain, the rest by
+  // single drawn records, one draw each.
+  struct Case {
+    int32_t d, draws;
+  };
+  const Case cases[] = {{1, 1}, {500, 500}, {501, 1}, {1000, 500}, {1001, 1}, {-500, 500}, {-501, 1}};
+  for (const Case& c : cases) {
+    PlanetPresent.fill(true);
+    PlanetPresent[0] = false;
+    WorkingMap map{};
+    const int32_t magnitude = c.d > 0 ? c.d : -c.d, sign = c.d > 0 ? 1 : -1;
+    for (int id = 1; id <= kPlanetCount; ++id) {
+      int32_t offset = magnitude / kPlanetCount + (id <= magnitude % kPlanetCount ? 1 : 0);
+      map[id] = {static_cast<uint16_t>(2000 + sign * offset), 2000, 0};
+    }
+    ASSERT_EQ(SumX(map), ExpectedSumX + c.d);
+    SeedRandom(31);
+    std::vector<int32_t> draws;
+    for (int32_t k = 0; k <= c.draws; ++k) draws.push_back(RandomBelow(1000000));
+    SeedRandom(31);
+    EXPECT_TRUE(FixCoordinateSums(map, standard_));
+    EXPECT_EQ(SumX(map), ExpectedSumX) << c.d;
+    EXPECT_EQ(RandomBelow(1000000), draws[c.draws]) << c.d;
+  }
+}
+
 TEST_F(StarMapTest, SameSeedSameMap) {
   SeedRandom(1234);
   CreateStarMap();

@@ -1,0 +1,208 @@
+// Planet generations compared with a plain model of the generation rules and
+// of the check values, written step by step from the rules themselves: for
+// one seed both must give every present planet the same values and leave the
+// generator at the same draw.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "gamedata/datastore.h"
+#include "gamedata/planets.h"
+#include "gamedata/starmap.h"
+#include "random/ranmar.h"
+#include "star_map_test_support.h"
+#include "universe/planet_generation.h"
+
+namespace {
+
+struct ModelPlanet {
+  char code[4];
+  uint16_t temperature;
+  uint32_t surface[4], core[4];
+  uint16_t density[4];
+  uint32_t race, government, natives;  // natives in people, as the store gives them back
+  uint16_t cash, minable[3];           // T, D, M
+};
+
+// 1..9, or 10 past the end when every weight is 0.
+uint32_t ModelPick(const NativeRaceValues& weights) {
+  int32_t total = 0;
+  for (int32_t w : weights) total += w;
+  const int32_t r = RandomBelow(total);
+  int32_t running = 0;
+  for (uint32_t i = 1; i <= 9; ++i)
+    if ((running += weights[i - 1]) > r) return i;
+  return 10;
+}
+
+int32_t ModelCap(uint32_t race, int t) {
+  if (!Settings.ClimateLimitsPopulation) return 15600000;
+  if (race == 9 && Settings.CrystalsPreferDeserts) return static_cast<int32_t>(static_cast<float>(t * 100000));
+  return static_cast<int32_t>(static_cast<float>(std::sin(t * 3.14159 / 100) * 15600000));
+}
+
+int ModelTemperature() {
+  if (!Settings.BioSupport) return RandomBelow(101);
+  const int low = Settings.PlanetsTempRange[0], high = Settings.PlanetsTempRange[1];
+  const int level = Settings.BioSupportLevel;
+  for (;;) {
+    const int t = low + RandomBelow(high - low + 1);
+    const int u = RandomBelow(101);
+    if (low == high || u <= 100 - level + level * std::sin(3.14159 * (t - low) / (high - low))) return t;
+  }
+}
+
+void ModelNatives(ModelPlanet& p) {
+  p.race = p.government = p.natives = 0;
+  if (RandomBelow(100) >= Settings.NativesOnPlanetFrequency) return;
+  const uint32_t race = ModelPick(Settings.NativeTypeFrequencies);
+  if (race == 10) return;
+  const auto& range = Settings.NativeRange;
+  int64_t n = static_cast<int64_t>(range[0] + RandomBelow(range[1] - range[0] + 1)) * 1000;
+  if (Settings.AdjustPopulations && ModelCap(race, p.temperature) < static_cast<double>(n))
+    n = ModelCap(race, p.temperature);
+  if (n == 0) return;
+  const uint32_t government = ModelPick(Settings.NativeGovFrequencies);
+  if (government == 10) return;
+  p.race = race, p.government = government, p.natives = static_cast<uint32_t>(n / 100 * 100);
+}
+
+void ModelCheckValues(ModelPlanet& p) {
+  p.cash = 0;
+  if (Settings.NativeCashCheck && p.race != 0) {
+    const long double g = p.government, n = p.natives;
+    long double t = ((g * 0.5 + 5) - std::sqrt(n / 10000 / 100)) / 0.85;
+    if (p.race == 4) t = t + 11.764705882352942;
+    long double v = std::trunc((t * (n / 100) * g + 2500) / 5000);
+    if (p.race == 6) v = 2 * v;
+    if (p.race == 5) v = 0;
+    p.cash = static_cast<uint16_t>(v < 0 ? 0 : v > 65535 ? 65535 : v);
+  }
+  const long double turns = Settings.MaxMineTurns;
+  for (int k = 1; k <= 3; ++k) {
+    p.minable[k - 1] = 0;
+    if (!Settings.MineCheck) continue;
+    long double rate = p.density[k] * 20000.0L / 100 / 100;
+    if (p.race == 3) rate = rate * 2;
+    const long double c = p.core[k];
+    const long double amount = c / rate > turns ? rate * turns : (c / rate) * rate;
+    p.minable[k - 1] = static_cast<uint16_t>(static_cast<uint32_t>(amount) / Settings.MaxMineTurns);
+  }
+}
+
+void ModelPlanetDraws(ModelPlanet& p) {
+  std::snprintf(p.code, sizeof p.code, "%03lu", static_cast<unsigned long>(RandomBelow(1000)));
+  p.temperature = static_cast<uint16_t>(ModelTemperature());
+  for (int k = 0; k < 4; ++k) {
+    const auto& s = Settings.PlanetSurfaceRanges;
+    p.surface[k] = s[k] + RandomBelow(s[k + 4] - s[k] + 1);
+    const auto& c = RandomBelow(100) < Settings.PlanetCoreUsualFrequency[k] ? Settings.PlanetCoreRangesUsual
+                                                                            : Settings.PlanetCoreRangesAlternate;
+    p.core[k] = c[k] + RandomBelow(c[k + 4] - c[k] + 1);
+    const auto& d = Settings.PlanetDensityRanges;
+    p.density[k] = static_cast<uint16_t>(d[k] + RandomBelow(d[k + 4] - d[k] + 1));
+  }
+  ModelNatives(p);
+}
+
+class PlanetGenerationModelTest : public GeneratorTest {
+ protected:
+  void SetUp() override {
+    GeneratorTest::SetUp();
+    DataStoreInit();
+  }
+  void TearDown() override {
+    DataStoreExit();
+    GeneratorTest::TearDown();
+  }
+  // Every planet on the map and in use; every seventh one not present.
+  void MakeUniverse() {
+    for (uint16_t id = 1; id <= kPlanetCount; ++id) {
+      SetStarMapX(id, static_cast<uint16_t>(1001 + 3 * id));
+      SetStarMapY(id, 2000);
+      PlanetPresent[id] = id % 7 != 3;
+    }
+    PlanetPresent[0] = false;
+    InitPlanets();
+  }
+  // The table's values of one planet against the model's; empty when equal.
+  static std::string Differences(uint16_t id, const ModelPlanet& p) {
+    std::string d;
+    auto check = [&d](bool same, const char* what) {
+      if (!same) d += std::string(" ") + what;
+    };
+    check(std::string(GetPlanetFriendlyCode(id)) == p.code, "code");
+    check(GetPlanetTemperature(id) == p.temperature, "temperature");
+    for (uint32_t k = 0; k < 4; ++k) {
+      check(GetPlanetCargo(id, k) == p.surface[k], "surface");
+      check(GetPlanetCore(id, k) == p.core[k], "core");
+      check(GetPlanetDensity(id, k) == p.density[k], "density");
+    }
+    check(GetPlanetNativeRace(id) == p.race, "race");
+    check(GetPlanetNativeGovernment(id) == p.government, "government");
+    check(GetPlanetNatives(id) == p.natives, "natives");
+    check(GetPlanetNativeHappy(id) == Settings.DefaultNativesHappy, "native happiness");
+    check(GetPlanetColonistHappy(id) == Settings.DefaultColonistHappy, "colonist happiness");
+    check(GetPlanetOwner(id) == 0 && GetPlanetNativeTax(id) == 0 && GetPlanetColonistTax(id) == 0, "zeros");
+    check(NativeCashValue[id] == p.cash, "cash");
+    check(MinableT[id] == p.minable[0] && MinableD[id] == p.minable[1] && MinableM[id] == p.minable[2], "minable");
+    return d;
+  }
+};
+
+TEST_F(PlanetGenerationModelTest, PlanetsFollowTheGenerationRules) {
+  struct Case {
+    bool bioSupport;
+    int32_t level, lowest, highest;
+    bool adjust, climateLimits, crystalsDeserts;
+    int32_t nativesFrequency;
+    bool noRaceWeights, noGovernmentWeights;
+    int32_t fewestNatives, mostNatives;
+  };
+  const Case cases[] = {
+      {true, 50, 0, 100, true, true, true, 60, false, false, 250, 10000},
+      {false, 50, 20, 30, true, true, false, 100, false, false, 250, 10000},
+      {true, 100, 10, 11, true, true, true, 100, false, false, 0, 16000},
+      {true, 30, 40, 40, false, true, true, 80, false, false, 250, 10000},   // one temperature only
+      {true, 0, 0, 100, true, false, true, 90, true, false, 250, 10000},     // no native race drawn
+      {true, 70, 5, 95, true, true, true, 90, false, true, 10, 160000},      // no government drawn
+  };
+  for (const Case& c : cases) {
+    for (int32_t seed : {3, 99, 2026}) {
+      Settings = GeneratorSettings{};
+      Settings.BioSupport = c.bioSupport;
+      Settings.BioSupportLevel = c.level;
+      Settings.PlanetsTempRange = {c.lowest, c.highest};
+      Settings.AdjustPopulations = c.adjust;
+      Settings.ClimateLimitsPopulation = c.climateLimits;
+      Settings.CrystalsPreferDeserts = c.crystalsDeserts;
+      Settings.NativesOnPlanetFrequency = c.nativesFrequency;
+      if (c.noRaceWeights) Settings.NativeTypeFrequencies.fill(0);
+      if (c.noGovernmentWeights) Settings.NativeGovFrequencies.fill(0);
+      Settings.NativeRange = {c.fewestNatives, c.mostNatives};
+      Settings.DefaultColonistHappy = 33;
+      Settings.DefaultNativesHappy = -7;
+      MakeUniverse();
+      static ModelPlanet model[kPlanetCount + 1];
+      SeedRandom(seed);
+      for (int id = 1; id <= kPlanetCount; ++id)
+        if (PlanetPresent[id]) ModelPlanetDraws(model[id]);
+      const int32_t nextDraw = RandomBelow(1000000);
+      SeedRandom(seed);
+      GeneratePlanets();
+      EXPECT_EQ(RandomBelow(1000000), nextDraw) << c.level << " " << seed;
+      for (uint16_t id = 1; id <= kPlanetCount; ++id) {
+        if (!PlanetPresent[id]) {
+          ASSERT_EQ(GetPlanetDensity(id, 0), 0) << id;  // never generated
+          continue;
+        }
+        ModelCheckValues(model[id]);
+        ASSERT_EQ(Differences(id, model[id]), "") << "planet " << id << ", seed " << seed << ", level " << c.level;
+      }
+    }
+  }
+}
+
+}  // namespace
