@@ -66,8 +66,12 @@ bool OpenIndexFile() {
   messageCount = count;
   // A seek past the end succeeds, so the size itself must cover the records.
   long wanted = 2 + 8L * messageCount;
-  if (StreamSize(indexFile) < wanted || std::fseek(indexFile, wanted, SEEK_SET) != 0) {
+  const long size = StreamSize(indexFile);
+  if (size < wanted || std::fseek(indexFile, wanted, SEEK_SET) != 0) {
     PrintError("External message file is corrupt");
+    // Name the file and what is wrong with it, so it can be mended or removed.
+    PrintError("'%s' counts %u messages but holds only %ld bytes", JoinPath(GameDirectory, kIndexFile).c_str(),
+               static_cast<unsigned>(messageCount), size < 0 ? 0L : size);
     std::fclose(indexFile);
     indexFile = nullptr;
     return false;

@@ -1,7 +1,11 @@
 #include "players/wormholes.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <sstream>
 
 #include "core/files.h"
 #include "core/messages.h"
@@ -152,6 +156,45 @@ void GenerateWormholes() {
   StopOnWriteFailure(CloseWrittenFile(file));
 }
 
+namespace {
+
+// Reads one whole number of a record line; false when the text is not a
+// number or does not fit in 32 bits.
+bool ParseColumn(const std::string& text, int32_t& value) {
+  errno = 0;
+  char* end = nullptr;
+  long long number = std::strtoll(text.c_str(), &end, 10);
+  if (end == text.c_str() || *end != '\0' || errno == ERANGE || number < INT32_MIN || number > INT32_MAX)
+    return false;
+  value = static_cast<int32_t>(number);
+  return true;
+}
+
+// The instability column: a whole number written with one decimal place.
+bool ParseInstability(const std::string& text, int32_t& value) {
+  std::size_t point = text.find('.');
+  if (point == std::string::npos) return ParseColumn(text, value);
+  std::string fraction = text.substr(point + 1);
+  if (fraction.empty() || fraction.find_first_not_of('0') != std::string::npos) return false;
+  return ParseColumn(text.substr(0, point), value);
+}
+
+bool ParseWormholeLine(const std::string& line, WormholeRecord& w) {
+  std::istringstream columns(line);
+  std::vector<std::string> texts;
+  for (std::string text; columns >> text;) texts.push_back(text);
+  if (texts.size() != 10) return false;
+  int32_t* fields[10] = {&w.StartX, &w.StartY, &w.EndX, &w.EndY, &w.Mass,
+                         &w.Instability, &w.StartTargetX, &w.StartTargetY, &w.EndTargetX, &w.EndTargetY};
+  for (int i = 0; i < 10; ++i) {
+    bool ok = i == 5 ? ParseInstability(texts[i], *fields[i]) : ParseColumn(texts[i], *fields[i]);
+    if (!ok) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool ReadWormholeFile(std::vector<WormholeRecord>& wormholes) {
   wormholes.clear();
   FileHandle file(OpenForRead(kWormholeFile, InGameDir | TextMode | Optional));
@@ -159,18 +202,20 @@ bool ReadWormholeFile(std::vector<WormholeRecord>& wormholes) {
     PrintError("Can't read file '%s'", kWormholeFile);
     return false;
   }
-  char line[512];
-  for (int number = 1; std::fgets(line, sizeof line, file.get()); ++number) {
-    if (line[0] == '#') continue;
+  std::string line;
+  int number = 0;
+  for (int c = 0; c != EOF;) {
+    line.clear();
+    while ((c = std::fgetc(file.get())) != EOF && c != '\n') line.push_back(static_cast<char>(c));
+    if (c == EOF && line.empty()) break;
+    ++number;
+    if (line.empty() || line[0] == '#') continue;
     WormholeRecord w;
-    double instability = 0;
-    if (std::sscanf(line, "%d %d %d %d %d %lf %d %d %d %d", &w.StartX, &w.StartY, &w.EndX, &w.EndY,
-                    &w.Mass, &instability, &w.StartTargetX, &w.StartTargetY, &w.EndTargetX,
-                    &w.EndTargetY) != 10) {
-      PrintError("%s line %d: a wormhole needs ten columns", kWormholeFile, number);
+    if (!ParseWormholeLine(line, w)) {
+      PrintError("%s line %d: a wormhole needs ten whole-number columns (instability with one decimal place)",
+                 kWormholeFile, number);
       return false;
     }
-    w.Instability = static_cast<int32_t>(instability);
     wormholes.push_back(w);
   }
   return true;

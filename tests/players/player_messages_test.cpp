@@ -106,7 +106,8 @@ TEST_F(PlayerMessagesTest, EmptyTextTouchesNoFile) {
 TEST_F(PlayerMessagesTest, IndexShorterThanItsCountIsCorrupt) {
   std::ofstream(Path("messpnt.ext"), std::ios::binary) << std::string("\x05\x00\x01\x00", 4);
   EXPECT_FALSE(SendPlayerMessage(1, "Hi"));
-  EXPECT_EQ(Console(), "Error: External message file is corrupt\n");
+  EXPECT_EQ(Console(), "Error: External message file is corrupt\nError: '" + Path("messpnt.ext") +
+                           "' counts 5 messages but holds only 4 bytes\n");
   struct stat status;
   EXPECT_NE(stat(Path("mess.ext").c_str(), &status), 0);
 }

@@ -1,5 +1,6 @@
 #include "players/wormholes.h"
 
+#include <fstream>
 #include <regex>
 
 #include "gamedata/planets.h"
@@ -153,5 +154,42 @@ TEST_F(WormholesTest, EarlierWormholeAtExactlyTheLeastDistanceIsAccepted) {
   ASSERT_EQ(wormholes.size(), 1u);
   EXPECT_EQ(wormholes[0].EndX, 2955);
 }
+
+}  // namespace
+
+namespace {
+
+struct WormholeFileCase {
+  const char* what;
+  const char* recordLine;
+  bool accepted;
+};
+
+class WormholeFileTest : public WormholesTest, public testing::WithParamInterface<WormholeFileCase> {};
+
+TEST_P(WormholeFileTest, ReaderTakesOnlyWellFormedLines) {
+  const WormholeFileCase& c = GetParam();
+  std::ofstream(Path("wormhole.txt")) << "#\n# made by hand\n#\n#\n" << c.recordLine << "\n";
+  std::vector<WormholeRecord> wormholes;
+  EXPECT_EQ(ReadWormholeFile(wormholes), c.accepted) << c.what;
+  if (c.accepted) {
+    ASSERT_EQ(wormholes.size(), 1u);
+    EXPECT_EQ(FormatWormholeLine(wormholes[0]), std::string(c.recordLine) + "\n");
+  } else {
+    EXPECT_EQ(Console(),
+              "Error: wormhole.txt line 5: a wormhole needs ten whole-number columns (instability with one "
+              "decimal place)\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wormholes, WormholeFileTest,
+    testing::Values(
+        WormholeFileCase{"as written", "  1005   2000   2995   1200      -7  12.0   1005   2000   2995   1200", true},
+        WormholeFileCase{"nine columns", "1 2 3 4 5 6.0 7 8 9", false},
+        WormholeFileCase{"eleven columns", "1 2 3 4 5 6.0 7 8 9 10 11", false},
+        WormholeFileCase{"beyond 32 bits", "1 2 3 4 99999999999999999999 6.0 7 8 9 10", false},
+        WormholeFileCase{"a fraction", "1 2 3 4 5 6.5 7 8 9 10", false},
+        WormholeFileCase{"text in a column", "1 2 3 x4 5 6.0 7 8 9 10", false}));
 
 }  // namespace

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenGameCase{"short ships", "ship.hst", std::string(300, '\0'), nullptr, "Can't read file"},
         BrokenGameCase{"short storms", "grey.hst", std::string(30, '\0'), nullptr, "grey.hst"},
         BrokenGameCase{"bad wormhole line", "wormhole.txt", "#\n1 2 3\n", nullptr,
-                       "wormhole.txt line 2: a wormhole needs ten columns"},
+                       "wormhole.txt line 2: a wormhole needs ten whole-number columns"},
         BrokenGameCase{"short race names", "race.nm", "abc", nullptr, "race.nm"}),
     [](const testing::TestParamInfo<BrokenGameCase>& info) {
       std::string name = info.param.what;
