@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "console_capture.h"
+#include "support/console_capture.h"
 
 namespace {
 

@@ -9,37 +9,26 @@
 #include <fstream>
 #include <string>
 
-#include "console_capture.h"
+#include "support/file_bytes.h"
+#include "support/game_directory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // A fresh temporary directory with game/ and root/ as the two directories.
-class FilesTest : public ConsoleCaptureTest {
+class FilesTest : public GameDirectoryTest {
  protected:
   void SetUp() override {
-    ConsoleCaptureTest::SetUp();
-    char pattern[] = "/tmp/zm_files_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    base = pattern;
-    fs::create_directory(base / "game");
-    fs::create_directory(base / "root");
-    GameDirectory = (base / "game").string();
-    RootDirectory = (base / "root").string();
-  }
-  void TearDown() override {
-    GameDirectory = ".";
-    RootDirectory = ".";
-    fs::remove_all(base);
-    ConsoleCaptureTest::TearDown();
+    GameDirectoryTest::SetUp();
+    SeparateGameAndRoot();
+    base = directory_;
   }
   void Put(const char* directory, const std::string& name, const std::string& content) {
-    std::ofstream(base / directory / name, std::ios::binary) << content;
+    WriteFileBytes((base / directory / name).string(), content);
   }
   std::string Contents(const char* directory, const std::string& name) {
-    std::ifstream in(base / directory / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return ReadFileBytes((base / directory / name).string());
   }
   // Everything a stream gives from its current position; closes it.
   static std::string Drain(FILE* stream) {

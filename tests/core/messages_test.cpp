@@ -6,11 +6,28 @@
 
 #include <string>
 
-#include "console_capture.h"
+#include "core/files.h"
+#include "support/console_capture.h"
 
 namespace {
 
-using MessagesTest = ConsoleCaptureTest;
+// The console captured, and a temporary file at hand as the log.
+class MessagesTest : public ConsoleCaptureTest {
+ protected:
+  void SetUp() override {
+    ConsoleCaptureTest::SetUp();
+    ASSERT_NE(log, nullptr);
+  }
+  void TearDown() override {
+    SetLogStream(nullptr);
+    ConsoleCaptureTest::TearDown();
+  }
+  std::string Log() { return ReadBack(log); }
+
+  FileHandle logFile_{std::tmpfile()};
+  FILE* const console = console_.Stream();
+  FILE* const log = logFile_.get();
+};
 
 struct MessageCase {
   const char* name;

@@ -1,0 +1,69 @@
+// The console redirected to a temporary file, so that tests can read back
+// exactly what the message operations wrote.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "core/files.h"
+#include "core/messages.h"
+
+// Everything the stream holds from its start; leaves the position at the
+// end, where the next write goes.
+inline std::string ReadBack(FILE* stream) {
+  std::fflush(stream);
+  std::rewind(stream);
+  std::string text;
+  for (int c; (c = std::fgetc(stream)) != EOF;) text.push_back(static_cast<char>(c));
+  std::fseek(stream, 0, SEEK_END);
+  return text;
+}
+
+// Owns a temporary file that is the console while the object lives.
+class ConsoleCapture {
+ public:
+  ConsoleCapture() : file_(std::tmpfile()) { SetConsoleStream(file_.get()); }
+  ~ConsoleCapture() { SetConsoleStream(nullptr); }
+  ConsoleCapture(const ConsoleCapture&) = delete;
+  ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+
+  FILE* Stream() const { return file_.get(); }
+  // Everything printed since the start or the last Clear.
+  std::string Text() const { return ReadBack(file_.get()); }
+  // Forgets what the console received so far.
+  void Clear() {
+    std::fflush(file_.get());
+    std::rewind(file_.get());
+    ASSERT_EQ(ftruncate(fileno(file_.get()), 0), 0);
+  }
+  // Text, then Clear.
+  std::string Take() {
+    std::string text = Text();
+    Clear();
+    return text;
+  }
+
+ private:
+  FileHandle file_;
+};
+
+// The console captured and fatal stops that throw FatalStop.
+class ConsoleCaptureTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(console_.Stream(), nullptr);
+    SetFatalStopsThrow(true);
+  }
+  void TearDown() override { SetFatalStopsThrow(false); }
+
+  // Everything printed since the start or the last ClearConsole.
+  std::string Console() { return console_.Text(); }
+  // Everything printed since the last call (or ClearConsole); clears it.
+  std::string TakeConsole() { return console_.Take(); }
+  void ClearConsole() { console_.Clear(); }
+
+  ConsoleCapture console_;
+};

@@ -1,0 +1,45 @@
+// A fresh temporary directory as both game and root directory, the console
+// captured and fatal stops that throw.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/files.h"
+#include "support/console_capture.h"
+#include "support/temporary_directory.h"
+
+class GameDirectoryTest : public ConsoleCaptureTest {
+ protected:
+  void SetUp() override {
+    ConsoleCaptureTest::SetUp();
+    ASSERT_TRUE(temporary_.Made()) << "no temporary directory";
+    directory_ = temporary_.string();
+    GameDirectory = directory_;
+    RootDirectory = directory_;
+  }
+  void TearDown() override {
+    GameDirectory = ".";
+    RootDirectory = ".";
+    ConsoleCaptureTest::TearDown();
+  }
+
+  // Makes game/ and root/ below the temporary directory the game and the
+  // root directory.
+  void SeparateGameAndRoot() {
+    ASSERT_TRUE(std::filesystem::create_directory(directory_ + "/game"));
+    ASSERT_TRUE(std::filesystem::create_directory(directory_ + "/root"));
+    GameDirectory = directory_ + "/game";
+    RootDirectory = directory_ + "/root";
+  }
+
+  // The path of a name in the temporary directory.
+  std::string Path(const std::string& name) const { return directory_ + "/" + name; }
+
+  std::string directory_;  // the temporary directory
+
+ private:
+  TempDirectory temporary_;
+};
