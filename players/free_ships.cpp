@@ -91,8 +91,8 @@ int32_t DefaultHull(int p, int index, int shipIndex, const HullLists& lists) {
   return list[shipIndex % list.size()];
 }
 
-// The specifications of race p's ships, indexed by ship number - 1.
-std::vector<ShipValues> ChooseSpecifications(int p, const HullLists& lists) {
+// The designs of race p's ships, indexed by ship number - 1.
+std::vector<ShipValues> ChooseShipDesigns(int p, const HullLists& lists) {
   const int n = Settings.FreeShipsNumber[p];
   std::vector<ShipValues> specs;
   for (int row = 0; row < RowCount(p); ++row) {
@@ -208,7 +208,7 @@ void CreateFreeShips() {
   const auto fallback = DrawFallbackPositions();
   for (int p = 1; p <= kPlayerCount; ++p) {
     if (!Settings.RaceIsPlaying[p]) continue;
-    const std::vector<ShipValues> specs = ChooseSpecifications(p, lists);
+    const std::vector<ShipValues> specs = ChooseShipDesigns(p, lists);
     CreateRaceShips(p, specs, fallback, used);
   }
   for (int32_t id = 1; id <= limit; ++id)

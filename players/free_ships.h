@@ -9,7 +9,7 @@
 // ShipLimit and the host's NumShips, so that every id holds a placeholder.
 int32_t FreeShipIdLimit();
 
-// REQUIRES: an empty ship table, the component specifications loaded, the
+// REQUIRES: an empty ship table, the component tables loaded, the
 // homeworlds, BasePlanets and the star map of the current universe.
 // For each playing race, FreeShipsNumber ships per row (row 0 at the
 // homeworld, row j at BasePlanets[p][j], or at the homeworld when that place

@@ -12,7 +12,7 @@ constexpr int kMaxShipTemplates = 999;   // Ship1..Ship999
 constexpr int kMaxRaceShips = 999;       // entries of RaceShips
 constexpr int kMaxPlanetTemplates = 99;  // PLANET1..99, HOMEPLANET1..99
 
-// A ship specification, in this order: hull type, engine type, beam type,
+// A ship design, in this order: hull type, engine type, beam type,
 // torpedo type, number of beams, number of torpedo launchers.
 // -1 = not given (the default stays in place).
 enum ShipValue : int {

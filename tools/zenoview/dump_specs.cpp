@@ -1,4 +1,4 @@
-// The component specifications and the hull lists as text.
+// The component tables and the hull lists as text.
 #include "gamedata/specs.h"
 #include "tools/zenoview/dumpers.h"
 #include "tools/zenoview/record_line.h"
