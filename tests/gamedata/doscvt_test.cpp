@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/messages.h"
+#include "support/console_capture.h"
 
 namespace {
 
@@ -142,20 +143,18 @@ TEST(RecordEncoding, UnknownKindIsAnAssertionStop) {
   constexpr RecordLayoutEntry bad[] = {{0, 0, 4}};
   Sample sample = MakeSample("abc", 1, 2, 3, 4);
   SetFatalStopsThrow(true);
-  FILE* console = std::tmpfile();
-  SetConsoleStream(console);
+  ConsoleCapture console;
   FILE* in = StreamWith({1, 2, 3, 4});
   FILE* out = std::tmpfile();
   EXPECT_THROW(ReadRecord(bad, 1, &sample, in), FatalStop);
   EXPECT_THROW(WriteRecord(bad, 1, &sample, out), FatalStop);
   EXPECT_THROW(RecordFileSize(bad, 1), FatalStop);
-  SetConsoleStream(nullptr);
   SetFatalStopsThrow(false);
-  std::rewind(console);
-  char line[128] = {};
-  ASSERT_NE(std::fgets(line, sizeof line, console), nullptr);
-  EXPECT_EQ(std::string(line).rfind("Error: Assertion failed! File: doscvt.cpp  Line: ", 0), 0u) << line;
-  for (FILE* stream : {console, in, out}) std::fclose(stream);
+  const std::string text = console.Text();
+  ASSERT_FALSE(text.empty());
+  const std::string line = text.substr(0, text.find('\n'));
+  EXPECT_EQ(line.rfind("Error: Assertion failed! File: doscvt.cpp  Line: ", 0), 0u) << line;
+  for (FILE* stream : {in, out}) std::fclose(stream);
 }
 
 TEST(WordArrays, SixteenBitWordsLowByteFirst) {

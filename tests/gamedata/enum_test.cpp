@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "gamedata/datastore.h"
 #include "gamedata/hostconfig.h"
+#include "support/console_capture.h"
 
 namespace {
 
@@ -149,30 +150,20 @@ TEST_F(WrapGeometryTest, ZeroFilledHostBlockMeansNoWrapAround) {
   EXPECT_EQ(NormalizeX(12345), 12345);
 }
 
-std::string ReadBack(FILE* stream) {
-  std::rewind(stream);
-  std::string text;
-  for (int c = std::fgetc(stream); c != EOF; c = std::fgetc(stream)) text += static_cast<char>(c);
-  return text;
-}
-
 TEST_F(WrapGeometryTest, EmptyRectangleWithWrapAroundStops) {
   SetFatalStopsThrow(true);
-  FILE* console = std::tmpfile();
-  SetConsoleStream(console);
+  ConsoleCapture console;
   SetHost(true, {3000, 1000, 1000, 1000});
   EXPECT_THROW(EnsureWrapGeometry(), FatalStop);
   // Whoever survives the stop still gets a usable geometry.
   EXPECT_EQ(NormalizeX(5), 5);
   SetHost(true, {1000, 1000, 1000, 3000});
   EXPECT_THROW(NormalizeY(5), FatalStop);
-  SetConsoleStream(nullptr);
-  EXPECT_EQ(ReadBack(console),
+  EXPECT_EQ(console.Text(),
             "Error: Wrap-around map rectangle 1000,1000,3000,1000 has no width or height: change "
             "WraparoundRectangle or set AllowWraparoundMap to No.\n"
             "Error: Wrap-around map rectangle 1000,1000,1000,3000 has no width or height: change "
             "WraparoundRectangle or set AllowWraparoundMap to No.\n");
-  std::fclose(console);
   SetHost(false, {1000, 1000, 1000, 1000});
   EXPECT_EQ(NormalizeX(5), 5);
   EXPECT_TRUE(IsInsideMap(5, 5));

@@ -72,7 +72,7 @@ TEST_F(GameFilesTest, GameWrittenReadAndWrittenAgainGivesTheSameFiles) {
   for (const std::string& name : kGameFiles) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(std::filesystem::exists(first + "/" + name));
-    EXPECT_EQ(ReadBytes(GamePath(name.c_str())), ReadBytes(first + "/" + name));
+    EXPECT_EQ(ReadFileBytes(GamePath(name.c_str())), ReadFileBytes(first + "/" + name));
   }
   EXPECT_EQ(TakeConsole(), "");
 }
@@ -81,9 +81,9 @@ TEST_F(GameFilesTest, CountAndTrailerWordsOfTheReadAreWrittenBack) {
   BuildGame();
   ASSERT_TRUE(WriteGameData());
   auto patch = [&](const char* name, std::size_t offset, const std::string& bytes) {
-    std::string content = ReadBytes(GamePath(name));
+    std::string content = ReadFileBytes(GamePath(name));
     content.replace(offset, bytes.size(), bytes);
-    WriteBytes(GamePath(name), content);
+    WriteFileBytes(GamePath(name), content);
   };
   patch("pdata.hst", 0, Le16(321));
   patch("ship.hst", 0, Le16(654));
@@ -92,9 +92,9 @@ TEST_F(GameFilesTest, CountAndTrailerWordsOfTheReadAreWrittenBack) {
   RestartStore();
   ASSERT_TRUE(ReadGameData());
   ASSERT_TRUE(WriteGameData());
-  EXPECT_EQ(ReadBytes(GamePath("pdata.hst")).substr(0, 2), Le16(321));
-  EXPECT_EQ(ReadBytes(GamePath("ship.hst")).substr(0, 2), Le16(654));
-  std::string bases = ReadBytes(GamePath("bdata.hst"));
+  EXPECT_EQ(ReadFileBytes(GamePath("pdata.hst")).substr(0, 2), Le16(321));
+  EXPECT_EQ(ReadFileBytes(GamePath("ship.hst")).substr(0, 2), Le16(654));
+  std::string bases = ReadFileBytes(GamePath("bdata.hst"));
   EXPECT_EQ(bases.substr(0, 2), Le16(987));
   EXPECT_EQ(bases.substr(78002), Le16(0xBEEF));
 }

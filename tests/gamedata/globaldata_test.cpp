@@ -19,7 +19,7 @@ class GlobalDataTest : public GlobalFilesTest {
       {"engspec.dat", 594},  {"truehull.dat", 440}, {"xyplan.dat", 3000}, {"planet.nm", 10000},
   };
   void WriteAllToRoot() {
-    for (const auto& [name, size] : files_) WriteBytes(RootPath(name), std::string(size, 'r'));
+    for (const auto& [name, size] : files_) WriteFileBytes(RootPath(name), std::string(size, 'r'));
   }
 };
 
@@ -39,8 +39,8 @@ TEST_F(GlobalDataTest, LoadsEveryFileFromTheRootDirectory) {
 
 TEST_F(GlobalDataTest, GameDirectoryFilesWinOverTheRootDirectory) {
   WriteAllToRoot();
-  WriteBytes(GamePath("hullspec.dat"), std::string(6300, 'g'));
-  WriteBytes(GamePath("xyplan.dat"), std::string(3000, 'g'));
+  WriteFileBytes(GamePath("hullspec.dat"), std::string(6300, 'g'));
+  WriteFileBytes(GamePath("xyplan.dat"), std::string(3000, 'g'));
   ASSERT_TRUE(LoadGlobalData());
   EXPECT_EQ(GetHullCrew(1), 0x6767);
   EXPECT_EQ(GetStarMapX(1), 0x6767);
@@ -61,7 +61,7 @@ TEST_F(GlobalDataTest, AnyMissingFileFailsTheLoad) {
 
 TEST_F(GlobalDataTest, ShortHullFileIsNamedBeforeTheLoadFails) {
   WriteAllToRoot();
-  WriteBytes(RootPath("hullspec.dat"), std::string(104 * 60, 'r'));
+  WriteFileBytes(RootPath("hullspec.dat"), std::string(104 * 60, 'r'));
   EXPECT_FALSE(LoadGlobalData());
   EXPECT_EQ(TakeConsole(),
             "Error: Can't read HULLSPEC.DAT file\nError: Unable to read global game data\n");
@@ -70,7 +70,7 @@ TEST_F(GlobalDataTest, ShortHullFileIsNamedBeforeTheLoadFails) {
 TEST_F(GlobalDataTest, StopsAtTheFirstFailureInReadOrder) {
   WriteAllToRoot();
   std::filesystem::remove(RootPath("race.nm"));
-  WriteBytes(RootPath("hullspec.dat"), std::string(10, 'r'));  // would be reported if read
+  WriteFileBytes(RootPath("hullspec.dat"), std::string(10, 'r'));  // would be reported if read
   EXPECT_FALSE(LoadGlobalData());
   EXPECT_EQ(TakeConsole(), "Error: race.nm is in neither the game directory '" + GameDirectory +
                                "' nor the root directory '" + RootDirectory +
@@ -81,7 +81,7 @@ TEST_F(GlobalDataTest, StopsAtTheFirstFailureInReadOrder) {
 TEST_F(GlobalDataTest, EveryLoadReadsTheFilesAgain) {
   WriteAllToRoot();
   ASSERT_TRUE(LoadGlobalData());
-  WriteBytes(GamePath("xyplan.dat"), std::string(3000, '\x01'));
+  WriteFileBytes(GamePath("xyplan.dat"), std::string(3000, '\x01'));
   ASSERT_TRUE(LoadGlobalData());
   EXPECT_EQ(GetStarMapX(7), 0x0101);
 }

@@ -23,7 +23,7 @@ TEST_F(PlanetNamesTest, NamesSetAfterStartLandAtTheirOffsets) {
   SetStoredPlanetName(2, "A name of more than twenty letters");
   SetStoredPlanetName(500, "Last Light");
   ASSERT_TRUE(WritePlanetNames());
-  std::string bytes = ReadBytes(RootPath("planet.nm"));
+  std::string bytes = ReadFileBytes(RootPath("planet.nm"));
   ASSERT_EQ(bytes.size(), 10000u);
   EXPECT_EQ(bytes.substr(0, 20), "Orrin               ");
   EXPECT_EQ(bytes.substr(20, 20), "A name of more than ");
@@ -33,18 +33,18 @@ TEST_F(PlanetNamesTest, NamesSetAfterStartLandAtTheirOffsets) {
 }
 
 TEST_F(PlanetNamesTest, ReadWriteRoundTrip) {
-  WriteBytes(GamePath("planet.nm"), SampleNames() + "extra");
+  WriteFileBytes(GamePath("planet.nm"), SampleNames() + "extra");
   ASSERT_TRUE(ReadPlanetNames());
   char buffer[21];
   EXPECT_EQ(GetStoredPlanetName(250, buffer), buffer);
   EXPECT_EQ(std::string(buffer), Padded("World 250", 20));
   ASSERT_TRUE(WritePlanetNames());
-  EXPECT_EQ(ReadBytes(RootPath("planet.nm")), SampleNames());
+  EXPECT_EQ(ReadFileBytes(RootPath("planet.nm")), SampleNames());
   EXPECT_EQ(TakeConsole(), "");
 }
 
 TEST_F(PlanetNamesTest, ShortFileIsReportedAndCannotBeWrittenBack) {
-  WriteBytes(RootPath("planet.nm"), SampleNames().substr(0, 9999));
+  WriteFileBytes(RootPath("planet.nm"), SampleNames().substr(0, 9999));
   EXPECT_FALSE(ReadPlanetNames());
   EXPECT_EQ(TakeConsole(), "Error: Can't read file '" + RootPath("planet.nm") + "'\n");
   EXPECT_EQ(std::string(GetStoredPlanetName(499)), Padded("World 499", 20));
@@ -79,7 +79,7 @@ TEST_F(PlanetNamesTest, BrokenPreconditionsStop) {
 }
 
 TEST_F(PlanetNamesTest, GameAccessorsServeOnlyPlanetsThatExist) {
-  WriteBytes(RootPath("planet.nm"), SampleNames());
+  WriteFileBytes(RootPath("planet.nm"), SampleNames());
   ASSERT_TRUE(ReadPlanetNames());
   SetStarMapX(5, 1500);
   SetStarMapY(5, 1600);

@@ -19,7 +19,7 @@ std::string SampleRaceFile() {
 }
 
 TEST_F(RaceNamesTest, ReadsEachGroupWithoutTrailingSpaces) {
-  WriteBytes(RootPath("race.nm"), SampleRaceFile());
+  WriteFileBytes(RootPath("race.nm"), SampleRaceFile());
   ASSERT_TRUE(ReadRaceNames());
   EXPECT_STREQ(GetRaceLongName(1), "Long name of race 1");
   EXPECT_STREQ(GetRaceLongName(11), "Long name of race 11");
@@ -35,23 +35,23 @@ TEST_F(RaceNamesTest, WriteRestoresTheFileByteForByte) {
   std::string bytes = SampleRaceFile();
   bytes.replace(0, 30, std::string(20, 'L') + std::string(10, ' '));  // 20 letters, 10 spaces
   bytes.replace(330, 20, std::string(19, 'S') + "x");  // short name 1 fills its field
-  WriteBytes(RootPath("race.nm"), bytes);
+  WriteFileBytes(RootPath("race.nm"), bytes);
   ASSERT_TRUE(ReadRaceNames());
   EXPECT_EQ(std::string(GetRaceLongName(1)), std::string(20, 'L'));
   ASSERT_TRUE(WriteRaceNames());
-  EXPECT_EQ(ReadBytes(GamePath("race.nm")), bytes);
+  EXPECT_EQ(ReadFileBytes(GamePath("race.nm")), bytes);
 }
 
 TEST_F(RaceNamesTest, BlankFieldReadsAsNoNameAndIsWrittenSo) {
   std::string bytes = SampleRaceFile();
   bytes.replace(0, 30, std::string(30, ' '));
   bytes.replace(550 + 12 * 10, 12, std::string(12, ' '));  // adjective of player 11
-  WriteBytes(RootPath("race.nm"), bytes);
+  WriteFileBytes(RootPath("race.nm"), bytes);
   ASSERT_TRUE(ReadRaceNames());
   EXPECT_STREQ(GetRaceLongName(1), "NoName");
   EXPECT_STREQ(GetRaceAdjective(11), "NoName");
   ASSERT_TRUE(WriteRaceNames());
-  std::string written = ReadBytes(GamePath("race.nm"));
+  std::string written = ReadFileBytes(GamePath("race.nm"));
   EXPECT_EQ(written.substr(0, 30), Padded("NoName", 30));
   EXPECT_EQ(written.substr(670, 12), Padded("NoName", 12));
 }
@@ -64,7 +64,7 @@ TEST_F(RaceNamesTest, NamesSetAfterStartLandAtTheirOffsets) {
   SetRaceLongName(11, "A long name that runs well past thirty characters");
   SetRaceAdjective(11, "Overlongadjective");
   ASSERT_TRUE(WriteRaceNames());
-  std::string bytes = ReadBytes(GamePath("race.nm"));
+  std::string bytes = ReadFileBytes(GamePath("race.nm"));
   ASSERT_EQ(bytes.size(), 682u);
   EXPECT_EQ(bytes.substr(0, 30), "The Quiet Lattice             ");
   EXPECT_EQ(bytes.substr(300, 30), "A long name that runs well pas");
@@ -77,16 +77,16 @@ TEST_F(RaceNamesTest, NamesSetAfterStartLandAtTheirOffsets) {
 }
 
 TEST_F(RaceNamesTest, ShortFileIsRefusedAndKeepsThePreviousNames) {
-  WriteBytes(RootPath("race.nm"), SampleRaceFile());
+  WriteFileBytes(RootPath("race.nm"), SampleRaceFile());
   ASSERT_TRUE(ReadRaceNames());
-  WriteBytes(GamePath("race.nm"), std::string(681, 'Z'));
+  WriteFileBytes(GamePath("race.nm"), std::string(681, 'Z'));
   EXPECT_FALSE(ReadRaceNames());
   EXPECT_EQ(TakeConsole(), "Error: Can't read file '" + GamePath("race.nm") + "'\n");
   EXPECT_STREQ(GetRaceShortName(2), "Short 2");
 }
 
 TEST_F(RaceNamesTest, LongerFileIsReadByItsFirst682Bytes) {
-  WriteBytes(RootPath("race.nm"), SampleRaceFile() + std::string(18, 'Q'));
+  WriteFileBytes(RootPath("race.nm"), SampleRaceFile() + std::string(18, 'Q'));
   ASSERT_TRUE(ReadRaceNames());
   EXPECT_STREQ(GetRaceAdjective(11), "Adj11");
 }
@@ -98,16 +98,16 @@ TEST_F(RaceNamesTest, MissingFileIsRefusedWithoutMessage) {
 }
 
 TEST_F(RaceNamesTest, GameDirectoryWinsForReadingAndIsWhereTheWriteGoes) {
-  WriteBytes(RootPath("race.nm"), SampleRaceFile());
+  WriteFileBytes(RootPath("race.nm"), SampleRaceFile());
   std::string game = SampleRaceFile();
   game.replace(0, 30, Padded("From the game", 30));
-  WriteBytes(GamePath("race.nm"), game);
+  WriteFileBytes(GamePath("race.nm"), game);
   ASSERT_TRUE(ReadRaceNames());
   EXPECT_STREQ(GetRaceLongName(1), "From the game");
   SetRaceLongName(1, "Changed");
   ASSERT_TRUE(WriteRaceNames());
-  EXPECT_EQ(ReadBytes(GamePath("race.nm")).substr(0, 30), Padded("Changed", 30));
-  EXPECT_EQ(ReadBytes(RootPath("race.nm")), SampleRaceFile());
+  EXPECT_EQ(ReadFileBytes(GamePath("race.nm")).substr(0, 30), Padded("Changed", 30));
+  EXPECT_EQ(ReadFileBytes(RootPath("race.nm")), SampleRaceFile());
 }
 
 TEST_F(RaceNamesTest, WriteBeforeReadIsRefused) {
@@ -117,7 +117,7 @@ TEST_F(RaceNamesTest, WriteBeforeReadIsRefused) {
 }
 
 TEST_F(RaceNamesTest, ReleaseEmptiesTheTable) {
-  WriteBytes(RootPath("race.nm"), SampleRaceFile());
+  WriteFileBytes(RootPath("race.nm"), SampleRaceFile());
   ASSERT_TRUE(ReadRaceNames());
   RestartStore();
   EXPECT_STREQ(GetRaceLongName(1), "");

@@ -209,7 +209,7 @@ TEST_F(SpecsTest, FirstRecordOfEachFileHasTheHostLayout) {
     SCOPED_TRACE(c.file);
     c.fill();
     ASSERT_TRUE(c.write());
-    std::string bytes = ReadBytes(RootPath(c.file));
+    std::string bytes = ReadFileBytes(RootPath(c.file));
     ASSERT_EQ(bytes.size(), c.fileSize);
     EXPECT_EQ(bytes.substr(0, c.firstRecord.size()), c.firstRecord);
     // Records never touched are written as zeros.
@@ -222,10 +222,10 @@ TEST_F(SpecsTest, WordThatNoOperationReadsIsCarriedFromReadToWrite) {
   hulls[32] = '\x5A';
   hulls[33] = '\xA5';
   hulls[60 * 104 + 32] = '\x01';
-  WriteBytes(GamePath("hullspec.dat"), hulls);
+  WriteFileBytes(GamePath("hullspec.dat"), hulls);
   ASSERT_TRUE(ReadHullSpecs());
   ASSERT_TRUE(WriteHullSpecs());
-  EXPECT_EQ(ReadBytes(RootPath("hullspec.dat")), hulls);
+  EXPECT_EQ(ReadFileBytes(RootPath("hullspec.dat")), hulls);
 }
 
 struct ShortFileCase {
@@ -247,7 +247,7 @@ TEST_F(SpecsTest, FileEndingBeforeItsLastRecordIsReportedAndRefused) {
   };
   for (const ShortFileCase& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " of " + std::to_string(c.size) + " bytes");
-    WriteBytes(RootPath(c.file), std::string(c.size, 'A'));
+    WriteFileBytes(RootPath(c.file), std::string(c.size, 'A'));
     EXPECT_FALSE(c.read());
     std::string expected = c.namedByPath ? "Error: Can't read file '" + RootPath(c.file) + "'\n"
                                          : "Error: Can't read HULLSPEC.DAT file\n";
@@ -258,7 +258,7 @@ TEST_F(SpecsTest, FileEndingBeforeItsLastRecordIsReportedAndRefused) {
 TEST_F(SpecsTest, RecordsBeforeTheShortOneKeepTheirNewValues) {
   std::string hulls = Padded("Wick", 30) + std::string(30, '\0');
   hulls += hulls.substr(0, 59);
-  WriteBytes(RootPath("hullspec.dat"), hulls);
+  WriteFileBytes(RootPath("hullspec.dat"), hulls);
   EXPECT_FALSE(ReadHullSpecs());
   EXPECT_EQ(GetHullName(1), Padded("Wick", 30));
 }
@@ -270,8 +270,8 @@ TEST_F(SpecsTest, MissingFileIsRefusedWithoutMessage) {
 }
 
 TEST_F(SpecsTest, GameDirectoryFileWinsOverRootAndTrailingBytesAreIgnored) {
-  WriteBytes(RootPath("beamspec.dat"), Padded("Root Beam", 20) + std::string(340, '\0'));
-  WriteBytes(GamePath("beamspec.dat"), Padded("Game Beam", 20) + std::string(340 + 77, '\x01'));
+  WriteFileBytes(RootPath("beamspec.dat"), Padded("Root Beam", 20) + std::string(340, '\0'));
+  WriteFileBytes(GamePath("beamspec.dat"), Padded("Game Beam", 20) + std::string(340 + 77, '\x01'));
   EXPECT_TRUE(ReadBeamSpecs());
   EXPECT_EQ(GetBeamName(1), Padded("Game Beam", 20));
   EXPECT_EQ(GetBeamDamage(10), 0x0101);
@@ -305,14 +305,14 @@ TEST_F(SpecsTest, NamesArePaddedWithSpacesAndCut) {
 }
 
 TEST_F(SpecsTest, FuelUseAtWarpZeroIsZero) {
-  WriteBytes(RootPath("engspec.dat"), std::string(594, '\x7F'));
+  WriteFileBytes(RootPath("engspec.dat"), std::string(594, '\x7F'));
   ASSERT_TRUE(ReadEngineSpecs());
   EXPECT_EQ(GetEngineFuelUse(1, 0), 0u);
   EXPECT_EQ(GetEngineFuelUse(1, 9), 0x7F7F7F7Fu);
   SetEngineFuelUse(1, 0, 5);  // ignored
   EXPECT_EQ(GetEngineFuelUse(1, 0), 0u);
   ASSERT_TRUE(WriteEngineSpecs());
-  EXPECT_EQ(ReadBytes(RootPath("engspec.dat")), std::string(594, '\x7F'));
+  EXPECT_EQ(ReadFileBytes(RootPath("engspec.dat")), std::string(594, '\x7F'));
 }
 
 TEST_F(SpecsTest, BrokenPreconditionsStopTheRun) {

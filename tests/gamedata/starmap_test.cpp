@@ -15,7 +15,7 @@ TEST_F(StarMapTest, RecordsHaveTheHostLayout) {
   SetStarMapX(500, 2999);
   SetStarMapY(500, 1001);
   ASSERT_TRUE(WriteStarMap());
-  std::string bytes = ReadBytes(RootPath("xyplan.dat"));
+  std::string bytes = ReadFileBytes(RootPath("xyplan.dat"));
   ASSERT_EQ(bytes.size(), 3000u);
   EXPECT_EQ(bytes.substr(0, 6), std::string("\x02\x01\x04\x03", 4) + std::string(2, '\0'));
   EXPECT_EQ(bytes.substr(2994), std::string("\xB7\x0B\xE9\x03", 4) + std::string(2, '\0'));
@@ -25,19 +25,19 @@ TEST_F(StarMapTest, RecordsHaveTheHostLayout) {
 TEST_F(StarMapTest, ReadWriteKeepsEveryWordIncludingTheThird) {
   std::string bytes;
   for (int id = 1; id <= 500; ++id) bytes += Le16(1000 + id) + Le16(3000 - id) + Le16(id % 7);
-  WriteBytes(GamePath("xyplan.dat"), bytes + "trailing bytes are not read");
+  WriteFileBytes(GamePath("xyplan.dat"), bytes + "trailing bytes are not read");
   ASSERT_TRUE(ReadStarMap());
   EXPECT_EQ(GetStarMapX(1), 1001);
   EXPECT_EQ(GetStarMapY(500), 2500);
   ASSERT_TRUE(WriteStarMap());
-  EXPECT_EQ(ReadBytes(RootPath("xyplan.dat")), bytes);
+  EXPECT_EQ(ReadFileBytes(RootPath("xyplan.dat")), bytes);
   EXPECT_EQ(TakeConsole(), "");
 }
 
 TEST_F(StarMapTest, ShortFileIsReportedAndEarlierRecordsKept) {
   std::string bytes = Le16(1234) + Le16(2345) + Le16(0);
   bytes += std::string(2999 - bytes.size(), '\0');
-  WriteBytes(RootPath("xyplan.dat"), bytes);
+  WriteFileBytes(RootPath("xyplan.dat"), bytes);
   EXPECT_FALSE(ReadStarMap());
   EXPECT_EQ(TakeConsole(), "Error: Can't read file '" + RootPath("xyplan.dat") + "'\n");
   EXPECT_EQ(GetStarMapX(1), 1234);

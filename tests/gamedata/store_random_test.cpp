@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/messages.h"
+#include "support/console_capture.h"
 
 namespace {
 
@@ -33,12 +34,9 @@ TEST(StoreRandom, StaysBelowTheBoundOverAWholePeriod) {
 
 TEST(StoreRandom, ZeroBoundIsAnAssertionStop) {
   SetFatalStopsThrow(true);
-  FILE* console = std::tmpfile();
-  SetConsoleStream(console);
+  ConsoleCapture console;
   EXPECT_THROW(StoreRandomBelow(0), FatalStop);
-  SetConsoleStream(nullptr);
   SetFatalStopsThrow(false);
-  std::fclose(console);
 }
 
 }  // namespace
