@@ -21,40 +21,17 @@
 #include "settings/generator_settings.h"
 #include "settings/host_options.h"
 #include "settings/run_options.h"
+#include "support/data_store.h"
 
 namespace {
 
-std::string ReadBack(FILE* stream) {
-  std::fflush(stream);
-  std::rewind(stream);
-  std::string text;
-  for (int c = std::fgetc(stream); c != EOF; c = std::fgetc(stream)) text += static_cast<char>(c);
-  return text;
-}
-
-// A started data store with every host option at its default, and the
-// console captured.
-class HostOptionsTest : public ::testing::Test {
+// A started data store with every host option at its default, the console
+// captured, and a fresh temporary game directory.
+class HostOptionsTest : public DataStoreTest {
  protected:
   void SetUp() override {
-    DataStoreInit();
-    console_ = std::tmpfile();
-    SetConsoleStream(console_);
+    DataStoreTest::SetUp();
     SetAllDefaults();
-  }
-  void TearDown() override {
-    SetConsoleStream(nullptr);
-    std::fclose(console_);
-    SetFatalStopsThrow(false);
-    DataStoreExit();
-  }
-
-  std::string Console() {
-    std::string text = ReadBack(console_);
-    std::fclose(console_);
-    console_ = std::tmpfile();
-    SetConsoleStream(console_);
-    return text;
   }
 
   static int Option(const char* name) {
@@ -65,8 +42,6 @@ class HostOptionsTest : public ::testing::Test {
   static bool Parse(const char* name, const char* text) { return ParseOptionValue(Option(name), text, false); }
 
   static HostConfig& Host() { return GetHostConfig(); }
-
-  FILE* console_ = nullptr;
 };
 
 template <typename T, std::size_t N>
@@ -159,7 +134,7 @@ TEST(HostOptionTableTest, KeywordNeedsItsLeadingCapitals) {
 }
 
 TEST_F(HostOptionsTest, DefaultsParseSilentlyAndFollowTheTable) {
-  EXPECT_EQ(Console(), "");
+  EXPECT_EQ(TakeConsole(), "");
   for (int i = 0; i < kHostOptionCount; ++i) EXPECT_TRUE(IsHostOptionAssigned(i)) << HostOptionTable[i].Name;
   EXPECT_EQ(Values(Host().PlayerRace), (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
   EXPECT_EQ(Values(Host().WraparoundRectangle), (std::vector<int64_t>{1000, 1000, 3000, 3000}));
@@ -195,9 +170,9 @@ TEST_F(HostOptionsTest, BooleanWords) {
     EXPECT_TRUE(Parse("AllowWraparoundMap", c.text)) << c.text;
     EXPECT_EQ(Host().AllowWraparoundMap, c.value) << c.text;
   }
-  EXPECT_EQ(Console(), "");
+  EXPECT_EQ(TakeConsole(), "");
   EXPECT_FALSE(Parse("AllowWraparoundMap", "maybe"));
-  EXPECT_EQ(Console(), "Error: zconfig.src: invalid boolean value for option 'AllowWraparoundMap'\n");
+  EXPECT_EQ(TakeConsole(), "Error: zconfig.src: invalid boolean value for option 'AllowWraparoundMap'\n");
 }
 
 // Each row: option, text, accepted, message, values of the option afterwards.
@@ -275,7 +250,7 @@ TEST_F(HostOptionsTest, ListsNumbersAndKeywords) {
   for (const ValueCase& c : cases) {
     SetAllDefaults();
     EXPECT_EQ(Parse(c.option, c.text), c.accepted) << c.option << " = " << c.text;
-    EXPECT_EQ(Console(), c.message) << c.option << " = " << c.text;
+    EXPECT_EQ(TakeConsole(), c.message) << c.option << " = " << c.text;
     if (!c.values.empty()) {
       EXPECT_EQ(StoredValues(c.option), c.values) << c.option << " = " << c.text;
     }
@@ -307,17 +282,17 @@ TEST_F(HostOptionsTest, NumberOutsideRangeStopsTheRun) {
     } catch (const FatalStop& stop) {
       EXPECT_EQ(stop.status, 255);
     }
-    EXPECT_EQ(Console(), c.message);
+    EXPECT_EQ(TakeConsole(), c.message);
   }
 }
 
 TEST_F(HostOptionsTest, TextsKeepEverythingAndAreCutToTheirBuffer) {
   EXPECT_TRUE(Parse("GameName", "  Twin Suns # season 2"));
   EXPECT_STREQ(Host().GameName, "Twin Suns # season 2");
-  EXPECT_EQ(Console(), "");
+  EXPECT_EQ(TakeConsole(), "");
   EXPECT_TRUE(Parse("GameName", "0123456789012345678901234567890123456789"));
   EXPECT_STREQ(Host().GameName, "0123456789012345678901234567890");
-  EXPECT_EQ(Console(), "Warning: zconfig.src: assignment to 'GameName' exceeds string length\n");
+  EXPECT_EQ(TakeConsole(), "Warning: zconfig.src: assignment to 'GameName' exceeds string length\n");
   EXPECT_TRUE(Parse("GameName", "short"));
   EXPECT_EQ(std::string(Host().GameName, sizeof Host().GameName), std::string("short") + std::string(27, '\0'));
 }
@@ -329,7 +304,7 @@ TEST_F(HostOptionsTest, ReferencesCopyAnotherOption) {
   EXPECT_TRUE(Parse("ColonistTaxRate", "150"));
   EXPECT_TRUE(Parse("NativeTaxRate", "  $racetaxrate   # old name"));
   EXPECT_EQ(Values(Host().NativeTaxRate), Repeat(150, 11));
-  EXPECT_EQ(Console(), "");
+  EXPECT_EQ(TakeConsole(), "");
 }
 
 TEST_F(HostOptionsTest, ReferenceRefusals) {
@@ -359,14 +334,14 @@ TEST_F(HostOptionsTest, ReferenceRefusals) {
              "Error: zconfig.src:   PlayerRace : unsigned 16 bit x 11\n"
              "Error: zconfig.src:   PlayerSpecialMission : unsigned 16 bit x 11\n"}}) {
     EXPECT_FALSE(Parse(c.option, c.text)) << c.text;
-    EXPECT_EQ(Console(), c.message) << c.text;
+    EXPECT_EQ(TakeConsole(), c.message) << c.text;
   }
 }
 
 TEST_F(HostOptionsTest, ReferenceToAnOptionWithoutValue) {
   ClearHostOptionsAssigned();
   EXPECT_FALSE(Parse("DarkSenseRange", "$SensorRange"));
-  EXPECT_EQ(Console(), "Error: zconfig.src: option 'SensorRange' was not yet set\n");
+  EXPECT_EQ(TakeConsole(), "Error: zconfig.src: option 'SensorRange' was not yet set\n");
 
   // A defaults pass gives the referenced option its default first.
   Host().SensorRange.fill(0);
@@ -375,7 +350,7 @@ TEST_F(HostOptionsTest, ReferenceToAnOptionWithoutValue) {
   EXPECT_TRUE(IsHostOptionAssigned(FindHostOption("SensorRange")));
   EXPECT_EQ(Values(Host().DarkSenseRange), Repeat(200, 11));
   EXPECT_EQ(Values(Host().SensorRange), Repeat(200, 11));
-  EXPECT_EQ(Console(), "");
+  EXPECT_EQ(TakeConsole(), "");
 }
 
 TEST_F(HostOptionsTest, TextReferenceIntoShorterBufferStaysTerminated) {
@@ -393,7 +368,7 @@ TEST_F(HostOptionsTest, AssignmentsOncePerPass) {
   EXPECT_EQ(AssignOption("CPEnableRumor", "No"), 1);
   EXPECT_EQ(Host().AllowAnonymousMessages, 0);
   EXPECT_EQ(AssignOption("AllowAnonymousMessages", "Yes"), 0);
-  EXPECT_EQ(Console(), "");
+  EXPECT_EQ(TakeConsole(), "");
   // A refused value leaves the option open for a later assignment.
   EXPECT_EQ(AssignOption("ScanRange", "lots"), 0);
   EXPECT_FALSE(IsHostOptionAssigned(FindHostOption("ScanRange")));
@@ -411,27 +386,17 @@ TEST_F(HostOptionsTest, DefaultsReloadTheWrapGeometry) {
   EXPECT_EQ(NormalizeX(12), 12);
 }
 
-// zconfig.src and shiplist.txt in a fresh game directory; the generator
+// zconfig.src and shiplist.txt in the game directory; the generator
 // settings, their key states, the run options and ShipLimit start anew.
 class HostConfigFileTest : public HostOptionsTest {
  protected:
   void SetUp() override {
     HostOptionsTest::SetUp();
-    char pattern[] = "/tmp/zconfig_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory_ = pattern;
-    savedGame_ = GameDirectory;
-    savedRoot_ = RootDirectory;
-    GameDirectory = directory_;
-    RootDirectory = directory_;
     ResetGeneratorSettings();
     Options = RunOptions{};
     ShipLimit = 500;
   }
   void TearDown() override {
-    GameDirectory = savedGame_;
-    RootDirectory = savedRoot_;
-    std::filesystem::remove_all(directory_);
     ResetGeneratorSettings();
     Options = RunOptions{};
     ShipLimit = 500;
@@ -439,17 +404,13 @@ class HostConfigFileTest : public HostOptionsTest {
   }
 
   void Write(const char* name, const std::string& text) {
-    FILE* file = std::fopen((directory_ + "/" + name).c_str(), "wb");
+    FILE* file = std::fopen(Path(name).c_str(), "wb");
     ASSERT_NE(file, nullptr);
     std::fputs(text.c_str(), file);
     std::fclose(file);
   }
 
   static KeyState StateOf(const char* key) { return FindGeneratorKey(key)->state; }
-
-  std::string directory_;
-  std::string savedGame_;
-  std::string savedRoot_;
 };
 
 constexpr const char* kReadLine = "Reading file : zconfig.src, section : %ZCONFIG\n";
@@ -459,7 +420,7 @@ TEST_F(HostConfigFileTest, WithoutFileNothingChanges) {
   Host().NumShips = 321;
   KeyState before = StateOf("MaxColTempSlope");
   ReadHostConfig();
-  EXPECT_EQ(Console(), "");
+  EXPECT_EQ(TakeConsole(), "");
   EXPECT_EQ(Host().NumShips, 321);
   EXPECT_EQ(Settings.MaxColTempSlope, 77);
   EXPECT_EQ(StateOf("MaxColTempSlope"), before);
@@ -478,7 +439,7 @@ TEST_F(HostConfigFileTest, LinesBeforeAnySectionCountOtherSectionsDoNot) {
         "NumShips = 600\n"
         "NumShips = 700\n");
   ReadHostConfig();
-  EXPECT_EQ(Console(), kReadLine);
+  EXPECT_EQ(TakeConsole(), kReadLine);
   EXPECT_EQ(Host().AllowWraparoundMap, 1);
   EXPECT_EQ(Host().MaxColTempSlope, 1000);
   EXPECT_EQ(Host().NumShips, 600);
@@ -497,7 +458,7 @@ TEST_F(HostConfigFileTest, OptionsLeftOutAndRefusedGetTheirDefaults) {
   Host().PlayerRace.fill(9);
   Host().Language.fill(5);
   ReadHostConfig();
-  EXPECT_EQ(Console(), std::string("Error: zconfig.src: too few values in assignment to 'PlayerRace'\n") + kReadLine);
+  EXPECT_EQ(TakeConsole(), std::string("Error: zconfig.src: too few values in assignment to 'PlayerRace'\n") + kReadLine);
   EXPECT_EQ(Values(Host().PlayerRace), (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
   EXPECT_EQ(Values(Host().ScanRange), Repeat(77, 11));
   EXPECT_EQ(Values(Host().SensorRange), Repeat(150, 11));
@@ -528,7 +489,7 @@ TEST_F(HostConfigFileTest, ShipListCountsOnlyItsSectionAndCannotOverride) {
         "%weapons\n"
         "GameName = Not this one\n");
   ReadHostConfig();
-  EXPECT_EQ(Console(), kReadLine);
+  EXPECT_EQ(TakeConsole(), kReadLine);
   EXPECT_EQ(Host().NumShips, 600);
   EXPECT_EQ(Host().MaxColTempSlope, 1000);
   EXPECT_EQ(Host().ScanRange[0], 300);
@@ -539,7 +500,7 @@ TEST_F(HostConfigFileTest, ShipListCountsOnlyItsSectionAndCannotOverride) {
 TEST_F(HostConfigFileTest, ShipListAloneIsNotRead) {
   Write("shiplist.txt", "%zorax\nNumShips = 800\n");
   ReadHostConfig();
-  EXPECT_EQ(Console(), "");
+  EXPECT_EQ(TakeConsole(), "");
   EXPECT_EQ(Host().NumShips, 500);
 }
 
@@ -554,7 +515,7 @@ TEST_F(HostConfigFileTest, SharedOptionsReachTheGeneratorUnchecked) {
         "ClimateLimitsPopulation = No\n"
         "MaxColTempSlope = 32767\n");
   ReadHostConfig();
-  EXPECT_EQ(Console(), kReadLine);
+  EXPECT_EQ(TakeConsole(), kReadLine);
   EXPECT_EQ(Settings.PlayerRace, (PlayerValues{0, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_FALSE(Settings.MapTruehullByPlayerRace);
   EXPECT_FALSE(Settings.AllowWraparoundMap);
@@ -588,7 +549,7 @@ TEST_F(HostConfigFileTest, GeneratorSettingsFileStillOverrides) {
   EXPECT_EQ(Host().MaxColTempSlope, 5);
   EXPECT_EQ(Host().PlayerRace[0], 12);
   // Keys taken from zconfig.src are not reported as missing.
-  std::string console = Console();
+  std::string console = TakeConsole();
   EXPECT_EQ(console.find("CrystalSinTempBehavior"), std::string::npos) << console;
 }
 
@@ -605,7 +566,7 @@ TEST_F(HostConfigFileTest, DirectoryNamedLikeTheFileIsIgnored) {
   std::filesystem::create_directory(directory_ + "/zconfig.src");
   Settings.MaxColTempSlope = 77;
   ReadHostConfig();
-  EXPECT_EQ(Console(), "");
+  EXPECT_EQ(TakeConsole(), "");
   EXPECT_EQ(Settings.MaxColTempSlope, 77);
 }
 
@@ -613,21 +574,21 @@ TEST_F(HostConfigFileTest, NumShipsBelowRangeStops) {
   SetFatalStopsThrow(true);
   Write("zconfig.src", "NumShips = 50\n");
   EXPECT_THROW(ReadHostConfig(), FatalStop);
-  EXPECT_EQ(Console(), "Error: zconfig.src: value 50 outside allowed range [100, 999] in assignment to 'NumShips'\n");
+  EXPECT_EQ(TakeConsole(), "Error: zconfig.src: value 50 outside allowed range [100, 999] in assignment to 'NumShips'\n");
 }
 
 TEST_F(HostConfigFileTest, WrappingMapNeedsRoomInItsRectangle) {
   SetFatalStopsThrow(true);
   Write("zconfig.src", "AllowWraparoundMap = Yes\nWraparoundRectangle = 1000,1000,3000,1000\n");
   EXPECT_THROW(ReadHostConfig(), FatalStop);
-  EXPECT_EQ(Console(),
+  EXPECT_EQ(TakeConsole(),
             "Error: zconfig.src: WraparoundRectangle 1000,1000,3000,1000 has no width or height while "
             "AllowWraparoundMap is on.\n");
 
   // Without wrap-around such a rectangle does no harm.
   Write("zconfig.src", "AllowWraparoundMap = No\nWraparoundRectangle = 1000,1000,1000,1000\n");
   ReadHostConfig();
-  EXPECT_EQ(Console(), kReadLine);
+  EXPECT_EQ(TakeConsole(), kReadLine);
   EXPECT_TRUE(IsInsideMap(0, 0));
 }
 
@@ -635,7 +596,7 @@ TEST_F(HostConfigFileTest, ExampleFileSetsEveryOptionSilently) {
   const std::string example = ZENOMAP_SOURCE_DIR "/examples/zconfig.src";
   std::filesystem::copy_file(example, directory_ + "/zconfig.src");
   ReadHostConfig();
-  EXPECT_EQ(Console(), kReadLine);
+  EXPECT_EQ(TakeConsole(), kReadLine);
 
   std::set<int> named;
   FILE* file = std::fopen(example.c_str(), "r");
