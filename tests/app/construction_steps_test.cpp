@@ -21,31 +21,18 @@
 #include "gamedata/starmap.h"
 #include "settings/generator_settings.h"
 #include "settings/zconfig.h"
+#include "support/data_store.h"
+#include "support/file_bytes.h"
 #include "universe/construction.h"
 
 namespace {
 
-class ConstructionSteps : public testing::Test {
+class ConstructionSteps : public DataStoreTest {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zm_steps_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory_ = pattern;
-    GameDirectory = RootDirectory = directory_;
-    SetFatalStopsThrow(true);
-    console_ = std::tmpfile();
-    SetConsoleStream(console_);
-    DataStoreInit();
+    DataStoreTest::SetUp();
     SetAllDefaults();
     Settings = GeneratorSettings{};
-  }
-  void TearDown() override {
-    DataStoreExit();
-    SetConsoleStream(nullptr);
-    std::fclose(console_);
-    SetFatalStopsThrow(false);
-    std::filesystem::remove_all(directory_);
-    GameDirectory = RootDirectory = ".";
   }
   // Runs the step; true when it ended in a fatal stop.
   static bool Stops(const std::function<void()>& step) {
@@ -55,13 +42,6 @@ class ConstructionSteps : public testing::Test {
       return true;
     }
     return false;
-  }
-  std::string Console() {
-    std::fflush(console_);
-    std::rewind(console_);
-    std::string text;
-    for (int c; (c = std::fgetc(console_)) != EOF;) text += static_cast<char>(c);
-    return text;
   }
   // Every table a construction leaves behind, with one planet in use.
   static void CreateTables() {
@@ -73,8 +53,6 @@ class ConstructionSteps : public testing::Test {
     ClearMinefields();
     InitGameHeader();
   }
-  std::string directory_;
-  FILE* console_ = nullptr;
 };
 
 TEST_F(ConstructionSteps, RestartCountsAboveOneArePrinted) {
@@ -135,10 +113,8 @@ TEST_F(ConstructionSteps, AFailedWriteStopsTheRunWithItsMessage) {
   CreateTables();
   for (const Case& c : cases) {
     std::string full = directory_ + "/" + c.file;
-    ASSERT_EQ(symlink("/dev/full", full.c_str()), 0);
-    std::fclose(console_);
-    console_ = std::tmpfile();
-    SetConsoleStream(console_);
+    LinkToFullDevice(full);
+    ClearConsole();
     EXPECT_TRUE(Stops(WriteOut)) << c.file;
     std::string text = Console();
     EXPECT_EQ(text.substr(text.size() - std::string(c.message).size()), c.message) << text;

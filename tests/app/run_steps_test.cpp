@@ -9,6 +9,7 @@
 #include "app/game_setup.h"
 #include "app_fixture.h"
 #include "random/ranmar.h"
+#include "support/temporary_directory.h"
 
 namespace {
 
@@ -75,10 +76,10 @@ TEST_F(RunStepsTest, HostGenerationSetsTheEnvironmentForZorax4Only) {
 }
 
 TEST_F(RunStepsTest, NextTurnMarkerIsAnEmptyFile) {
-  char pattern[] = "/tmp/zm_nextturn_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::filesystem::path directory = pattern;
-  GameDirectory = pattern;
+  TempDirectory scratch;
+  ASSERT_TRUE(scratch.Made());
+  const std::filesystem::path directory = scratch.path();
+  GameDirectory = scratch.string();
   EXPECT_EQ(Capture([] { CreateNextTurnMarker(); }), "");
   EXPECT_EQ(std::filesystem::file_size(directory / "nextturn.hst"), 0u);
 
@@ -87,16 +88,15 @@ TEST_F(RunStepsTest, NextTurnMarkerIsAnEmptyFile) {
             "Error: unable to open '" + GameDirectory +
                 "/nextturn.hst' for writing: No such file or directory\n");
   EXPECT_EQ(status, 255);
-  std::filesystem::remove_all(directory);
 }
 
 TEST_F(RunStepsTest, LogThatCannotBeWrittenIsWarnedAboutAtTheEnd) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  char pattern[] = "/tmp/zm_fulllog_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::filesystem::path directory = pattern;
+  TempDirectory scratch;
+  ASSERT_TRUE(scratch.Made());
+  const std::filesystem::path directory = scratch.path();
   std::filesystem::create_symlink("/dev/full", directory / "zenomap.log");
-  GameDirectory = pattern;
+  GameDirectory = scratch.string();
   const std::string out = Capture([] {
     OpenLogFile();
     PrintInfo("a message the log cannot hold");
@@ -106,14 +106,13 @@ TEST_F(RunStepsTest, LogThatCannotBeWrittenIsWarnedAboutAtTheEnd) {
                      "/zenomap.log'; the log of this run is incomplete.\n");
   EXPECT_EQ(status, -1);
   EXPECT_EQ(GetLogStream(), nullptr);
-  std::filesystem::remove_all(directory);
 }
 
 TEST_F(RunStepsTest, WrittenLogEndsTheRunQuietly) {
-  char pattern[] = "/tmp/zm_log_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::filesystem::path directory = pattern;
-  GameDirectory = pattern;
+  TempDirectory scratch;
+  ASSERT_TRUE(scratch.Made());
+  const std::filesystem::path directory = scratch.path();
+  GameDirectory = scratch.string();
   EXPECT_EQ(Capture([] {
               OpenLogFile();
               PrintWarning("kept");
@@ -123,7 +122,6 @@ TEST_F(RunStepsTest, WrittenLogEndsTheRunQuietly) {
   EXPECT_EQ(status, -1);
   std::ifstream log(directory / "zenomap.log");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(log), {}), "Warning: kept\n");
-  std::filesystem::remove_all(directory);
 }
 
 }  // namespace
