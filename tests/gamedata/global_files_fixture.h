@@ -19,9 +19,6 @@ class GlobalFilesTest : public DataStoreTest {
     root_ = RootDirectory;
   }
 
-  static void WriteBytes(const std::string& path, const std::string& bytes) { WriteFileBytes(path, bytes); }
-  static std::string ReadBytes(const std::string& path) { return ReadFileBytes(path); }
-
   // Makes name in a directory a symbolic link to /dev/full, so that writing
   // it fails for want of space.
   static void LinkToFullDevice(const std::string& directory, const char* name) {

@@ -31,7 +31,7 @@ class ZenodataTest : public GlobalFilesTest {
   // Replaces the lines of a copied source through edit.
   void EditSource(const std::string& name, const std::function<void(std::vector<std::string>&)>& edit) {
     std::vector<std::string> lines;
-    std::string text = ReadBytes(src_ + "/" + name), line;
+    std::string text = ReadFileBytes(src_ + "/" + name), line;
     for (char c : text) {
       if (c == '\n') {
         lines.push_back(line);
@@ -43,7 +43,7 @@ class ZenodataTest : public GlobalFilesTest {
     edit(lines);
     std::string joined;
     for (const std::string& l : lines) joined += l + "\n";
-    WriteBytes(src_ + "/" + name, joined);
+    WriteFileBytes(src_ + "/" + name, joined);
   }
 
   std::string sources_;
@@ -57,7 +57,7 @@ TEST_F(ZenodataTest, CompiledSourcesDecompileToThemselves) {
   std::string text = base_ + "/text";
   ASSERT_TRUE(DecompileGameData(out_, text));
   for (const std::string& name : kSources)
-    EXPECT_EQ(ReadBytes(text + "/" + name), ReadBytes(sources_ + "/" + name)) << name;
+    EXPECT_EQ(ReadFileBytes(text + "/" + name), ReadFileBytes(sources_ + "/" + name)) << name;
   EXPECT_EQ(TakeConsole(), "");
 }
 
@@ -67,7 +67,7 @@ TEST_F(ZenodataTest, BuildProducesTheDefaultRootDirectoryFromTheSources) {
     std::string built = std::string(ZENOMAP_DATA_DIR) + "/" + name;
     ASSERT_TRUE(fs::exists(built)) << built;
     EXPECT_EQ(fs::file_size(built), size) << name;
-    EXPECT_EQ(ReadBytes(built), ReadBytes(out_ + "/" + name)) << name;
+    EXPECT_EQ(ReadFileBytes(built), ReadFileBytes(out_ + "/" + name)) << name;
   }
 }
 
@@ -122,7 +122,7 @@ TEST_F(ZenodataTest, FaultySourceIsNamedWithLineAndValueAndNothingIsWritten) {
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.what);
     fs::copy_file(sources_ + "/" + c.file, src_ + "/" + c.file, fs::copy_options::overwrite_existing);
-    std::string keep = ReadBytes(src_ + "/" + c.file);
+    std::string keep = ReadFileBytes(src_ + "/" + c.file);
     EditSource(c.file, c.edit);
     EXPECT_FALSE(CompileGameData(src_, out_));
     std::string message = c.message;
@@ -130,7 +130,7 @@ TEST_F(ZenodataTest, FaultySourceIsNamedWithLineAndValueAndNothingIsWritten) {
     EXPECT_EQ(TakeConsole(), "Error: " + message + "\nError: no data files written: the sources in '" +
                                  src_ + "' have faults\n");
     EXPECT_FALSE(fs::exists(out_));
-    WriteBytes(src_ + "/" + c.file, keep);
+    WriteFileBytes(src_ + "/" + c.file, keep);
   }
 }
 
@@ -150,31 +150,31 @@ TEST_F(ZenodataTest, CommentsBlankLinesAndWindowsLineEndsAreAccepted) {
   });
   std::string again = base_ + "/again";
   ASSERT_TRUE(CompileGameData(src_, again));
-  EXPECT_EQ(ReadBytes(again + "/beamspec.dat"), ReadBytes(out_ + "/beamspec.dat"));
+  EXPECT_EQ(ReadFileBytes(again + "/beamspec.dat"), ReadFileBytes(out_ + "/beamspec.dat"));
 }
 
 TEST_F(ZenodataTest, AnyNameBytesSurviveTheWayThroughText) {
   ASSERT_TRUE(CompileGameData(sources_, out_));
-  std::string hulls = ReadBytes(out_ + "/hullspec.dat");
+  std::string hulls = ReadFileBytes(out_ + "/hullspec.dat");
   hulls.replace(0, 30, Padded(std::string(" A|B\\C\x01\xE9 end", 12), 30));
-  WriteBytes(out_ + "/hullspec.dat", hulls);
+  WriteFileBytes(out_ + "/hullspec.dat", hulls);
   std::string text = base_ + "/text";
   ASSERT_TRUE(DecompileGameData(out_, text));
-  EXPECT_NE(ReadBytes(text + "/hullspec.txt").find("| \\x20A\\x7CB\\\\C\\x01\\xE9 end "),
+  EXPECT_NE(ReadFileBytes(text + "/hullspec.txt").find("| \\x20A\\x7CB\\\\C\\x01\\xE9 end "),
             std::string::npos);
   std::string again = base_ + "/again";
   ASSERT_TRUE(CompileGameData(text, again));
-  EXPECT_EQ(ReadBytes(again + "/hullspec.dat"), hulls);
+  EXPECT_EQ(ReadFileBytes(again + "/hullspec.dat"), hulls);
 }
 
 TEST_F(ZenodataTest, DecompileOfAShortFileFails) {
   ASSERT_TRUE(CompileGameData(sources_, out_));
-  WriteBytes(out_ + "/torpspec.dat", std::string(100, '\0'));
+  WriteFileBytes(out_ + "/torpspec.dat", std::string(100, '\0'));
   EXPECT_FALSE(DecompileGameData(out_, base_ + "/text"));
   EXPECT_EQ(TakeConsole(), "Error: Can't read file '" + out_ + "/torpspec.dat'\n"
                            "Error: cannot read 'torpspec.dat' in '" + out_ + "'\n");
   fs::remove(out_ + "/planet.nm");
-  WriteBytes(out_ + "/torpspec.dat", ReadBytes(out_ + "/beamspec.dat") + std::string(20, '\0'));
+  WriteFileBytes(out_ + "/torpspec.dat", ReadFileBytes(out_ + "/beamspec.dat") + std::string(20, '\0'));
   EXPECT_FALSE(DecompileGameData(out_, base_ + "/text"));
   EXPECT_EQ(TakeConsole(), "Error: cannot read 'planet.nm' in '" + out_ + "'\n");
 }

@@ -241,7 +241,7 @@ class ZenoviewGameTest : public GlobalFilesTest {
   void WriteWormholes() {
     WormholeRecord both{1300, 2000, 2000, 1300, 500, 3, 1300, 2000, 2100, 1400};
     WormholeRecord oneWay{2200, 2200, 1600, 2700, -800, 0, 2200, 2200, 1600, 2700};
-    WriteBytes(GamePath("wormhole.txt"),
+    WriteFileBytes(GamePath("wormhole.txt"),
                "#\n# made by the test\n# now\n#\n" + FormatWormholeLine(both) + FormatWormholeLine(oneWay));
   }
 
@@ -255,10 +255,10 @@ class ZenoviewGameTest : public GlobalFilesTest {
     std::string grey(2869, '\0');
     grey.replace(1000 + 16 * 6, 10, Words({1800, 1800, 80, 40, 90}));   // slot 7
     grey.replace(1000 + 16 * 29, 10, Words({2600, 1500, 30, 5, 200}));  // slot 30
-    WriteBytes(GamePath("grey.hst"), grey);
+    WriteFileBytes(GamePath("grey.hst"), grey);
     std::string reference = Words({0, 2, 0, 1, 3});
     reference.resize(166, '\0');
-    WriteBytes(GamePath("refdata.hst"), reference);
+    WriteFileBytes(GamePath("refdata.hst"), reference);
   }
 
   std::string Picture() const { return base_ + "/picture.svg"; }

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "tools/zenoview/svg_render.h"
+#include "support/temporary_directory.h"
 #include "tools/zenoview_fixture.h"
 
 namespace {
@@ -62,6 +63,7 @@ int RecordsInDump(const std::string& dump, const std::string& file, const std::s
 class ZenoviewDemoTest : public testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(scratch_.Made());
     game_ = scratch_.string() + "/demo-game";
     fs::create_directory(game_);
     for (const char* name : {"zenomap.src", "zconfig.src"})
@@ -91,7 +93,7 @@ class ZenoviewDemoTest : public testing::Test {
     if (fs::exists(png)) fs::copy_file(png, std::string(directory) + "/demo.png", fs::copy_options::overwrite_existing);
   }
 
-  TemporaryDirectory scratch_;
+  TempDirectory scratch_;
   std::string game_;
   std::string svg_;
 };

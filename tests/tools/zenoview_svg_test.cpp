@@ -47,7 +47,7 @@ TEST_F(ZenoviewGameTest, PictureGoesIntoTheGameDirectoryWithoutSvgOption) {
 }
 
 TEST_F(ZenoviewGameTest, WrapAroundFromTheHostConfigurationShowsTheSeam) {
-  WriteBytes(GamePath("zconfig.src"), "%zorax\nAllowWraparoundMap = Yes\nWraparoundRectangle = 1000,1000,3000,3000\n");
+  WriteFileBytes(GamePath("zconfig.src"), "%zorax\nAllowWraparoundMap = Yes\nWraparoundRectangle = 1000,1000,3000,3000\n");
   ASSERT_EQ(RunViewer({"--svg", Picture(), game_, root_}), 0) << TakeConsole();
   const ParsedSvg svg = ParseSvgFile(Picture());
   EXPECT_EQ(svg.Count("wrap-seam"), 1);
@@ -56,7 +56,7 @@ TEST_F(ZenoviewGameTest, WrapAroundFromTheHostConfigurationShowsTheSeam) {
 
 // Without zconfig.src the generator's own settings say how the map was made.
 TEST_F(ZenoviewGameTest, WrapAroundFromTheGeneratorSettingsWithoutHostConfiguration) {
-  WriteBytes(GamePath("zenomap.src"), "%ZENOMAP\nAllowWraparoundMap = Yes\nWraparoundRectangle = 1000,1000,2600,2600\n");
+  WriteFileBytes(GamePath("zenomap.src"), "%ZENOMAP\nAllowWraparoundMap = Yes\nWraparoundRectangle = 1000,1000,2600,2600\n");
   ASSERT_EQ(RunViewer({"--svg", Picture(), game_, root_}), 0) << TakeConsole();
   const ParsedSvg svg = ParseSvgFile(Picture());
   EXPECT_EQ(svg.Count("wrap-seam"), 1);
@@ -92,7 +92,7 @@ TEST_P(ZenoviewBrokenGameTest, NoPictureAndAClearMessage) {
   if (c.bytes.empty())
     fs::remove(path);
   else
-    WriteBytes(path, c.bytes);
+    WriteFileBytes(path, c.bytes);
   TakeConsole();
   EXPECT_EQ(RunViewer({"--svg", Picture(), game_, root_}), 1);
   std::string expected = c.message;
@@ -140,11 +140,11 @@ TEST_F(ZenoviewGameTest, MissingGameDirectoryIsNamed) {
 }
 
 TEST_F(ZenoviewGameTest, PictureNeverReplacesAGameFile) {
-  const std::string before = ReadBytes(GamePath("pdata.hst"));
+  const std::string before = ReadFileBytes(GamePath("pdata.hst"));
   EXPECT_EQ(RunViewer({"--svg", GamePath("pdata.hst"), game_, root_}), 1);
   EXPECT_NE(TakeConsole().find("Error: The picture's file name must end in .svg: '" + GamePath("pdata.hst") + "'."),
             std::string::npos);
-  EXPECT_EQ(ReadBytes(GamePath("pdata.hst")), before);
+  EXPECT_EQ(ReadFileBytes(GamePath("pdata.hst")), before);
 }
 
 TEST_F(ZenoviewGameTest, UnwritablePictureIsReportedAndLeavesNothing) {

@@ -150,7 +150,6 @@ struct TextFaultCase {
 class ZenoviewTextFaultTest : public ZenoviewGameTest, public testing::WithParamInterface<TextFaultCase> {
  public:
   using ZenoviewGameTest::GamePath;
-  using ZenoviewGameTest::WriteBytes;
   using ZenoviewGameTest::base_;
 };
 
@@ -183,13 +182,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "Error: Can't read file 'PATH': it does not exist or is not a regular file."},
         TextFaultCase{"short file", [](ZenoviewGameTest& t) {
                         auto& f = static_cast<ZenoviewTextFaultTest&>(t);
-                        f.WriteBytes(f.GamePath("refdata.hst"), "abc");
+                        WriteFileBytes(f.GamePath("refdata.hst"), "abc");
                         return f.GamePath("refdata.hst");
                       },
                       "refdata.hst"},
         TextFaultCase{"short planets", [](ZenoviewGameTest& t) {
                         auto& f = static_cast<ZenoviewTextFaultTest&>(t);
-                        f.WriteBytes(f.GamePath("pdata.hst"), std::string(500, '\0'));
+                        WriteFileBytes(f.GamePath("pdata.hst"), std::string(500, '\0'));
                         return f.GamePath("pdata.hst");
                       },
                       "Error: Can't read file"},
@@ -201,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "mess.ext"},
         TextFaultCase{"another file is read under that name", [](ZenoviewGameTest& t) {
                         auto& f = static_cast<ZenoviewTextFaultTest&>(t);
-                        f.WriteBytes(f.GamePath("GREY.HST"), std::string(2869, '\0'));
+                        WriteFileBytes(f.GamePath("GREY.HST"), std::string(2869, '\0'));
                         return f.GamePath("GREY.HST");
                       },
                       "Error: Can't read file 'PATH': the game reads"},
