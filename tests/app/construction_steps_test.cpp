@@ -34,15 +34,6 @@ class ConstructionSteps : public DataStoreTest {
     SetAllDefaults();
     Settings = GeneratorSettings{};
   }
-  // Runs the step; true when it ended in a fatal stop.
-  static bool Stops(const std::function<void()>& step) {
-    try {
-      step();
-    } catch (const FatalStop&) {
-      return true;
-    }
-    return false;
-  }
   // Every table a construction leaves behind, with one planet in use.
   static void CreateTables() {
     SetStarMapX(1, 2000);

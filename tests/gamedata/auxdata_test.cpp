@@ -88,15 +88,6 @@ class AuxDataTest : public TableFileTest {
     ForgetAuxVersionSetting();
   }
 
-  static bool Stops(void (*call)()) {
-    try {
-      call();
-    } catch (const FatalStop&) {
-      return true;
-    }
-    return false;
-  }
-
   bool AuxFileExists() const { return std::filesystem::exists(Path("auxdata.hst")); }
 };
 

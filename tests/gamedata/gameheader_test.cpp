@@ -37,15 +37,6 @@ class GameHeaderTest : public TableFileTest {
     SetInitialPassword("NOPASSWORD");
     TableFileTest::TearDown();
   }
-
-  static bool Stops(void (*call)()) {
-    try {
-      call();
-    } catch (const FatalStop&) {
-      return true;
-    }
-    return false;
-  }
 };
 
 TEST_F(GameHeaderTest, InitialPasswordIsEncodedWithPinnedMasks) {

@@ -35,16 +35,6 @@ class ShipsTest : public TableFileTest {
     for (uint16_t placeholder : placeholders) DeleteShip(placeholder);
     GetHostConfig().NumShips = numShips;
   }
-
-  // True when the call ends through the assertion stop.
-  static bool Stops(const std::function<void()>& call) {
-    try {
-      call();
-    } catch (const FatalStop&) {
-      return true;
-    }
-    return false;
-  }
 };
 
 TEST_F(ShipsTest, CreateShipTakesLowestFreeIdUpToNumShips) {

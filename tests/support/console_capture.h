@@ -65,5 +65,16 @@ class ConsoleCaptureTest : public testing::Test {
   std::string TakeConsole() { return console_.Take(); }
   void ClearConsole() { console_.Clear(); }
 
+  // Runs the call; true when it ended in a fatal stop.
+  template <typename Call>
+  static bool Stops(Call call) {
+    try {
+      call();
+    } catch (const FatalStop&) {
+      return true;
+    }
+    return false;
+  }
+
   ConsoleCapture console_;
 };
