@@ -104,7 +104,7 @@ TEST_F(ConstructionSteps, AFailedWriteStopsTheRunWithItsMessage) {
   CreateTables();
   for (const Case& c : cases) {
     std::string full = directory_ + "/" + c.file;
-    LinkToFullDevice(full);
+    ASSERT_NO_FATAL_FAILURE(LinkToFullDevice(full));
     ClearConsole();
     EXPECT_TRUE(Stops(WriteOut)) << c.file;
     std::string text = Console();
