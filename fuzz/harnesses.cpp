@@ -15,6 +15,7 @@
 #include "gamedata/starmap.h"
 #include "players/message_reader.h"
 #include "players/player_messages.h"
+#include "settings/check_settings.h"
 #include "settings/generator_reader.h"
 #include "settings/run_options.h"
 #include "settings/zconfig.h"
@@ -31,7 +32,10 @@ HarnessOutcome RunFileReader(const char* name, const uint8_t* data, std::size_t 
 HarnessOutcome FuzzSettings(const uint8_t* data, std::size_t size) {
   Options.SettingsFileName = "zenomap.src";
   ResetGeneratorSettings();
-  return RunFileReader("zenomap.src", data, size, [] { ReadGeneratorSettings(); });
+  return RunFileReader("zenomap.src", data, size, [] {
+    ReadGeneratorSettings();
+    CheckSettings();
+  });
 }
 
 HarnessOutcome FuzzHostConfig(const uint8_t* data, std::size_t size) {
@@ -60,35 +64,41 @@ HarnessOutcome FuzzMessages(const uint8_t* data, std::size_t size) {
 HarnessOutcome FuzzPlanets(const uint8_t* data, std::size_t size) {
   return RunFileReader("pdata.hst", data, size, [] {
     uint16_t countWord = 0;
-    ReadPlanets(&countWord);
+    if (ReadPlanets(&countWord)) WritePlanets(countWord);
   });
 }
 
 HarnessOutcome FuzzShips(const uint8_t* data, std::size_t size) {
   return RunFileReader("ship.hst", data, size, [] {
     uint16_t countWord = 0;
-    ReadShips(&countWord);
+    if (ReadShips(&countWord)) WriteShips(countWord);
   });
 }
 
 HarnessOutcome FuzzStarbases(const uint8_t* data, std::size_t size) {
   return RunFileReader("bdata.hst", data, size, [] {
     uint16_t countWord = 0, trailerWord = 0;
-    ReadStarbases(&countWord, &trailerWord);
+    if (ReadStarbases(&countWord, &trailerWord)) WriteStarbases(countWord, trailerWord);
   });
 }
 
 HarnessOutcome FuzzGameHeader(const uint8_t* data, std::size_t size) {
-  return RunFileReader("gen.hst", data, size, [] { ReadGameHeader(); });
+  return RunFileReader("gen.hst", data, size, [] {
+    if (ReadGameHeader()) WriteGameHeader();
+  });
 }
 
 HarnessOutcome FuzzMinefields(const uint8_t* data, std::size_t size) {
   return RunHarness([&] { WriteSplitInput("mines.hst", "extmines.hst", data, size); },
-                    [] { ReadMinefields(); });
+                    [] {
+                      if (ReadMinefields()) WriteMinefields();
+                    });
 }
 
 HarnessOutcome FuzzAuxData(const uint8_t* data, std::size_t size) {
-  return RunFileReader("auxdata.hst", data, size, [] { ReadAuxData(); });
+  return RunFileReader("auxdata.hst", data, size, [] {
+    if (ReadAuxData()) WriteAuxData();
+  });
 }
 
 // The same bytes as each of the five component files.
@@ -99,24 +109,30 @@ HarnessOutcome FuzzSpecs(const uint8_t* data, std::size_t size) {
           WriteGameFile(name, data, size);
       },
       [] {
-        ReadHullSpecs();
-        ReadEngineSpecs();
-        ReadBeamSpecs();
-        ReadTorpSpecs();
-        ReadTrueHull();
+        if (ReadHullSpecs()) WriteHullSpecs();
+        if (ReadEngineSpecs()) WriteEngineSpecs();
+        if (ReadBeamSpecs()) WriteBeamSpecs();
+        if (ReadTorpSpecs()) WriteTorpSpecs();
+        if (ReadTrueHull()) WriteTrueHull();
       });
 }
 
 HarnessOutcome FuzzRaceNames(const uint8_t* data, std::size_t size) {
-  return RunFileReader("race.nm", data, size, [] { ReadRaceNames(); });
+  return RunFileReader("race.nm", data, size, [] {
+    if (ReadRaceNames()) WriteRaceNames();
+  });
 }
 
 HarnessOutcome FuzzStarMap(const uint8_t* data, std::size_t size) {
-  return RunFileReader("xyplan.dat", data, size, [] { ReadStarMap(); });
+  return RunFileReader("xyplan.dat", data, size, [] {
+    if (ReadStarMap()) WriteStarMap();
+  });
 }
 
 HarnessOutcome FuzzPlanetNames(const uint8_t* data, std::size_t size) {
-  return RunFileReader("planet.nm", data, size, [] { ReadPlanetNames(); });
+  return RunFileReader("planet.nm", data, size, [] {
+    if (ReadPlanetNames()) WritePlanetNames();
+  });
 }
 
 }  // namespace

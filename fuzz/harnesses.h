@@ -5,7 +5,7 @@
 // private temporary game directory (also the root directory), starts the data
 // store with the default host options, calls the reader and ends the store.
 // A fatal stop ends the input, not the process; console output is captured
-// and dropped.
+// and dropped. A record file that was read is written back in the same place.
 #pragma once
 
 #include <cstddef>
