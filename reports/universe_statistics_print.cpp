@@ -97,17 +97,24 @@ int PlayingRaces() {
   return races;
 }
 
-// A rectangle without area shows densities of 0 rather than infinities.
+// 1,000,000 x count / area, divided once so that a density on a rounding
+// boundary prints as that value. A rectangle without area shows densities
+// of 0 rather than infinities.
+double PerMillionSquareLY(double count, int64_t area) {
+  return area != 0 ? 1000000.0 * count / static_cast<double>(area) : 0.0;
+}
+
 void PrintSurface() {
   const SettingsRectangle& r = Settings.WraparoundRectangle;
   const int64_t area = static_cast<int64_t>(r[3] - r[1]) * (r[2] - r[0]);
-  const double perMillion = area != 0 ? 1000000.0 / static_cast<double>(area) : 0.0;
   Empty();
   PrintInfo("* Universe surface");
   PrintInfo("%10d square LY ( %5.2f %% of standard area).", static_cast<int>(area),
             Percent(static_cast<double>(area), 4000000.0));
-  PrintInfo("%6.1f planets per 10^6 square LYs ( standard is %6.1f ).", perMillion * Settings.PlanetsNumber, 125.0);
-  PrintInfo("%6.2f races per 10^6 square LYs ( standard is %6.2f ).", perMillion * PlayingRaces(), 2.75);
+  PrintInfo("%6.1f planets per 10^6 square LYs ( standard is %6.1f ).",
+            PerMillionSquareLY(Settings.PlanetsNumber, area), 125.0);
+  PrintInfo("%6.2f races per 10^6 square LYs ( standard is %6.2f ).", PerMillionSquareLY(PlayingRaces(), area),
+            2.75);
 }
 
 }  // namespace
