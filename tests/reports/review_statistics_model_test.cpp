@@ -1,0 +1,217 @@
+// The universe statistics and the homeworld check statistics of generated
+// universes compared with plain models of their rules, which read every
+// pair of planets from DistanceTable: which planets count around a
+// homeworld and around an ordinary planet, the divisors, the natives,
+// climate and core averages, and each check counted on its own.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "random/ranmar.h"
+#include "reports/homeworld_check_statistics.h"
+#include "reports/universe_statistics.h"
+#include "universe/search_fixture.h"
+
+namespace {
+
+struct Layout {
+  const char* name;
+  bool wraparound;
+  int planets;
+  int32_t nearRadius, farRadius, cashRadius, mineRadius;
+};
+
+class StatisticsModelTest : public HandUniverse {
+ protected:
+  // Planets 1..count at drawn positions inside the rectangle, natives on
+  // most of them, five races with homeworlds, a sixth that plays without
+  // one and a seventh that does not play.
+  void Build(const Layout& layout, uint32_t seed) {
+    Settings.AllowWraparoundMap = layout.wraparound;
+    Settings.NearSearchRadius = layout.nearRadius;
+    Settings.FarSearchRadius = layout.farRadius;
+    Settings.NativeCashSearchRadius = layout.cashRadius;
+    Settings.MineSearchRadius = layout.mineRadius;
+    Settings.NativesOnPlanetFrequency = 80;
+    SeedRandom(seed);
+    for (int k = 1; k <= layout.planets; ++k)
+      Place(k, 1001 + static_cast<int>(RandomBelow(1999)), 1001 + static_cast<int>(RandomBelow(1999)));
+    Analyse();
+    GeneratePlanets();
+    for (int race = 1; race <= kPlayerCount; ++race) {
+      Settings.RaceIsPlaying[race] = race <= 6;
+      Settings.OwnedPlanets[race] = race == 6 ? 0 : 3;
+    }
+    const uint16_t homes[] = {0, 7, 40, 41, 99, 150};
+    for (int race = 1; race <= 5; ++race) ChosenHomeworld[race] = homes[race];
+  }
+
+  // A fresh data store and default settings for the next case.
+  void Restart() {
+    TearDown();
+    SetUp();
+  }
+
+  static bool Present(int id) { return PlanetPresent[id]; }
+  static bool Within(int a, int b, int32_t radius) {
+    return static_cast<int64_t>(DistanceTable[a][b]) <= static_cast<int64_t>(radius) * radius;
+  }
+  static bool IsHomeworld(int id) {
+    for (int race = 1; race <= kPlayerCount; ++race)
+      if (Settings.RaceIsPlaying[race] && Settings.OwnedPlanets[race] != 0 && ChosenHomeworld[race] == id) return true;
+    return false;
+  }
+
+  // The pair averages: around each homeworld over the other present
+  // planets, around each ordinary planet over the ordinary ones (itself
+  // included).
+  template <typename Value>
+  static void Pair(UniverseStatistics& s, int index, int32_t radius, Value value) {
+    double home = 0, ordinary = 0;
+    int homeworlds = 0;
+    for (int h = 1; h <= kPlanetCount; ++h) {
+      if (!IsHomeworld(h)) continue;
+      ++homeworlds;
+      for (int x = 1; x <= kPlanetCount; ++x)
+        if (Present(x) && x != h && Within(h, x, radius)) home += value(x);
+    }
+    for (int a = 1; a <= kPlanetCount; ++a) {
+      if (!Present(a) || IsHomeworld(a)) continue;
+      for (int b = 1; b <= kPlanetCount; ++b)
+        if (Present(b) && !IsHomeworld(b) && Within(a, b, radius)) ordinary += value(b);
+    }
+    const int ordinaryCount = Settings.PlanetsNumber - homeworlds;
+    s[index] = homeworlds > 0 ? home / homeworlds : 0;
+    s[index + 1] = ordinaryCount > 0 ? ordinary / ordinaryCount : 0;
+  }
+
+  static UniverseStatistics Model() {
+    UniverseStatistics s{};
+    const auto one = [](int) { return 1.0; };
+    Pair(s, 0, Settings.NearSearchRadius, one);
+    Pair(s, 2, Settings.FarSearchRadius, one);
+    const uint16_t turns = static_cast<uint16_t>(Settings.MaxMineTurns);
+    Pair(s, 4, Settings.NativeCashSearchRadius, [](int x) { return double(PlanetNativeCash(x)); });
+    Pair(s, 6, Settings.MineSearchRadius, [&](int x) { return double(PlanetMinable(x, 1, turns)); });
+    Pair(s, 8, Settings.MineSearchRadius, [&](int x) { return double(PlanetMinable(x, 2, turns)); });
+    Pair(s, 10, Settings.MineSearchRadius, [&](int x) { return double(PlanetMinable(x, 3, turns)); });
+    double sum = 0;
+    for (int id = 1; id <= kPlanetCount; ++id) {
+      if (!Present(id)) continue;
+      for (uint32_t m = 0; m < 4; ++m) {
+        s[12 + 2 * m] += GetPlanetCore(id, m);
+        s[13 + 2 * m] += GetPlanetDensity(id, m);
+      }
+      const uint32_t race = GetPlanetNativeRace(id);
+      if (race != 0) {
+        s[20] += 1;
+        s[22 + race] += 1;
+        const uint32_t government = GetPlanetNativeGovernment(id);
+        if (government != 0) s[31 + government] += 1;
+      }
+      const int t = GetPlanetTemperature(id);
+      sum += t;
+      s[41 + (t >= 86 ? 0 : t >= 65 ? 1 : t >= 40 ? 2 : t >= 15 ? 3 : 4)] += 1;
+    }
+    for (int k = 12; k < 20; ++k) s[k] /= Settings.PlanetsNumber;
+    for (int k = 0; k < 9; ++k) {
+      s[21] += Settings.NativeTypeFrequencies[k];
+      s[22] += Settings.NativeGovFrequencies[k];
+    }
+    s[46] = sum / Settings.PlanetsNumber;
+    double squares = 0;
+    for (int id = 1; id <= kPlanetCount; ++id)
+      if (Present(id)) squares += (GetPlanetTemperature(id) - s[46]) * (GetPlanetTemperature(id) - s[46]);
+    s[47] = std::sqrt(squares / Settings.PlanetsNumber);
+    return s;
+  }
+
+  static int Neighbours(int p, int32_t radius) {
+    int count = 0;
+    for (int x = 1; x <= kPlanetCount; ++x) count += Present(x) && x != p && Within(p, x, radius) ? 1 : 0;
+    return count;
+  }
+  static int64_t SumAround(int p, int32_t radius, uint16_t (*value)(int)) {
+    int64_t sum = 0;
+    for (int x = 1; x <= kPlanetCount; ++x)
+      if (Present(x) && x != p && Within(p, x, radius)) sum += value(x);
+    return sum;
+  }
+  template <typename Pair>
+  static bool In(int64_t value, const Pair& range) {
+    return range[0] <= value && value <= range[1];
+  }
+
+  static CheckStatistics CheckModel() {
+    CheckStatistics v{};
+    const auto& s = Settings;
+    for (int p = 1; p <= kPlanetCount; ++p) {
+      if (!Present(p)) continue;
+      const bool near = In(Neighbours(p, s.NearSearchRadius), s.NearPlanetsNo);
+      const bool far = In(Neighbours(p, s.FarSearchRadius), s.FarPlanetsNo);
+      const int x = GetStarMapX(p), y = GetStarMapY(p);
+      const auto& r = s.HomeworldsRange;
+      const bool border = r[0] <= x && x <= r[2] && r[1] <= y && y <= r[3];
+      const bool cash = In(SumAround(p, s.NativeCashSearchRadius, [](int q) { return NativeCashValue[q]; }),
+                           s.NativeCash);
+      const bool mine = In(SumAround(p, s.MineSearchRadius, [](int q) { return MinableT[q]; }), s.MineTritanium) &&
+                        In(SumAround(p, s.MineSearchRadius, [](int q) { return MinableD[q]; }), s.MineDuranium) &&
+                        In(SumAround(p, s.MineSearchRadius, [](int q) { return MinableM[q]; }), s.MineMolybdenium);
+      v[0] += s.AllowWraparoundMap || border;
+      v[1] += !s.NearFarPlanetCheck || near;
+      v[2] += !s.NearFarPlanetCheck || far;
+      v[3] += !s.NativeCashCheck || cash;
+      v[4] += !s.MineCheck || mine;
+      v[5] += (s.AllowWraparoundMap || border) && (!s.NearFarPlanetCheck || (near && far)) &&
+              (!s.NativeCashCheck || cash) && (!s.MineCheck || mine);
+    }
+    return v;
+  }
+};
+
+constexpr Layout kLayouts[] = {
+    {"wrapped, default radii", true, 500, 84, 165, 165, 165},
+    {"bounded, default radii", false, 500, 84, 165, 165, 165},
+    {"sparse, wide radii", true, 260, 150, 400, 300, 250},
+};
+
+TEST_F(StatisticsModelTest, UniverseStatisticsMatchThePlainModel) {
+  for (const Layout& layout : kLayouts) {
+    Restart();
+    Build(layout, 4242);
+    UniverseStatistics measured;
+    CaptureConsole([&] { ComputeUniverseStatistics(measured); });
+    const UniverseStatistics expected = Model();
+    EXPECT_GT(expected[20], 0) << layout.name;
+    for (int k = 0; k < kUniverseStatisticsCount; ++k)
+      EXPECT_NEAR(measured[k], expected[k], 1e-9 * (1 + std::fabs(expected[k]))) << layout.name << " value " << k;
+  }
+}
+
+TEST_F(StatisticsModelTest, CheckStatisticsMatchThePlainModel) {
+  struct Checks {
+    bool nearFar, cash, mine;
+  };
+  for (const Layout& layout : kLayouts) {
+    for (const Checks checks : {Checks{true, true, true}, Checks{true, false, false}, Checks{false, true, true}}) {
+      Restart();
+      Settings.NearPlanetsNo = {1, 4};
+      Settings.FarPlanetsNo = {6, 14};
+      Settings.NativeCash = {500, 6000};
+      Settings.HomeworldsRange = {1300, 1250, 2700, 2800};
+      Build(layout, 77);
+      Settings.NearFarPlanetCheck = checks.nearFar;
+      Settings.NativeCashCheck = checks.cash;
+      Settings.MineCheck = checks.mine;
+      Analyse();
+      GeneratePlanets();  // the check values of the checks that are on
+      const CheckStatistics expected = CheckModel();
+      EXPECT_LT(expected[5], Settings.PlanetsNumber) << layout.name;
+      EXPECT_EQ(HomeworldCheckStatistics(), expected) << layout.name << " near/far " << checks.nearFar;
+    }
+  }
+}
+
+}  // namespace
