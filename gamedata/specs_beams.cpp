@@ -1,7 +1,5 @@
 // The beam weapon table (beamspec.dat).
-#include "core/cleanup.h"
-#include "core/memory.h"
-#include "core/messages.h"
+#include "gamedata/lazy_table.h"
 #include "gamedata/specs.h"
 #include "gamedata/specs_records.h"
 
@@ -29,24 +27,9 @@ constexpr RecordLayout kBeamLayout[] = {
 constexpr uint16_t kBeamEntries = sizeof kBeamLayout / sizeof kBeamLayout[0];
 constexpr char kBeamFile[] = "beamspec.dat";
 
-BeamSpec* beamTable = nullptr;
+using BeamTable = LazyTable<BeamSpec, kBeamCount>;
 
-void FreeBeamTable() {
-  MemFree(beamTable);
-  beamTable = nullptr;
-}
-
-void EnsureBeamTable() {
-  if (beamTable != nullptr) return;
-  beamTable = static_cast<BeamSpec*>(MemCalloc(kBeamCount, sizeof(BeamSpec)));
-  RegisterCleanup(FreeBeamTable);
-}
-
-BeamSpec& Beam(uint16_t beam) {
-  ZM_ASSERT(beam >= 1 && beam <= kBeamCount);
-  EnsureBeamTable();
-  return beamTable[beam - 1];
-}
+BeamSpec& Beam(uint16_t beam) { return BeamTable::At(beam); }
 
 }  // namespace
 
@@ -75,13 +58,11 @@ ZM_BEAM_FIELD(Damage)
 #undef ZM_BEAM_FIELD
 
 bool ReadBeamSpecs() {
-  EnsureBeamTable();
-  return ReadSpecRecords(kBeamFile, kBeamLayout, kBeamEntries, beamTable, sizeof(BeamSpec),
-                         kBeamCount);
+  return ReadSpecRecords(kBeamFile, kBeamLayout, kBeamEntries, BeamTable::Ensure(),
+                         sizeof(BeamSpec), kBeamCount);
 }
 
 bool WriteBeamSpecs() {
-  EnsureBeamTable();
-  return WriteSpecRecords(kBeamFile, kBeamLayout, kBeamEntries, beamTable, sizeof(BeamSpec),
-                          kBeamCount);
+  return WriteSpecRecords(kBeamFile, kBeamLayout, kBeamEntries, BeamTable::Ensure(),
+                          sizeof(BeamSpec), kBeamCount);
 }

@@ -1,7 +1,6 @@
 // The engine table (engspec.dat).
-#include "core/cleanup.h"
-#include "core/memory.h"
 #include "core/messages.h"
+#include "gamedata/lazy_table.h"
 #include "gamedata/specs.h"
 #include "gamedata/specs_records.h"
 
@@ -34,24 +33,9 @@ constexpr RecordLayout kEngineLayout[] = {
 constexpr uint16_t kEngineEntries = sizeof kEngineLayout / sizeof kEngineLayout[0];
 constexpr char kEngineFile[] = "engspec.dat";
 
-EngineSpec* engineTable = nullptr;
+using EngineTable = LazyTable<EngineSpec, kEngineCount>;
 
-void FreeEngineTable() {
-  MemFree(engineTable);
-  engineTable = nullptr;
-}
-
-void EnsureEngineTable() {
-  if (engineTable != nullptr) return;
-  engineTable = static_cast<EngineSpec*>(MemCalloc(kEngineCount, sizeof(EngineSpec)));
-  RegisterCleanup(FreeEngineTable);
-}
-
-EngineSpec& Engine(uint16_t engine) {
-  ZM_ASSERT(engine >= 1 && engine <= kEngineCount);
-  EnsureEngineTable();
-  return engineTable[engine - 1];
-}
+EngineSpec& Engine(uint16_t engine) { return EngineTable::At(engine); }
 
 }  // namespace
 
@@ -89,13 +73,11 @@ void SetEngineFuelUse(uint16_t engine, uint16_t warp, uint32_t value) {
 }
 
 bool ReadEngineSpecs() {
-  EnsureEngineTable();
-  return ReadSpecRecords(kEngineFile, kEngineLayout, kEngineEntries, engineTable,
+  return ReadSpecRecords(kEngineFile, kEngineLayout, kEngineEntries, EngineTable::Ensure(),
                          sizeof(EngineSpec), kEngineCount);
 }
 
 bool WriteEngineSpecs() {
-  EnsureEngineTable();
-  return WriteSpecRecords(kEngineFile, kEngineLayout, kEngineEntries, engineTable,
+  return WriteSpecRecords(kEngineFile, kEngineLayout, kEngineEntries, EngineTable::Ensure(),
                           sizeof(EngineSpec), kEngineCount);
 }

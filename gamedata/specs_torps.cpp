@@ -1,7 +1,5 @@
 // The torpedo system table (torpspec.dat).
-#include "core/cleanup.h"
-#include "core/memory.h"
-#include "core/messages.h"
+#include "gamedata/lazy_table.h"
 #include "gamedata/specs.h"
 #include "gamedata/specs_records.h"
 
@@ -30,24 +28,9 @@ constexpr RecordLayout kTorpLayout[] = {
 constexpr uint16_t kTorpEntries = sizeof kTorpLayout / sizeof kTorpLayout[0];
 constexpr char kTorpFile[] = "torpspec.dat";
 
-TorpSpec* torpTable = nullptr;
+using TorpTable = LazyTable<TorpSpec, kTorpCount>;
 
-void FreeTorpTable() {
-  MemFree(torpTable);
-  torpTable = nullptr;
-}
-
-void EnsureTorpTable() {
-  if (torpTable != nullptr) return;
-  torpTable = static_cast<TorpSpec*>(MemCalloc(kTorpCount, sizeof(TorpSpec)));
-  RegisterCleanup(FreeTorpTable);
-}
-
-TorpSpec& Torp(uint16_t torp) {
-  ZM_ASSERT(torp >= 1 && torp <= kTorpCount);
-  EnsureTorpTable();
-  return torpTable[torp - 1];
-}
+TorpSpec& Torp(uint16_t torp) { return TorpTable::At(torp); }
 
 }  // namespace
 
@@ -77,13 +60,11 @@ ZM_TORP_FIELD(Damage)
 #undef ZM_TORP_FIELD
 
 bool ReadTorpSpecs() {
-  EnsureTorpTable();
-  return ReadSpecRecords(kTorpFile, kTorpLayout, kTorpEntries, torpTable, sizeof(TorpSpec),
-                         kTorpCount);
+  return ReadSpecRecords(kTorpFile, kTorpLayout, kTorpEntries, TorpTable::Ensure(),
+                         sizeof(TorpSpec), kTorpCount);
 }
 
 bool WriteTorpSpecs() {
-  EnsureTorpTable();
-  return WriteSpecRecords(kTorpFile, kTorpLayout, kTorpEntries, torpTable, sizeof(TorpSpec),
-                          kTorpCount);
+  return WriteSpecRecords(kTorpFile, kTorpLayout, kTorpEntries, TorpTable::Ensure(),
+                          sizeof(TorpSpec), kTorpCount);
 }

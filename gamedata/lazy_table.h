@@ -1,0 +1,60 @@
+// A process-wide table of Count zero-filled records, created on its first
+// use. Creating it registers one release function in the clean-up registry
+// (so the data store must be started, DataStoreInit); the release frees the
+// table, so that the next use starts from a fresh zero-filled one.
+//
+// The table lives in static storage of the instantiation, so each table needs
+// its own Record type (a file-local struct): two tables of one Record type and
+// Count would be the same table.
+#pragma once
+
+#include <cstring>
+#include <source_location>
+#include <type_traits>
+
+#include "core/cleanup.h"
+#include "core/memory.h"
+#include "core/messages.h"
+
+template <typename Record, int Count>
+class LazyTable {
+  static_assert(std::is_class_v<Record> && std::is_trivially_copyable_v<Record>,
+                "a table holds plain records of its own type");
+  static_assert(Count > 0);
+
+ public:
+  LazyTable() = delete;
+
+  // The records, creating the table unless it exists.
+  static Record* Ensure() {
+    if (records_ == nullptr) {
+      records_ = static_cast<Record*>(MemCalloc(Count, sizeof(Record)));
+      RegisterCleanup(Release);
+    }
+    return records_;
+  }
+
+  static bool Exists() { return records_ != nullptr; }
+
+  // The record of an id 1..Count, creating the table unless it exists.
+  // REQUIRES: id 1..Count; otherwise the run stops through AssertionFailed,
+  // naming the file and line of the call (before the table is created).
+  static Record& At(int id, std::source_location where = std::source_location::current()) {
+    if (id < 1 || id > Count) AssertionFailed(FileName(where.file_name()), where.line());
+    return Ensure()[id - 1];
+  }
+
+ private:
+  static void Release() {
+    MemFree(records_);
+    records_ = nullptr;
+  }
+
+  // The name after the last directory separator, as ZM_ASSERT reports it.
+  static const char* FileName(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    return slash != nullptr ? slash + 1 : path;
+  }
+
+  static inline Record* records_ = nullptr;
+};
