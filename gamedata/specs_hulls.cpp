@@ -2,11 +2,10 @@
 // created together: creating the hull table clears the lists.
 #include <cstring>
 
-#include "core/cleanup.h"
 #include "core/files.h"
-#include "core/memory.h"
 #include "core/messages.h"
 #include "gamedata/globaldata.h"
+#include "gamedata/lazy_table.h"
 #include "gamedata/specs.h"
 #include "gamedata/specs_records.h"
 
@@ -52,32 +51,21 @@ struct HullTables {
   uint16_t TrueHull[kTrueHullPlayers][kTrueHullSlots];
 };
 
-HullTables* hullTables = nullptr;
-
-void FreeHullTables() {
-  MemFree(hullTables);
-  hullTables = nullptr;
-}
+using HullStore = LazyTable<HullTables, 1>;
 
 HullSpec& Hull(uint16_t hull) {
   ZM_ASSERT(hull >= 1 && hull <= kHullCount);
-  EnsureHullTables();
-  return hullTables->Hulls[hull - 1];
+  return HullStore::Ensure()->Hulls[hull - 1];
 }
 
 uint16_t* TrueHullRow(uint16_t player) {
   ZM_ASSERT(player >= 1 && player <= kTrueHullPlayers);
-  EnsureHullTables();
-  return hullTables->TrueHull[player - 1];
+  return HullStore::Ensure()->TrueHull[player - 1];
 }
 
 }  // namespace
 
-void EnsureHullTables() {
-  if (hullTables != nullptr) return;
-  hullTables = static_cast<HullTables*>(MemCalloc(1, sizeof(HullTables)));
-  RegisterCleanup(FreeHullTables);
-}
+void EnsureHullTables() { HullStore::Ensure(); }
 
 const char* GetHullName(uint16_t hull, char* buffer) {
   static char fallback[kHullNameLength + 1];
@@ -121,23 +109,23 @@ void SetTrueHull(uint16_t player, uint16_t slot, uint16_t hull) {
 }
 
 bool ReadHullSpecs() {
-  EnsureHullTables();
-  return ReadSpecRecords(kHullFile, kHullLayout, kHullEntries, hullTables->Hulls, sizeof(HullSpec),
+  HullTables& tables = *HullStore::Ensure();
+  return ReadSpecRecords(kHullFile, kHullLayout, kHullEntries, tables.Hulls, sizeof(HullSpec),
                          kHullCount, "Can't read HULLSPEC.DAT file");
 }
 
 bool WriteHullSpecs() {
-  EnsureHullTables();
-  return WriteSpecRecords(kHullFile, kHullLayout, kHullEntries, hullTables->Hulls,
+  const HullTables& tables = *HullStore::Ensure();
+  return WriteSpecRecords(kHullFile, kHullLayout, kHullEntries, tables.Hulls,
                           sizeof(HullSpec), kHullCount);
 }
 
 bool ReadTrueHull() {
-  EnsureHullTables();
+  HullTables& tables = *HullStore::Ensure();
   std::string path;
   FileHandle stream(OpenGlobalFile(kTrueHullFile, path));
   if (!stream) return false;
-  for (auto& row : hullTables->TrueHull) {
+  for (auto& row : tables.TrueHull) {
     if (std::fread(row, 1, kTrueHullRowBytes, stream.get()) != kTrueHullRowBytes) {
       PrintError("Can't read file '%s'", path.c_str());
       return false;
@@ -148,10 +136,10 @@ bool ReadTrueHull() {
 }
 
 bool WriteTrueHull() {
-  EnsureHullTables();
+  const HullTables& tables = *HullStore::Ensure();
   FileHandle stream(OpenForWrite(kTrueHullFile, InRootDir));
   bool ok = true;
-  for (const auto& row : hullTables->TrueHull) {
+  for (const auto& row : tables.TrueHull) {
     uint16_t block[kTrueHullSlots];
     std::memcpy(block, row, sizeof block);
     ConvertWords16Block(block, kTrueHullSlots);
