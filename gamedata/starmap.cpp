@@ -3,12 +3,11 @@
 
 #include <string>
 
-#include "core/cleanup.h"
 #include "core/files.h"
-#include "core/memory.h"
 #include "core/messages.h"
 #include "gamedata/doscvt.h"
 #include "gamedata/globaldata.h"
+#include "gamedata/lazy_table.h"
 
 namespace {
 
@@ -27,29 +26,14 @@ constexpr uint16_t kStarMapEntries = sizeof kStarMapLayout / sizeof kStarMapLayo
 static_assert(kStarMapRecordSize == 6);
 constexpr char kStarMapFile[] = "xyplan.dat";
 
-StarMapEntry* starMap = nullptr;
+using StarMap = LazyTable<StarMapEntry, kStarMapPlanets>;
 
-void FreeStarMap() {
-  MemFree(starMap);
-  starMap = nullptr;
-}
-
-void EnsureStarMap() {
-  if (starMap != nullptr) return;
-  starMap = static_cast<StarMapEntry*>(MemCalloc(kStarMapPlanets, sizeof(StarMapEntry)));
-  RegisterCleanup(FreeStarMap);
-}
-
-StarMapEntry& Entry(uint16_t planet) {
-  ZM_ASSERT(planet >= 1 && planet <= kStarMapPlanets);
-  EnsureStarMap();
-  return starMap[planet - 1];
-}
+StarMapEntry& Entry(uint16_t planet) { return StarMap::At(planet); }
 
 }  // namespace
 
 bool ReadStarMap() {
-  EnsureStarMap();
+  StarMapEntry* starMap = StarMap::Ensure();
   std::string path;
   FileHandle stream(OpenGlobalFile(kStarMapFile, path));
   if (!stream) return false;
@@ -63,10 +47,11 @@ bool ReadStarMap() {
 }
 
 bool WriteStarMap() {
-  if (starMap == nullptr) {
+  if (!StarMap::Exists()) {
     PrintError("Cannot write star map file without first reading it.\n");
     return false;
   }
+  const StarMapEntry* starMap = StarMap::Ensure();
   FileHandle stream(OpenForWrite(kStarMapFile, InRootDir));
   bool ok = true;
   for (int i = 0; i < kStarMapPlanets && ok; ++i)
