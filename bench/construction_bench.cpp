@@ -5,6 +5,7 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -123,6 +124,32 @@ void BM_RandomDrawsOfOneGeneration(benchmark::State& state) {
   state.counters["draws"] = static_cast<double>(draws);
 }
 BENCHMARK(BM_RandomDrawsOfOneGeneration)->Unit(benchmark::kMicrosecond);
+
+// Both costs in one run, each iteration timing one generation with its
+// checks and then its number of draws alone, so that a change of machine
+// load touches both alike. The counter "ratio" is generation / draws.
+void BM_GenerationToDrawsRatio(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  BenchGame game;
+  PrepareMap();
+  const int64_t draws = CountGenerationDraws();
+  double generationSeconds = 0, drawSeconds = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    GenerateWithChecks();
+    benchmark::DoNotOptimize(HomeworldCandidate.data());
+    const Clock::time_point generated = Clock::now();
+    for (int64_t k = 0; k < draws; ++k) benchmark::DoNotOptimize(RandomBelow(101));
+    const Clock::time_point drawn = Clock::now();
+    const double generation = std::chrono::duration<double>(generated - start).count();
+    generationSeconds += generation;
+    drawSeconds += std::chrono::duration<double>(drawn - generated).count();
+    state.SetIterationTime(generation);
+  }
+  state.counters["draws"] = static_cast<double>(draws);
+  state.counters["ratio"] = drawSeconds > 0 ? generationSeconds / drawSeconds : 0;
+}
+BENCHMARK(BM_GenerationToDrawsRatio)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_WholeConstruction(benchmark::State& state) {
   BenchGame game;
