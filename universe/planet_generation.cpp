@@ -2,7 +2,6 @@
 #include "universe/planet_generation.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/messages.h"
 #include "gamedata/planets.h"
@@ -42,6 +41,15 @@ void DrawMineral(uint16_t planet, uint32_t mineral) {
   SetPlanetDensity(planet, mineral, static_cast<uint16_t>(DrawBetween(density[mineral], density[mineral + 4])));
 }
 
+// The friendly code of a draw 0..999: three decimal digits with leading
+// zeros, as "%03lu" writes them ("007"), without the cost of a formatter.
+void SetDrawnFriendlyCode(uint16_t planet, int32_t draw) {
+  ZM_ASSERT(draw >= 0 && draw <= 999);
+  const char code[4] = {static_cast<char>('0' + draw / 100), static_cast<char>('0' + draw / 10 % 10),
+                        static_cast<char>('0' + draw % 10), '\0'};
+  SetPlanetFriendlyCode(planet, code);
+}
+
 void ClearNatives(uint16_t planet) {
   SetPlanetNatives(planet, 0);
   SetPlanetNativeRace(planet, 0);
@@ -72,9 +80,7 @@ void GeneratePlanet(uint16_t planet) {
   SetPlanetCargo(planet, CargoColonists, 0);
   SetPlanetCargo(planet, CargoSupplies, 0);
   SetPlanetCargo(planet, CargoMegacredits, 0);
-  char code[4];
-  std::snprintf(code, sizeof code, "%03lu", static_cast<unsigned long>(RandomBelow(1000)));
-  SetPlanetFriendlyCode(planet, code);
+  SetDrawnFriendlyCode(planet, RandomBelow(1000));
   SetPlanetMines(planet, 0);
   SetPlanetFactories(planet, 0);
   SetPlanetDefence(planet, 0);
