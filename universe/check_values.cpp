@@ -24,15 +24,32 @@ uint16_t NativeCashFor(uint32_t nativeRace, uint32_t government, uint32_t native
   return static_cast<uint16_t>(value);
 }
 
+namespace {
+
+// trunc(core / rate x rate) in extended precision, for core <= rate x turns.
+// The product lies within 2^-30 of core (two roundings of 64-bit mantissas,
+// core below 2^32), so its truncation is core, or core - 1 when the product
+// fell just below it: one comparison instead of a conversion that switches
+// the rounding mode.
+uint32_t CoreThroughRate(uint32_t core, uint32_t rate) {
+  const long double turnsOfCore = static_cast<long double>(core) / static_cast<long double>(rate);
+  const long double amount = turnsOfCore * static_cast<long double>(rate);
+  return amount < static_cast<long double>(core) ? core - 1 : core;
+}
+
+}  // namespace
+
 uint16_t MinableFor(uint32_t core, uint16_t density, uint32_t nativeRace, uint16_t maxMineTurns) {
   if (maxMineTurns == 0 || density == 0) return 0;
-  long double rate = density * 20000.0L / 100 / 100;
-  if (nativeRace == 3) rate = 2 * rate;
-  const long double turns = static_cast<long double>(maxMineTurns);
-  long double turnsOfCore = static_cast<long double>(core) / rate;
-  long double amount = turnsOfCore > turns ? rate * turns : turnsOfCore * rate;
+  // density x 20000 / 100 / 100 is exactly 2 x density, doubled for race 3.
+  const uint32_t rate = (nativeRace == 3 ? 4u : 2u) * density;
+  // core / rate > turns in extended precision exactly when core > rate x
+  // turns: the two differ by at least 1 / rate, far above the rounding of the
+  // quotient. Then the amount is rate x turns, an integer.
+  const uint64_t allTurns = uint64_t{rate} * maxMineTurns;
+  const uint64_t amount = core > allTurns ? allTurns : CoreThroughRate(core, rate);
   // The table keeps the amount in 16 bits before it is spread over the turns.
-  uint16_t kept = static_cast<uint16_t>(static_cast<uint32_t>(amount));
+  const uint16_t kept = static_cast<uint16_t>(amount);
   return static_cast<uint16_t>(kept / maxMineTurns);
 }
 
@@ -47,16 +64,32 @@ uint16_t PlanetMinable(uint16_t planetId, int mineral, uint16_t maxMineTurns) {
                     GetPlanetNativeRace(planetId), maxMineTurns);
 }
 
-void ComputeCheckValues() {
+namespace {
+
+void ComputePlanetCheckValues(uint16_t planet, uint16_t turns) {
+  const uint32_t race = GetPlanetNativeRace(planet);
+  if (Settings.NativeCashCheck && race != 0)
+    NativeCashValue[planet] = NativeCashFor(race, GetPlanetNativeGovernment(planet), GetPlanetNatives(planet));
+  if (!Settings.MineCheck) return;
+  uint16_t* minable[3] = {&MinableT[planet], &MinableD[planet], &MinableM[planet]};
+  for (uint32_t mineral = CargoTritanium; mineral <= CargoMolybdenum; ++mineral)
+    *minable[mineral - 1] = MinableFor(GetPlanetCore(planet, mineral), GetPlanetDensity(planet, mineral), race, turns);
+}
+
+}  // namespace
+
+void ComputeCheckValuesOf(const std::array<bool, kPlanetCount + 1>& generated) {
   const uint16_t turns = static_cast<uint16_t>(Settings.MaxMineTurns);
   for (uint16_t planet = 1; planet <= kPlanetCount; ++planet) {
     if (!PlanetPresent[planet]) continue;
     NativeCashValue[planet] = MinableT[planet] = MinableD[planet] = MinableM[planet] = 0;
-    if (!PlanetExists(planet)) continue;
-    if (Settings.NativeCashCheck) NativeCashValue[planet] = PlanetNativeCash(planet);
-    if (!Settings.MineCheck) continue;
-    MinableT[planet] = PlanetMinable(planet, CargoTritanium, turns);
-    MinableD[planet] = PlanetMinable(planet, CargoDuranium, turns);
-    MinableM[planet] = PlanetMinable(planet, CargoMolybdenum, turns);
+    if (generated[planet]) ComputePlanetCheckValues(planet, turns);
   }
+}
+
+void ComputeCheckValues() {
+  std::array<bool, kPlanetCount + 1> generated{};
+  for (uint16_t planet = 1; planet <= kPlanetCount; ++planet)
+    generated[planet] = PlanetPresent[planet] && PlanetExists(planet);
+  ComputeCheckValuesOf(generated);
 }

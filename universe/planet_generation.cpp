@@ -115,7 +115,10 @@ int32_t NativePopulationCap(uint32_t nativeRace, uint16_t temperature) {
 }
 
 void GeneratePlanets() {
-  for (uint16_t planet = 1; planet <= kPlanetCount; ++planet)
-    if (PlanetPresent[planet] && PlanetExists(planet)) GeneratePlanet(planet);
-  ComputeCheckValues();
+  std::array<bool, kPlanetCount + 1> generated{};
+  for (uint16_t planet = 1; planet <= kPlanetCount; ++planet) {
+    generated[planet] = PlanetPresent[planet] && PlanetExists(planet);
+    if (generated[planet]) GeneratePlanet(planet);
+  }
+  ComputeCheckValuesOf(generated);
 }

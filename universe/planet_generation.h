@@ -29,6 +29,9 @@ constexpr int32_t kMaxTemperatureDraws = 1000000;
 // tables (with MineCheck, else 0) for every present planet from the table; a
 // present planet that fails PlanetExists gets 0 (it was never generated).
 void ComputeCheckValues();
+// The same when the generated planets are known: generated[p] is true
+// exactly for the present planets that pass PlanetExists.
+void ComputeCheckValuesOf(const std::array<bool, kPlanetCount + 1>& generated);
 
 // The largest native population (people) the climate allows a native race at
 // temperature t (0..100): 15600000 without ClimateLimitsPopulation; t x 100000

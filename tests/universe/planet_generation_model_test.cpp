@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "gamedata/datastore.h"
 #include "gamedata/planets.h"
@@ -203,6 +204,52 @@ TEST_F(PlanetGenerationModelTest, PlanetsFollowTheGenerationRules) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The minable amount per turn exactly as the rule reads, every step in
+// extended precision. REQUIRES: rate x turns below 2^32.
+uint16_t LiteralMinable(uint32_t core, uint16_t density, uint32_t race, uint16_t turns) {
+  long double rate = density * 20000.0L / 100 / 100;
+  if (race == 3) rate = rate * 2;
+  const long double c = core;
+  const long double amount = c / rate > turns ? rate * turns : (c / rate) * rate;
+  return static_cast<uint16_t>(static_cast<uint16_t>(static_cast<uint32_t>(amount)) / turns);
+}
+
+TEST(MinableModelTest, MinableFollowsTheExtendedPrecisionRule) {
+  // Every core up to 2500 and the cores around rate x turns and near the top
+  // of 32 bits, for every density a generation gives and two beyond.
+  std::vector<uint16_t> densities;
+  for (uint16_t d = 1; d <= 100; ++d) densities.push_back(d);
+  densities.push_back(1000);
+  densities.push_back(65535);
+  int productsBelowCore = 0;
+  for (uint16_t density : densities) {
+    for (uint32_t race : {1u, 3u}) {
+      for (uint16_t turns : {1, 2, 7, 20, 100, 65535}) {
+        const uint64_t allTurns = uint64_t{race == 3 ? 4u : 2u} * density * turns;
+        if (allTurns >= (uint64_t{1} << 32)) continue;
+        std::vector<uint32_t> cores;
+        for (uint32_t c = 0; c <= 2500; ++c) cores.push_back(c);
+        for (uint64_t c = allTurns < 3 ? 0 : allTurns - 3; c <= allTurns + 3; ++c)
+          cores.push_back(static_cast<uint32_t>(c));
+        for (uint32_t c = 0; c < 64; ++c) cores.push_back(UINT32_MAX - c * 977);
+        for (uint32_t core : cores) {
+          const uint16_t expected = LiteralMinable(core, density, race, turns);
+          ASSERT_EQ(MinableFor(core, density, race, turns), expected)
+              << core << " " << density << " " << race << " " << turns;
+          const long double rate = 2.0L * density * (race == 3 ? 2 : 1);
+          productsBelowCore += core <= allTurns && core / rate * rate < core;
+        }
+      }
+    }
+  }
+  // The sweep reaches the cores whose extended product falls just below them.
+  EXPECT_GT(productsBelowCore, 1000);
 }
 
 }  // namespace
