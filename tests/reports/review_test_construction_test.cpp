@@ -1,0 +1,108 @@
+// The construction as the test mode runs it, beside a normal construction:
+// no progress lines (not even "Please wait..." once the run-wide counters
+// pass 1), no homeworld set-up after a search and no homeworld lines (-i),
+// the set-up on the provided-homeworlds path, and no error when every
+// attempt fails. Works over a temporary game directory with stand-in global
+// data files (the load checks only their sizes).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/files.h"
+#include "random/ranmar.h"
+#include "universe/construction.h"
+#include "universe/search_fixture.h"
+
+namespace {
+
+class TestConstruction : public HandUniverse {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zm_test_construction_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    directory_ = pattern;
+    GameDirectory = RootDirectory = directory_;
+    HandUniverse::SetUp();
+    const std::pair<const char*, size_t> files[] = {
+        {"beamspec.dat", 360}, {"torpspec.dat", 380}, {"race.nm", 682},  {"hullspec.dat", 6300},
+        {"engspec.dat", 594},  {"truehull.dat", 440}, {"planet.nm", 10000},
+    };
+    for (const auto& [name, size] : files) {
+      FILE* out = std::fopen((directory_ + "/" + name).c_str(), "wb");
+      ASSERT_NE(out, nullptr);
+      const std::string bytes(size, ' ');
+      std::fwrite(bytes.data(), 1, bytes.size(), out);
+      std::fclose(out);
+    }
+    ResetConstructionCounters();
+    SeedRandom(42);
+    // Three races; the checks are on, so a normal run would print -i lines.
+    for (int race = 4; race <= kPlayerCount; ++race) Settings.RaceIsPlaying[race] = false;
+    Settings.NearPlanetsNo = {0, 500};
+    Settings.FarPlanetsNo = {0, 500};
+    Settings.NativeCash = {0, 1000000};
+    Settings.MineTritanium = Settings.MineDuranium = Settings.MineMolybdenium = {0, 1000000};
+    Options.ShowHomeworldInfo = true;
+  }
+  void TearDown() override {
+    HandUniverse::TearDown();
+    std::filesystem::remove_all(directory_);
+    GameDirectory = RootDirectory = ".";
+  }
+  static ConstructionStyle TestStyle() {
+    ConstructionStyle style;
+    style.TestMode = true;
+    return style;
+  }
+  std::string directory_;
+};
+
+TEST_F(TestConstruction, SearchedHomeworldsAreNeitherSetUpNorShown) {
+  Options.TestMode = true;
+  for (int test = 1; test <= 3; ++test) {
+    bool found = false;
+    const Printed printed = CaptureConsole([&] { found = TryConstruction(TestStyle()); });
+    ASSERT_FALSE(printed.Stopped) << printed.Text;
+    ASSERT_TRUE(found) << test;
+    EXPECT_EQ(printed.Text, "") << "test " << test;
+    for (int race = 1; race <= 3; ++race) {
+      ASSERT_NE(ChosenHomeworld[race], 0) << race;
+      EXPECT_EQ(GetPlanetOwner(ChosenHomeworld[race]), 0u) << "race " << race;
+    }
+  }
+  EXPECT_EQ(MapCreations, 3u);
+  EXPECT_EQ(HomeworldSearches, 3u);
+}
+
+TEST_F(TestConstruction, ProvidedHomeworldsAreSetUpWithoutProgressLines) {
+  Options.TestMode = true;
+  Settings.ProvideHomeworlds = true;
+  Settings.Homeworlds = {0, 5, 50, 150, 4, 5, 6, 7, 8, 9, 10, 11};
+  for (int test = 1; test <= 2; ++test) {
+    bool found = false;
+    const Printed printed = CaptureConsole([&] { found = TryConstruction(TestStyle()); });
+    ASSERT_FALSE(printed.Stopped) << printed.Text;
+    ASSERT_TRUE(found);
+    EXPECT_EQ(printed.Text, "") << "test " << test;
+    for (int race = 1; race <= 3; ++race)
+      EXPECT_EQ(GetPlanetOwner(ChosenHomeworld[race]), static_cast<uint32_t>(race)) << race;
+  }
+}
+
+TEST_F(TestConstruction, FailedAttemptsEndWithoutError) {
+  Options.TestMode = true;
+  Settings.MineTritanium = {999999, 1000000};  // no planet passes
+  Settings.MaxMapCounter = 2;
+  Settings.MaxPlanetCounter = 2;
+  bool found = true;
+  const Printed printed = CaptureConsole([&] { found = TryConstruction(TestStyle()); });
+  EXPECT_FALSE(printed.Stopped);
+  EXPECT_FALSE(found);
+  EXPECT_EQ(printed.Text, "");
+  EXPECT_EQ(PlanetGenerations, 4u);
+}
+
+}  // namespace
