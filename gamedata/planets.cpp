@@ -82,22 +82,17 @@ PlanetRecord& Planet(uint16_t planetId) {
   return planet;
 }
 
-uint32_t* SurfaceField(PlanetRecord& planet, uint32_t mineral) {
-  std::array<uint32_t*, 4> fields = {&planet.SurfaceN, &planet.SurfaceT, &planet.SurfaceD,
-                                     &planet.SurfaceM};
-  return fields[mineral];
-}
+// The fields of the four minerals, by mineral 0..3 (N, T, D, M).
+constexpr uint32_t PlanetRecord::*kSurfaceFields[4] = {&PlanetRecord::SurfaceN, &PlanetRecord::SurfaceT,
+                                                       &PlanetRecord::SurfaceD, &PlanetRecord::SurfaceM};
+constexpr uint32_t PlanetRecord::*kCoreFields[4] = {&PlanetRecord::CoreN, &PlanetRecord::CoreT, &PlanetRecord::CoreD,
+                                                    &PlanetRecord::CoreM};
+constexpr uint16_t PlanetRecord::*kDensityFields[4] = {&PlanetRecord::DensityN, &PlanetRecord::DensityT,
+                                                       &PlanetRecord::DensityD, &PlanetRecord::DensityM};
 
-uint32_t* CoreField(PlanetRecord& planet, uint32_t mineral) {
-  std::array<uint32_t*, 4> fields = {&planet.CoreN, &planet.CoreT, &planet.CoreD, &planet.CoreM};
-  return fields[mineral];
-}
-
-uint16_t* DensityField(PlanetRecord& planet, uint32_t mineral) {
-  std::array<uint16_t*, 4> fields = {&planet.DensityN, &planet.DensityT, &planet.DensityD,
-                                     &planet.DensityM};
-  return fields[mineral];
-}
+uint32_t* SurfaceField(PlanetRecord& planet, uint32_t mineral) { return &(planet.*kSurfaceFields[mineral]); }
+uint32_t* CoreField(PlanetRecord& planet, uint32_t mineral) { return &(planet.*kCoreFields[mineral]); }
+uint16_t* DensityField(PlanetRecord& planet, uint32_t mineral) { return &(planet.*kDensityFields[mineral]); }
 
 uint32_t* CargoField(PlanetRecord& planet, uint32_t kind) {
   ZM_ASSERT(kind <= CargoMegacredits);
@@ -306,10 +301,11 @@ void SetPlanetBuildBase(uint16_t planetId, uint32_t buildBase) {
 void SetPlanetFriendlyCode(uint16_t planetId, const char* code) {
   PlanetRecord& planet = Planet(planetId);
   ZM_ASSERT(code != nullptr);
-  std::size_t length = std::strlen(code);
+  // Counting stops one past the longest code allowed.
+  std::size_t length = 0;
+  while (length <= sizeof planet.FriendlyCode && code[length] != '\0') ++length;
   ZM_ASSERT(length <= sizeof planet.FriendlyCode);
-  std::memset(planet.FriendlyCode, ' ', sizeof planet.FriendlyCode);
-  std::memcpy(planet.FriendlyCode, code, length);
+  for (std::size_t i = 0; i < sizeof planet.FriendlyCode; ++i) planet.FriendlyCode[i] = i < length ? code[i] : ' ';
 }
 
 const char* GetPlanetFriendlyCode(uint16_t planetId) {
