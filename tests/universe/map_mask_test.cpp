@@ -5,21 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "game_dir_fixture.h"
 #include "random/ranmar.h"
+#include "support/file_bytes.h"
+#include "support/game_directory.h"
 #include "universe/star_map_create.h"
 
 namespace {
 
-class MapMaskTest : public GameDirTest {
+class MapMaskTest : public GameDirectoryTest {
  protected:
   void TearDown() override {
     ClearMapMask();
-    GameDirTest::TearDown();
+    GameDirectoryTest::TearDown();
   }
   // Loads the text as mask.pgm; the exit status of a fatal stop, or -1.
   int Load(const std::string& contents) {
-    WriteFile("mask.pgm", contents);
+    WriteFileBytes(Path("mask.pgm"), contents);
     try {
       LoadMapMask("mask.pgm");
     } catch (const FatalStop& stop) {

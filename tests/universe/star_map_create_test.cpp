@@ -1,7 +1,6 @@
 #include "universe/star_map_create.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -18,7 +17,7 @@ class StarMapTest : public GeneratorTest {
 
   // The map read back from a written map file.
   WorkingMap ReadMap(const std::string& name) {
-    std::string bytes = ReadFile(name);
+    std::string bytes = ReadFileBytes(Path(name));
     EXPECT_EQ(bytes.size(), 3000u);
     WorkingMap map{};
     for (int id = 1; id <= kPlanetCount && bytes.size() == 3000u; ++id) {
@@ -143,7 +142,7 @@ TEST_F(StarMapTest, MaskCostsOneDrawPerPosition) {
   SeedRandom(21);
   std::vector<int32_t> draws;
   for (int k = 0; k < 6; ++k) draws.push_back(RandomBelow(k % 3 == 2 ? 255 : 1999));
-  WriteFile("white.pgm", "P2\n2 2\n255\n255 255 255 255\n");
+  WriteFileBytes(Path("white.pgm"), "P2\n2 2\n255\n255 255 255 255\n");
   LoadMapMask("white.pgm");
   SeedRandom(21);
   for (int k = 0; k < 2; ++k) {
@@ -155,7 +154,7 @@ TEST_F(StarMapTest, MaskCostsOneDrawPerPosition) {
 
 TEST_F(StarMapTest, MaskSteersPositionsToItsBrightPixels) {
   // Only the top middle pixel is lit: the middle third of X, the upper half of Y.
-  WriteFile("mask.pgm", std::string("P5\n3 2\n255\n") + std::string("\0\xff\0\0\0\0", 6));
+  WriteFileBytes(Path("mask.pgm"), std::string("P5\n3 2\n255\n") + std::string("\0\xff\0\0\0\0", 6));
   LoadMapMask("mask.pgm");
   SeedRandom(4);
   for (int k = 0; k < 3000; ++k) {
@@ -169,7 +168,7 @@ TEST_F(StarMapTest, MaskSteersPositionsToItsBrightPixels) {
 
 TEST_F(StarMapTest, MaskWithoutReachablePixelStopsAtTheBound) {
   // Only column 0 is ever sampled over a rectangle one position wide.
-  WriteFile("dark.pgm", "P2\n3 1\n9\n0 0 9\n");
+  WriteFileBytes(Path("dark.pgm"), "P2\n3 1\n9\n0 0 9\n");
   LoadMapMask("dark.pgm");
   SeedRandom(2);
   EXPECT_EQ(StopStatus([this] { PlaceInRectangle({10, 10, 12, 20}); }), 255);
@@ -256,7 +255,7 @@ TEST_F(StarMapTest, DefaultMapIsFinishedAndItsSumsAreFixed) {
     SeedRandom(42);
     CreateStarMap();
     WorkingMap map = ReadMap("xyplan.dat");
-    EXPECT_EQ(ReadFile("xyplan.hst"), ReadFile("xyplan.dat"));
+    EXPECT_EQ(ReadFileBytes(Path("xyplan.hst")), ReadFileBytes(Path("xyplan.dat")));
     EXPECT_EQ(CountPresent(), number);
     ExpectFinishedMap(map, standard_);
     EXPECT_EQ(SumX(map), ExpectedSumX) << number;
@@ -313,19 +312,19 @@ TEST_F(StarMapTest, SumShiftMovesEveryRecordOnlyBeyondFiveHundred) {
 TEST_F(StarMapTest, SameSeedSameMap) {
   SeedRandom(1234);
   CreateStarMap();
-  std::string first = ReadFile("xyplan.dat");
+  std::string first = ReadFileBytes(Path("xyplan.dat"));
   SeedRandom(1234);
   CreateStarMap();
-  EXPECT_EQ(ReadFile("xyplan.dat"), first);
+  EXPECT_EQ(ReadFileBytes(Path("xyplan.dat")), first);
   SeedRandom(1235);
   CreateStarMap();
-  EXPECT_NE(ReadFile("xyplan.dat"), first);
+  EXPECT_NE(ReadFileBytes(Path("xyplan.dat")), first);
 }
 
 TEST_F(StarMapTest, BlackHalfOfTheMaskStaysEmpty) {
   Options.ChecksumFixEnabled = false;
   Settings.PlanetsNumber = 200;
-  WriteFile("half.pgm", "P2\n2 1\n255\n0 255\n");
+  WriteFileBytes(Path("half.pgm"), "P2\n2 1\n255\n0 255\n");
   LoadMapMask("half.pgm");
   SeedRandom(42);
   CreateStarMap();
@@ -376,11 +375,11 @@ TEST_F(StarMapTest, UnwritableMapFileStopsTheRun) {
 }
 
 TEST_F(StarMapTest, FullDiskStopsTheRunNamingTheMapFile) {
-  ASSERT_EQ(symlink("/dev/full", (directory_ + "/xyplan.hst").c_str()), 0);
+  ASSERT_NO_FATAL_FAILURE(LinkToFullDevice(Path("xyplan.hst")));
   SeedRandom(42);
   EXPECT_EQ(StopStatus([] { CreateStarMap(); }), 255);
   EXPECT_EQ(Console(), "Error: Can't write to file '" + directory_ + "/xyplan.hst'\n");
-  EXPECT_EQ(ReadFile("xyplan.dat").size(), 3000u);
+  EXPECT_EQ(ReadFileBytes(Path("xyplan.dat")).size(), 3000u);
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ TEST_F(StarMapModelTest, MapsFollowThePlacementAndRepairRules) {
       SetWrapPeriods();
       ClearMapMask();
       if (c.mask != nullptr) {
-        WriteFile("mask.pgm", c.mask);
+        WriteFileBytes(Path("mask.pgm"), c.mask);
         LoadMapMask("mask.pgm");
       }
       MapModel model;

@@ -1,16 +1,17 @@
 // Settings, options and wrap periods back at their defaults around each test.
 #pragma once
 
-#include "game_dir_fixture.h"
+#include "support/file_bytes.h"
+#include "support/game_directory.h"
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
 #include "universe/map_mask.h"
 #include "universe/planet_present.h"
 
-class GeneratorTest : public GameDirTest {
+class GeneratorTest : public GameDirectoryTest {
  protected:
   void SetUp() override {
-    GameDirTest::SetUp();
+    GameDirectoryTest::SetUp();
     Settings = GeneratorSettings{};
     Options = RunOptions{};
     SetWrapPeriods();
@@ -19,7 +20,7 @@ class GeneratorTest : public GameDirTest {
     ClearMapMask();
     Settings = GeneratorSettings{};
     Options = RunOptions{};
-    GameDirTest::TearDown();
+    GameDirectoryTest::TearDown();
   }
   // WrapWidth and WrapHeight as the run computes them from the settings.
   void SetWrapPeriods() {
