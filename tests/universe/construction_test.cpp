@@ -9,6 +9,7 @@
 #include "gamedata/doscvt.h"
 #include "random/ranmar.h"
 #include "search_fixture.h"
+#include "support/temporary_directory.h"
 #include "universe/construction.h"
 #include "universe/construction_failures.h"
 #include "universe/map_analysis.h"
@@ -18,9 +19,8 @@ namespace {
 class Construction : public HandUniverse {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zm_construction_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory_ = pattern;
+    ASSERT_TRUE(temporary_.Made()) << "no temporary directory";
+    directory_ = temporary_.string();
     GameDirectory = RootDirectory = directory_;
     HandUniverse::SetUp();
     const std::pair<const char*, size_t> files[] = {
@@ -33,7 +33,6 @@ class Construction : public HandUniverse {
   }
   void TearDown() override {
     HandUniverse::TearDown();
-    std::filesystem::remove_all(directory_);
     GameDirectory = RootDirectory = ".";
   }
   void WriteFile(const std::string& name, const std::string& bytes) const {
@@ -66,6 +65,7 @@ class Construction : public HandUniverse {
     EXPECT_EQ(PlanetGenerations, c.generations);
     EXPECT_EQ(HomeworldSearches, c.searches);
   }
+  TempDirectory temporary_;
   std::string directory_;
 };
 

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "gamedata/starmap.h"
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
+#include "support/console_capture.h"
 #include "universe/homeworld_checks.h"
 #include "universe/homeworld_search.h"
 #include "universe/map_analysis.h"
@@ -31,19 +31,13 @@ struct Printed {
 };
 inline Printed CaptureConsole(const std::function<void()>& action) {
   Printed printed;
-  FILE* console = std::tmpfile();
-  SetConsoleStream(console);
+  ConsoleCapture console;
   try {
     action();
   } catch (const FatalStop&) {
     printed.Stopped = true;
   }
-  SetConsoleStream(nullptr);
-  std::rewind(console);
-  char buffer[512];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, console)) > 0) printed.Text.append(buffer, got);
-  std::fclose(console);
+  printed.Text = console.Text();
   return printed;
 }
 
