@@ -48,16 +48,8 @@ TEST_F(PointDistanceTest, DistancesBeyondThirtyTwoBitsSaturate) {
   EXPECT_EQ(PointDistanceSquared(0, 0, 65535, 0), 65535u * 65535u);
 }
 
-class PlanetDistanceTest : public GeneratorTest {
+class PlanetDistanceTest : public GeneratorStoreTest {
  protected:
-  void SetUp() override {
-    GeneratorTest::SetUp();
-    DataStoreInit();
-  }
-  void TearDown() override {
-    DataStoreExit();
-    GeneratorTest::TearDown();
-  }
   static void Place(uint16_t id, uint16_t x, uint16_t y) {
     SetStarMapX(id, x);
     SetStarMapY(id, y);

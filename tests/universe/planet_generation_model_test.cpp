@@ -108,16 +108,8 @@ void ModelPlanetDraws(ModelPlanet& p) {
   ModelNatives(p);
 }
 
-class PlanetGenerationModelTest : public GeneratorTest {
+class PlanetGenerationModelTest : public GeneratorStoreTest {
  protected:
-  void SetUp() override {
-    GeneratorTest::SetUp();
-    DataStoreInit();
-  }
-  void TearDown() override {
-    DataStoreExit();
-    GeneratorTest::TearDown();
-  }
   // Every planet on the map and in use; every seventh one not present.
   void MakeUniverse() {
     for (uint16_t id = 1; id <= kPlanetCount; ++id) {

@@ -14,16 +14,8 @@
 
 namespace {
 
-class PlanetGenerationTest : public GeneratorTest {
+class PlanetGenerationTest : public GeneratorStoreTest {
  protected:
-  void SetUp() override {
-    GeneratorTest::SetUp();
-    DataStoreInit();
-  }
-  void TearDown() override {
-    DataStoreExit();
-    GeneratorTest::TearDown();
-  }
   // The given planets present, in use and on the map; the others absent.
   void MakeUniverse(std::initializer_list<int> ids) {
     SetPresent(ids);

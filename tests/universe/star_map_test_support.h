@@ -3,6 +3,7 @@
 
 #include "support/file_bytes.h"
 #include "support/game_directory.h"
+#include "gamedata/datastore.h"
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
 #include "universe/map_mask.h"
@@ -47,5 +48,18 @@ class GeneratorTest : public GameDirectoryTest {
       return stop.status;
     }
     return -1;
+  }
+};
+
+// GeneratorTest with the data store started for each test and ended after it.
+class GeneratorStoreTest : public GeneratorTest {
+ protected:
+  void SetUp() override {
+    GeneratorTest::SetUp();
+    DataStoreInit();
+  }
+  void TearDown() override {
+    DataStoreExit();
+    GeneratorTest::TearDown();
   }
 };
