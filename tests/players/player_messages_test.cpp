@@ -4,53 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "core/files.h"
-#include "core/messages.h"
-#include "gamedata/datastore.h"
 #include "players/message_reader.h"
+#include "support/data_store.h"
+#include "support/file_bytes.h"
 
 namespace {
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class PlayerMessagesTest : public testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/zenomap-messages-XXXXXX";
-    directory_ = mkdtemp(pattern);
-    GameDirectory = directory_;
-    SetFatalStopsThrow(true);
-    console_ = std::tmpfile();
-    SetConsoleStream(console_);
-    DataStoreInit();
-  }
-  void TearDown() override {
-    DataStoreExit();
-    SetConsoleStream(nullptr);
-    std::fclose(console_);
-    std::system(("rm -rf " + directory_).c_str());
-  }
-  std::string Path(const char* name) const { return directory_ + "/" + name; }
-  std::string Console() {
-    std::fflush(console_);
-    std::rewind(console_);
-    std::string text;
-    for (int c; (c = std::fgetc(console_)) != EOF;) text.push_back(static_cast<char>(c));
-    return text;
-  }
-
-  std::string directory_;
-  FILE* console_ = nullptr;
-};
+using PlayerMessagesTest = DataStoreTest;
 
 TEST_F(PlayerMessagesTest, GreetingIsEightySixCharacters) {
   EXPECT_EQ(GreetingText(),
@@ -61,13 +26,13 @@ TEST_F(PlayerMessagesTest, GreetingIsEightySixCharacters) {
 TEST_F(PlayerMessagesTest, ThreeGreetingsMakeTheIndexAndTexts) {
   for (int player : {1, 4, 9}) ASSERT_TRUE(SendPlayerMessage(player, GreetingText().c_str()));
   CloseMessageFiles();
-  std::string index = ReadBytes(Path("messpnt.ext"));
+  std::string index = ReadFileBytes(Path("messpnt.ext"));
   const std::string expected("\x03\x00"
                              "\x01\x00\x01\x00\x00\x00\x56\x00"
                              "\x04\x00\x57\x00\x00\x00\x56\x00"
                              "\x09\x00\xAD\x00\x00\x00\x56\x00", 26);
   EXPECT_EQ(index, expected);
-  std::string text = ReadBytes(Path("mess.ext"));
+  std::string text = ReadFileBytes(Path("mess.ext"));
   ASSERT_EQ(text.size(), 258u);
   EXPECT_EQ(static_cast<uint8_t>(text[0]), static_cast<uint8_t>('(' + 13));
   std::vector<StoredMessage> messages;
@@ -85,14 +50,14 @@ TEST_F(PlayerMessagesTest, ASecondRunAppends) {
   ASSERT_TRUE(ReadPlayerMessages(messages));
   ASSERT_EQ(messages.size(), 6u);
   for (std::size_t i = 0; i < messages.size(); ++i) EXPECT_EQ(messages[i].Position, 1 + 86 * i);
-  EXPECT_EQ(ReadBytes(Path("mess.ext")).size(), 6u * 86u);
+  EXPECT_EQ(ReadFileBytes(Path("mess.ext")).size(), 6u * 86u);
 }
 
 TEST_F(PlayerMessagesTest, ShortTextGetsItsCarriageReturn) {
   ASSERT_TRUE(SendPlayerMessage(7, "Hi"));
   CloseMessageFiles();
-  EXPECT_EQ(ReadBytes(Path("mess.ext")), std::string("\x55\x76\x1A"));
-  EXPECT_EQ(ReadBytes(Path("messpnt.ext")), std::string("\x01\x00\x07\x00\x01\x00\x00\x00\x03\x00", 10));
+  EXPECT_EQ(ReadFileBytes(Path("mess.ext")), std::string("\x55\x76\x1A"));
+  EXPECT_EQ(ReadFileBytes(Path("messpnt.ext")), std::string("\x01\x00\x07\x00\x01\x00\x00\x00\x03\x00", 10));
 }
 
 TEST_F(PlayerMessagesTest, EmptyTextTouchesNoFile) {
@@ -117,7 +82,7 @@ TEST_F(PlayerMessagesTest, UnwritableTextFileIsReported) {
   EXPECT_FALSE(SendPlayerMessage(1, "Hi"));
   EXPECT_EQ(Console(), "Error: Can't write file 'mess.ext'\n");
   CloseMessageFiles();
-  EXPECT_EQ(ReadBytes(Path("messpnt.ext")), std::string("\x00\x00\x01\x00\x01\x00\x00\x00\x03\x00", 10));
+  EXPECT_EQ(ReadFileBytes(Path("messpnt.ext")), std::string("\x00\x00\x01\x00\x01\x00\x00\x00\x03\x00", 10));
 }
 
 TEST_F(PlayerMessagesTest, MessageFilesThatCannotBeCreatedAreReportedWithoutStopping) {
@@ -132,7 +97,7 @@ TEST_F(PlayerMessagesTest, MessageFilesThatCannotBeCreatedAreReportedWithoutStop
               "Error: unable to open '" + Path(name) + "' for update: No such file or directory\n");
     CloseMessageFiles();
   }
-  EXPECT_EQ(ReadBytes(Path("messpnt.ext")), std::string("\x00\x00", 2)) << "nothing was counted";
+  EXPECT_EQ(ReadFileBytes(Path("messpnt.ext")), std::string("\x00\x00", 2)) << "nothing was counted";
 }
 
 }  // namespace
