@@ -23,7 +23,7 @@ class IonStormsTest : public PlayerFixture {
 TEST_F(IonStormsTest, WithoutStormsTheFileIsZerosAndNothingIsDrawn) {
   Settings.CreateIonStorms = false;
   GenerateIonStorms();
-  EXPECT_EQ(ReadFile("grey.hst"), std::string(kGreyFileSize, '\0'));
+  EXPECT_EQ(ReadFileBytes(Path("grey.hst")), std::string(kGreyFileSize, '\0'));
   double next = RANMAR();
   SeedRandom(7);
   EXPECT_EQ(RANMAR(), next);
@@ -33,7 +33,7 @@ TEST_F(IonStormsTest, FiftyStormsFillEverySlot) {
   Settings.CreateIonStorms = true;
   Settings.IonStormsNumber = 50;
   IonStormTable storms = Generate();
-  EXPECT_EQ(ReadFile("grey.hst").size(), static_cast<std::size_t>(kGreyFileSize));
+  EXPECT_EQ(ReadFileBytes(Path("grey.hst")).size(), static_cast<std::size_t>(kGreyFileSize));
   for (int slot = 1; slot <= kIonStormSlots; ++slot) {
     EXPECT_TRUE(storms[slot].Taken) << slot;
     EXPECT_GT(storms[slot].X, 1000);
@@ -48,7 +48,7 @@ TEST_F(IonStormsTest, FixedRangesGiveFixedValuesAndLayout) {
   Settings.IonStormsVoltageRange = {7, 7};
   Settings.IonStormsRadiusRange = {20, 20};
   IonStormTable storms = Generate();
-  std::string bytes = ReadFile("grey.hst");
+  std::string bytes = ReadFileBytes(Path("grey.hst"));
   int taken = 0;
   for (int slot = 1; slot <= kIonStormSlots; ++slot) {
     const std::string record = bytes.substr(1000 + 16 * (slot - 1), 16);
@@ -105,7 +105,7 @@ TEST_F(IonStormsTest, ReferenceFileNamesPlayingHomeworlds) {
   ChosenHomeworld[11] = 499;
   ChosenHomeworld[5] = 250;  // not playing
   WriteReferenceFile();
-  std::string bytes = ReadFile("refdata.hst");
+  std::string bytes = ReadFileBytes(Path("refdata.hst"));
   ASSERT_EQ(bytes.size(), static_cast<std::size_t>(kReferenceFileSize));
   EXPECT_EQ(bytes.substr(0, 8), std::string("\x00\x00\x02\x00\x00\x00\x11\x00", 8));
   std::array<uint16_t, 12> homeworlds{};
