@@ -5,15 +5,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "process_runner.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -28,24 +27,15 @@ const std::pair<const char*, std::uintmax_t> kGameFiles[] = {
     {"mines.hst", 6000},  {"extmines.hst", 114000}, {"nextturn.hst", 0},
 };
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream stream(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // The first count bytes of a bundled data file, as the game's own copy.
 void WriteTruncatedDataFile(const fs::path& game, const char* name, std::size_t count) {
-  WriteFile(game / name, ReadFile(kDataDir / name).substr(0, count));
+  WriteFileBytes(game / name, ReadFileBytes(kDataDir / name).substr(0, count));
 }
 
 // Puts the line right after the "%ZENOMAP" line of the game's settings file
 // and returns its line number.
 unsigned InsertSettingsLine(const fs::path& game, const std::string& line) {
-  std::istringstream settings(ReadFile(game / "zenomap.src"));
+  std::istringstream settings(ReadFileBytes(game / "zenomap.src"));
   std::string result, current;
   unsigned number = 0, inserted = 0;
   while (std::getline(settings, current)) {
@@ -56,7 +46,7 @@ unsigned InsertSettingsLine(const fs::path& game, const std::string& line) {
       inserted = ++number;
     }
   }
-  WriteFile(game / "zenomap.src", result);
+  WriteFileBytes(game / "zenomap.src", result);
   return inserted;
 }
 
@@ -148,7 +138,7 @@ BadInputCase SettingsLine(const std::string& what, const std::string& line,
 BadInputCase Mask(const std::string& what, const std::string& image, const std::string& reason) {
   return {what,
           [=](const fs::path& game) {
-            WriteFile(game / "m.pgm", image);
+            WriteFileBytes(game / "m.pgm", image);
             return std::vector<std::string>{"Error: m.pgm: " + reason, "Error: Cannot load PGM file : m.pgm"};
           },
           {"-k", "m.pgm"}, 255};
@@ -158,12 +148,12 @@ BadInputCase Mask(const std::string& what, const std::string& image, const std::
 // ship limit with another value: the repeats are ignored without a message
 // (ship.hst keeps 500 records).
 std::vector<std::string> RepeatEveryHostOption(const fs::path& game) {
-  std::string config = ReadFile(game / "zconfig.src"), repeats;
+  std::string config = ReadFileBytes(game / "zconfig.src"), repeats;
   for (const std::string& line : Lines(config)) {
     if (line.empty() || line[0] == '#' || line.find('=') == std::string::npos) continue;
     repeats += line.rfind("NumShips", 0) == 0 ? "NumShips = 999\n" : line + "\n";
   }
-  WriteFile(game / "zconfig.src", config + repeats);
+  WriteFileBytes(game / "zconfig.src", config + repeats);
   return {"Reading file : zconfig.src, section : %ZCONFIG", "Mastering done."};
 }
 
@@ -207,10 +197,10 @@ std::vector<BadInputCase> Cases() {
                    }),
       {"a host option of 30 digits (refused, the default stays)",
        [=](const fs::path& game) {
-         std::string config = ReadFile(game / "zconfig.src");
+         std::string config = ReadFileBytes(game / "zconfig.src");
          const std::size_t at = config.find("\nNumShips = 500\n");
          if (at != std::string::npos) config.replace(at, 16, "\nNumShips = " + thirtyDigits + "\n");
-         WriteFile(game / "zconfig.src", config);
+         WriteFileBytes(game / "zconfig.src", config);
          return std::vector<std::string>{
              "Error: zconfig.src: invalid value '" + thirtyDigits + "' in assignment to 'NumShips'",
              "Mastering done."};

@@ -5,39 +5,21 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/files.h"
 #include "core/messages.h"
+#include "game_run_fixture.h"
 #include "gamedata/datastore.h"
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"
-#include "process_runner.h"
+#include "support/file_bytes.h"
 
 namespace {
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class ConstructionRun : public testing::Test {
+class ConstructionRun : public GameRunTest {
  protected:
-  void SetUp() override { ASSERT_FALSE(base_.path().empty()); }
-  void TearDown() override {
-    DataStoreExit();
-    GameDirectory = RootDirectory = ".";
-  }
-  // A game directory holding a settings file with the given lines.
-  std::string MakeGame(const std::string& name, const std::string& settingsLines) const {
-    std::string game = base_.string() + "/" + name;
-    std::filesystem::create_directory(game);
-    std::ofstream(game + "/zenomap.src") << "%ZENOMAP\n" << settingsLines;
-    return game;
-  }
   // zenomap with the seed option, the game directory and the bundled data
   // as root directory.
   ProcessResult Run(const std::string& seedOption, const std::string& game) const {
@@ -59,7 +41,6 @@ class ConstructionRun : public testing::Test {
     ASSERT_TRUE(ReadPlanets(&count));
     EXPECT_EQ(count, 500);
   }
-  TemporaryDirectory base_;
 };
 
 // Squared distance the short way round the default 2000 x 2000 map.
@@ -141,9 +122,9 @@ TEST_F(ConstructionRun, OneSeedGivesOneUniverse) {
   ASSERT_EQ(Run("-s 42", first).status, 0);
   ASSERT_EQ(Run("-s42", second).status, 0);
   for (const char* file : {"xyplan.dat", "xyplan.hst", "pdata.hst", "gen.hst"}) {
-    std::string bytes = ReadWhole(first + "/" + file);
+    std::string bytes = ReadFileBytes(first + "/" + file);
     EXPECT_FALSE(bytes.empty()) << file;
-    EXPECT_EQ(bytes, ReadWhole(second + "/" + file)) << file;
+    EXPECT_EQ(bytes, ReadFileBytes(second + "/" + file)) << file;
   }
 }
 
