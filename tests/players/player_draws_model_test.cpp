@@ -12,19 +12,9 @@
 #include "players/starbases_setup.h"
 #include "random/ranmar.h"
 #include "setup_fixture.h"
+#include "support/fixture_numbers.h"
 
 namespace {
-
-// A small generator for the test cases only (not the one under test).
-struct FixtureNumbers {
-  uint64_t state;
-  uint32_t Below(uint32_t n) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return static_cast<uint32_t>(state % n);
-  }
-};
 
 using Places = std::array<uint16_t, kMaxHomePlanets + 1>;
 

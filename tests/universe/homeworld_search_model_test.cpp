@@ -8,22 +8,12 @@
 
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
+#include "support/fixture_numbers.h"
 #include "universe/homeworld_checks.h"
 #include "universe/homeworld_search.h"
 #include "universe/map_analysis.h"
 
 namespace {
-
-// A small generator for the test universes only (not the one under test).
-struct FixtureNumbers {
-  uint64_t state;
-  uint32_t Below(uint32_t n) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return static_cast<uint32_t>(state % n);
-  }
-};
 
 using Homeworlds = std::array<uint16_t, 12>;
 
