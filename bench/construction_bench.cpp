@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/allocation_counter.h"
 #include "core/files.h"
 #include "core/messages.h"
 #include "gamedata/datastore.h"
@@ -127,18 +128,22 @@ BENCHMARK(BM_RandomDrawsOfOneGeneration)->Unit(benchmark::kMicrosecond);
 
 // Both costs in one run, each iteration timing one generation with its
 // checks and then its number of draws alone, so that a change of machine
-// load touches both alike. The counter "ratio" is generation / draws.
+// load touches both alike. The counter "ratio" is generation / draws (the
+// target is at most 3); "allocations" counts those of the generations.
 void BM_GenerationToDrawsRatio(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   BenchGame game;
   PrepareMap();
   const int64_t draws = CountGenerationDraws();
   double generationSeconds = 0, drawSeconds = 0;
+  int64_t allocations = 0;
   for (auto _ : state) {
+    const int64_t allocationsBefore = AllocationCount();
     const Clock::time_point start = Clock::now();
     GenerateWithChecks();
     benchmark::DoNotOptimize(HomeworldCandidate.data());
     const Clock::time_point generated = Clock::now();
+    allocations += AllocationCount() - allocationsBefore;
     for (int64_t k = 0; k < draws; ++k) benchmark::DoNotOptimize(RandomBelow(101));
     const Clock::time_point drawn = Clock::now();
     const double generation = std::chrono::duration<double>(generated - start).count();
@@ -148,6 +153,7 @@ void BM_GenerationToDrawsRatio(benchmark::State& state) {
   }
   state.counters["draws"] = static_cast<double>(draws);
   state.counters["ratio"] = drawSeconds > 0 ? generationSeconds / drawSeconds : 0;
+  state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(BM_GenerationToDrawsRatio)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

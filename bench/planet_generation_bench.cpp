@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <new>
 
+#include "bench/allocation_counter.h"
 #include "gamedata/datastore.h"
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"
@@ -15,8 +15,6 @@
 #include "universe/planet_present.h"
 
 namespace {
-
-int64_t allocations = 0;
 
 constexpr int32_t kSeed = 4242;
 
@@ -63,9 +61,9 @@ int64_t CountDrawsOfOneGeneration() {
 void BM_PlanetGeneration(benchmark::State& state) {
   SetUpUniverse();
   SeedRandom(kSeed);
-  int64_t before = allocations;
+  const int64_t before = AllocationCount();
   for (auto _ : state) GenerateOnce();
-  state.counters["allocations"] = static_cast<double>(allocations - before);
+  state.counters["allocations"] = static_cast<double>(AllocationCount() - before);
   state.counters["draws"] = static_cast<double>(CountDrawsOfOneGeneration());
 }
 BENCHMARK(BM_PlanetGeneration)->Unit(benchmark::kMicrosecond);
@@ -84,14 +82,3 @@ void BM_PlanetGenerationDrawsAlone(benchmark::State& state) {
 BENCHMARK(BM_PlanetGenerationDrawsAlone)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Counts every allocation of the benchmark program, so that the generation
-// loop can be shown to allocate nothing.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-  throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
