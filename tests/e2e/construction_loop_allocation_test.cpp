@@ -2,24 +2,9 @@
 // search) allocates nothing: every allocation of this test program is
 // counted. It lives in this program because the universe tests count
 // allocations of their own.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "random/ranmar.h"
 #include "../universe/search_fixture.h"
-
-namespace {
-std::atomic<long> Allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++Allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -42,9 +27,9 @@ TEST_F(GenerationLoop, GenerationChecksAndSearchAllocateNothing) {
     if (CheckPlanetCandidates(CountHomeworldsNeeded()) >= CountHomeworldsNeeded()) SearchHomeworlds();
   };
   generation();  // tables of the store are created on first use
-  long before = Allocations.load();
+  long before = AllocationCount.load();
   for (int k = 0; k < 3; ++k) generation();
-  EXPECT_EQ(Allocations.load() - before, 0);
+  EXPECT_EQ(AllocationCount.load() - before, 0);
 }
 
 }  // namespace

@@ -2,29 +2,14 @@
 // allocate: this program's allocations are counted around one generation.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "gamedata/datastore.h"
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
+#include "support/allocation_counter.h"
 #include "universe/planet_generation.h"
 #include "universe/planet_present.h"
-
-namespace {
-long allocationCount = 0;
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++allocationCount;
-  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-  throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 namespace {
 
@@ -39,12 +24,12 @@ TEST(PlanetGenerationAllocation, GenerationAllocatesNothing) {
   }
   InitPlanets();
   SeedRandom(8);
-  long before = allocationCount;
+  long before = AllocationCount.load();
   for (int generation = 0; generation < 3; ++generation) {
     InitPlanets();
     GeneratePlanets();
   }
-  EXPECT_EQ(allocationCount, before);
+  EXPECT_EQ(AllocationCount.load(), before);
   EXPECT_NE(GetPlanetDensity(500, 0), 0);
   DataStoreExit();
 }
