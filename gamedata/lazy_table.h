@@ -9,7 +9,6 @@
 #pragma once
 
 #include <cstring>
-#include <source_location>
 #include <type_traits>
 
 #include "core/cleanup.h"
@@ -38,9 +37,10 @@ class LazyTable {
 
   // The record of an id 1..Count, creating the table unless it exists.
   // REQUIRES: id 1..Count; otherwise the run stops through AssertionFailed,
-  // naming the file and line of the call (before the table is created).
-  static Record& At(int id, std::source_location where = std::source_location::current()) {
-    if (id < 1 || id > Count) AssertionFailed(FileName(where.file_name()), where.line());
+  // naming the file and line of the call (the defaults are taken where At
+  // is called), before the table is created.
+  static Record& At(int id, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    if (id < 1 || id > Count) AssertionFailed(FileName(file), line);
     return Ensure()[id - 1];
   }
 
