@@ -1,6 +1,7 @@
 #include "players/player_messages.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -133,6 +134,13 @@ bool SendPlayerMessage(int player, const char* text) {
   uint16_t length = static_cast<uint16_t>(encoded.size());
   if (indexFile == nullptr && !OpenIndexFile()) return false;
   if (textFile == nullptr && !OpenTextFile()) return false;
+  // The count word ends at 65535: one more would wrap it and hide the
+  // messages already in the file.
+  if (messageCount == UINT16_MAX) {
+    PrintError("'%s' already holds %u messages, the most it can count", JoinPath(GameDirectory, kIndexFile).c_str(),
+               static_cast<unsigned>(messageCount));
+    return false;
+  }
   if (!WriteIndexRecord(player, length)) return false;
   if (!WriteText(encoded)) return false;
   textEnd += length;

@@ -16,7 +16,8 @@ constexpr uint8_t kMessageEncodingShift = 13;
 // its clean-up). Returns false after a reported failure ("External message
 // file is corrupt", "Can't write file '%s'", and "unable to open '%s' for
 // update: %s" when a message file can be neither opened nor created: the
-// run goes on without its greeting).
+// run goes on without its greeting; "'%s' already holds %u messages, the
+// most it can count" when the index counts 65535, which stays unchanged).
 bool SendPlayerMessage(int player, const char* text);
 
 // Writes the final count into messpnt.ext and closes both files. A second

@@ -62,6 +62,7 @@ struct BadInputCase {
   Fixture setUp;
   std::vector<std::string> arguments;  // before the directories
   int status;
+  std::function<void(const fs::path& game)> check = nullptr;  // more checks after the run
 };
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -113,6 +114,7 @@ void RunCase(const BadInputCase& c) {
   EXPECT_EQ(ErrorLines(out), ErrorLines(expected)) << c.what << "\n" << result.out;
   for (const std::string& line : expected) EXPECT_TRUE(Contains(out, line)) << c.what << ": " << line;
   ExpectGameFiles(game, c.status == 0, c.what);
+  if (c.check) c.check(game);
 }
 
 const std::string kSettingsStop = "Error: Config file cannot be processed.";
@@ -155,6 +157,17 @@ std::vector<std::string> RepeatEveryHostOption(const fs::path& game) {
   }
   WriteFileBytes(game / "zconfig.src", config + repeats);
   return {"Reading file : zconfig.src, section : %ZCONFIG", "Mastering done."};
+}
+
+// A message index that counts 65535 messages can take no greeting: each
+// playing race's is refused and the index stays as it was.
+const std::string kFullIndex = std::string("\xFF\xFF", 2) + std::string(8 * 65535, '\0');
+
+std::vector<std::string> WriteFullMessageIndex(const fs::path& game) {
+  WriteFileBytes(game / "messpnt.ext", kFullIndex);
+  std::vector<std::string> lines(11, "Error: './messpnt.ext' already holds 65535 messages, the most it can count");
+  lines.push_back("Mastering done.");
+  return lines;
 }
 
 std::vector<BadInputCase> Cases() {
@@ -229,6 +242,8 @@ std::vector<BadInputCase> Cases() {
       Mask("a P5 image shorter than its header", "P5\n4 4\n255\nabc", "the image data holds 3 of 16 bytes"),
       Mask("a P5 file that ends inside its header", "P5\n4", "width 0 and height 0 must both be 1 to 65535"),
       {"a host configuration with every option given twice", RepeatEveryHostOption, {}, 0},
+      {"a message index that counts 65535 messages", WriteFullMessageIndex, {}, 0,
+       [](const fs::path& game) { EXPECT_EQ(ReadFileBytes(game / "messpnt.ext"), kFullIndex); }},
   };
   return cases;
 }

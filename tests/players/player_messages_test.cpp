@@ -77,6 +77,16 @@ TEST_F(PlayerMessagesTest, IndexShorterThanItsCountIsCorrupt) {
   EXPECT_NE(stat(Path("mess.ext").c_str(), &status), 0);
 }
 
+// One more message would wrap the count word to 0 and hide all the others.
+TEST_F(PlayerMessagesTest, FullIndexRefusesAnotherMessageAndKeepsItsCount) {
+  const std::string index = std::string("\xFF\xFF", 2) + std::string(8 * 65535, '\0');
+  std::ofstream(Path("messpnt.ext"), std::ios::binary) << index;
+  EXPECT_FALSE(SendPlayerMessage(1, "Hi"));
+  EXPECT_EQ(Console(), "Error: '" + Path("messpnt.ext") + "' already holds 65535 messages, the most it can count\n");
+  CloseMessageFiles();
+  EXPECT_EQ(ReadFileBytes(Path("messpnt.ext")), index);
+}
+
 TEST_F(PlayerMessagesTest, UnwritableTextFileIsReported) {
   ASSERT_EQ(symlink("/dev/full", Path("mess.ext").c_str()), 0);
   EXPECT_FALSE(SendPlayerMessage(1, "Hi"));
