@@ -15,6 +15,7 @@
 #include "gamedata/starmap.h"
 #include "players/message_reader.h"
 #include "players/player_messages.h"
+#include "players/wormholes.h"
 #include "settings/check_settings.h"
 #include "settings/generator_reader.h"
 #include "settings/run_options.h"
@@ -135,6 +136,13 @@ HarnessOutcome FuzzPlanetNames(const uint8_t* data, std::size_t size) {
   });
 }
 
+HarnessOutcome FuzzWormholes(const uint8_t* data, std::size_t size) {
+  return RunFileReader("wormhole.txt", data, size, [] {
+    std::vector<WormholeRecord> wormholes;
+    ReadWormholeFile(wormholes);
+  });
+}
+
 }  // namespace
 
 const std::vector<Harness>& GetHarnesses() {
@@ -143,7 +151,7 @@ const std::vector<Harness>& GetHarnesses() {
       {"messages", FuzzMessages},     {"planets", FuzzPlanets},       {"ships", FuzzShips},
       {"starbases", FuzzStarbases},   {"gameheader", FuzzGameHeader}, {"minefields", FuzzMinefields},
       {"auxdata", FuzzAuxData},       {"specs", FuzzSpecs},           {"racenames", FuzzRaceNames},
-      {"starmap", FuzzStarMap},       {"planetnames", FuzzPlanetNames},
+      {"starmap", FuzzStarMap},       {"planetnames", FuzzPlanetNames}, {"wormholes", FuzzWormholes},
   };
   return harnesses;
 }

@@ -47,9 +47,10 @@ for player, text in zip((1, 7), texts):
     position += len(text)
 seed("messages", "two", split(index, b"".join(texts)))
 seed("messages", "empty", split(struct.pack("<H", 0), b""))
+seed("messages", "greetings", split((game / "messpnt.ext").read_bytes(), (game / "mess.ext").read_bytes()))
 
 for target, name in [("planets", "pdata.hst"), ("ships", "ship.hst"), ("starbases", "bdata.hst"),
-                     ("gameheader", "gen.hst"), ("starmap", "xyplan.dat")]:
+                     ("gameheader", "gen.hst"), ("starmap", "xyplan.dat"), ("wormholes", "wormhole.txt")]:
     seed(target, name, (game / name).read_bytes())
 mines = (game / "mines.hst").read_bytes()
 seed("minefields", "mines-only", split(mines, b""))
