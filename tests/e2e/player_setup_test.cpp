@@ -180,9 +180,11 @@ TEST_F(PlayerSetupRun, ThreeRacesGetTheirPlanetsBasesAndShips) {
     const std::vector<uint16_t> further = FurtherPlanets(race, home);
     ASSERT_EQ(further.size(), 3u);
     // Nothing nearer than the farthest home planet was left free.
-    for (uint16_t id = 1; id <= 500; ++id)
-      if (PlanetExists(id) && DistanceSquared(id, home) < DistanceSquared(further.back(), home))
+    for (uint16_t id = 1; id <= 500; ++id) {
+      if (PlanetExists(id) && DistanceSquared(id, home) < DistanceSquared(further.back(), home)) {
         EXPECT_NE(GetPlanetOwner(id), 0u) << id;
+      }
+    }
     for (uint16_t id : further) ExpectHomePlanetValues(id);
 
     EXPECT_TRUE(StarbaseExists(home));
