@@ -36,11 +36,22 @@ void ReadHeaderLine(FILE* stream, char (&line)[kHeaderLineSize]) {
   }
 }
 
-// Cuts the line at "#" and scans it for two integers; the count found.
+// Cuts the line at "#" and reads up to two leading integers separated by
+// blanks; the count found. Numbers beyond the range of long saturate (a
+// defined result, unlike a scanf conversion) and are refused as too large.
 int ScanHeaderNumbers(char (&line)[kHeaderLineSize], long& first, long& second) {
   if (char* comment = std::strchr(line, '#')) *comment = '\0';
-  int found = std::sscanf(line, "%ld %ld", &first, &second);
-  return found < 0 ? 0 : found;
+  long* targets[2] = {&first, &second};
+  const char* position = line;
+  int found = 0;
+  for (; found < 2; ++found) {
+    char* end = nullptr;
+    long value = std::strtol(position, &end, 10);
+    if (end == position) break;
+    *targets[found] = value;
+    position = end;
+  }
+  return found;
 }
 
 struct MaskHeader {

@@ -235,6 +235,8 @@ std::vector<BadInputCase> Cases() {
        {}, 255},
       Mask("a mask of a huge width", "P2\n99999999999 2\n255\n1 2\n",
            "width 99999999999 and height 2 must both be 1 to 65535"),
+      Mask("a mask of a width beyond 64 bits", "P2\n99999999999999999999999 2\n255\n1 2\n",
+           "width 9223372036854775807 and height 2 must both be 1 to 65535"),
       Mask("a mask of a negative width", "P5\n-5 2\n255\nabcdefghij",
            "width -5 and height 2 must both be 1 to 65535"),
       Mask("a mask of too many pixels", "P5\n65535 65535\n255\n",
