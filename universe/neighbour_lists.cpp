@@ -4,6 +4,10 @@
 #include <array>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/messages.h"
 #include "settings/generator_settings.h"
 #include "universe/map_analysis.h"
@@ -22,13 +26,50 @@ bool Nearer(const Neighbour& a, const Neighbour& b) {
   return a.Id < b.Id;
 }
 
-void AppendNeighbours(int p, uint32_t reachSquared) {
-  for (int j = 1; j <= kPlanetCount; ++j) {
-    if (j == p || !PlanetPresent[j]) continue;
-    uint32_t d = DistanceTable[p][j];
-    if (d <= reachSquared) Entries.push_back({static_cast<uint16_t>(j), d});
+// The list of one planet, entries in id order, sorted by distance and then
+// by id: a short list by insertion, which keeps the id order of equal
+// distances, a long one by the library's sort.
+void SortByDistance(Neighbour* first, Neighbour* last) {
+  constexpr std::ptrdiff_t kShortList = 48;
+  if (last - first > kShortList) return std::sort(first, last, Nearer);
+  for (Neighbour* next = first + 1; next < last; ++next) {
+    const Neighbour moving = *next;
+    Neighbour* place = next;
+    for (; place > first && place[-1].DistanceSquared > moving.DistanceSquared; --place) *place = place[-1];
+    *place = moving;
   }
 }
+
+// Every other planet of the list of ids with DistanceTable[p][j] within reach.
+void AppendNeighbours(int p, uint32_t reachSquared, const uint16_t* ids, int32_t count) {
+  const std::array<uint32_t, 501>& row = DistanceTable[p];
+  for (int32_t k = 0; k < count; ++k) {
+    const uint16_t j = ids[k];
+    if (row[j] <= reachSquared && j != p) Entries.push_back({j, row[j]});
+  }
+}
+
+#if defined(__SSE2__)
+// The same for a map where every planet is present: four entries of the row
+// are compared at once, and only those within reach are looked at one by one.
+void AppendNeighboursOfFullMap(int p, uint32_t reachSquared) {
+  const std::array<uint32_t, 501>& row = DistanceTable[p];
+  // Unsigned comparison through the signed one, both sides moved by 2^31.
+  const __m128i bias = _mm_set1_epi32(INT32_MIN);
+  const __m128i reach = _mm_xor_si128(_mm_set1_epi32(static_cast<int32_t>(reachSquared)), bias);
+  int j = 1;
+  for (; j + 3 <= kPlanetCount; j += 4) {
+    const __m128i d = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&row[j])), bias);
+    unsigned within = ~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(d, reach)))) & 15u;
+    for (; within != 0; within &= within - 1) {
+      const int id = j + __builtin_ctz(within);
+      if (id != p) Entries.push_back({static_cast<uint16_t>(id), row[id]});
+    }
+  }
+  for (; j <= kPlanetCount; ++j)
+    if (row[j] <= reachSquared && j != p) Entries.push_back({static_cast<uint16_t>(j), row[j]});
+}
+#endif
 
 }  // namespace
 
@@ -43,11 +84,22 @@ uint32_t SearchReachSquared() {
 void BuildNeighbourLists(uint32_t reachSquared) {
   if (Entries.capacity() == 0) Entries.reserve(kPlanetCount * (kPlanetCount - 1));
   Entries.clear();
+  std::array<uint16_t, kPlanetCount> present;
+  int32_t count = 0;
+  for (int p = 1; p <= kPlanetCount; ++p)
+    if (PlanetPresent[p]) present[count++] = static_cast<uint16_t>(p);
   ListStart[0] = ListStart[1] = 0;
   for (int p = 1; p <= kPlanetCount; ++p) {
-    if (PlanetPresent[p]) AppendNeighbours(p, reachSquared);
+    if (PlanetPresent[p]) {
+#if defined(__SSE2__)
+      if (count == kPlanetCount) AppendNeighboursOfFullMap(p, reachSquared);
+      else AppendNeighbours(p, reachSquared, present.data(), count);
+#else
+      AppendNeighbours(p, reachSquared, present.data(), count);
+#endif
+    }
     ListStart[p + 1] = static_cast<uint32_t>(Entries.size());
-    std::sort(Entries.begin() + ListStart[p], Entries.end(), Nearer);
+    SortByDistance(Entries.data() + ListStart[p], Entries.data() + ListStart[p + 1]);
   }
   Reach = reachSquared;
 }
