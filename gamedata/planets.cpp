@@ -82,17 +82,9 @@ PlanetRecord& Planet(uint16_t planetId) {
   return planet;
 }
 
-// The fields of the four minerals, by mineral 0..3 (N, T, D, M).
-constexpr uint32_t PlanetRecord::*kSurfaceFields[4] = {&PlanetRecord::SurfaceN, &PlanetRecord::SurfaceT,
-                                                       &PlanetRecord::SurfaceD, &PlanetRecord::SurfaceM};
-constexpr uint32_t PlanetRecord::*kCoreFields[4] = {&PlanetRecord::CoreN, &PlanetRecord::CoreT, &PlanetRecord::CoreD,
-                                                    &PlanetRecord::CoreM};
-constexpr uint16_t PlanetRecord::*kDensityFields[4] = {&PlanetRecord::DensityN, &PlanetRecord::DensityT,
-                                                       &PlanetRecord::DensityD, &PlanetRecord::DensityM};
-
-uint32_t* SurfaceField(PlanetRecord& planet, uint32_t mineral) { return &(planet.*kSurfaceFields[mineral]); }
-uint32_t* CoreField(PlanetRecord& planet, uint32_t mineral) { return &(planet.*kCoreFields[mineral]); }
-uint16_t* DensityField(PlanetRecord& planet, uint32_t mineral) { return &(planet.*kDensityFields[mineral]); }
+uint32_t* SurfaceField(PlanetRecord& planet, uint32_t mineral) { return &(planet.*kPlanetSurfaceFields[mineral]); }
+uint32_t* CoreField(PlanetRecord& planet, uint32_t mineral) { return &(planet.*kPlanetCoreFields[mineral]); }
+uint16_t* DensityField(PlanetRecord& planet, uint32_t mineral) { return &(planet.*kPlanetDensityFields[mineral]); }
 
 uint32_t* CargoField(PlanetRecord& planet, uint32_t kind) {
   ZM_ASSERT(kind <= CargoMegacredits);
@@ -100,16 +92,6 @@ uint32_t* CargoField(PlanetRecord& planet, uint32_t kind) {
   if (kind == CargoColonists) return &planet.Clans;
   if (kind == CargoSupplies) return &planet.Supplies;
   return &planet.Cash;
-}
-
-// Clans or native clans as people; a count read from a file may be too
-// large to multiply, and then gives the largest value instead of wrapping.
-uint32_t PeopleOf(uint32_t clans) {
-  return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{clans} * 100, UINT32_MAX));
-}
-
-int16_t ClampHappiness(int32_t happy) {
-  return static_cast<int16_t>(std::clamp<int32_t>(happy, -300, 100));
 }
 
 bool OnMap(uint16_t planetId) {
@@ -171,6 +153,12 @@ bool PlanetExists(uint16_t planetId) {
   return OnMap(planetId);
 }
 
+void MarkExistingPlanets(std::array<bool, kPlanetCount + 1>& exists) {
+  const Table& table = PlanetTable();
+  exists[0] = false;
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) exists[id] = table[id - 1].PlanetId != 0 && OnMap(id);
+}
+
 bool ReadPlanets(uint16_t* countWord) {
   ZM_ASSERT(countWord != nullptr);
   FileHandle stream(OpenForRead(kPlanetFile, InGameDir | Optional));
@@ -209,6 +197,17 @@ bool WritePlanets(uint16_t countWord) {
 
 // ---- Fields ----
 
+PlanetRecord& EditPlanetRecord(uint16_t planetId) { return Planet(planetId); }
+const PlanetRecord& GetPlanetRecord(uint16_t planetId) { return Planet(planetId); }
+
+// A count read from a file may be too large to multiply, and then gives the
+// largest value instead of wrapping.
+uint32_t PeopleOfClans(uint32_t clans) {
+  return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{clans} * 100, UINT32_MAX));
+}
+
+int16_t ClampPlanetHappiness(int32_t happy) { return static_cast<int16_t>(std::clamp<int32_t>(happy, -300, 100)); }
+
 uint32_t GetPlanetOwner(uint16_t planetId) { return Planet(planetId).Owner; }
 void SetPlanetOwner(uint16_t planetId, uint32_t owner) { Planet(planetId).Owner = owner; }
 uint16_t GetPlanetMines(uint16_t planetId) { return Planet(planetId).Mines; }
@@ -222,7 +221,7 @@ void SetPlanetDefence(uint16_t planetId, uint16_t defence) { Planet(planetId).De
 
 uint32_t GetPlanetCargo(uint16_t planetId, uint32_t kind) {
   uint32_t value = *CargoField(Planet(planetId), kind);
-  return kind == CargoColonists ? PeopleOf(value) : value;
+  return kind == CargoColonists ? PeopleOfClans(value) : value;
 }
 
 void SetPlanetCargo(uint16_t planetId, uint32_t kind, uint32_t amount) {
@@ -267,11 +266,11 @@ void SetPlanetNativeTax(uint16_t planetId, uint16_t tax) {
 
 int16_t GetPlanetColonistHappy(uint16_t planetId) { return Planet(planetId).ColonistHappy; }
 void SetPlanetColonistHappy(uint16_t planetId, int32_t happy) {
-  Planet(planetId).ColonistHappy = ClampHappiness(happy);
+  Planet(planetId).ColonistHappy = ClampPlanetHappiness(happy);
 }
 int16_t GetPlanetNativeHappy(uint16_t planetId) { return Planet(planetId).NativeHappy; }
 void SetPlanetNativeHappy(uint16_t planetId, int32_t happy) {
-  Planet(planetId).NativeHappy = ClampHappiness(happy);
+  Planet(planetId).NativeHappy = ClampPlanetHappiness(happy);
 }
 
 uint32_t GetPlanetNativeRace(uint16_t planetId) { return Planet(planetId).NativeRace; }
@@ -281,7 +280,7 @@ void SetPlanetNativeGovernment(uint16_t planetId, uint32_t government) {
   Planet(planetId).NativeGovernment = government;
 }
 
-uint32_t GetPlanetNatives(uint16_t planetId) { return PeopleOf(Planet(planetId).NativeClans); }
+uint32_t GetPlanetNatives(uint16_t planetId) { return PeopleOfClans(Planet(planetId).NativeClans); }
 void SetPlanetNatives(uint16_t planetId, uint32_t natives) {
   Planet(planetId).NativeClans = natives / 100;
 }

@@ -70,6 +70,7 @@ void FillBlock(Generator& g) {
   int32_t scalar = g.c;
   for (int lane = 0; lane < kWidth; ++lane) c[lane] = scalar = StepC(scalar, kCd);
   const int32_t widthStep = (kWidth * static_cast<int64_t>(kCd)) % kCm;
+#pragma GCC unroll 4
   for (int k = 0; k < kBlock; k += kWidth) {
     const Lanes next = Load(&g.x[k]) - Load(&g.x[k + kLongLag - kShortLag]);
     std::memcpy(&g.x[k + kLongLag], &next, sizeof next);

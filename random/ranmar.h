@@ -53,8 +53,12 @@ inline int32_t NextValue() {
 inline double RANMAR() { return ranmar_detail::NextValue() * 0x1p-24; }
 
 // The integer part of RANMAR() * n, truncated toward zero: 0..n-1 for n >= 1,
-// 0 for n = 0, a value in (n, 0] for negative n. The product is the one
-// RANMAR() * n gives, rounding included (scaling n by 2^-24 is exact).
+// 0 for n = 0, a value in (n, 0] for negative n. Below 2^29 the product of
+// the 24-bit value and n is exact in integers; beyond, and for negative n,
+// it is the rounded product of RANMAR() * n (scaling n by 2^-24 is exact).
+// The choice depends on n only, never on the drawn value.
 inline int32_t RandomBelow(int32_t n) {
-  return static_cast<int32_t>(ranmar_detail::NextValue() * (0x1p-24 * static_cast<double>(n)));
+  const int32_t value = ranmar_detail::NextValue();
+  if (static_cast<uint32_t>(n) < (1u << 29)) return static_cast<int32_t>((int64_t{value} * n) >> 24);
+  return static_cast<int32_t>(value * (0x1p-24 * static_cast<double>(n)));
 }

@@ -66,14 +66,16 @@ uint16_t PlanetMinable(uint16_t planetId, int mineral, uint16_t maxMineTurns) {
 
 namespace {
 
-void ComputePlanetCheckValues(uint16_t planet, uint16_t turns) {
-  const uint32_t race = GetPlanetNativeRace(planet);
+void ComputePlanetCheckValues(uint16_t id, uint16_t turns) {
+  const PlanetRecord& planet = GetPlanetRecord(id);
+  const uint32_t race = planet.NativeRace;
   if (Settings.NativeCashCheck && race != 0)
-    NativeCashValue[planet] = NativeCashFor(race, GetPlanetNativeGovernment(planet), GetPlanetNatives(planet));
+    NativeCashValue[id] = NativeCashFor(race, planet.NativeGovernment, PeopleOfClans(planet.NativeClans));
   if (!Settings.MineCheck) return;
-  uint16_t* minable[3] = {&MinableT[planet], &MinableD[planet], &MinableM[planet]};
+  uint16_t* minable[3] = {&MinableT[id], &MinableD[id], &MinableM[id]};
   for (uint32_t mineral = CargoTritanium; mineral <= CargoMolybdenum; ++mineral)
-    *minable[mineral - 1] = MinableFor(GetPlanetCore(planet, mineral), GetPlanetDensity(planet, mineral), race, turns);
+    *minable[mineral - 1] =
+        MinableFor(planet.*kPlanetCoreFields[mineral], planet.*kPlanetDensityFields[mineral], race, turns);
 }
 
 }  // namespace
@@ -88,8 +90,8 @@ void ComputeCheckValuesOf(const std::array<bool, kPlanetCount + 1>& generated) {
 }
 
 void ComputeCheckValues() {
-  std::array<bool, kPlanetCount + 1> generated{};
-  for (uint16_t planet = 1; planet <= kPlanetCount; ++planet)
-    generated[planet] = PlanetPresent[planet] && PlanetExists(planet);
+  std::array<bool, kPlanetCount + 1> generated;
+  MarkExistingPlanets(generated);
+  for (uint16_t planet = 1; planet <= kPlanetCount; ++planet) generated[planet] = generated[planet] && PlanetPresent[planet];
   ComputeCheckValuesOf(generated);
 }

@@ -21,6 +21,17 @@ std::vector<Neighbour> Entries;
 std::array<uint32_t, kPlanetCount + 2> ListStart{};
 uint32_t Reach = 0;
 
+// The length of every list within each search radius of the settings at the
+// time the lists were built, so that the checks of each planet generation
+// find the end of a list without a search.
+constexpr int kKnownRadii = 4;
+struct KnownRadius {
+  bool Known = false;
+  uint32_t RadiusSquared = 0;
+  std::array<uint16_t, kPlanetCount + 1> Lengths{};
+};
+std::array<KnownRadius, kKnownRadii> Known;
+
 bool Nearer(const Neighbour& a, const Neighbour& b) {
   if (a.DistanceSquared != b.DistanceSquared) return a.DistanceSquared < b.DistanceSquared;
   return a.Id < b.Id;
@@ -71,6 +82,27 @@ void AppendNeighboursOfFullMap(int p, uint32_t reachSquared) {
 }
 #endif
 
+const Neighbour* EndWithin(const Neighbour* first, const Neighbour* last, uint32_t radiusSquared) {
+  return std::upper_bound(first, last, radiusSquared,
+                          [](uint32_t limit, const Neighbour& n) { return limit < n.DistanceSquared; });
+}
+
+void LearnSearchRadii() {
+  const int32_t radii[kKnownRadii] = {Settings.NearSearchRadius, Settings.FarSearchRadius,
+                                      Settings.NativeCashSearchRadius, Settings.MineSearchRadius};
+  for (int k = 0; k < kKnownRadii; ++k) {
+    KnownRadius& known = Known[k];
+    known.RadiusSquared = SquaredRadius(static_cast<uint32_t>(radii[k]));
+    known.Known = known.RadiusSquared <= Reach;
+    if (!known.Known) continue;
+    for (int p = 1; p <= kPlanetCount; ++p) {
+      const Neighbour* first = Entries.data() + ListStart[p];
+      known.Lengths[p] =
+          static_cast<uint16_t>(EndWithin(first, Entries.data() + ListStart[p + 1], known.RadiusSquared) - first);
+    }
+  }
+}
+
 }  // namespace
 
 uint32_t SearchReachSquared() {
@@ -102,6 +134,7 @@ void BuildNeighbourLists(uint32_t reachSquared) {
     SortByDistance(Entries.data() + ListStart[p], Entries.data() + ListStart[p + 1]);
   }
   Reach = reachSquared;
+  LearnSearchRadii();
 }
 
 uint32_t NeighbourReachSquared() { return Reach; }
@@ -110,9 +143,7 @@ std::span<const Neighbour> NeighboursWithin(int planet, uint32_t radiusSquared) 
   ZM_ASSERT(planet >= 1 && planet <= kPlanetCount);
   ZM_ASSERT(radiusSquared <= Reach);
   const Neighbour* first = Entries.data() + ListStart[planet];
-  const Neighbour* last = Entries.data() + ListStart[planet + 1];
-  const Neighbour* end = std::upper_bound(
-      first, last, radiusSquared,
-      [](uint32_t limit, const Neighbour& n) { return limit < n.DistanceSquared; });
-  return {first, end};
+  for (const KnownRadius& known : Known)
+    if (known.RadiusSquared == radiusSquared && known.Known) return {first, first + known.Lengths[planet]};
+  return {first, EndWithin(first, Entries.data() + ListStart[planet + 1], radiusSquared)};
 }
