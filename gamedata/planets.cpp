@@ -113,18 +113,16 @@ const char* NameOf(const std::array<const char*, N>& names, uint32_t value, char
   return nameBuffer;
 }
 
-bool WritePlanetRecord(uint16_t planetId, FILE* stream) {
-  const PlanetRecord& planet = (*planetTable)[planetId - 1];
-  if (planet.PlanetId != 0 && OnMap(planetId))
-    return WriteRecord(kPlanetLayout, kPlanetLayoutEntries, &planet, stream);
-  static const unsigned char zeros[kPlanetRecordFileSize] = {};
-  return std::fwrite(zeros, 1, sizeof zeros, stream) == sizeof zeros;
-}
-
+// All 500 records in one block: a slot in use on the map with its layout,
+// every other position as 85 zero bytes.
 bool WritePlanetRecords(FILE* stream) {
-  for (uint16_t id = 1; id <= kPlanetCount; ++id)
-    if (!WritePlanetRecord(id, stream)) return false;
-  return true;
+  std::array<unsigned char, kPlanetCount * kPlanetRecordFileSize> block{};
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) {
+    const PlanetRecord& planet = (*planetTable)[id - 1];
+    if (planet.PlanetId != 0 && OnMap(id))
+      EncodeRecord(kPlanetLayout, kPlanetLayoutEntries, &planet, &block[(id - 1) * kPlanetRecordFileSize]);
+  }
+  return WriteRawBytes(block.data(), block.size(), stream);
 }
 
 bool ReadPlanetRecords(FILE* stream) {

@@ -48,12 +48,13 @@ bool DrawHomeworld(int race, AllowedPlanets& allowed, uint32_t radiusSquared, ui
   for (int draw = 0; draw < kDrawsPerRace; ++draw) {
     const int planet = RandomBelow(500) + 1;
     if (allowed.Flags[planet]) {
+      refusals += static_cast<uint64_t>(draw);  // the draws before this one
       ChosenHomeworld[race] = static_cast<uint16_t>(planet);
       TakeHomeworld(allowed, static_cast<uint16_t>(planet), radiusSquared);
       return true;
     }
-    ++refusals;
   }
+  refusals += kDrawsPerRace;
   return false;
 }
 
