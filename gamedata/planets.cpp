@@ -141,8 +141,10 @@ bool ReadPlanetRecords(FILE* stream) {
 void InitPlanets() {
   Table& table = PlanetTable();
   table.fill(PlanetRecord{});
+  StarMapPositions positions;
+  GetStarMapPositions(positions);
   for (uint16_t id = 1; id <= kPlanetCount; ++id)
-    if (GetStarMapX(id) != 0 || GetStarMapY(id) != 0) table[id - 1].PlanetId = id;
+    if (positions.X[id] != 0 || positions.Y[id] != 0) table[id - 1].PlanetId = id;
 }
 
 bool PlanetExists(uint16_t planetId) {
@@ -153,8 +155,12 @@ bool PlanetExists(uint16_t planetId) {
 
 void MarkExistingPlanets(std::array<bool, kPlanetCount + 1>& exists) {
   const Table& table = PlanetTable();
+  StarMapPositions positions;
+  GetStarMapPositions(positions);
   exists[0] = false;
-  for (uint16_t id = 1; id <= kPlanetCount; ++id) exists[id] = table[id - 1].PlanetId != 0 && OnMap(id);
+  for (uint16_t id = 1; id <= kPlanetCount; ++id)
+    exists[id] = table[id - 1].PlanetId != 0 &&
+                 IsInsideMap(static_cast<int16_t>(positions.X[id]), static_cast<int16_t>(positions.Y[id]));
 }
 
 bool ReadPlanets(uint16_t* countWord) {
@@ -195,8 +201,7 @@ bool WritePlanets(uint16_t countWord) {
 
 // ---- Fields ----
 
-PlanetRecord& EditPlanetRecord(uint16_t planetId) { return Planet(planetId); }
-const PlanetRecord& GetPlanetRecord(uint16_t planetId) { return Planet(planetId); }
+std::span<PlanetRecord, kPlanetCount> EditPlanetRecords() { return PlanetTable(); }
 
 // A count read from a file may be too large to multiply, and then gives the
 // largest value instead of wrapping.

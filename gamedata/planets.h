@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 constexpr uint16_t kPlanetCount = 500;
 
@@ -99,12 +100,12 @@ bool WritePlanets(uint16_t countWord);
 
 // ---- Fields (REQUIRES: id 1..500, slot in use) ----
 
-// The whole record of a planet in use, for a caller that fills or reads
-// many fields at once (the planet generation, the check values). The record
-// holds the stored forms: clans rather than people, 100 minus the
-// temperature; what a setter would check or convert is the caller's.
-PlanetRecord& EditPlanetRecord(uint16_t planetId);
-const PlanetRecord& GetPlanetRecord(uint16_t planetId);
+// The table's records, planet id k at index k - 1, for a caller that fills
+// or reads whole records of many planets (the planet generation, the check
+// values). A record holds the stored forms: clans rather than people, 100
+// minus the temperature; which slots are in use, and what a setter would
+// check or convert, is the caller's to mind.
+std::span<PlanetRecord, kPlanetCount> EditPlanetRecords();
 
 // A happiness as the setters store it: clamped to -300..100.
 int16_t ClampPlanetHappiness(int32_t happy);

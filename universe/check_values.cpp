@@ -3,6 +3,7 @@
 // as the thresholds of the checks were tuned with it.
 #include <cmath>
 
+#include "core/messages.h"
 #include "gamedata/planets.h"
 #include "universe/planet_generation.h"
 
@@ -66,8 +67,8 @@ uint16_t PlanetMinable(uint16_t planetId, int mineral, uint16_t maxMineTurns) {
 
 namespace {
 
-void ComputePlanetCheckValues(uint16_t id, uint16_t turns) {
-  const PlanetRecord& planet = GetPlanetRecord(id);
+void ComputePlanetCheckValues(uint16_t id, const PlanetRecord& planet, uint16_t turns) {
+  ZM_ASSERT(planet.PlanetId != 0);
   const uint32_t race = planet.NativeRace;
   if (Settings.NativeCashCheck && race != 0)
     NativeCashValue[id] = NativeCashFor(race, planet.NativeGovernment, PeopleOfClans(planet.NativeClans));
@@ -82,10 +83,11 @@ void ComputePlanetCheckValues(uint16_t id, uint16_t turns) {
 
 void ComputeCheckValuesOf(const std::array<bool, kPlanetCount + 1>& generated) {
   const uint16_t turns = static_cast<uint16_t>(Settings.MaxMineTurns);
+  const std::span<const PlanetRecord, kPlanetCount> records = EditPlanetRecords();
   for (uint16_t planet = 1; planet <= kPlanetCount; ++planet) {
     if (!PlanetPresent[planet]) continue;
     NativeCashValue[planet] = MinableT[planet] = MinableD[planet] = MinableM[planet] = 0;
-    if (generated[planet]) ComputePlanetCheckValues(planet, turns);
+    if (generated[planet]) ComputePlanetCheckValues(planet, records[planet - 1], turns);
   }
 }
 

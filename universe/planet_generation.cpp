@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "core/messages.h"
 #include "gamedata/planets.h"
@@ -13,6 +14,19 @@ namespace {
 int32_t DrawBetween(int32_t low, int32_t high) { return low + RandomBelow(high - low + 1); }
 
 constexpr int32_t kTemperatures = 101;  // 0..100
+
+// A closed range lo..hi drawn as lo + RandomBelow(hi - lo + 1).
+struct DrawRange {
+  int32_t low = 0, count = 1;
+  int32_t Draw() const { return low + RandomBelow(count); }
+};
+DrawRange RangeOf(int32_t low, int32_t high) { return {low, high - low + 1}; }
+
+// The ranges of one mineral.
+struct MineralDraws {
+  DrawRange surface, coreUsual, coreAlternate, density;
+  int32_t usualFrequency = 0;
+};
 
 // A weighted pick worked out for one set of weights: with weights of the
 // settings' range the result of every draw is looked up.
@@ -36,6 +50,7 @@ struct GenerationRules {
   std::array<std::array<int32_t, kTemperatures>, 2> cap{};
   std::array<std::array<bool, kTemperatures>, 2> capKnown{};
   int16_t colonistHappy = 0, nativeHappy = 0;  // as the setters store them
+  std::array<MineralDraws, 4> minerals;
 };
 
 int32_t SumOf(const NativeRaceValues& weights) {
@@ -89,6 +104,14 @@ void PrepareRules(GenerationRules& rules) {
   PreparePick(rules.government, Settings.NativeGovFrequencies);
   rules.colonistHappy = ClampPlanetHappiness(Settings.DefaultColonistHappy);
   rules.nativeHappy = ClampPlanetHappiness(Settings.DefaultNativesHappy);
+  for (uint32_t k = 0; k < 4; ++k) {
+    MineralDraws& m = rules.minerals[k];
+    m.surface = RangeOf(Settings.PlanetSurfaceRanges[k], Settings.PlanetSurfaceRanges[k + 4]);
+    m.coreUsual = RangeOf(Settings.PlanetCoreRangesUsual[k], Settings.PlanetCoreRangesUsual[k + 4]);
+    m.coreAlternate = RangeOf(Settings.PlanetCoreRangesAlternate[k], Settings.PlanetCoreRangesAlternate[k + 4]);
+    m.density = RangeOf(Settings.PlanetDensityRanges[k], Settings.PlanetDensityRanges[k + 4]);
+    m.usualFrequency = Settings.PlanetCoreUsualFrequency[k];
+  }
 }
 
 bool TemperatureAccepted(const GenerationRules& rules, int32_t t, int32_t u) {
@@ -123,26 +146,26 @@ int32_t PopulationCap(GenerationRules& rules, uint32_t race, uint16_t temperatur
 
 // Surface, core and density of one mineral, in this order, stored as their
 // setters store them (the density, like SetPlanetDensity, only 1..100).
-void DrawMineral(PlanetRecord& planet, uint32_t mineral) {
-  const MineralRanges& surface = Settings.PlanetSurfaceRanges;
-  planet.*kPlanetSurfaceFields[mineral] = static_cast<uint32_t>(DrawBetween(surface[mineral], surface[mineral + 4]));
-  const MineralRanges& core = RandomBelow(100) < Settings.PlanetCoreUsualFrequency[mineral]
-                                  ? Settings.PlanetCoreRangesUsual
-                                  : Settings.PlanetCoreRangesAlternate;
-  planet.*kPlanetCoreFields[mineral] = static_cast<uint32_t>(DrawBetween(core[mineral], core[mineral + 4]));
-  const MineralRanges& density = Settings.PlanetDensityRanges;
-  const uint16_t drawn = static_cast<uint16_t>(DrawBetween(density[mineral], density[mineral + 4]));
-  ZM_ASSERT(drawn >= 1 && drawn <= 100);
-  planet.*kPlanetDensityFields[mineral] = drawn;
+void DrawMineral(PlanetRecord& planet, uint32_t mineral, const MineralDraws& draws) {
+  planet.*kPlanetSurfaceFields[mineral] = static_cast<uint32_t>(draws.surface.Draw());
+  const DrawRange& core = RandomBelow(100) < draws.usualFrequency ? draws.coreUsual : draws.coreAlternate;
+  planet.*kPlanetCoreFields[mineral] = static_cast<uint32_t>(core.Draw());
+  const uint16_t density = static_cast<uint16_t>(draws.density.Draw());
+  ZM_ASSERT(density >= 1 && density <= 100);
+  planet.*kPlanetDensityFields[mineral] = density;
 }
 
-// The friendly code of a draw 0..999: three decimal digits with leading
-// zeros, as "%03lu" writes them ("007"), without the cost of a formatter.
+// "%03lu" of every draw 0..999: three decimal digits with leading zeros.
+constexpr std::array<std::array<char, 3>, 1000> kFriendlyCodes = [] {
+  std::array<std::array<char, 3>, 1000> codes{};
+  for (int n = 0; n < 1000; ++n)
+    codes[n] = {static_cast<char>('0' + n / 100), static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+  return codes;
+}();
+
 void SetDrawnFriendlyCode(PlanetRecord& planet, int32_t draw) {
   ZM_ASSERT(draw >= 0 && draw <= 999);
-  planet.FriendlyCode[0] = static_cast<char>('0' + draw / 100);
-  planet.FriendlyCode[1] = static_cast<char>('0' + draw / 10 % 10);
-  planet.FriendlyCode[2] = static_cast<char>('0' + draw % 10);
+  std::memcpy(planet.FriendlyCode, kFriendlyCodes[draw].data(), sizeof planet.FriendlyCode);
 }
 
 void ClearNatives(PlanetRecord& planet, const GenerationRules& rules) {
@@ -176,14 +199,14 @@ void DrawNatives(PlanetRecord& planet, GenerationRules& rules) {
 
 // The fields in the order of the rule, written straight into the record in
 // the forms the setters would store.
-void GeneratePlanet(uint16_t id, GenerationRules& rules) {
-  PlanetRecord& planet = EditPlanetRecord(id);
+void GeneratePlanet(PlanetRecord& planet, GenerationRules& rules) {
   planet.Owner = 0;
   planet.Clans = planet.Supplies = planet.Cash = 0;
   SetDrawnFriendlyCode(planet, RandomBelow(1000));
   planet.Mines = planet.Factories = planet.Defence = 0;
   planet.Temperature = static_cast<uint16_t>(100 - DrawTemperature(rules));  // as SetPlanetTemperature
-  for (uint32_t mineral = CargoNeutronium; mineral <= CargoMolybdenum; ++mineral) DrawMineral(planet, mineral);
+  for (uint32_t mineral = CargoNeutronium; mineral <= CargoMolybdenum; ++mineral)
+    DrawMineral(planet, mineral, rules.minerals[mineral]);
   planet.ColonistTax = 0;
   planet.NativeTax = 0;
   planet.ColonistHappy = rules.colonistHappy;
@@ -206,10 +229,11 @@ void GeneratePlanets() {
   GenerationRules rules;
   PrepareRules(rules);
   std::array<bool, kPlanetCount + 1> generated;
-  MarkExistingPlanets(generated);
+  MarkExistingPlanets(generated);  // so every planet generated has its slot in use
+  const std::span<PlanetRecord, kPlanetCount> records = EditPlanetRecords();
   for (uint16_t planet = 1; planet <= kPlanetCount; ++planet) {
     generated[planet] = generated[planet] && PlanetPresent[planet];
-    if (generated[planet]) GeneratePlanet(planet, rules);
+    if (generated[planet]) GeneratePlanet(records[planet - 1], rules);
   }
   ComputeCheckValuesOf(generated);
 }
