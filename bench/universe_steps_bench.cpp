@@ -5,22 +5,11 @@
 // Run: build/bench/zenomap_bench --benchmark_filter=Step
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <string>
-
-#include "core/files.h"
-#include "core/messages.h"
-#include "gamedata/datastore.h"
-#include "gamedata/globaldata.h"
+#include "bench/bench_game.h"
 #include "gamedata/minefields.h"
 #include "gamedata/planets.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
-#include "settings/run_options.h"
-#include "settings/zconfig.h"
 #include "universe/homeworld_checks.h"
 #include "universe/homeworld_search.h"
 #include "universe/map_analysis.h"
@@ -30,8 +19,8 @@
 
 namespace {
 
-// A game directory with the default settings, the bundled data as root and
-// the map of the first map attempt of seed 42; console output is dropped.
+// The game of the steps: the map of the first map attempt of seed 42,
+// created and analysed once.
 class StepGame {
  public:
   static StepGame& Get() {
@@ -39,40 +28,15 @@ class StepGame {
     return game;
   }
   // Default settings and seed 42 again.
-  void Reset() {
-    GameDirectory = directory_;
-    RootDirectory = ZENOMAP_DATA_DIR;
-    Settings = GeneratorSettings{};
-    Options = RunOptions{};
-    const auto& r = Settings.WraparoundRectangle;
-    WrapWidth = r[2] - r[0] + Settings.BorderWidth;
-    WrapHeight = r[3] - r[1] + Settings.BorderWidth;
-    SeedRandom(42);
-  }
+  void Reset() { game_.Enter(); }
 
  private:
-  StepGame() {
-    char pattern[] = "/tmp/zenomap-steps-bench-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) FatalError("Cannot create a directory for the benchmark.");
-    directory_ = pattern;
-    quiet_ = std::fopen("/dev/null", "w");
-    SetConsoleStream(quiet_);
-    DataStoreInit();
-    SetAllDefaults();
-    Reset();
+  StepGame() : game_("steps") {
     SetAllMapCandidates();
     CreateStarMap();
     AnalyseMap();
   }
-  ~StepGame() {
-    DataStoreExit();
-    SetConsoleStream(nullptr);
-    if (quiet_ != nullptr) std::fclose(quiet_);
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
-  }
-  std::string directory_;
-  FILE* quiet_ = nullptr;
+  BenchGame game_;
 };
 
 void BM_StepRandomBelow(benchmark::State& state) {
