@@ -25,6 +25,8 @@ void Require(bool written, const char* message) {
 }  // namespace
 
 void ConstructTheUniverse() {
+  // Every game header the construction starts holds this password.
+  SetInitialPassword(Settings.InitialPassword.c_str());
   if (Settings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm();
   if (Options.TestMode) {
     RunTestMode();
