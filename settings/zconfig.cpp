@@ -13,6 +13,7 @@
 #include "settings/host_options.h"
 #include "settings/run_options.h"
 #include "settings/section_reader.h"
+#include "settings/shared_options.h"
 
 int32_t ShipLimit = 500;
 
@@ -78,16 +79,19 @@ void CopySharedOptions() {
 }  // namespace
 
 void ReadHostConfig() {
+  ClearHostSharedOptions();
   FileHandle probe(OpenForRead(kConfigFile, InGameDir | TextMode | Optional));
   if (probe == nullptr) return;
   probe.reset();
   ClearHostOptionsAssigned();
   int configRead = ReadOptionFile(kConfigFile, true);
   if (ReadOptionFile(kShipListFile, false) == 0) PrintWarning("Check %s file.", kShipListFile);
+  NoteHostSharedOptions();
   CompleteDefaults();
   CheckWrapRectangle();
   LoadWrapGeometry();
   if (configRead != 1) {
+    ClearHostSharedOptions();  // nothing was copied to compare with
     PrintWarning("Check %s file.", kConfigFile);
     return;
   }
