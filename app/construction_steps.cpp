@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/construction_progress.h"
 #include "core/messages.h"
 #include "gamedata/auxdata.h"
 #include "gamedata/gameheader.h"
@@ -32,6 +33,7 @@ void ConstructTheUniverse() {
     RunTestMode();
     return;
   }
+  ConstructionProgress progress;
   ConstructUniverse();
 }
 

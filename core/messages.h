@@ -41,6 +41,10 @@ FILE* GetLogStream();
 // Where console output goes: standard output unless a test redirects it.
 void SetConsoleStream(FILE* console);
 
+// Called before every message reaches the console (none: null), so that a
+// progress line on the terminal can get out of the way.
+void SetBeforeConsoleOutput(void (*hook)());
+
 // Set once an allocation has failed; from then on nothing is formatted or
 // allocated again (see core/memory.h).
 bool IsOutOfMemory();
