@@ -130,6 +130,22 @@ TEST_F(MaskRun, SixteenBitMasksPlaceThePlanetsLikeTheirEightBitTwins) {
   }
 }
 
+// The sample masks of examples/ with the example settings, as the README
+// shows them.
+TEST_F(MaskRun, SampleMasksKeepTheirBlackPartsEmpty) {
+  for (const char* sample : {"ring.pgm", "halves.pgm"}) {
+    ASSERT_TRUE(RunWithMask(sample, [&](const std::string& game) {
+      for (const std::string name : {"zenomap.src", "zconfig.src"})
+        std::filesystem::copy_file(std::string(ZENOMAP_SOURCE_DIR) + "/examples/" + name, game + "/" + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+      std::filesystem::copy_file(std::string(ZENOMAP_SOURCE_DIR) + "/examples/" + sample, game + "/mask.pgm");
+    }));
+    const Placement placement = CountPlacement();
+    EXPECT_EQ(placement.OnBlack, 0) << sample;
+    EXPECT_EQ(placement.OnLit, 500) << sample;
+  }
+}
+
 TEST_F(MaskRun, ImageMagickSixteenBitHalvesKeepTheBlackHalfEmpty) {
   if (!ImageMagickPresent()) GTEST_SKIP() << "ImageMagick's convert is not installed";
   for (const char* extra : {"", " -compress none"}) {
