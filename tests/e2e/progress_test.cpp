@@ -25,28 +25,19 @@ ProcessResult RunUnderTerminal(const std::vector<std::string>& arguments, const 
   int master = -1, slave = -1, outPipe[2];
   if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return result;
   if (pipe(outPipe) != 0) return result;
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    const int input = open("/dev/null", O_RDONLY);
-    dup2(input, 0);
-    dup2(outPipe[1], 1);
-    dup2(slave, 2);
-    close(master);
-    close(outPipe[0]);
-    if (chdir(workingDirectory.c_str()) != 0) _exit(126);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  const pid_t child =
+      process_runner_detail::StartChild(arguments, workingDirectory, outPipe[1], slave, {master, outPipe[0]});
   close(slave);
   close(outPipe[1]);
+  if (child < 0) {
+    close(master);
+    close(outPipe[0]);
+    return result;
+  }
   // Once the child is gone the terminal's side reports an error instead of
   // the end; either ends the reading.
   process_runner_detail::DrainPipes(outPipe[0], master, result);
-  int waitStatus = 0;
-  if (waitpid(child, &waitStatus, 0) == child && WIFEXITED(waitStatus)) result.status = WEXITSTATUS(waitStatus);
+  result.status = process_runner_detail::WaitForStatus(child);
   return result;
 }
 
