@@ -149,6 +149,8 @@ std::string TakeOption(int letter, const char* parameter, Command& command) {
 // directory, then one or two sweeps (the arguments holding "=").
 std::string TakePositionals(const std::vector<std::string>& positionals, Command& command) {
   if (positionals.empty()) return "name the game directory and a key to sweep";
+  if (positionals[0].find('=') != std::string::npos)
+    return "the game directory comes before the keys: GameDirectory [RootDirectory] Key=From:To:Step";
   command.Run.GameDirectory = positionals[0];
   for (std::size_t k = 1; k < positionals.size(); ++k) {
     const std::string& argument = positionals[k];
