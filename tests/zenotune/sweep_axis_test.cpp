@@ -58,6 +58,7 @@ TEST(ReadSweepAxis, RefusalsNameTheReason) {
       {"Password1=1", "is a text key"},
       {"FreeShipsHull=1", "is a list of hulls"},
       {"MaxHWCounter=0:100000", "asks for 100001 values; at most 1000"},
+      {"MaxHWCounter=-9000000000000000000:9000000000000000000:1", "asks for 18000000000000000001 values"},
   };
   for (const auto& [argument, reason] : cases) {
     SweepAxis axis;

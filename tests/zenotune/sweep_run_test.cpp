@@ -171,6 +171,7 @@ TEST_F(SweepRunTest, MistakesStopBeforeAnyRun) {
       {{"--svg", "plot.png", game, "HomeworldsRadius=100"}, 2, "must end in .svg"},
       {{"--bogus", game, "HomeworldsRadius=100"}, 2, "unknown option --bogus"},
       {{game}, 2, "name a key to sweep"},
+      {{game, "NativeCash.1=0:10:10", "NativeCash.2=7000"}, 2, "NativeCash is swept twice"},
       {{"HomeworldsRadius=100", game}, 2, "the game directory comes before the keys"},
       {{game, ZENOMAP_DATA_DIR, "extra", "HomeworldsRadius=100"}, 2, "unexpected argument 'extra'"},
       {{base_.string() + "/missing", "HomeworldsRadius=100"}, 1, "not found"},

@@ -67,10 +67,12 @@ std::string ReadRange(const std::string& text, std::vector<int64_t>& values) {
   const int64_t to = numbers.size() > 1 ? numbers[1] : from;
   const int64_t step = numbers.size() > 2 ? numbers[2] : 1;
   if (from > to || step < 1) return "'" + text + "' is not a range: " + form + ".";
-  if ((to - from) / step + 1 > static_cast<int64_t>(kMaxAxisValues))
-    return "'" + text + "' asks for " + std::to_string((to - from) / step + 1) + " values; at most " +
+  // In unsigned arithmetic, which cannot overflow for any From <= To.
+  const uint64_t count = (static_cast<uint64_t>(to) - static_cast<uint64_t>(from)) / static_cast<uint64_t>(step) + 1;
+  if (count > kMaxAxisValues)
+    return "'" + text + "' asks for " + std::to_string(count) + " values; at most " +
            std::to_string(kMaxAxisValues) + " are run per key.";
-  for (int64_t value = from; value <= to; value += step) values.push_back(value);
+  for (uint64_t k = 0; k < count; ++k) values.push_back(from + static_cast<int64_t>(k) * step);
   return "";
 }
 

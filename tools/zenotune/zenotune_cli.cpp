@@ -209,7 +209,8 @@ int PrepareSweep(Command& command, Sweep& sweep) {
     if (std::string reason = ReadSweepAxis(argument, sweep.SettingsText, axis); !reason.empty())
       return UsageError(reason);
     for (const SweepAxis& earlier : sweep.Axes) {
-      if (earlier.Label == axis.Label) return UsageError(axis.Label + " is swept twice");
+      // Each sweep writes the key's whole value, so a key takes one sweep.
+      if (earlier.Key == axis.Key) return UsageError(axis.Key + " is swept twice; sweep one number of it at a time");
     }
     sweep.Axes.push_back(axis);
   }
