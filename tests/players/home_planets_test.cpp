@@ -286,10 +286,12 @@ TEST_F(HomePlanetSetUpTest, CopyRulesCopyEveryFieldButOwnerAndFriendlyCode) {
 }
 
 // Races 1, 2 and 11 play, their homeworlds at planets 1, 2 and 3. Race 1
-// has all 99 places (planets 10..108), race 2 two (110, 111), race 11 all 99
+// has all 99 places (planets 10..108), race 2 two (300, 301), race 11 all 99
 // (200..298). Every planet starts with values of its own in every field the
 // copy rules copy, and every place has its own HOMEPLANET template, so a
-// field that is not copied, or copied from the wrong planet, shows.
+// field that is not copied, or copied from the wrong planet, shows. Race 2's
+// planets come last, so that copies of them could not pass on race 1's
+// values by chance.
 class CopyRulesTest : public SetupFixture {
  protected:
   void SetUp() override {
@@ -307,12 +309,12 @@ class CopyRulesTest : public SetupFixture {
       HomePlanets[11][k] = static_cast<uint16_t>(199 + k);
       HomePlanetTemplates[k] = {100 + k, 200 + k, 300 + k, 400 + k, 500 + k, 600 + k, 100 - k, k};
     }
-    HomePlanets[2][1] = 110;
-    HomePlanets[2][2] = 111;
+    HomePlanets[2][1] = 300;
+    HomePlanets[2][2] = 301;
   }
 
   static std::vector<uint16_t> Planets() {
-    std::vector<uint16_t> ids = {1, 2, 3, 110, 111};
+    std::vector<uint16_t> ids = {1, 2, 3, 300, 301};
     for (uint16_t k = 1; k <= kMaxHomePlanets; ++k) {
       ids.push_back(static_cast<uint16_t>(9 + k));
       ids.push_back(static_cast<uint16_t>(199 + k));
