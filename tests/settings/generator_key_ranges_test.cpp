@@ -1,11 +1,13 @@
 // The range of every numeric %ZENOMAP key: both ends are accepted and
 // stored, one step beyond either end is refused with the range message and
-// changes nothing. The ranges are those of the key table in the manual,
-// written out here on their own so that a changed bound in the program's
-// table shows.
+// changes nothing. The ranges are the documented ones (examples/zenomap.src
+// names each above its key), written out here on their own so that a
+// changed bound in the program's table shows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -125,10 +127,10 @@ const KeyRange kRanges[] = {
     {"Homeworlds", Eleven, 0, 500},
     {"MaxColTempSlope", Integer, 0, 32767},
     {"PlanetsNumber", Integer, 1, 500},
-    // Narrower than the manual's key table, so that every value fits the
-    // planet field it is later stored in: a density of 0 or a mining time of
-    // 0 turns would divide by zero, and mines, factories and defence posts
-    // are 16-bit counts, a colonist tax at most 100.
+    // Narrower than the kind of value would allow, so that every value fits
+    // the planet field it is later stored in: a density of 0 or a mining
+    // time of 0 turns would divide by zero, mines, factories and defence
+    // posts are 16-bit counts, a colonist tax is at most 100.
     {"MaxMineTurns", Integer, 1, 100},
     {"HomeworldDensityN", Players, 1, 100},
     {"HomeworldDensityT", Players, 1, 100},
@@ -204,6 +206,21 @@ TEST_F(GeneratorKeyRangesTest, EveryNumericKeyOfTheProgramIsInTheTable) {
     const KeyType type = table[i].type;
     const bool numeric = type != KeyYesNo && type != KeyPlayersYesNo && type != KeyText;
     EXPECT_EQ(listed.count(table[i].name), numeric ? 1u : 0u) << table[i].name;
+  }
+}
+
+// The example settings file tells the user each key's range in the comment
+// above it.
+TEST(GeneratorKeyRangesDocumented, TheExampleFileNamesEachRange) {
+  std::ifstream in(std::string(ZENOMAP_SOURCE_DIR) + "/examples/zenomap.src", std::ios::binary);
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  ASSERT_FALSE(text.empty());
+  for (const KeyRange& row : kRanges) {
+    const std::size_t line = text.find("\n" + std::string(row.key) + " = ");
+    ASSERT_NE(line, std::string::npos) << row.key;
+    const std::size_t comment = text.rfind("\n#", line);
+    const std::string range = "Range " + std::to_string(row.min) + ".." + std::to_string(row.max);
+    EXPECT_NE(text.substr(comment, line - comment).find(range), std::string::npos) << row.key << ": " << range;
   }
 }
 

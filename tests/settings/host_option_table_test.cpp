@@ -1,8 +1,7 @@
-// Every host option as the manual and the shipped examples/zconfig.src
-// describe it: name and order, element count, type, accepted range, whether
-// a short list is completed, and default. Written out here on their own, so
-// that a changed row of the program's table shows; the defaults are also
-// those of the example file.
+// Every host option as documented: name and order, element count, type,
+// accepted range, whether a short list is completed, and default. Written
+// out here on their own, so that a changed row of the program's table
+// shows; the defaults are also those of the shipped examples/zconfig.src.
 #include <gtest/gtest.h>
 
 #include <cstdint>
