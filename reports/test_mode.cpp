@@ -2,11 +2,13 @@
 #include "reports/test_mode.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "core/messages.h"
 #include "core/progress_line.h"
+#include "reports/test_mode_record.h"
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
 #include "universe/construction.h"
@@ -180,6 +182,7 @@ void RunTestMode() {
   const bool fixedMap = FixedMapTests();
   TestModeResults results;
   StartTestMode(fixedMap, results);
+  const auto start = std::chrono::steady_clock::now();
   {
     TestProgress progress(results);
     if (fixedMap)
@@ -187,7 +190,9 @@ void RunTestMode() {
     else
       RunConstructionTests(results);
   }
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   PrintTestModeSummary(results, fixedMap);
+  WriteTestModeRecord(results, elapsed.count());
 }
 
 std::string TestModeProgressText(uint32_t done, uint32_t total, uint32_t successes,
