@@ -1,5 +1,5 @@
 // Loaders of the wormholes, ion storms and homeworlds of the picture.
-#include "tools/zenoview/game_files.h"
+#include "tools/zenoview/fairness/game_files.h"
 #include "tools/zenoview/universe_loaders.h"
 
 bool LoadWormholes(UniverseView& view) {
