@@ -162,8 +162,9 @@ std::string Standing(double standing) {
   return text;
 }
 
-std::string RaceRow(const FairnessTable& t, const FairnessRow& row) {
-  const bool least = row.Race == t.LeastFavoured;
+// On a handout the row stands alone: nothing marks it against the others.
+std::string RaceRow(const FairnessTable& t, const FairnessRow& row, bool handout) {
+  const bool least = !handout && row.Race == t.LeastFavoured;
   std::string html = std::string("<tr class=\"fairness-row") + (least ? " least-favoured" : "") + "\" data-player=\"" +
                      std::to_string(row.Race) + "\">";
   html += "<td class=\"text race\"><span class=\"swatch\" style=\"background:" + std::string(PlayerColour(row.Race)) +
@@ -173,7 +174,7 @@ std::string RaceRow(const FairnessTable& t, const FairnessRow& row) {
   for (int c = 0; c < kFairnessColumns; ++c) {
     std::string text = FormatFairnessValue(c, row.Values[c]);
     if (c == kNearestHomeworld) text = row.NearestRace == 0 ? "-" : text + " (" + std::to_string(row.NearestRace) + ")";
-    const bool lowest = t.Rows.size() > 1 && row.Values[c] == t.Columns[c].Min && t.Columns[c].Spread != 1;
+    const bool lowest = !handout && t.Rows.size() > 1 && row.Values[c] == t.Columns[c].Min && t.Columns[c].Spread != 1;
     html += Cell(text, lowest ? "lowest" : "", std::string(" data-column=\"") + kFairnessColumnNames[c] + "\"");
   }
   return html + Cell(Standing(row.Standing), "", " data-column=\"standing\"") + "</tr>\n";
@@ -187,7 +188,11 @@ std::string SummaryRow(const char* label, Value value) {
 }
 
 std::string FairnessSection(const UniverseView& view, const PictureOptions& options) {
-  if (!view.FairnessKnown) return "<section><h2>Fairness of the starts</h2><p>No refdata.hst: the homeworlds are not known.</p></section>\n";
+  if (!view.FairnessKnown)
+    return std::string("<section><h2>Fairness of the starts</h2><p>") +
+           (view.HomeworldsKnown ? "Not measured: the settings cannot be processed."
+                                 : "Not measured: without refdata.hst the homeworlds are not known.") +
+           "</p></section>\n";
   const FairnessTable& t = view.Fairness;
   std::string html = std::string("<section><h2>") + (options.Player != 0 ? "Your start" : "Fairness of the starts") +
                      "</h2>\n<p class=\"hint\">Measured as the homeworld checks measure, with the settings of " +
@@ -195,12 +200,12 @@ std::string FairnessSection(const UniverseView& view, const PictureOptions& opti
                      std::to_string(t.NearSearchRadius) + ", far " + std::to_string(t.FarSearchRadius) + ", cash " +
                      std::to_string(t.NativeCashSearchRadius) + ", minerals " + std::to_string(t.MineSearchRadius) +
                      " light years, minerals over " + std::to_string(t.MaxMineTurns) +
-                     " turns. The lowest value of each column is marked.</p>\n<table class=\"fairness\" id=\"fairness\">\n"
+                     " turns." + (options.Player != 0 ? "" : " The lowest value of each column is marked.") + "</p>\n<table class=\"fairness\" id=\"fairness\">\n"
                      "<tr><th class=\"text\">race</th><th class=\"text\">homeworld</th><th class=\"text\">at</th>";
   for (const char* name : kFairnessColumnNames) html += std::string("<th>") + name + "</th>";
   html += "<th>standing</th></tr>\n";
   for (const FairnessRow& row : t.Rows) {
-    if (options.Player == 0 || row.Race == options.Player) html += RaceRow(t, row);
+    if (options.Player == 0 || row.Race == options.Player) html += RaceRow(t, row, options.Player != 0);
   }
   if (options.Player == 0 && !t.Rows.empty()) {
     html += SummaryRow("min", [&](int c) { return FormatFairnessValue(c, t.Columns[c].Min); });

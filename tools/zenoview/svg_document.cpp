@@ -69,7 +69,10 @@ std::string RenderUniverseSvg(const UniverseView& view, const PictureOptions& op
          std::to_string(height) + "\" font-family=\"DejaVu Sans, Verdana, Arial, sans-serif\">\n" +
          "<title>" + EscapeXml(title) + "</title>\n" + Definitions() +
          "<rect class=\"background\" x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"#0b1020\"/>\n" +
-         TextElement("title", kPanelLeft - 50, 40, title, " font-size=\"24\" font-weight=\"bold\" fill=\"#f0f2f8\"") +
+         // The report's page carries the title itself.
+         (options.Interactive ? ""
+                              : TextElement("title", kPanelLeft - 50, 40, title,
+                                            " font-size=\"24\" font-weight=\"bold\" fill=\"#f0f2f8\"")) +
          body + "</svg>\n";
 }
 

@@ -27,8 +27,9 @@ std::string Standing(double standing) {
   return text;
 }
 
-void AppendRow(std::string& svg, const FairnessTable& t, const FairnessRow& row, double y) {
-  const bool least = row.Race == t.LeastFavoured;
+// On a handout the row stands alone: nothing marks it against the others.
+void AppendRow(std::string& svg, const FairnessTable& t, const FairnessRow& row, double y, bool handout) {
+  const bool least = !handout && row.Race == t.LeastFavoured;
   svg += "<g class=\"fairness-row\"" + Attribute("data-player", std::to_string(row.Race)) + ">";
   svg += "<circle" + Attribute("cx", kLeft + 6) + Attribute("cy", y - 4) + " r=\"5\" fill=\"" + PlayerColour(row.Race) + "\"/>";
   svg += TextElement("fairness-cell", kLeft + 16, y, (least ? "* " : "") + std::to_string(row.Race) + " " + row.Adjective,
@@ -40,7 +41,7 @@ void AppendRow(std::string& svg, const FairnessTable& t, const FairnessRow& row,
   for (int c = 0; c < kFairnessColumns; ++c) {
     std::string text = FormatFairnessValue(c, row.Values[c]);
     if (c == kNearestHomeworld) text = row.NearestRace == 0 ? "-" : text + " (" + std::to_string(row.NearestRace) + ")";
-    const bool lowest = t.Rows.size() > 1 && row.Values[c] == t.Columns[c].Min && t.Columns[c].Spread != 1;
+    const bool lowest = !handout && t.Rows.size() > 1 && row.Values[c] == t.Columns[c].Min && t.Columns[c].Spread != 1;
     svg += Cell(kColumnRight[c], y, text, lowest ? kWarn : kText, lowest);
   }
   svg += Cell(kColumnRight[kFairnessColumns], y, Standing(row.Standing), least ? kWarn : kText, least);
@@ -53,7 +54,7 @@ std::string SettingsText(const FairnessTable& t) {
          (o.GeneratorFile ? "zenomap.src" : "the generator's defaults") + ": near " + std::to_string(t.NearSearchRadius) +
          ", far " + std::to_string(t.FarSearchRadius) + ", cash " + std::to_string(t.NativeCashSearchRadius) +
          ", minerals " + std::to_string(t.MineSearchRadius) + " light years, over " + std::to_string(t.MaxMineTurns) +
-         " turns; lowest value of a column in red";
+         " turns";
 }
 
 }  // namespace
@@ -66,9 +67,10 @@ double AppendFairness(std::string& svg, const Scene& s, double y) {
   svg += "<g class=\"fairness\">\n";
   svg += TextElement("fairness-heading", kLeft, y, s.Handout() ? "Your start" : "Fairness of the starts",
                      std::string(" font-size=\"15\" font-weight=\"bold\"") + kText);
-  svg += TextElement("fairness-settings", kLeft + (s.Handout() ? 90 : 180), y, SettingsText(t),
+  y += 16;
+  svg += TextElement("fairness-settings", kLeft, y, SettingsText(t) + (s.Handout() ? "" : "; the lowest value of a column in red"),
                      std::string(" font-size=\"11\"") + kDim);
-  y += 22;
+  y += 20;
   svg += TextElement("fairness-head", kLeft + 16, y, "race", std::string(" font-size=\"11\"") + kDim);
   svg += TextElement("fairness-head", kLeft + 176, y, "homeworld", std::string(" font-size=\"11\"") + kDim);
   svg += TextElement("fairness-head", kLeft + 360, y, "at", std::string(" font-size=\"11\"") + kDim);
@@ -77,7 +79,7 @@ double AppendFairness(std::string& svg, const Scene& s, double y) {
   y += 18;
   for (const FairnessRow& row : t.Rows) {
     if (s.Handout() && row.Race != s.Options.Player) continue;
-    AppendRow(svg, t, row, y);
+    AppendRow(svg, t, row, y, s.Handout());
     y += 18;
   }
   if (!s.Handout()) {

@@ -52,13 +52,15 @@ bool AnyDrift(const UniverseView& v) {
 std::vector<KeyEntry> KeyEntries(const Scene& s) {
   const UniverseView& v = s.View;
   const double x = kLegendLeft + 8;
-  const std::string grey = PlayerColour(0), first = PlayerColour(1);
+  const std::string grey = PlayerColour(0), first = PlayerColour(s.Handout() ? s.Options.Player : 1);
   std::vector<KeyEntry> e;
   const bool owned = s.Handout() || Any(v, [](const PlanetMark& p) { return p.Owner != 0; });
   if (s.Handout() || Any(v, [](const PlanetMark& p) { return p.Owner == 0; }))
     e.push_back({SampleCircle(2.6, " fill=\"" + grey + "\""), s.Handout() ? "planet, not yours" : "planet, nobody's"});
   if (owned) e.push_back({SampleCircle(4.5, " fill=\"" + first + "\""), s.Handout() ? "your planet" : "planet, in its owner's colour"});
-  if (Any(v, [](const PlanetMark& p) { return p.NativeRace != 0; }))
+  const bool natives = std::any_of(v.Planets.begin(), v.Planets.end(),
+                                   [&](const PlanetMark& p) { return p.NativeRace != 0 && !s.Faint(p.Owner); });
+  if (natives)
     e.push_back({SampleCircle(5, " fill=\"none\" stroke=\"#6fcf87\" stroke-width=\"1\""), "natives on the planet"});
   if (Any(v, [](const PlanetMark& p) { return p.Homeworld; }))
     e.push_back({SampleCircle(8, " fill=\"none\" stroke=\"#e8eaf0\" stroke-width=\"2.5\""), "homeworld"});
@@ -68,7 +70,8 @@ std::vector<KeyEntry> KeyEntries(const Scene& s) {
   if (s.RingsShown() && s.Handout())
     e.push_back({SampleLine(" stroke=\"#e8eaf0\" stroke-width=\"1.1\" stroke-dasharray=\"2 4\""),
                  "search radii " + std::to_string(v.NearSearchRadius) + " and " + std::to_string(v.FarSearchRadius)});
-  if (Any(v, [](const PlanetMark& p) { return p.Starbase; }))
+  if (std::any_of(v.Planets.begin(), v.Planets.end(),
+                  [&](const PlanetMark& p) { return p.Starbase && !s.Faint(p.StarbaseOwner); }))
     e.push_back({"<rect x=\"" + FormatNumber(x - 7) +
                      "\" y=\"-7\" width=\"14\" height=\"14\" fill=\"none\" stroke=\"#e8eaf0\" stroke-width=\"1.6\"/>",
                  "starbase"});
@@ -89,7 +92,7 @@ std::vector<KeyEntry> KeyEntries(const Scene& s) {
   if (!v.Storms.empty())
     e.push_back({SampleCircle(7, " fill=\"#7fb2ff\" fill-opacity=\"0.18\" stroke=\"#7fb2ff\" stroke-dasharray=\"4 3\""),
                  "ion storm (line: heading)"});
-  if (v.Map.Wraps && !s.P.Recentred)
+  if (v.Map.Wraps)
     e.push_back({SampleLine(" stroke=\"#e06a6a\" stroke-width=\"1.6\" stroke-dasharray=\"6 3\""), "wrap-around seam"});
   return e;
 }

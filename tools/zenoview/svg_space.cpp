@@ -84,10 +84,32 @@ void AppendMapFrame(std::string& svg, const Scene& s) {
          Tooltip("Map rectangle " + PointText(m.X1, m.Y1) + " to " + PointText(m.X2, m.Y2)) + "</rect>\n";
 }
 
+// On a recentred handout the seam runs where the coordinates jump from the
+// rectangle's high edge back to its low one.
+void AppendRecentredSeam(std::string& svg, const Scene& s) {
+  const MapFrame& m = s.View.Map;
+  const Projection& p = s.P;
+  const std::string style = " stroke=\"#e06a6a\" stroke-opacity=\"0.8\" stroke-width=\"1.6\" stroke-dasharray=\"10 6\"";
+  svg += "<g class=\"wrap-seam\">" + Tooltip("Wrap-around seam: leaving the map on one side enters it on the other");
+  for (double x = m.X1 + std::floor((p.LeftEdge() - m.X1) / p.PeriodX) * p.PeriodX; x <= p.RightEdge(); x += p.PeriodX) {
+    const double px = kPanelLeft + p.OffsetX + (x - p.MinX) * p.Scale;
+    if (x >= p.LeftEdge()) svg += Line("seam-line", px, kPanelTop, px, kPanelTop + kPanelSize, style);
+  }
+  for (double y = m.Y1 + std::floor((p.BottomEdge() - m.Y1) / p.PeriodY) * p.PeriodY; y <= p.TopEdge(); y += p.PeriodY) {
+    const double py = kPanelTop + p.OffsetY + (p.MaxY - y) * p.Scale;
+    if (y >= p.BottomEdge()) svg += Line("seam-line", kPanelLeft, py, kPanelLeft + kPanelSize, py, style);
+  }
+  svg += "</g>\n";
+}
+
 void AppendSeam(std::string& svg, const Scene& s) {
   const MapFrame& m = s.View.Map;
   const Projection& p = s.P;
-  if (!m.Wraps || p.Recentred) return;
+  if (!m.Wraps) return;
+  if (p.Recentred) {
+    AppendRecentredSeam(svg, s);
+    return;
+  }
   svg += "<rect class=\"wrap-seam\"" + Attribute("x", p.X(m.X1)) + Attribute("y", p.Y(m.Y2)) +
          Attribute("width", p.Length(m.X2 - m.X1)) + Attribute("height", p.Length(m.Y2 - m.Y1)) +
          " fill=\"none\" stroke=\"#e06a6a\" stroke-opacity=\"0.8\" stroke-width=\"1.6\" stroke-dasharray=\"10 6\">" +
@@ -195,7 +217,7 @@ void AppendRings(std::string& svg, const Scene& s) {
   for (const PlanetMark& planet : v.Planets) {
     if (!planet.Homeworld || s.Faint(planet.Owner)) continue;
     const std::string colour = PlayerColour(planet.Owner);
-    svg += Ring(s, "homeworld-ring", planet.X, planet.Y, v.HomeworldsRadius, colour, "6 5", 0.55,
+    svg += Ring(s, "homeworld-ring", planet.X, planet.Y, v.HomeworldsRadius, colour, "6 5", 0.45,
                 "HomeworldsRadius " + std::to_string(v.HomeworldsRadius) + " around the homeworld of " +
                     OwnerName(v, planet.Owner) + ": no other homeworld was allowed closer");
     if (!s.Handout()) continue;
@@ -217,7 +239,7 @@ void AppendWormholes(std::string& svg, const Scene& s) {
     ++number;
     const bool oneWay = w.Mass < 0;
     const char* colour = oneWay ? kOneWayColour : kTwoWayColour;
-    const std::string style = std::string(" stroke=\"") + colour + "\" stroke-width=\"1\" stroke-opacity=\"0.4\"" +
+    const std::string style = std::string(" stroke=\"") + colour + "\" stroke-width=\"0.9\" stroke-opacity=\"0.3\"" +
                               (oneWay ? " stroke-dasharray=\"6 4\" marker-end=\"url(#arrow-one-way)\"" : "");
     svg += std::string("<g class=\"wormhole ") + (oneWay ? "one-way" : "two-way") + "\"" +
            Attribute("data-id", std::to_string(number)) + ">" + Tooltip(WormholeTooltip(number, w)) + "\n" +

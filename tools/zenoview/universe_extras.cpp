@@ -30,6 +30,7 @@ bool LoadHomeworlds(UniverseView& view) {
   }
   std::array<uint16_t, 12> homeworlds{};
   if (!ReadReferenceFile(homeworlds)) return false;
+  view.HomeworldsKnown = true;
   for (int player = 1; player <= 11; ++player) {
     view.Races[player].Homeworld = homeworlds[player];
     for (PlanetMark& planet : view.Planets) {

@@ -108,8 +108,9 @@ void NamePlanets(UniverseView& view) {
 void ReadSettings(UniverseView& view) {
   GameSettingsOrigin origin;
   if (!ReadGameSettings(origin)) {
-    view.Notes.push_back("the settings cannot be processed (" + origin.Problem +
-                         "): no HomeworldsRadius rings, fairness with the generator's defaults");
+    view.SettingsProblem = origin.Problem.empty() ? "no reason given" : origin.Problem;
+    view.Notes.push_back("the settings cannot be processed (" + view.SettingsProblem +
+                         "): no HomeworldsRadius rings and no fairness table");
   } else if (!origin.GeneratorFile) {
     view.Notes.push_back("no zenomap.src: no HomeworldsRadius rings, fairness with the generator's defaults");
   }
@@ -150,7 +151,7 @@ bool LoadUniverseView(UniverseView& view) {
   if (!LoadPlayersFile(view) || !LoadStarbases(view) || !LoadShips(view, hullNames) || !LoadWormholes(view) ||
       !LoadIonStorms(view) || !LoadHomeworlds(view))
     return false;
-  view.FairnessKnown = GameFileFound("refdata.hst");
+  view.FairnessKnown = view.SettingsProblem.empty() && view.HomeworldsKnown;
   if (view.FairnessKnown) MeasureFairness(view);
   return true;
 }

@@ -75,7 +75,9 @@ struct UniverseView {
   bool SettingsKnown = false;
   int HomeworldsRadius = 0;
   int NearSearchRadius = 0, FarSearchRadius = 0;
-  bool FairnessKnown = false;  // refdata.hst read, so the homeworlds are known
+  bool HomeworldsKnown = false;  // refdata.hst read
+  std::string SettingsProblem;  // why zenomap.src or zconfig.src cannot be processed
+  bool FairnessKnown = false;  // refdata.hst read and the settings sound
   FairnessTable Fairness;
 };
 
@@ -85,8 +87,8 @@ struct UniverseView {
 // refdata.hst, gen.hst, race.nm, planet.nm and hullspec.dat; then the
 // fairness table of the homeworlds. A missing optional file adds a note; a
 // file that is present but cannot be read gives false after a message
-// naming it. Settings that cannot be processed add a note and leave the
-// rings and the fairness out.
+// naming it. Settings that cannot be processed add a note, set
+// SettingsProblem and leave the rings and the fairness out.
 // REQUIRES: the data store started with the host defaults (SetAllDefaults);
 // fatal stops that throw.
 bool LoadUniverseView(UniverseView& view);

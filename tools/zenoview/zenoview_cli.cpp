@@ -224,7 +224,7 @@ bool LoadGame(const std::string& gameDirectory, const std::string& rootDirectory
 bool CheckHandout(const Request& r, const UniverseView& view) {
   const int player = r.Picture.Player;
   if (player == 0) return true;
-  if (!view.FairnessKnown) {
+  if (!view.HomeworldsKnown) {
     PrintError("No handout for race %d: refdata.hst, which names the homeworlds, is not in the game directory.", player);
     return false;
   }
@@ -281,6 +281,11 @@ int RunPicture(const Request& r, const Streams& s) {
   }
   if (!CheckHandout(r, view)) return 1;
   if (r.Fairness) {
+    if (!view.SettingsProblem.empty()) {
+      PrintError("No fairness table: the settings of the game directory '%s' cannot be processed: %s",
+                 gameDirectory.c_str(), view.SettingsProblem.c_str());
+      return 1;
+    }
     if (!view.FairnessKnown) {
       PrintError("No fairness table: refdata.hst, which names the homeworlds, is not in the game directory '%s'.",
                  gameDirectory.c_str());
