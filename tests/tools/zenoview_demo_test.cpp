@@ -229,7 +229,9 @@ std::map<int, std::map<std::string, std::string>> ExpectedRows(const DemoSetting
     for (int other = 1; other <= 11; ++other) {
       if (other == race || homeworlds[other] == 0) continue;
       const long long d = Distance2(s, home, planets.at(homeworlds[other]));
-      if (nearest < 0 || d < nearest) nearest = d, nearestRace = other;
+      if (nearest >= 0 && d >= nearest) continue;
+      nearest = d;
+      nearestRace = other;
     }
     long near = 0, far = 0, cash = 0, minerals[3] = {0, 0, 0}, owned = 0, bases = 0;
     for (const auto& [id, p] : planets) {

@@ -10,7 +10,8 @@
 
 namespace {
 
-// Reads jsonl or csv from a file and prints one line per record,
+// Reads each "FORMAT:PATH" (jsonl or csv) and prints "== PATH", then one line
+// per record,
 // "file|kind id: Field=value ...", with texts in the escaped form of the
 // lines format (printable ASCII kept, every other byte, the quote and the
 // backslash as \xNN) and lists joined by commas.
@@ -28,16 +29,15 @@ def shown(value):
     if isinstance(value, int): return str(value)
     if isinstance(value, list): return ",".join(str(v) for v in value)
     return text(value)
-form, path = sys.argv[1], sys.argv[2]
-if form == "jsonl":
-    for line in open(path, encoding="ascii"):
-        record = json.loads(line)
-        assert isinstance(record, dict)
-        file, kind, ident = record.pop("file"), record.pop("kind"), record.pop("id")
-        print("%s|%s %d:%s" % (file, kind, ident, "".join(" %s=%s" % (k, shown(v)) for k, v in record.items())))
-else:
-    tables = open(path, encoding="ascii", newline="").read().split("\n\n")
-    for table in tables:
+def read_back(form, path):
+    if form == "jsonl":
+        for line in open(path, encoding="ascii"):
+            record = json.loads(line)
+            assert isinstance(record, dict)
+            file, kind, ident = record.pop("file"), record.pop("kind"), record.pop("id")
+            print("%s|%s %d:%s" % (file, kind, ident, "".join(" %s=%s" % (k, shown(v)) for k, v in record.items())))
+        return
+    for table in open(path, encoding="ascii", newline="").read().split("\n\n"):
         if not table.strip(): continue
         rows = list(csv.reader(table.strip("\n").split("\n")))
         head = rows[0]
@@ -45,6 +45,10 @@ else:
         for row in rows[1:]:
             assert len(row) == len(head), row
             print("%s|%s %s:%s" % (row[0], row[1], row[2], "".join(" %s=%s" % (k, v) for k, v in zip(head[3:], row[3:]))))
+for argument in sys.argv[1:]:
+    form, path = argument.split(":", 1)
+    print("== " + path)
+    read_back(form, path)
 )PY";
 
 // The same shape made from the dump's records.
@@ -74,15 +78,31 @@ std::vector<std::string> Lines(const std::string& text) {
 
 class ZenoviewFormatsTest : public ZenoviewGameTest {
  protected:
-  // The file in the format, written by the viewer and read back by Python.
-  std::vector<std::string> ReadBack(const std::string& path, const char* format) {
-    const std::string out = base_ + "/dump." + format;
+  // Writes the file in the format with the viewer; returns "FORMAT:PATH".
+  std::string Write(const std::string& path, const char* format, int number) {
+    const std::string out = base_ + "/dump" + std::to_string(number) + "." + format;
     TakeConsole();
     EXPECT_EQ(RunViewer({"--text", "--format", format, path}), 0) << TakeConsole();
     WriteFileBytes(out, TakeConsole());
-    const ProcessResult run = RunProcess({"/usr/bin/env", "python3", "-c", kReadBack, format, out}, "/");
+    return std::string(format) + ":" + out;
+  }
+
+  // Each written file as Python read it back, in the order given.
+  std::vector<std::vector<std::string>> ReadBack(const std::vector<std::string>& written) {
+    std::vector<std::string> arguments = {"/usr/bin/env", "python3", "-c", kReadBack};
+    arguments.insert(arguments.end(), written.begin(), written.end());
+    const ProcessResult run = RunProcess(arguments, "/");
     EXPECT_EQ(run.status, 0) << run.err;
-    return Lines(run.out);
+    std::vector<std::vector<std::string>> files;
+    for (const std::string& line : Lines(run.out)) {
+      if (line.rfind("== ", 0) == 0)
+        files.emplace_back();
+      else if (!files.empty())
+        files.back().push_back(line);
+    }
+    EXPECT_EQ(files.size(), written.size());
+    files.resize(written.size());
+    return files;
   }
 
   FileDump Dump(const std::string& path) {
@@ -103,20 +123,28 @@ TEST_F(ZenoviewFormatsTest, BothFormatsReadBackToTheRecords) {
       {"xyplan.dat", true}, {"xyplan.hst", false},  {"mines.hst", false},   {"grey.hst", false},
       {"refdata.hst", false}, {"messpnt.ext", false}, {"wormhole.txt", false}, {"hullspec.dat", true},
       {"engspec.dat", true}, {"truehull.dat", true}, {"race.nm", false},    {"planet.nm", true}};
+  std::vector<std::vector<std::string>> expected;
+  std::vector<std::string> written;
   for (const auto& [name, inRoot] : files) {
-    SCOPED_TRACE(name);
     const std::string path = inRoot ? RootPath(name) : GamePath(name);
-    const std::vector<std::string> expected = Canonical(name, Dump(path));
-    ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(ReadBack(path, "jsonl"), expected);
-    EXPECT_EQ(ReadBack(path, "csv"), expected);
+    expected.push_back(Canonical(name, Dump(path)));
+    written.push_back(Write(path, "jsonl", static_cast<int>(written.size())));
+    written.push_back(Write(path, "csv", static_cast<int>(written.size())));
+  }
+  const std::vector<std::vector<std::string>> read = ReadBack(written);
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(files[i].first);
+    ASSERT_FALSE(expected[i].empty());
+    EXPECT_EQ(read[2 * i], expected[i]);
+    EXPECT_EQ(read[2 * i + 1], expected[i]);
   }
 }
 
 // The values in the JSON records are those the store's readers give.
 TEST_F(ZenoviewFormatsTest, JsonValuesAreThoseOfTheReaders) {
-  const std::vector<std::string> planets = ReadBack(GamePath("pdata.hst"), "jsonl");
-  const std::vector<std::string> positions = ReadBack(RootPath("xyplan.dat"), "jsonl");
+  const auto read = ReadBack({Write(GamePath("pdata.hst"), "jsonl", 0), Write(RootPath("xyplan.dat"), "jsonl", 1)});
+  const std::vector<std::string>& planets = read[0];
+  const std::vector<std::string>& positions = read[1];
   RestartStore();
   SetAllDefaults();
   GameDirectory = game_;  // the viewer reads each file in its own directory

@@ -53,6 +53,13 @@ int PngHeight(const std::string& svg, int width) {
 
 #ifdef ZENOVIEW_WITH_LIBRSVG
 
+// The font libraries under librsvg keep their caches until the process
+// ends; a leak checker (the sanitizer build) is told so, and reports only
+// what is ours. Nothing calls this but the checker.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libpango\nleak:libharfbuzz.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n";
+}
+
 bool HasLibrsvg() { return true; }
 
 bool WritePngWithLibrary(const std::string& path, const std::string& svg, int width) {

@@ -4,11 +4,20 @@
 
 RecordLine::RecordLine(std::string_view kind, long id) : kind_(kind), id_(id) {}
 
-RecordLine& RecordLine::Number(std::string_view field, long long value) {
+namespace {
+
+RecordField Field(std::string_view name, RecordField::Type kind) {
   RecordField f;
-  f.Name = field;
-  f.Value = value;
-  fields_.push_back(std::move(f));
+  f.Name = name;
+  f.Kind = kind;
+  return f;
+}
+
+}  // namespace
+
+RecordLine& RecordLine::Number(std::string_view field, long long value) {
+  fields_.push_back(Field(field, RecordField::Number));
+  fields_.back().Value = value;
   return *this;
 }
 
@@ -16,43 +25,26 @@ RecordLine& RecordLine::Text(std::string_view field, std::string_view value, boo
   if (trimmed) {
     while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
   }
-  RecordField f;
-  f.Name = field;
-  f.Kind = RecordField::Text;
-  f.Bytes = value;
-  fields_.push_back(std::move(f));
+  fields_.push_back(Field(field, RecordField::Text));
+  fields_.back().Bytes = value;
   return *this;
 }
 
 RecordLine& RecordLine::Token(std::string_view field, std::string_view word) {
-  RecordField f;
-  f.Name = field;
-  f.Kind = RecordField::Token;
-  f.Bytes = word;
-  fields_.push_back(std::move(f));
+  fields_.push_back(Field(field, RecordField::Token));
+  fields_.back().Bytes = word;
   return *this;
 }
 
-namespace {
-
-template <typename Word>
-RecordField ListField(std::string_view field, const Word* values, int count) {
-  RecordField f;
-  f.Name = field;
-  f.Kind = RecordField::List;
-  f.Values.assign(values, values + count);
-  return f;
-}
-
-}  // namespace
-
 RecordLine& RecordLine::List(std::string_view field, const uint16_t* values, int count) {
-  fields_.push_back(ListField(field, values, count));
+  fields_.push_back(Field(field, RecordField::List));
+  fields_.back().Values.assign(values, values + count);
   return *this;
 }
 
 RecordLine& RecordLine::List(std::string_view field, const uint32_t* values, int count) {
-  fields_.push_back(ListField(field, values, count));
+  fields_.push_back(Field(field, RecordField::List));
+  fields_.back().Values.assign(values, values + count);
   return *this;
 }
 

@@ -53,7 +53,9 @@ Projection FitHandout(const UniverseView& view, int player) {
   const uint16_t home = view.Races[player].Homeworld;
   double cx = (view.Map.X1 + view.Map.X2) / 2.0, cy = (view.Map.Y1 + view.Map.Y2) / 2.0;
   for (const PlanetMark& planet : view.Planets) {
-    if (planet.Id == home) cx = planet.X, cy = planet.Y;
+    if (planet.Id != home) continue;
+    cx = planet.X;
+    cy = planet.Y;
   }
   const double mapSpan = std::max(view.Map.X2 - view.Map.X1, view.Map.Y2 - view.Map.Y1);
   double half = std::max({250.0, 1.25 * view.HomeworldsRadius, 2.5 * view.FarSearchRadius});
