@@ -26,6 +26,7 @@ TEST_P(ToolCommandLineTest, StreamsAndStatus) {
   for (std::string& a : arguments) {
     if (a == "ZENOVIEW") a = ZENOVIEW_EXE;
     if (a == "ZENODATA") a = ZENODATA_EXE;
+    if (a == "SOURCES") a = std::string(ZENOMAP_SOURCE_DIR) + "/data";
   }
   const ProcessResult run = RunProcess(arguments, scratch.string());
   EXPECT_EQ(run.status, c.status) << run.out << run.err;
@@ -60,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"zenodata unknown option", {"ZENODATA", "-x"}, 2, "", "zenodata: unknown option '-x'\nusage: zenodata "},
         CliCase{"zenodata unknown command", {"ZENODATA", "build", "a", "b"}, 2, "", "unknown command 'build'"},
         CliCase{"zenodata missing directory", {"ZENODATA", "compile", "a"}, 2, "", "compile needs two directories"},
+        CliCase{"zenodata compiles in silence", {"ZENODATA", "compile", "SOURCES", "out"}, 0, "", ""},
         CliCase{"zenodata missing sources", {"ZENODATA", "compile", "nowhere", "out"}, 1, "", "nowhere"}),
     [](const testing::TestParamInfo<CliCase>& info) {
       std::string name = info.param.what;

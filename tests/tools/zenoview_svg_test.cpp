@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "tools/png_pixels.h"
 #include "tools/zenoview_fixture.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST_F(ZenoviewGameTest, PictureTextsComeBackUnchangedThroughTheParser) {
   EXPECT_TRUE(svg.HasText("2 Vesperian"));
   EXPECT_TRUE(svg.HasText("1 planet, 1 base, 1 ship"));
   EXPECT_TRUE(svg.HasText("1 planet, 1 base, 2 ships"));
-  EXPECT_TRUE(svg.HasText("Alpha <One>"));  // homeworld label
+  EXPECT_TRUE(svg.HasText("Alpha <One> (1)"));  // homeworld label with its race
   EXPECT_TRUE(svg.HasText("Universe of " + fs::path(game_).filename().string()));
   EXPECT_TRUE(svg.HasTextContaining("Planet 3 Gamma & Sons at (2500, 2600), owner Vesperian (player 2), homeworld, "
                                     "starbase of Vesperian (player 2) temperature 100 surface N 0, T 0, D 0, M 0"));
@@ -255,6 +256,55 @@ TEST_F(ZenoviewGameTest, UnwritablePictureIsReportedAndLeavesNothing) {
   EXPECT_EQ(RunViewer({"--svg", target, game_, root_}), 1);
   EXPECT_NE(TakeConsole().find("Can't write file '" + target + "'"), std::string::npos);
   EXPECT_FALSE(fs::exists(target + ".part"));
+}
+
+// A handout for race 2: its homeworld in the middle of the panel, its own
+// things strong, everyone else's planets as nobody's and without details,
+// only its own fairness row.
+TEST_F(ZenoviewGameTest, HandoutShowsTheRaceAndHidesTheOthers) {
+  WriteFileBytes(GamePath("zenomap.src"), "%ZENOMAP\nAllowWraparoundMap = No\n");
+  ASSERT_EQ(RunViewer({"--player", "2", game_, root_}), 0) << TakeConsole();
+  const std::string picture = GamePath("handout-2.svg");
+  const ParsedSvg svg = ParseSvgFile(picture);
+  ASSERT_TRUE(svg.WellFormed) << svg.Error;
+  const auto [x, y] = PlanetPlace(picture, 3);
+  EXPECT_DOUBLE_EQ(x, 64 + 400);
+  EXPECT_DOUBLE_EQ(y, 76 + 400);
+  EXPECT_EQ(svg.Count("owned"), 1);
+  EXPECT_EQ(svg.Count("homeworld"), 1);
+  EXPECT_EQ(svg.Count("starbase"), 1);
+  EXPECT_EQ(svg.Count("ship"), 2);  // its two freighters, not race 1's scout
+  EXPECT_EQ(svg.Count("fairness-row"), 1);
+  EXPECT_EQ(svg.Count("legend-race"), 1);
+  EXPECT_EQ(svg.Count("check-ring"), 2);
+  EXPECT_TRUE(svg.HasText("Race 2 Vesperian: your start in " + fs::path(game_).filename().string()));
+  EXPECT_TRUE(svg.HasText("Planet 1 Alpha <One> at (1200, 1300)"));  // nothing more
+  EXPECT_FALSE(svg.HasTextContaining("Q<&>"));
+  EXPECT_FALSE(svg.HasTextContaining("25000 clans"));
+}
+
+// On a map that wraps around, the handout shows every planet at its place
+// nearest the homeworld, across the seam, and the seam where it runs.
+TEST_F(ZenoviewGameTest, HandoutReachesAcrossTheSeam) {
+  WriteFileBytes(GamePath("zenomap.src"), "%ZENOMAP\nAllowWraparoundMap = Yes\nHomeworldsRadius = 800\n");
+  const std::string picture = base_ + "/handout.svg";
+  ASSERT_EQ(RunViewer({"--player", "2", "--svg", picture, game_, root_}), 0) << TakeConsole();
+  // Planet 1 at (1200, 1300) is 700 light years right of and above race 2's
+  // homeworld at (2500, 2600) the short way, 1300 the long way.
+  const auto [x, y] = PlanetPlace(picture, 1);
+  EXPECT_GT(x, 64 + 400);
+  EXPECT_LT(y, 76 + 400);
+  const ParsedSvg svg = ParseSvgFile(picture);
+  EXPECT_EQ(svg.Count("seam-line"), 2);
+}
+
+TEST_F(ZenoviewGameTest, HandoutNeedsAHomeworld) {
+  EXPECT_EQ(RunViewer({"--player", "5", game_, root_}), 1);
+  EXPECT_NE(TakeConsole().find("No handout for race 5: it has no homeworld in this game."), std::string::npos);
+  fs::remove(GamePath("refdata.hst"));
+  EXPECT_EQ(RunViewer({"--player", "2", game_, root_}), 1);
+  EXPECT_NE(TakeConsole().find("No handout for race 2: refdata.hst"), std::string::npos);
+  EXPECT_FALSE(fs::exists(GamePath("handout-2.svg")));
 }
 
 }  // namespace

@@ -111,9 +111,11 @@ void BlockBodies(Placer& placer, const Scene& s) {
 std::vector<Label> Labels(const Scene& s) {
   std::vector<Label> labels;
   for (const PlanetMark& planet : s.View.Planets) {
+    // The race's number tells whose it is where two colours look alike.
     if (planet.Homeworld && !s.Faint(planet.Owner))
-      labels.push_back({s.P.X(planet.X), s.P.Y(planet.Y), 10, PlanetLabel(planet), 12, PlayerColour(planet.Owner),
-                        true, true});
+      labels.push_back({s.P.X(planet.X), s.P.Y(planet.Y), 10,
+                        PlanetLabel(planet) + " (" + std::to_string(planet.Owner) + ")", 12,
+                        PlayerColour(planet.Owner), true, true});
   }
   if (!s.Handout()) return labels;
   for (const PlanetMark& planet : s.View.Planets) {
