@@ -16,6 +16,9 @@ struct CliCase {
   std::string err;  // standard error contains this ("" : is empty)
 };
 
+// A case shows as its label in test names and messages.
+void PrintTo(const CliCase& c, std::ostream* os) { *os << c.what; }
+
 class ToolCommandLineTest : public testing::TestWithParam<CliCase> {};
 
 TEST_P(ToolCommandLineTest, StreamsAndStatus) {

@@ -98,8 +98,8 @@ TEST_F(FairnessGameTest, TableOfAKnownUniverse) {
             "* least favoured: race 4 Corvid (standing 0.17: its values are on average that share of each column's "
             "best)\n"
             "nearest: light years to the nearest other homeworld (its race); near, far: planets within the near and far "
-            "search radius; cash: native megacredits per turn within NativeCashSearchRadius; T, D, M: minerals minable "
-            "per turn within MineSearchRadius; planets, bases: owned at the start\n");
+            "search radius;\ncash: native megacredits per turn within NativeCashSearchRadius; T, D, M: minerals minable "
+            "per turn within MineSearchRadius;\nplanets, bases: owned at the start\n");
 }
 
 // The same figures come as data for a program that scores universes.
@@ -144,6 +144,9 @@ struct FairnessFault {
   std::string bytes;  // empty: the file is removed
   std::string message;
 };
+
+// A case shows as its label in test names and messages.
+void PrintTo(const FairnessFault& c, std::ostream* os) { *os << c.what; }
 
 class FairnessFaultTest : public FairnessGameTest, public testing::WithParamInterface<FairnessFault> {};
 

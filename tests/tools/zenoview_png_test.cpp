@@ -23,6 +23,9 @@ struct Renderer {
   bool (*write)(const std::string&, const std::string&, int);
 };
 
+// A case shows as its label in test names and messages.
+void PrintTo(const Renderer& c, std::ostream* os) { *os << c.name; }
+
 class ZenoviewPngTest : public ZenoviewGameTest, public testing::WithParamInterface<Renderer> {};
 
 // The background, and each homeworld in its race's colour, where the SVG

@@ -102,6 +102,9 @@ struct FrameCase {
   std::string note;
 };
 
+// A case shows as its label in test names and messages.
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.what; }
+
 class ZenoviewFrameTest : public ZenoviewGameTest, public testing::WithParamInterface<FrameCase> {};
 
 // The map is drawn as the generator built it: zenomap.src over zconfig.src
@@ -172,6 +175,9 @@ struct BrokenGameCase {
   const char* inRoot;      // the file lies in the root directory
   std::string message;     // expected in the console
 };
+
+// A case shows as its label in test names and messages.
+void PrintTo(const BrokenGameCase& c, std::ostream* os) { *os << c.what; }
 
 class ZenoviewBrokenGameTest : public ZenoviewGameTest, public testing::WithParamInterface<BrokenGameCase> {};
 

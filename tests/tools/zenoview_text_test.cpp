@@ -151,6 +151,9 @@ struct TextFaultCase {
   std::string message;                                   // PATH stands for the argument
 };
 
+// A case shows as its label in test names and messages.
+void PrintTo(const TextFaultCase& c, std::ostream* os) { *os << c.what; }
+
 class ZenoviewTextFaultTest : public ZenoviewGameTest, public testing::WithParamInterface<TextFaultCase> {
  public:
   using ZenoviewGameTest::GamePath;

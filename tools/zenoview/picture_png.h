@@ -24,4 +24,4 @@ bool HasLibrsvg();
 int PngHeight(const std::string& svg, int width);
 
 constexpr int kDefaultPngWidth = 1200;
-constexpr int kMinPngWidth = 200, kMaxPngWidth = 10000;
+constexpr int kMinPngWidth = 200, kMaxPngWidth = 6000;  // 6000 pixels: about 160 MB to draw

@@ -106,8 +106,8 @@ std::string FormatFairnessText(const FairnessTable& table) {
             ": its values are on average that share of each column's best)\n";
   }
   text += "nearest: light years to the nearest other homeworld (its race); near, far: planets within the near and far "
-          "search radius; cash: native megacredits per turn within NativeCashSearchRadius; T, D, M: minerals minable "
-          "per turn within MineSearchRadius; planets, bases: owned at the start\n";
+          "search radius;\ncash: native megacredits per turn within NativeCashSearchRadius; T, D, M: minerals minable "
+          "per turn within MineSearchRadius;\nplanets, bases: owned at the start\n";
   for (const std::string& note : table.Notes) text += "note: " + note + "\n";
   return text;
 }
