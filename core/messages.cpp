@@ -101,6 +101,7 @@ void AssertionFailed(const char* module, int line) {
 void SetLogStream(FILE* log) { logStream = log; }
 FILE* GetLogStream() { return logStream; }
 void SetConsoleStream(FILE* console) { consoleStream = console; }
+FILE* GetConsoleStream() { return consoleStream; }
 void SetBeforeConsoleOutput(void (*hook)()) { beforeConsoleOutput = hook; }
 
 bool IsOutOfMemory() { return outOfMemory; }
