@@ -42,8 +42,8 @@ constexpr int32_t kMaxMaskValue = 65535;
 // reason when the header ends early or holds something else than a number,
 // width or height is not 1..65535, width x height exceeds 16777216, the
 // maximum is not 1..65535, a P2 value is not a number, above 65535 or
-// missing, the P5 data is shorter than the header promises, or no pixel is
-// above 0.
+// missing, the P5 data is shorter than the header promises, no pixel is
+// above 0, or a read fails ("unable to read the file: " and the reason).
 void LoadMapMask(const char* fileName);
 
 // True once LoadMapMask has succeeded (and until ClearMapMask).

@@ -1,11 +1,13 @@
 #include "universe/map_mask_reader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "core/escape.h"
 #include "core/messages.h"
 
 namespace {
@@ -17,9 +19,16 @@ constexpr std::size_t kTokenShown = 64;
 // Binary data is read in blocks of this many bytes (even: whole samples).
 constexpr std::size_t kBlockSize = 65536;
 
+// Names the reason on an error line, then stops with the fixed message. A
+// reason may quote the file's text, so its control bytes are escaped.
 [[noreturn]] void RefuseMask(const char* fileName, const std::string& reason) {
-  PrintError("%s: %s", fileName, reason.c_str());
+  PrintError("%s: %s", fileName, EscapeControlBytes(reason).c_str());
   FatalError("Cannot load PGM file : %s", fileName);
+}
+
+// A read that failed (not the end of the file) stops with the system's reason.
+void RefuseReadError(FILE* stream, const char* fileName) {
+  if (std::ferror(stream)) RefuseMask(fileName, std::string("unable to read the file: ") + std::strerror(errno));
 }
 
 bool IsWhitespace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -42,6 +51,7 @@ class MaskBytes {
   }
   // Goes on from this position of the first line.
   void StartAt(std::size_t position) { at_ = position; }
+  FILE* Stream() const { return stream_; }
 
   int Get() {
     if (at_ < held_.size()) return static_cast<unsigned char>(held_[at_++]);
@@ -235,9 +245,11 @@ void ReadPlainPixels(MaskBytes& bytes, const char* fileName, std::vector<uint16_
     SkipSeparators(bytes);
     const Token token = ReadToken(bytes);
     const std::string position = std::to_string(i + 1);
-    if (token.Empty())
+    if (token.Empty()) {
+      RefuseReadError(bytes.Stream(), fileName);
       RefuseMask(fileName, "the image data ends after " + std::to_string(i) + " of " +
                                std::to_string(pixels.size()) + " values");
+    }
     if (!token.AllDigits || !IsDigit(token.Text[0]))
       RefuseMask(fileName, "value " + position + " of the image data is not a number: \"" + token.Shown() + "\"");
     const int64_t value = SaturatedValue(token);
@@ -256,9 +268,11 @@ void ReadBinaryPixels(MaskBytes& bytes, const char* fileName, int64_t maxValue, 
   for (std::size_t done = 0; done < total;) {
     const std::size_t wanted = std::min(block.size(), total - done);
     const std::size_t got = bytes.Read(block.data(), wanted);
-    if (got < wanted)
+    if (got < wanted) {
+      RefuseReadError(bytes.Stream(), fileName);
       RefuseMask(fileName, "the image data holds " + std::to_string(done + got) + " of " + std::to_string(total) +
                                " bytes");
+    }
     uint16_t* out = pixels.data() + done / sampleSize;
     for (std::size_t at = 0; at < got; at += sampleSize)
       *out++ = sampleSize == 1 ? block[at] : static_cast<uint16_t>(block[at] << 8 | block[at + 1]);
@@ -274,7 +288,9 @@ bool AnyPixelLit(const std::vector<uint16_t>& pixels) {
 
 MapMask ReadMaskImage(FILE* stream, const char* fileName) {
   MaskBytes bytes(stream);
-  const Magic magic = FindMagic(bytes.ReadFirstLine(), fileName);
+  const std::string& firstLine = bytes.ReadFirstLine();
+  RefuseReadError(stream, fileName);
+  const Magic magic = FindMagic(firstLine, fileName);
   bytes.StartAt(magic.End);
   const MaskHeader header = ReadMaskHeader(bytes, fileName);
   MapMask mask;

@@ -245,6 +245,7 @@ TEST_F(MapMaskTest, BrokenMasksAreRefusedWithTheReason) {
       {"P2\n2 1\n9\n1 -2\n", "value 2 of the image data is not a number: \"-2\""},
       {"P2\n2 1\n9\n" + std::string(70, '7') + "x\n",
        "value 1 of the image data is not a number: \"" + std::string(64, '7') + "...\""},
+      {"P2\n2 1\n9\n1 2\x1b[31m\n", "value 2 of the image data is not a number: \"2\\x1b[31m\""},  // shown escaped
       {"P2\n2 1\n65535\n1 65536\n", "value 2 of the image data, 65536, is above 65535"},
       {"P2\n2 2\n9\n1 2 3\n", "the image data ends after 3 of 4 values"},
       {"P2\n2 2\n9\n", "the image data ends after 0 of 4 values"},
