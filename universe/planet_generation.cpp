@@ -197,7 +197,7 @@ void DrawNatives(PlanetRecord& planet, GenerationRules& rules) {
   planet.NativeGovernment = government;
 }
 
-// The fields in the order of the rule, written straight into the record in
+// The fields in the order of their draws, written straight into the record in
 // the forms the setters would store.
 void GeneratePlanet(PlanetRecord& planet, GenerationRules& rules) {
   planet.Owner = 0;
