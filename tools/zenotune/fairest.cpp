@@ -1,9 +1,8 @@
 #include "tools/zenotune/fairest.h"
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include "tools/zenotune/file_text.h"
 #include "tools/zenotune/run_outcome.h"
 #include "tools/zenotune/run_pool.h"
 #include "tools/zenotune/scratch_directory.h"
@@ -11,13 +10,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
 
 // Why a program that did not end well left no result, or an empty text
 // when it ended with status 0.
@@ -41,7 +33,7 @@ bool MakeUniverse(const RunSettings& settings, const fs::path& runDirectory, con
   if (ended && exit.Status == 0) return true;
   outcome.Message = ExitProblem(exit, "zenomap");
   if (!ended) return false;
-  if (const std::string errors = ErrorLinesText(ReadFileText(spec.OutputPath)); !errors.empty()) {
+  if (const std::string errors = ErrorLinesText(FileText(spec.OutputPath)); !errors.empty()) {
     outcome.Result = SeedOutcome::NoUniverse;
     outcome.Message = errors;
   } else {
@@ -59,11 +51,11 @@ void MeasureUniverse(const RunSettings& settings, const FairestSearch& search, c
   spec.OutputPath = (runDirectory / "measure-output").string();
   const ProcessExit exit = RunProcessTo(spec, slot);
   if (const std::string problem = ExitProblem(exit, "the measurement"); !problem.empty()) {
-    const std::string errors = ErrorLinesText(ReadFileText(spec.OutputPath));
+    const std::string errors = ErrorLinesText(FileText(spec.OutputPath));
     outcome.Message = "cannot measure the universe: " + (errors.empty() ? problem : errors);
     return;
   }
-  if (!ReadFairnessRecord(ReadFileText(record), outcome.Fairness)) {
+  if (!ReadFairnessRecord(FileText(record), outcome.Fairness)) {
     outcome.Message = "the measurement of the universe left no readable record";
     return;
   }
@@ -110,17 +102,12 @@ std::vector<SeedOutcome> RunFairest(const RunSettings& settings, const FairestSe
                                     const std::function<void(std::size_t, std::size_t)>& progress) {
   std::vector<SeedOutcome> outcomes(static_cast<std::size_t>(search.Count));
   for (std::size_t k = 0; k < outcomes.size(); ++k) outcomes[k].Seed = search.From + static_cast<int32_t>(k);
-  ScratchDirectory scratch;
   std::string error;
-  if (!scratch.Create(error)) {
+  const auto run = [&](std::size_t k, int slot, const fs::path& scratch) {
+    outcomes[k] = MakeAndMeasure(settings, search, outcomes[k].Seed, scratch, slot);
+  };
+  if (!RunInScratch(outcomes.size(), settings.Jobs, run, progress, error)) {
     for (SeedOutcome& outcome : outcomes) outcome.Message = error;
-    return outcomes;
   }
-  RunInPool(
-      outcomes.size(), settings.Jobs,
-      [&](std::size_t k, int slot) {
-        outcomes[k] = MakeAndMeasure(settings, search, outcomes[k].Seed, scratch.Path(), slot);
-      },
-      progress);
   return outcomes;
 }

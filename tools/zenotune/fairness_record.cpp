@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "core/files.h"
 #include "core/messages.h"
 #include "gamedata/datastore.h"
 #include "settings/zconfig.h"
+#include "tools/zenotune/file_text.h"
 
 std::string FormatFairnessRecord(const FairnessTable& table) {
   std::string text = "races " + std::to_string(table.Rows.size()) + "\n";
@@ -76,17 +76,6 @@ bool ReadFairnessRecord(const std::string& text, FairnessRecord& record) {
   return races && least;
 }
 
-namespace {
-
-bool WriteRecord(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
-}
-
-}  // namespace
-
 int MeasureGameFairness(const std::string& recordPath, const std::string& gameDirectory, const std::string& root) {
   SetConsoleStream(stderr);
   SkipDataStoreBanner();
@@ -104,7 +93,7 @@ int MeasureGameFairness(const std::string& recordPath, const std::string& gameDi
   }
   DataStoreExit();
   if (!measured) return 1;
-  if (WriteRecord(recordPath, FormatFairnessRecord(table))) return 0;
+  if (WriteFileText(recordPath, FormatFairnessRecord(table))) return 0;
   std::fprintf(stderr, "Error: Can't write file '%s'\n", recordPath.c_str());
   return 1;
 }

@@ -5,13 +5,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/messages.h"
 #include "tools/zenotune/command_line.h"
 #include "tools/zenotune/fairest_report.h"
+#include "tools/zenotune/file_text.h"
 #include "tools/zenotune/key_directions.h"
 #include "tools/zenotune/run_pool.h"
 #include "tools/zenotune/sweep_plot.h"
@@ -87,13 +87,6 @@ std::function<void(std::size_t, std::size_t)> ProgressLine(const char* what) {
   };
 }
 
-bool WriteText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
-}
-
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -105,7 +98,7 @@ int WritePlots(const Command& command, const Sweep& sweep, const std::vector<Run
   const std::string subtitle = description.substr(description.find(", ") + 2);
   const std::string svg = RenderSweepSvg(sweep, outcomes, subtitle, command.Target);
   int status = 0;
-  if (!command.SvgPath.empty() && !WriteText(command.SvgPath, svg))
+  if (!command.SvgPath.empty() && !WriteFileText(command.SvgPath, svg))
     status = Error("cannot write the plot '" + command.SvgPath + "'");
   const bool bars = sweep.Axes.size() == 1;
   if (!command.PngPath.empty() &&
