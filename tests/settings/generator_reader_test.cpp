@@ -26,17 +26,17 @@ const std::string kEmptySectionKeys =
       "RaceIsPlaying = Yes\n"
       "PlanetSurfaceRanges = 0, 0, 0, 0, 250, 50, 40, 25\n"
       "PlanetDensityRanges = 10, 10, 10, 10, 100, 100, 100, 100\n"
-      "Password1 = None\n"
-      "Password2 = None\n"
-      "Password3 = None\n"
-      "Password4 = None\n"
-      "Password5 = None\n"
-      "Password6 = None\n"
-      "Password7 = None\n"
-      "Password8 = None\n"
-      "Password9 = None\n"
-      "Password10 = None\n"
-      "Password11 = None\n"
+      "Password1 = none\n"
+      "Password2 = none\n"
+      "Password3 = none\n"
+      "Password4 = none\n"
+      "Password5 = none\n"
+      "Password6 = none\n"
+      "Password7 = none\n"
+      "Password8 = none\n"
+      "Password9 = none\n"
+      "Password10 = none\n"
+      "Password11 = none\n"
       "PlanetCoreUsualFrequency = 65, 75, 85, 95\n"
       "PlanetCoreRangesUsual = 0, 0, 0, 0, 700, 500, 500, 200\n"
       "PlanetCoreRangesAlternate = 0, 0, 0, 0, 12000, 12000, 12000, 12000\n"
@@ -274,6 +274,7 @@ TEST_F(GeneratorReaderTest, AReadErrorStopsTheRun) {
   EXPECT_THROW(ReadGeneratorSettingsFrom(stream.get(), "zenomap.src"), FatalStop);
   EXPECT_EQ(TakeConsole(),
             "Error: zenomap.src: unable to read file at line 1\n"
+            "Error: zenomap.src: Is a directory\n"
             "Error: Config file cannot be processed.\n");
 }
 
