@@ -1,11 +1,14 @@
 #include "app/command_line.h"
 
-#include <cctype>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "app/help_text.h"
 #include "app/option_scanner.h"
 #include "core/files.h"
+#include "core/integer_reader.h"
 #include "core/messages.h"
 #include "settings/run_options.h"
 
@@ -26,9 +29,9 @@ namespace {
 // The parameter of -o, -s, -x or -y as a number; stops the run otherwise.
 int32_t NumberParameter(const char* parameter, const char* optionText) {
   const std::string text = std::string(parameter).substr(0, kMaxNumberText);
-  const std::optional<int32_t> value = ReadLeadingInteger(text);
-  if (!value) FatalError("Value \"%s\" is not valid for option \"%s\"", text.c_str(), optionText);
-  return *value;
+  const std::optional<IntegerRead> number = ReadInteger(text, kLeadingInt32);
+  if (!number) FatalError("Value \"%s\" is not valid for option \"%s\"", text.c_str(), optionText);
+  return static_cast<int32_t>(number->value);
 }
 
 void AddTestHomeworld(const char* parameter) {
@@ -83,22 +86,6 @@ bool HandleSwitch(int letter) {
 }
 
 }  // namespace
-
-std::optional<int32_t> ReadLeadingInteger(const std::string& text) {
-  std::size_t at = 0;
-  while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
-  const bool negative = at < text.size() && text[at] == '-';
-  if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
-  if (at >= text.size() || !std::isdigit(static_cast<unsigned char>(text[at]))) return std::nullopt;
-  int64_t magnitude = 0;
-  for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
-    magnitude = magnitude * 10 + (text[at] - '0');
-    if (magnitude > int64_t{INT32_MAX} + 1) return std::nullopt;
-  }
-  const int64_t value = negative ? -magnitude : magnitude;
-  if (value > INT32_MAX) return std::nullopt;
-  return static_cast<int32_t>(value);
-}
 
 void HandleOption(int letter, const char* parameter) {
   if (letter == 'v') StopWithVersion();

@@ -3,9 +3,7 @@
 // (core/files.h).
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
+#include <cstddef>
 
 // The option letters the scanner accepts; ':' marks a letter with a parameter.
 constexpr const char* kOptionLetters = "3hHvf:iclps:wmtrnaudgzx:y:o:k:";
@@ -26,11 +24,6 @@ void ParseCommandLine(int argc, char* const* argv);
 // Applies one scanned letter with its parameter (null for letters without
 // one) to Options. Stops the process as ParseCommandLine does.
 void HandleOption(int letter, const char* parameter);
-
-// The leading signed decimal integer of a text (leading blanks allowed, as
-// a number reader would skip them); empty when the text does not start with
-// one or its value does not fit in 32 bits.
-std::optional<int32_t> ReadLeadingInteger(const std::string& text);
 
 // Stores the positional arguments argv[first..]: GameDirectory, then
 // RootDirectory; a third one stops the run with "Too many arguments.

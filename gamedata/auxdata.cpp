@@ -1,10 +1,11 @@
 #include "gamedata/auxdata.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "core/cleanup.h"
+#include "core/integer_reader.h"
 #include "core/messages.h"
 #include "gamedata/auxdata_state.h"
 #include "gamedata/ships.h"
@@ -16,15 +17,14 @@ uint8_t rememberedMajor = 0;  // a valid ZORAX_VERSION seen before, else 0
 
 void ReleaseAux() { aux.reset(); }
 
-// 3 or 4 when the variable holds exactly that number, else 0.
+// 3 or 4 when the variable holds exactly that number (blanks may stand
+// before it), else 0.
 uint8_t VersionFromEnvironment() {
   const char* text = std::getenv("ZORAX_VERSION");
   if (text == nullptr || *text == '\0') return 0;
-  char* end = nullptr;
-  errno = 0;
-  long value = std::strtol(text, &end, 10);
-  if (errno != 0 || *end != '\0' || (value != 3 && value != 4)) return 0;
-  return static_cast<uint8_t>(value);
+  const std::optional<IntegerRead> number = ReadInteger(text, kPaddedInt64);
+  if (!number || (number->value != 3 && number->value != 4)) return 0;
+  return static_cast<uint8_t>(number->value);
 }
 
 uint8_t SetUpMajorVersion() {

@@ -1,13 +1,14 @@
 #include "players/wormholes.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <sstream>
 
 #include "core/files.h"
+#include "core/integer_reader.h"
 #include "core/messages.h"
 #include "core/version.h"
 #include "gamedata/planets.h"
@@ -161,12 +162,9 @@ namespace {
 // Reads one whole number of a record line; false when the text is not a
 // number or does not fit in 32 bits.
 bool ParseColumn(const std::string& text, int32_t& value) {
-  errno = 0;
-  char* end = nullptr;
-  long long number = std::strtoll(text.c_str(), &end, 10);
-  if (end == text.c_str() || *end != '\0' || errno == ERANGE || number < INT32_MIN || number > INT32_MAX)
-    return false;
-  value = static_cast<int32_t>(number);
+  const std::optional<IntegerRead> number = ReadInteger(text, kWholeInt32);
+  if (!number) return false;
+  value = static_cast<int32_t>(number->value);
   return true;
 }
 

@@ -75,7 +75,7 @@ const char* ParseNumbers(const GeneratorKey& row, const char* value, KeyValue& o
 
 const char* ParseSwitches(const GeneratorKey& row, const char* value, KeyValue& out) {
   const bool perPlayer = row.type == KeyPlayersYesNo;
-  std::vector<std::string> words = SplitWords(value, perPlayer ? ",." : "");
+  std::vector<std::string> words = SplitWords(value, perPlayer ? kPlayerWordSeparators : kWordBlanks);
   const std::size_t count = words.size();
   if (perPlayer) {
     if (count != 1 && count < static_cast<std::size_t>(kPlayerCount)) return kIllegalBooleanMessage;

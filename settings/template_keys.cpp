@@ -6,10 +6,13 @@
 #include <cctype>
 #include <cstring>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/escape.h"
+#include "core/integer_reader.h"
 #include "core/messages.h"
 #include "settings/generator_values.h"
 #include "settings/templates.h"
@@ -28,15 +31,12 @@ std::string UpperCase(const char* text) {
   return upper;
 }
 
-// The decimal number at the start of text (saturated far above every
-// range), or -1 when text does not start with a digit.
+// The decimal number at text[from] (digits only, saturated far above every
+// range), or -1 when no digit stands there.
 int64_t LeadingNumber(const std::string& text, std::size_t from) {
-  if (from >= text.size() || !IsDigit(text[from])) return -1;
-  int64_t number = 0;
-  for (std::size_t i = from; i < text.size() && IsDigit(text[i]); ++i) {
-    if (number < 1000000000) number = number * 10 + (text[i] - '0');
-  }
-  return number;
+  if (from > text.size()) return -1;
+  const std::optional<IntegerRead> number = ReadInteger(std::string_view(text).substr(from), kLeadingDigits);
+  return number ? number->value : -1;
 }
 
 // The ship ranges: hull -1..105, engine -1..9, beam -1..10, torpedo
@@ -135,12 +135,11 @@ int TemplateNumber(const std::string& upper, const char* prefix) {
   const std::size_t length = std::strlen(prefix);
   if (upper.compare(0, length, prefix) != 0) return -1;
   const std::string rest = upper.substr(length);
-  if (rest.empty() || rest.size() > 2) return -1;
-  for (char c : rest) {
-    if (!IsDigit(c)) return -1;
-  }
-  const int n = std::stoi(rest);
-  return n >= 1 && n <= kMaxPlanetTemplates ? n : -1;
+  if (rest.size() > 2) return -1;
+  const std::optional<IntegerRead> number = ReadInteger(rest, kWholeDigits);
+  if (!number) return -1;
+  const int64_t n = number->value;
+  return n >= 1 && n <= kMaxPlanetTemplates ? static_cast<int>(n) : -1;
 }
 
 TemplateKeyResult AssignPlanetTemplate(int n, const char* value) {

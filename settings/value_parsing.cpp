@@ -2,67 +2,30 @@
 
 #include <strings.h>
 
-#include <cctype>
-#include <cstring>
-#include <limits>
+#include <optional>
+#include <string_view>
 
-namespace {
-
-bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Reads an optionally signed decimal number at text; returns false (and
-// leaves text) when there is none. Saturates beyond 64 bits.
-bool ReadNumber(const char*& text, int64_t& number) {
-  const char* p = text;
-  const bool negative = *p == '-';
-  if (*p == '-' || *p == '+') ++p;
-  if (!IsDigit(*p)) return false;
-  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-  int64_t magnitude = 0;
-  bool saturated = false;
-  for (; IsDigit(*p); ++p) {
-    const int digit = *p - '0';
-    if (magnitude > (kMax - digit) / 10) saturated = true;
-    if (!saturated) magnitude = magnitude * 10 + digit;
-  }
-  if (saturated) {
-    number = negative ? std::numeric_limits<int64_t>::min() : kMax;
-  } else {
-    number = negative ? -magnitude : magnitude;
-  }
-  text = p;
-  return true;
-}
-
-}  // namespace
+#include "core/integer_reader.h"
 
 std::vector<int64_t> ReadIntegerList(const char* text) {
   std::vector<int64_t> numbers;
-  const char* p = text;
-  while (true) {
-    while (IsBlank(*p)) ++p;
-    int64_t number = 0;
-    if (!ReadNumber(p, number)) break;
-    numbers.push_back(number);
-    if (*p != ',') break;
-    ++p;
+  std::string_view rest(text);
+  while (const std::optional<IntegerRead> number = ReadInteger(rest, kLeadingSaturated)) {
+    numbers.push_back(number->value);
+    rest.remove_prefix(number->end);
+    if (rest.empty() || rest.front() != ',') break;
+    rest.remove_prefix(1);
   }
   return numbers;
 }
 
-std::vector<std::string> SplitWords(const char* text, const char* separators) {
+std::vector<std::string> SplitWords(std::string_view text, std::string_view separators) {
   std::vector<std::string> words;
-  std::string word;
-  for (const char* p = text;; ++p) {
-    const bool separator = *p == '\0' || IsBlank(*p) || std::strchr(separators, *p) != nullptr;
-    if (!separator) {
-      word += *p;
-      continue;
-    }
-    if (!word.empty()) words.push_back(word);
-    word.clear();
-    if (*p == '\0') break;
+  std::size_t at = text.find_first_not_of(separators);
+  while (at != std::string_view::npos) {
+    const std::size_t end = text.find_first_of(separators, at);
+    words.emplace_back(text.substr(at, end - at));
+    at = text.find_first_not_of(separators, end);
   }
   return words;
 }

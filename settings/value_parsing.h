@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The numbers of a comma-separated integer list: blanks may stand before
@@ -12,9 +13,13 @@
 // lies outside every range of the settings.
 std::vector<int64_t> ReadIntegerList(const char* text);
 
-// The words of a text; every character of separators and every blank
-// (space, tab, newline, vertical tab, form feed, carriage return) separates.
-std::vector<std::string> SplitWords(const char* text, const char* separators);
+// The blanks that separate the words of a settings value.
+inline constexpr std::string_view kWordBlanks = " \t\n\v\f\r";
+// The separators of a per-player yes/no list: blanks, commas and full stops.
+inline constexpr std::string_view kPlayerWordSeparators = " \t\n\v\f\r,.";
+
+// The words of a text: its runs of characters that are none of separators.
+std::vector<std::string> SplitWords(std::string_view text, std::string_view separators);
 
 // TRUE or YES -> 1, FALSE or NO -> 0 (letter case ignored, no
 // abbreviations); anything else -> -1.

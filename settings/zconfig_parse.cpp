@@ -1,17 +1,18 @@
 // Parsing of host option values: references, lists of numbers or keywords,
 // texts, and the defaults.
-#include <cerrno>
-#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/escape.h"
+#include "core/integer_reader.h"
 #include "core/messages.h"
 #include "gamedata/enum.h"
 #include "gamedata/hostconfig.h"
 #include "settings/host_options.h"
+#include "settings/value_parsing.h"
 #include "settings/zconfig.h"
 
 namespace {
@@ -31,7 +32,8 @@ constexpr std::array<const char*, 2> kScoringWords = {"None", "Compatible"};
 constexpr std::array<const char*, 3> kBuildQueueWords = {"PALs", "Fifo", "PBPs"};
 
 bool IsLeadingBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\x1a'; }
-bool IsWordSeparator(char c) { return IsLeadingBlank(c) || c == ','; }
+// The words of a list are separated by those blanks and by commas.
+constexpr std::string_view kValueSeparators = " \t\r\x1a,";
 
 unsigned char* ElementAddress(const HostOption& option, int element) {
   auto* base = reinterpret_cast<unsigned char*>(&GetHostConfig());
@@ -49,25 +51,13 @@ void StoreElement(const HostOption& option, int element, int64_t value) {
   }
 }
 
-// A decimal integer with an optional sign and nothing else that fits 64 bits.
-bool ReadDecimal(const std::string& word, int64_t& value) {
-  std::size_t digits = (word[0] == '+' || word[0] == '-') ? 1 : 0;
-  if (digits >= word.size()) return false;
-  for (std::size_t i = digits; i < word.size(); ++i) {
-    if (word[i] < '0' || word[i] > '9') return false;
-  }
-  errno = 0;
-  long long number = std::strtoll(word.c_str(), nullptr, 10);
-  if (errno == ERANGE) return false;
-  value = number;
-  return true;
-}
-
 bool ParseNumber(const HostOption& option, const std::string& word, int64_t& value) {
-  if (!ReadDecimal(word, value)) {
+  const std::optional<IntegerRead> number = ReadInteger(word, kWholeInt64);
+  if (!number) {
     PrintError("%s: invalid value '%s' in assignment to '%s'", kFile, EscapeControlBytes(word).c_str(), option.Name);
     return false;
   }
+  value = number->value;
   if (value < option.Min || value > option.Max) {
     FatalError("%s: value %ld outside allowed range [%d, %d] in assignment to '%s'", kFile,
                static_cast<long>(value), option.Min, option.Max, option.Name);
@@ -135,22 +125,8 @@ bool ParseWord(const HostOption& option, const std::string& word, int64_t& value
   AssertionFailed(__FILE_NAME__, __LINE__);
 }
 
-std::vector<std::string> SplitWords(std::string_view text) {
-  text = text.substr(0, text.find('#'));
-  std::vector<std::string> words;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    while (at < text.size() && IsWordSeparator(text[at])) ++at;
-    std::size_t end = at;
-    while (end < text.size() && !IsWordSeparator(text[end])) ++end;
-    if (end > at) words.emplace_back(text.substr(at, end - at));
-    at = end;
-  }
-  return words;
-}
-
 bool ParseList(const HostOption& option, std::string_view text) {
-  std::vector<std::string> words = SplitWords(text);
+  const std::vector<std::string> words = SplitWords(text.substr(0, text.find('#')), kValueSeparators);
   int filled = 0;
   int64_t value = 0;
   for (const std::string& word : words) {

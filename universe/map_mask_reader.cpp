@@ -4,10 +4,12 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/escape.h"
+#include "core/integer_reader.h"
 #include "core/messages.h"
 
 namespace {
@@ -121,18 +123,14 @@ Token ReadToken(MaskBytes& bytes) {
 
 // The value of a decimal number, saturated to the range of int64_t (as a
 // number reader would give it) so that a huge one is refused by its range.
+// A token longer than the part it keeps counts as huge.
+// REQUIRES: token.AllDigits.
 int64_t SaturatedValue(const Token& token) {
-  const std::string& text = token.Text;
-  const bool negative = text[0] == '-';
-  std::size_t at = text[0] == '-' || text[0] == '+' ? 1 : 0;
-  int64_t value = 0;
-  for (; at < text.size(); ++at) {
-    const int digit = text[at] - '0';
-    if (value > (INT64_MAX - digit) / 10) return negative ? INT64_MIN : INT64_MAX;
-    value = value * 10 + digit;
-  }
+  const bool negative = token.Text[0] == '-';
   if (token.Cut) return negative ? INT64_MIN : INT64_MAX;
-  return negative ? -value : value;
+  const std::optional<IntegerRead> read = ReadInteger(token.Text, kWholeSaturated);
+  ZM_ASSERT(read.has_value());
+  return read->value;
 }
 
 int64_t ReadHeaderNumber(MaskBytes& bytes, const char* fileName, const char* what) {

@@ -94,31 +94,23 @@ TEST_F(CommandLineTest, NumberOptionsFillTheirFields) {
   EXPECT_EQ(Options.TestHomeworlds[1], 13);
 }
 
-TEST(LeadingInteger, ReadsOneSignedDecimalNumber) {
-  struct NumberCase {
-    const char* text;
-    std::optional<int32_t> value;
+// A number parameter is read from its first 99 characters: what stands
+// behind them is never seen, so a number cut there keeps only its head.
+TEST_F(CommandLineTest, NumberParametersAreReadFromTheirFirst99Characters) {
+  struct CutCase {
+    std::string parameter;
+    int32_t seed;
   };
-  const NumberCase cases[] = {
-      {"42", 42},
-      {"-7", -7},
-      {"+3", 3},
-      {"12abc", 12},
-      {" 5", 5},
-      {"007", 7},
-      {"2147483647", INT32_MAX},
-      {"-2147483648", INT32_MIN},
-      {"2147483648", std::nullopt},
-      {"-2147483649", std::nullopt},
-      {"99999999999999999999999", std::nullopt},
-      {"abc", std::nullopt},
-      {"", std::nullopt},
-      {"-", std::nullopt},
-      {"+-1", std::nullopt},
-      {"0x10", 0},
-      {"1e5", 1},
+  const CutCase cases[] = {
+      {std::string(97, ' ') + "12345", 12},
+      {std::string(98, ' ') + "7x", 7},
+      {std::string(96, '0') + "123" + "4", 123},
   };
-  for (const NumberCase& c : cases) EXPECT_EQ(ReadLeadingInteger(c.text), c.value) << c.text;
+  for (const CutCase& c : cases) {
+    Arguments arguments({"-s", c.parameter});
+    ParseCommandLine(arguments.argc(), arguments.argv());
+    EXPECT_EQ(Options.Seed, c.seed) << c.parameter;
+  }
 }
 
 TEST_F(CommandLineTest, BadNumbersStopNamingValueAndOption) {

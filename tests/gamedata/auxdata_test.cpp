@@ -101,7 +101,8 @@ TEST_F(AuxDataTest, VersionComesFromTheEnvironment) {
     int major;
   };
   for (Case c : {Case{nullptr, 4}, Case{"3", 3}, Case{"4", 4}, Case{"7", 4}, Case{"3x", 4},
-                 Case{"", 4}}) {
+                 Case{"", 4}, Case{" 3", 3}, Case{"+4", 4}, Case{"3 ", 4}, Case{"03", 3},
+                 Case{"99999999999999999999", 4}}) {
     if (c.value != nullptr)
       setenv("ZORAX_VERSION", c.value, 1);
     else

@@ -189,6 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         WormholeFileCase{"nine columns", "1 2 3 4 5 6.0 7 8 9", false},
         WormholeFileCase{"eleven columns", "1 2 3 4 5 6.0 7 8 9 10 11", false},
         WormholeFileCase{"beyond 32 bits", "1 2 3 4 99999999999999999999 6.0 7 8 9 10", false},
+        WormholeFileCase{"just beyond 32 bits", "1 2 3 4 2147483648 6.0 7 8 9 10", false},
+        WormholeFileCase{"just below 32 bits", "1 2 3 4 -2147483649 6.0 7 8 9 10", false},
         WormholeFileCase{"a fraction", "1 2 3 4 5 6.5 7 8 9 10", false},
         WormholeFileCase{"text in a column", "1 2 3 x4 5 6.0 7 8 9 10", false}));
 

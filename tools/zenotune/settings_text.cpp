@@ -127,7 +127,7 @@ std::string SetSettingValue(const std::string& text, const std::string& key, con
 bool ReadYesNoSetting(const std::string& text, const std::string& key, bool byDefault) {
   const std::optional<std::string> value = FindSettingValue(text, key);
   if (!value) return byDefault;
-  const std::vector<std::string> words = SplitWords(value->c_str(), "");
+  const std::vector<std::string> words = SplitWords(value->c_str(), kWordBlanks);
   if (words.size() != 1) return byDefault;
   const int yes = ParseYesNoWord(words[0]);
   return yes < 0 ? byDefault : yes == 1;
