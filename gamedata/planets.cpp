@@ -283,6 +283,10 @@ void SetPlanetNativeGovernment(uint16_t planetId, uint32_t government) {
   Planet(planetId).NativeGovernment = government;
 }
 
+void ClearPlanetNatives(uint16_t planetId, int32_t happy) {
+  ClearPlanetNatives(Planet(planetId), ClampPlanetHappiness(happy));
+}
+
 uint32_t GetPlanetNatives(uint16_t planetId) { return PeopleOfClans(Planet(planetId).NativeClans); }
 void SetPlanetNatives(uint16_t planetId, uint32_t natives) {
   Planet(planetId).NativeClans = natives / 100;

@@ -155,6 +155,19 @@ void SetPlanetNativeRace(uint16_t planetId, uint32_t race);
 uint32_t GetPlanetNativeGovernment(uint16_t planetId);
 void SetPlanetNativeGovernment(uint16_t planetId, uint32_t government);
 
+// No natives on the planet: no clans, race, government or tax; the native
+// happiness becomes happy, clamped as the setter clamps it.
+void ClearPlanetNatives(uint16_t planetId, int32_t happy);
+// The same on a record being filled, with the happiness already in its
+// stored form (ClampPlanetHappiness).
+inline void ClearPlanetNatives(PlanetRecord& planet, int16_t storedHappy) {
+  planet.NativeClans = 0;
+  planet.NativeRace = 0;
+  planet.NativeGovernment = 0;
+  planet.NativeTax = 0;
+  planet.NativeHappy = storedHappy;
+}
+
 // Natives as people: the getter returns NativeClans x 100 (at most
 // 4294967295), the setter stores natives / 100 rounded down.
 uint32_t GetPlanetNatives(uint16_t planetId);

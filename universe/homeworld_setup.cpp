@@ -44,14 +44,6 @@ void SetCoreAndDensity(int planet, int race) {
   SetPlanetDensity(planet, 3, s.HomeworldDensityM[race]);
 }
 
-void ClearNatives(int planet) {
-  SetPlanetNatives(planet, 0);
-  SetPlanetNativeRace(planet, 0);
-  SetPlanetNativeGovernment(planet, 0);
-  SetPlanetNativeTax(planet, 0);
-  SetPlanetNativeHappy(planet, Settings.DefaultNativesHappy);
-}
-
 void SetupHomeworld(int planet, int race) {
   const auto& s = Settings;
   SetPlanetOwner(planet, race);
@@ -63,7 +55,7 @@ void SetupHomeworld(int planet, int race) {
   SetCoreAndDensity(planet, race);
   SetPlanetColonistTax(planet, s.HomeworldColonistTax[race]);
   SetPlanetColonistHappy(planet, s.HomeworldColonistHappy[race]);
-  ClearNatives(planet);
+  ClearPlanetNatives(planet, s.DefaultNativesHappy);
   bool desert = s.PlayerRace[race] == kDesertRace && s.CrystalsPreferDeserts;
   SetPlanetTemperature(planet, desert ? 100 : 50);
 }

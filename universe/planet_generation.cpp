@@ -168,18 +168,10 @@ void SetDrawnFriendlyCode(PlanetRecord& planet, int32_t draw) {
   std::memcpy(planet.FriendlyCode, kFriendlyCodes[draw].data(), sizeof planet.FriendlyCode);
 }
 
-void ClearNatives(PlanetRecord& planet, const GenerationRules& rules) {
-  planet.NativeClans = 0;
-  planet.NativeRace = 0;
-  planet.NativeGovernment = 0;
-  planet.NativeTax = 0;
-  planet.NativeHappy = rules.nativeHappy;
-}
-
 void DrawNatives(PlanetRecord& planet, GenerationRules& rules) {
-  if (RandomBelow(100) >= Settings.NativesOnPlanetFrequency) return ClearNatives(planet, rules);
+  if (RandomBelow(100) >= Settings.NativesOnPlanetFrequency) return ClearPlanetNatives(planet, rules.nativeHappy);
   uint32_t race = Pick(rules.race, Settings.NativeTypeFrequencies);
-  if (race == 0) return ClearNatives(planet, rules);
+  if (race == 0) return ClearPlanetNatives(planet, rules.nativeHappy);
   planet.NativeRace = race;
   int64_t natives = static_cast<int64_t>(DrawBetween(Settings.NativeRange[0], Settings.NativeRange[1])) * 1000;
   if (Settings.AdjustPopulations) {
@@ -193,7 +185,7 @@ void DrawNatives(PlanetRecord& planet, GenerationRules& rules) {
     return;
   }
   uint32_t government = Pick(rules.government, Settings.NativeGovFrequencies);
-  if (government == 0) return ClearNatives(planet, rules);
+  if (government == 0) return ClearPlanetNatives(planet, rules.nativeHappy);
   planet.NativeGovernment = government;
 }
 

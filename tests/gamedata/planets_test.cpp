@@ -110,6 +110,25 @@ TEST_F(PlanetsTest, NativesAreGivenInPeopleAndKeptInClans) {
   }
 }
 
+// Clearing takes every native off and leaves the rest of the planet; the
+// happiness is clamped as its setter clamps it.
+TEST_F(PlanetsTest, ClearingNativesKeepsTheRestOfThePlanet) {
+  PlaceAllPlanets();
+  SetPlanetNatives(4, 50000);
+  SetPlanetNativeRace(4, 3);
+  SetPlanetNativeGovernment(4, 5);
+  SetPlanetNativeTax(4, 12);
+  SetPlanetColonistTax(4, 7);
+  ClearPlanetNatives(4, 150);
+  EXPECT_EQ(GetPlanetNatives(4), 0u);
+  EXPECT_EQ(GetPlanetNativeRace(4), 0u);
+  EXPECT_EQ(GetPlanetNativeGovernment(4), 0u);
+  EXPECT_EQ(GetPlanetNativeTax(4), 0u);
+  EXPECT_EQ(GetPlanetNativeHappy(4), 100);
+  EXPECT_EQ(GetPlanetColonistTax(4), 7u);
+  EXPECT_THROW(ClearPlanetNatives(501, 0), FatalStop);
+}
+
 TEST_F(PlanetsTest, HappinessIsClampedToMinus300To100) {
   PlaceAllPlanets();
   const std::pair<int32_t, int16_t> cases[] = {{500, 100},   {101, 100},   {100, 100}, {0, 0},
