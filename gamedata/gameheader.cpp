@@ -3,11 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "core/cleanup.h"
 #include "core/files.h"
-#include "core/memory.h"
 #include "core/messages.h"
 #include "gamedata/doscvt.h"
+#include "gamedata/lazy_table.h"
 #include "gamedata/store_random.h"
 
 namespace {
@@ -17,7 +16,7 @@ constexpr int kMaskBase = 65;    // masks are 'A'..'Z'
 constexpr int kMaskRange = 26;
 constexpr int kCodeOffset = 32;
 
-GameHeaderRecord* header = nullptr;
+using GameHeaderStore = LazyTable<GameHeaderRecord, 1>;
 std::string initialPassword = "NOPASSWORD";
 
 #define HEADER_ACTIVE(p) ZM_FIELD(GameHeaderRecord, PlayerActive[p], FieldEnum16)
@@ -34,18 +33,7 @@ constexpr RecordLayoutEntry kGameHeaderLayout[] = {
 };
 constexpr uint16_t kGameHeaderEntries = sizeof kGameHeaderLayout / sizeof kGameHeaderLayout[0];
 
-void ReleaseGameHeader() {
-  MemFree(header);
-  header = nullptr;
-}
-
-GameHeaderRecord& Header() {
-  if (header == nullptr) {
-    header = static_cast<GameHeaderRecord*>(MemCalloc(1, sizeof(GameHeaderRecord)));
-    RegisterCleanup(ReleaseGameHeader);
-  }
-  return *header;
-}
+GameHeaderRecord& Header() { return *GameHeaderStore::Ensure(); }
 
 int PlayerIndex(uint16_t player) {
   ZM_ASSERT(player >= 1 && player <= kPlayerCount);
@@ -114,12 +102,12 @@ bool ReadGameHeader() {
 }
 
 bool WriteGameHeader() {
-  if (header == nullptr) {
+  if (!GameHeaderStore::Exists()) {
     PrintError("Cannot write gen file without first reading it.\n");
     return false;
   }
   FileHandle stream(OpenForWrite(kGenFileName, InGameDir));
-  bool ok = WriteRecord(kGameHeaderLayout, kGameHeaderEntries, header, stream.get());
+  bool ok = WriteRecord(kGameHeaderLayout, kGameHeaderEntries, &Header(), stream.get());
   ok = CloseWrittenFile(stream) && ok;
   if (!ok) PrintError("Can't write to file '%s'", kGenFileName);
   return ok;

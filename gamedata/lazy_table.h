@@ -3,9 +3,9 @@
 // (so the data store must be started, DataStoreInit); the release frees the
 // table, so that the next use starts from a fresh zero-filled one.
 //
-// The table lives in static storage of the instantiation, so each table needs
-// its own Record type (a file-local struct): two tables of one Record type and
-// Count would be the same table.
+// The table lives in static storage of the instantiation, so two tables of
+// one Record type and Count would be the same table: each table uses its own
+// record type (the store's record, or a file-local struct).
 #pragma once
 
 #include <cstring>

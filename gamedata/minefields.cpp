@@ -5,15 +5,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <span>
 #include <type_traits>
 
-#include "core/cleanup.h"
 #include "core/files.h"
 #include "core/messages.h"
 #include "gamedata/doscvt.h"
 #include "gamedata/enum.h"
 #include "gamedata/hostconfig.h"
+#include "gamedata/lazy_table.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ constexpr const char* kMinesFile = "mines.hst";
 constexpr const char* kExtMinesFile = "extmines.hst";
 constexpr uint16_t kMaxCoordinate = 10000;
 
-using Table = std::array<MinefieldRecord, kMinefieldCount>;
-std::unique_ptr<Table> minefieldTable;
+using MinefieldStore = LazyTable<MinefieldRecord, kMinefieldCount>;
+using Table = std::span<MinefieldRecord, kMinefieldCount>;
 
 constexpr RecordLayoutEntry kMinefieldLayout[] = {
     ZM_FIELD(MinefieldRecord, X, FieldWord16),
@@ -33,15 +33,7 @@ constexpr RecordLayoutEntry kMinefieldLayout[] = {
 };
 constexpr uint16_t kMinefieldLayoutEntries = sizeof kMinefieldLayout / sizeof kMinefieldLayout[0];
 
-void ReleaseMinefields() { minefieldTable.reset(); }
-
-Table& MinefieldTable() {
-  if (!minefieldTable) {
-    minefieldTable = std::make_unique<Table>();  // value-initialised: all zero
-    RegisterCleanup(ReleaseMinefields);
-  }
-  return *minefieldTable;
-}
+Table MinefieldTable() { return Table(MinefieldStore::Ensure(), kMinefieldCount); }
 
 MinefieldRecord& Minefield(uint16_t minefieldId) {
   ZM_ASSERT(minefieldId >= 1 && minefieldId <= kMinefieldCount);
@@ -67,7 +59,7 @@ bool WriteMinefieldRange(uint16_t first, uint16_t last, FILE* stream) {
     const uint32_t count = std::min<uint32_t>(kBlockRecords, last - from + 1);
     std::array<unsigned char, kBlockRecords * kMinefieldRecordFileSize> block{};
     for (uint32_t k = 0; k < count; ++k) {
-      const MinefieldRecord& record = (*minefieldTable)[from + k - 1];
+      const MinefieldRecord& record = MinefieldTable()[from + k - 1];
       if (std::memcmp(&record, &zero, sizeof record) != 0)
         EncodeRecord(kMinefieldLayout, kMinefieldLayoutEntries, &record, &block[k * kMinefieldRecordFileSize]);
     }
@@ -89,7 +81,7 @@ bool WriteMinefieldFile(const char* name, uint16_t first, uint16_t last) {
 // Reads the records of ids first..last; prints "Can't read file '%s'" at the
 // first short read.
 bool ReadMinefieldRange(const char* name, uint16_t first, uint16_t last, FILE* stream) {
-  Table& table = MinefieldTable();
+  const Table table = MinefieldTable();
   for (uint32_t id = first; id <= last; ++id) {
     if (!ReadRecord(kMinefieldLayout, kMinefieldLayoutEntries, &table[id - 1], stream)) {
       PrintError("Can't read file '%s'", name);
@@ -101,12 +93,15 @@ bool ReadMinefieldRange(const char* name, uint16_t first, uint16_t last, FILE* s
 
 }  // namespace
 
-void ClearMinefields() { MinefieldTable().fill(MinefieldRecord{}); }
+void ClearMinefields() {
+  const Table table = MinefieldTable();
+  std::fill(table.begin(), table.end(), MinefieldRecord{});
+}
 
 uint16_t CreateMinefield(uint16_t x, uint16_t y, uint32_t owner, uint32_t units, bool isWeb) {
   ZM_ASSERT(x <= kMaxCoordinate && y <= kMaxCoordinate);
   ZM_ASSERT(units != 0);
-  Table& table = MinefieldTable();
+  const Table table = MinefieldTable();
   uint16_t limit = MinefieldIdLimit();
   for (uint16_t id = 1; id <= limit; ++id) {
     MinefieldRecord& field = table[id - 1];

@@ -4,11 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "core/cleanup.h"
 #include "core/files.h"
-#include "core/memory.h"
 #include "core/messages.h"
 #include "gamedata/globaldata.h"
+#include "gamedata/lazy_table.h"
 
 namespace {
 
@@ -19,58 +18,48 @@ struct PlanetNameTable {
   bool Filled;  // a complete read or StartPlanetNames: the table may be written
 };
 
-PlanetNameTable* planetNames = nullptr;
+using PlanetNameStore = LazyTable<PlanetNameTable, 1>;
 char nameBuffer[kPlanetNameLength + 1];
 
-void FreePlanetNames() {
-  MemFree(planetNames);
-  planetNames = nullptr;
-}
-
-void EnsurePlanetNames() {
-  if (planetNames != nullptr) return;
-  planetNames = static_cast<PlanetNameTable*>(MemCalloc(1, sizeof(PlanetNameTable)));
-  RegisterCleanup(FreePlanetNames);
-}
+PlanetNameTable& PlanetNames() { return *PlanetNameStore::Ensure(); }
 
 char* NameField(uint16_t planet) {
   ZM_ASSERT(planet >= 1 && planet <= kPlanetNameCount);
-  EnsurePlanetNames();
-  return planetNames->Names[planet - 1];
+  return PlanetNames().Names[planet - 1];
 }
 
 }  // namespace
 
 bool ReadPlanetNames() {
-  EnsurePlanetNames();
+  PlanetNameTable& table = PlanetNames();
   std::string path;
   FileHandle stream(OpenGlobalFile(kPlanetNameFile, path));
   if (!stream) return false;
-  std::size_t count = std::fread(planetNames->Names, kPlanetNameLength, kPlanetNameCount, stream.get());
+  std::size_t count = std::fread(table.Names, kPlanetNameLength, kPlanetNameCount, stream.get());
   if (count < kPlanetNameCount) {
     ReportShortGlobalFile(stream.get(), path);
     return false;
   }
-  planetNames->Filled = true;
+  table.Filled = true;
   return true;
 }
 
 bool WritePlanetNames() {
-  if (planetNames == nullptr || !planetNames->Filled) {
+  if (!PlanetNameStore::Exists() || !PlanetNames().Filled) {
     PrintError("Cannot write planet names file without first reading it.\n");
     return false;
   }
   FileHandle stream(OpenForWrite(kPlanetNameFile, InRootDir));
-  std::size_t count = std::fwrite(planetNames->Names, kPlanetNameLength, kPlanetNameCount, stream.get());
+  std::size_t count = std::fwrite(PlanetNames().Names, kPlanetNameLength, kPlanetNameCount, stream.get());
   bool ok = CloseWrittenFile(stream) && count == kPlanetNameCount;
   if (!ok) PrintError("Can't write file '%s'", JoinPath(RootDirectory, kPlanetNameFile).c_str());
   return ok;
 }
 
 void StartPlanetNames() {
-  EnsurePlanetNames();
-  std::memset(planetNames->Names, ' ', sizeof planetNames->Names);
-  planetNames->Filled = true;
+  PlanetNameTable& table = PlanetNames();
+  std::memset(table.Names, ' ', sizeof table.Names);
+  table.Filled = true;
 }
 
 const char* GetStoredPlanetName(uint16_t planet, char* buffer) {

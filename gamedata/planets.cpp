@@ -4,21 +4,20 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
-#include "core/cleanup.h"
 #include "core/files.h"
 #include "core/messages.h"
 #include "gamedata/doscvt.h"
 #include "gamedata/enum.h"
+#include "gamedata/lazy_table.h"
 #include "gamedata/starmap.h"
 
 namespace {
 
 constexpr const char* kPlanetFile = "pdata.hst";
 
-using Table = std::array<PlanetRecord, kPlanetCount>;
-std::unique_ptr<Table> planetTable;
+using PlanetStore = LazyTable<PlanetRecord, kPlanetCount>;
+using Table = std::span<PlanetRecord, kPlanetCount>;
 
 constexpr RecordLayoutEntry kPlanetLayout[] = {
     ZM_FIELD(PlanetRecord, Owner, FieldEnum16),
@@ -64,15 +63,7 @@ constexpr std::array<const char*, 10> kNativeGovernmentNames = {
 char nameBuffer[kPlanetNameTextSize];
 char friendlyCodeBuffer[4];
 
-void ReleasePlanets() { planetTable.reset(); }
-
-Table& PlanetTable() {
-  if (!planetTable) {
-    planetTable = std::make_unique<Table>();  // value-initialised: all zero
-    RegisterCleanup(ReleasePlanets);
-  }
-  return *planetTable;
-}
+Table PlanetTable() { return Table(PlanetStore::Ensure(), kPlanetCount); }
 
 // The slot of a planet in use; stops for a bad id or an empty slot.
 PlanetRecord& Planet(uint16_t planetId) {
@@ -118,7 +109,7 @@ const char* NameOf(const std::array<const char*, N>& names, uint32_t value, char
 bool WritePlanetRecords(FILE* stream) {
   std::array<unsigned char, kPlanetCount * kPlanetRecordFileSize> block{};
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    const PlanetRecord& planet = (*planetTable)[id - 1];
+    const PlanetRecord& planet = PlanetTable()[id - 1];
     if (planet.PlanetId != 0 && OnMap(id))
       EncodeRecord(kPlanetLayout, kPlanetLayoutEntries, &planet, &block[(id - 1) * kPlanetRecordFileSize]);
   }
@@ -139,8 +130,8 @@ bool ReadPlanetRecords(FILE* stream) {
 // ---- Table and file ----
 
 void InitPlanets() {
-  Table& table = PlanetTable();
-  table.fill(PlanetRecord{});
+  const Table table = PlanetTable();
+  std::fill(table.begin(), table.end(), PlanetRecord{});
   StarMapPositions positions;
   GetStarMapPositions(positions);
   for (uint16_t id = 1; id <= kPlanetCount; ++id)
@@ -154,7 +145,7 @@ bool PlanetExists(uint16_t planetId) {
 }
 
 void MarkExistingPlanets(std::array<bool, kPlanetCount + 1>& exists) {
-  const Table& table = PlanetTable();
+  const Table table = PlanetTable();
   StarMapPositions positions;
   GetStarMapPositions(positions);
   exists[0] = false;
@@ -180,7 +171,7 @@ bool ReadPlanets(uint16_t* countWord) {
 }
 
 bool WritePlanets(uint16_t countWord) {
-  if (!planetTable) {
+  if (!PlanetStore::Exists()) {
     PrintError("Cannot write planets file without first reading it.\n");
     return false;
   }

@@ -4,21 +4,20 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/cleanup.h"
 #include "core/files.h"
-#include "core/memory.h"
 #include "core/messages.h"
 #include "gamedata/auxdata.h"
 #include "gamedata/doscvt.h"
 #include "gamedata/enum.h"
 #include "gamedata/hostconfig.h"
+#include "gamedata/lazy_table.h"
 
 namespace {
 
 constexpr const char* kShipFileName = "ship.hst";
 
-// Slots 1..999; element 0 is never used.
-ShipRecord* shipTable = nullptr;
+// Slots of ship ids 1..999.
+using ShipStore = LazyTable<ShipRecord, kShipCount>;
 
 #define SHIP_WORD(member) ZM_FIELD(ShipRecord, member, FieldWord16)
 #define SHIP_ENUM(member) ZM_FIELD(ShipRecord, member, FieldEnum16)
@@ -42,23 +41,9 @@ constexpr RecordLayoutEntry kShipLayout[] = {
 };
 constexpr uint16_t kShipLayoutEntries = sizeof kShipLayout / sizeof kShipLayout[0];
 
-void ReleaseShips() {
-  MemFree(shipTable);
-  shipTable = nullptr;
-}
-
-ShipRecord* Table() {
-  if (shipTable == nullptr) {
-    shipTable = static_cast<ShipRecord*>(MemCalloc(kShipCount + 1, sizeof(ShipRecord)));
-    RegisterCleanup(ReleaseShips);
-  }
-  return shipTable;
-}
-
 // The slot of a ship that must exist.
 ShipRecord& Ship(uint16_t shipId) {
-  ZM_ASSERT(shipId >= 1 && shipId <= kShipCount);
-  ShipRecord& ship = Table()[shipId];
+  ShipRecord& ship = ShipStore::At(shipId);
   ZM_ASSERT(ship.Owner != 0);
   return ship;
 }
@@ -116,13 +101,13 @@ bool WriteZeroRecord(FILE* stream) {
 uint16_t ShipRecordsToWrite() {
   uint16_t count = std::max<uint16_t>(ShipSlotLimit(), kMinShipRecords);
   for (uint16_t id = count + 1; id <= kShipCount; ++id)
-    if (shipTable[id].Owner != 0) return kShipCount;
+    if (ShipStore::At(id).Owner != 0) return kShipCount;
   return count;
 }
 
 bool WriteShipRecords(FILE* stream, uint16_t count) {
   for (uint16_t id = 1; id <= count; ++id) {
-    const ShipRecord& ship = shipTable[id];
+    const ShipRecord& ship = ShipStore::At(id);
     bool written = ship.Owner != 0 ? WriteRecord(kShipLayout, kShipLayoutEntries, &ship, stream)
                                    : WriteZeroRecord(stream);
     if (!written) return false;
@@ -137,7 +122,7 @@ bool ReadShipRecords(FILE* stream) {
     ShipRecord scratch{};
     if (!ReadRecord(kShipLayout, kShipLayoutEntries, &scratch, stream))
       return position > kMinShipRecords;
-    if (scratch.Owner != 0) shipTable[position] = scratch;
+    if (scratch.Owner != 0) ShipStore::At(position) = scratch;
   }
   return true;
 }
@@ -146,20 +131,20 @@ bool ReadShipRecords(FILE* stream) {
 
 // ---- Table and file ----
 
-void ClearShips() { std::memset(Table(), 0, (kShipCount + 1) * sizeof(ShipRecord)); }
+void ClearShips() { std::memset(ShipStore::Ensure(), 0, kShipCount * sizeof(ShipRecord)); }
 
 bool ShipExists(uint16_t shipId) {
-  return shipId >= 1 && shipId <= kShipCount && Table()[shipId].Owner != 0;
+  return shipId >= 1 && shipId <= kShipCount && ShipStore::At(shipId).Owner != 0;
 }
 
 uint16_t CreateShip(uint32_t owner) {
-  ShipRecord* table = Table();
   uint16_t limit = ShipSlotLimit();
   for (uint16_t id = 1; id <= limit; ++id) {
-    if (table[id].Owner != 0) continue;
-    table[id] = ShipRecord{};
-    table[id].ShipId = id;
-    table[id].Owner = owner;
+    ShipRecord& slot = ShipStore::At(id);
+    if (slot.Owner != 0) continue;
+    slot = ShipRecord{};
+    slot.ShipId = id;
+    slot.Owner = owner;
     ResetShipAux(id);
     return id;
   }
@@ -186,7 +171,7 @@ void NormaliseShipPosition(uint16_t shipId) {
 
 bool ReadShips(uint16_t* countWord) {
   ZM_ASSERT(countWord != nullptr);
-  Table();
+  ShipStore::Ensure();
   FileHandle stream(OpenForRead(kShipFileName, InGameDir | Optional));
   if (stream == nullptr) return false;
   bool ok = true;
@@ -204,7 +189,7 @@ bool ReadShips(uint16_t* countWord) {
 }
 
 bool WriteShips(uint16_t countWord) {
-  if (shipTable == nullptr) {
+  if (!ShipStore::Exists()) {
     PrintError("Cannot write ships file without first reading it.\n");
     return false;
   }

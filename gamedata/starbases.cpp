@@ -3,22 +3,21 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <span>
 
-#include "core/cleanup.h"
 #include "core/files.h"
 #include "core/messages.h"
 #include "gamedata/auxdata.h"
 #include "gamedata/doscvt.h"
+#include "gamedata/lazy_table.h"
 #include "gamedata/planets.h"
 
 namespace {
 
 constexpr const char* kStarbaseFile = "bdata.hst";
 
-// One slot per planet; an empty slot holds no record.
-using Table = std::array<std::unique_ptr<StarbaseRecord>, kStarbaseCount>;
-std::unique_ptr<Table> starbaseTable;
+// One slot per planet; a slot whose Owner is 0 holds no base.
+using StarbaseStore = LazyTable<StarbaseRecord, kStarbaseCount>;
 
 constexpr std::array<RecordLayoutEntry, 8> kHeadEntries = {
     ZM_FIELD(StarbaseRecord, BaseId, FieldWord16),
@@ -76,28 +75,17 @@ constexpr std::array<const char*, 7> kMissionNames = {
     "Unload Freighters", "Repair Base", "Force Surrender"};
 char missionNameBuffer[kStarbaseMissionNameSize];
 
-void ReleaseStarbases() { starbaseTable.reset(); }
-
-Table& StarbaseTable() {
-  if (!starbaseTable) {
-    starbaseTable = std::make_unique<Table>();
-    RegisterCleanup(ReleaseStarbases);
-  }
-  return *starbaseTable;
+std::span<StarbaseRecord, kStarbaseCount> StarbaseTable() {
+  return std::span<StarbaseRecord, kStarbaseCount>(StarbaseStore::Ensure(), kStarbaseCount);
 }
 
-std::unique_ptr<StarbaseRecord>& Slot(uint16_t planetId) {
-  ZM_ASSERT(planetId >= 1 && planetId <= kStarbaseCount);
-  return StarbaseTable()[planetId - 1];
-}
-
-bool BaseIn(const std::unique_ptr<StarbaseRecord>& slot) { return slot && slot->Owner != 0; }
+bool BaseIn(const StarbaseRecord& slot) { return slot.Owner != 0; }
 
 // The base at a planet; stops for a bad id or a planet without a base.
 StarbaseRecord& Base(uint16_t planetId) {
-  std::unique_ptr<StarbaseRecord>& slot = Slot(planetId);
+  StarbaseRecord& slot = StarbaseStore::At(planetId);
   ZM_ASSERT(BaseIn(slot));
-  return *slot;
+  return slot;
 }
 
 // A storage word by 1-based type; stops unless the type is 1..count.
@@ -115,9 +103,9 @@ uint16_t& TechField(StarbaseRecord& base, uint32_t area) {
 
 bool WriteStarbaseRecords(FILE* stream) {
   static const unsigned char zeros[kStarbaseRecordFileSize] = {};
-  for (const std::unique_ptr<StarbaseRecord>& slot : *starbaseTable) {
+  for (const StarbaseRecord& slot : StarbaseTable()) {
     bool written = BaseIn(slot)
-                       ? WriteRecord(kStarbaseLayout.data(), kStarbaseLayoutEntries, slot.get(), stream)
+                       ? WriteRecord(kStarbaseLayout.data(), kStarbaseLayoutEntries, &slot, stream)
                        : std::fwrite(zeros, 1, sizeof zeros, stream) == sizeof zeros;
     if (!written) return false;
   }
@@ -125,13 +113,10 @@ bool WriteStarbaseRecords(FILE* stream) {
 }
 
 bool ReadStarbaseRecords(FILE* stream) {
-  Table& table = StarbaseTable();
-  for (std::unique_ptr<StarbaseRecord>& slot : table) {
+  for (StarbaseRecord& slot : StarbaseTable()) {
     StarbaseRecord scratch{};
     if (!ReadRecord(kStarbaseLayout.data(), kStarbaseLayoutEntries, &scratch, stream)) return false;
-    if (scratch.Owner == 0) continue;
-    if (!slot) slot = std::make_unique<StarbaseRecord>();
-    *slot = scratch;
+    if (scratch.Owner != 0) slot = scratch;
   }
   return true;
 }
@@ -141,27 +126,25 @@ bool ReadStarbaseRecords(FILE* stream) {
 // ---- Table and file ----
 
 void ClearStarbases() {
-  for (std::unique_ptr<StarbaseRecord>& slot : StarbaseTable()) slot.reset();
+  for (StarbaseRecord& slot : StarbaseTable()) slot = StarbaseRecord{};
 }
 
 void CreateStarbase(uint16_t planetId) {
-  std::unique_ptr<StarbaseRecord>& slot = Slot(planetId);
+  StarbaseRecord& slot = StarbaseStore::At(planetId);
   ZM_ASSERT(!BaseIn(slot));
-  auto base = std::make_unique<StarbaseRecord>();
-  base->BaseId = planetId;
-  base->Owner = GetPlanetOwner(planetId);
-  base->EngineTech = base->HullTech = base->BeamTech = base->TorpTech = 1;
-  slot = std::move(base);
+  slot = StarbaseRecord{};
+  slot.BaseId = planetId;
+  slot.Owner = GetPlanetOwner(planetId);
+  slot.EngineTech = slot.HullTech = slot.BeamTech = slot.TorpTech = 1;
 }
 
 void DeleteStarbase(uint16_t planetId) {
-  Base(planetId);
-  Slot(planetId).reset();
+  Base(planetId) = StarbaseRecord{};
 }
 
 bool HasStarbase(uint16_t planetId) {
   if (planetId < 1 || planetId > kStarbaseCount) return false;
-  return BaseIn(StarbaseTable()[planetId - 1]);
+  return BaseIn(StarbaseStore::At(planetId));
 }
 
 bool StarbaseExists(uint16_t planetId) {
@@ -170,7 +153,7 @@ bool StarbaseExists(uint16_t planetId) {
 
 bool ReadStarbases(uint16_t* countWord, uint16_t* trailerWord) {
   ZM_ASSERT(countWord != nullptr && trailerWord != nullptr);
-  StarbaseTable();
+  StarbaseStore::Ensure();
   FileHandle stream(OpenForRead(kStarbaseFile, InGameDir | Optional));
   if (!stream) return false;
   bool ok = true;
@@ -188,7 +171,7 @@ bool ReadStarbases(uint16_t* countWord, uint16_t* trailerWord) {
 }
 
 bool WriteStarbases(uint16_t countWord, uint16_t trailerWord) {
-  if (!starbaseTable) {
+  if (!StarbaseStore::Exists()) {
     PrintError("Cannot write bases file without first reading it.\n");
     return false;
   }
