@@ -2,82 +2,44 @@
 
 #include <strings.h>
 
-#include <array>
-#include <initializer_list>
+#include <variant>
 
 #include "core/messages.h"
+#include "settings/generator_fields.h"
 #include "settings/generator_keys.h"
 #include "settings/generator_settings.h"
 
 namespace {
 
-struct KeySwitch {
-  const char* name;
-  bool GeneratorSettings::*value;
-  bool onValue;
-  std::initializer_list<const char*> dependents;
-};
-
-const std::array<KeySwitch, 9> kSwitches = {{
-    {"AllowWraparoundMap", &GeneratorSettings::AllowWraparoundMap, false, {"HomeworldsRange"}},
-    {"BioSupport",
-     &GeneratorSettings::BioSupport,
-     true,
-     {"BioSupportLevel", "PlanetsTempRange", "OwnedPlanetsTempRange"}},
-    {"NearFarPlanetCheck",
-     &GeneratorSettings::NearFarPlanetCheck,
-     true,
-     {"NearPlanetsNo", "FarPlanetsNo", "NearSearchRadius", "FarSearchRadius"}},
-    {"NativeCashCheck", &GeneratorSettings::NativeCashCheck, true, {"NativeCash", "NativeCashSearchRadius"}},
-    {"MineCheck",
-     &GeneratorSettings::MineCheck,
-     true,
-     {"MineTritanium", "MineDuranium", "MineMolybdenium", "MineSearchRadius", "MaxMineTurns"}},
-    {"CreateWormholes",
-     &GeneratorSettings::CreateWormholes,
-     true,
-     {"WormholeNumber", "WormholeUniDirChance", "WormholeStartMoveChance", "WormholeEndMoveChance",
-      "WormholeStartRange", "WormholeEndRange", "WormholeInstabilityRange", "WormholeMassRange",
-      "NoWormholesNearHomeworlds", "MinWormHomeDistance", "NoWormholesNearPlanets", "MinWormPlanetDistance",
-      "MinWormholesDistance", "MaxWormholesCounter", "MinWormholeLength"}},
-    {"CreateMap",
-     &GeneratorSettings::CreateMap,
-     true,
-     {"PlanetsMinDistance", "PlanetsNumber", "FixMapChecksums", "MapManipulativeAlgorithm"}},
-    {"FreeShips",
-     &GeneratorSettings::FreeShips,
-     true,
-     {"FreeShipsOnBases", "FreeShipsNumber", "FreeShipsAllTheSame", "FreeShipsHull", "FreeShipsEngines",
-      "FreeShipsBeams", "FreeShipsTubes", "FreeShipsAmmo"}},
-    {"CreateIonStorms",
-     &GeneratorSettings::CreateIonStorms,
-     true,
-     {"IonStormsVoltageRange", "IonStormsRadiusRange", "IonStormsNumber", "NoIonStormsNearHomeworlds",
-      "MinIonStormsHomeDistance", "IonStormsCenterRange"}},
-}};
-
-void RequireDependents(const KeySwitch& keySwitch) {
-  for (const char* name : keySwitch.dependents) {
-    GeneratorKey* key = FindGeneratorKey(name);
-    ZM_ASSERT(key != nullptr);
-    if (key->state == KeyWhenEnabled) key->state = KeyMissing;
-  }
+// True when the key's enabling switch holds the value that enables it.
+bool IsEnabled(const GeneratorKey& key) {
+  const SettingsField* field = FindSettingsField(key.enabler);
+  ZM_ASSERT(field != nullptr);
+  return Settings.*std::get<bool GeneratorSettings::*>(*field) == key.enablerOn;
 }
 
-bool IsOn(const KeySwitch& keySwitch) { return Settings.*keySwitch.value == keySwitch.onValue; }
+void Require(GeneratorKey& key) {
+  if (key.state == KeyWhenEnabled) key.state = KeyMissing;
+}
 
 }  // namespace
 
 void ApplySwitchAssignment(const char* key) {
-  for (const KeySwitch& keySwitch : kSwitches) {
-    if (strcasecmp(keySwitch.name, key) == 0 && IsOn(keySwitch)) RequireDependents(keySwitch);
+  GeneratorKey* table = GetGeneratorKeyTable();
+  for (int i = 0; i < kGeneratorKeyCount; ++i) {
+    GeneratorKey& dependent = table[i];
+    if (dependent.enabler != nullptr && strcasecmp(dependent.enabler, key) == 0 && IsEnabled(dependent))
+      Require(dependent);
   }
 }
 
 void ApplyUnreadSwitches() {
-  for (const KeySwitch& keySwitch : kSwitches) {
-    const GeneratorKey* key = FindGeneratorKey(keySwitch.name);
-    ZM_ASSERT(key != nullptr);
-    if (key->state == KeyMissing && IsOn(keySwitch)) RequireDependents(keySwitch);
+  GeneratorKey* table = GetGeneratorKeyTable();
+  for (int i = 0; i < kGeneratorKeyCount; ++i) {
+    GeneratorKey& dependent = table[i];
+    if (dependent.enabler == nullptr) continue;
+    const GeneratorKey* enabler = FindGeneratorKey(dependent.enabler);
+    ZM_ASSERT(enabler != nullptr);
+    if (enabler->state == KeyMissing && IsEnabled(dependent)) Require(dependent);
   }
 }

@@ -1,5 +1,6 @@
-// The enabling rule: nine yes/no switches whose "on" value makes a group of
-// dependent keys required (state 2 -> 0).
+// The enabling rule: a key whose row names an enabling yes/no key (If or
+// IfNot in settings/generator_key_list.h) becomes required (state 2 -> 0)
+// when that switch holds its "on" value.
 #pragma once
 
 // Called after an accepted assignment of a table key: when the key is a

@@ -1,6 +1,7 @@
-// The key table of the %ZENOMAP section: one row per fixed key, in the order
-// of the report of keys not read, then InitialPassword. Only the state
-// column changes at run time.
+// The key table of the %ZENOMAP section: one row per fixed key, made from
+// the key list (settings/generator_key_list.h) in its order, which is the
+// order of the report of keys not read. Only the state column changes at run
+// time.
 #pragma once
 
 #include <cstdint>
@@ -32,10 +33,17 @@ struct GeneratorKey {
   const char* defaultText;   // as shown in the report of keys not read
   KeyType type;
   KeyState state;
+  // The yes/no key whose value enablerOn makes this key required (state
+  // 2 -> 0); null for a key without one.
+  const char* enabler;
+  bool enablerOn;
 };
 
-constexpr int kFixedKeyCount = 137;
-constexpr int kGeneratorKeyCount = kFixedKeyCount + 1;  // + InitialPassword
+constexpr int kGeneratorKeyCount = 0
+#define ZM_KEY(...) +1
+#include "settings/generator_key_list.h"
+#undef ZM_KEY
+    ;
 
 // The table, rows 0..kGeneratorKeyCount-1.
 GeneratorKey* GetGeneratorKeyTable();

@@ -2,6 +2,7 @@
 // the stop after any reported line.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "settings/generator_keys.h"
@@ -189,6 +190,60 @@ TEST_F(GeneratorReaderTest, SwitchesSetToOnRequireTheirDependents) {
                          "MinIonStormsHomeDistance = 150\n"
                          "IonStormsCenterRange = 1000,1000,3000,3000\n");
   EXPECT_EQ(ReportedKeys(), expected);
+}
+
+// Each switch, when on, requires exactly its dependents: the keys reported
+// with the switch on and not with it off.
+TEST_F(GeneratorReaderTest, EachSwitchRequiresExactlyItsDependents) {
+  struct SwitchCase {
+    const char* key;
+    const char* on;
+    std::set<std::string> dependents;
+  };
+  const SwitchCase cases[] = {
+      {"AllowWraparoundMap", "No", {"HomeworldsRange"}},
+      {"BioSupport", "Yes", {"BioSupportLevel", "PlanetsTempRange", "OwnedPlanetsTempRange"}},
+      {"NearFarPlanetCheck", "Yes", {"NearPlanetsNo", "FarPlanetsNo", "NearSearchRadius", "FarSearchRadius"}},
+      {"NativeCashCheck", "Yes", {"NativeCash", "NativeCashSearchRadius"}},
+      {"MineCheck", "Yes", {"MineTritanium", "MineDuranium", "MineMolybdenium", "MineSearchRadius", "MaxMineTurns"}},
+      {"CreateWormholes",
+       "Yes",
+       {"WormholeNumber", "WormholeUniDirChance", "WormholeStartMoveChance", "WormholeEndMoveChance",
+        "WormholeStartRange", "WormholeEndRange", "WormholeInstabilityRange", "WormholeMassRange",
+        "NoWormholesNearHomeworlds", "MinWormHomeDistance", "NoWormholesNearPlanets", "MinWormPlanetDistance",
+        "MinWormholesDistance", "MaxWormholesCounter", "MinWormholeLength"}},
+      {"CreateMap", "Yes", {"PlanetsMinDistance", "PlanetsNumber", "FixMapChecksums", "MapManipulativeAlgorithm"}},
+      {"FreeShips",
+       "Yes",
+       {"FreeShipsOnBases", "FreeShipsNumber", "FreeShipsAllTheSame", "FreeShipsHull", "FreeShipsEngines",
+        "FreeShipsBeams", "FreeShipsTubes", "FreeShipsAmmo"}},
+      {"CreateIonStorms",
+       "Yes",
+       {"IonStormsVoltageRange", "IonStormsRadiusRange", "IonStormsNumber", "NoIonStormsNearHomeworlds",
+        "MinIonStormsHomeDistance", "IonStormsCenterRange"}},
+  };
+  const auto reportedNames = [this](const std::string& value, const char* key) {
+    ResetGeneratorSettings();
+    EXPECT_EQ(ReadSettingsText("%ZENOMAP\n" + std::string(key) + " = " + value + "\n"), kNoStop);
+    std::set<std::string> names;
+    const std::string report = ReportedKeys();
+    for (std::size_t at = 0; at < report.size();) {
+      const std::size_t end = report.find('\n', at);
+      names.insert(report.substr(at, report.find(" = ", at) - at));
+      at = end == std::string::npos ? report.size() : end + 1;
+    }
+    return names;
+  };
+  for (const SwitchCase& c : cases) {
+    const std::set<std::string> on = reportedNames(c.on, c.key);
+    const std::set<std::string> off = reportedNames(std::string(c.on) == "Yes" ? "No" : "Yes", c.key);
+    std::set<std::string> added;
+    for (const std::string& name : on) {
+      if (off.count(name) == 0) added.insert(name);
+    }
+    EXPECT_EQ(added, c.dependents) << c.key;
+    for (const std::string& name : off) EXPECT_EQ(on.count(name), 1u) << c.key << " off reports " << name;
+  }
 }
 
 TEST_F(GeneratorReaderTest, ARequirementStaysWhenTheSwitchIsTurnedOffAgain) {

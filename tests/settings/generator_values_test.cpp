@@ -177,9 +177,9 @@ TEST_F(GeneratorValuesTest, ALaterAssignmentReplacesTheEarlierOne) {
 }
 
 TEST_F(GeneratorValuesTest, EveryDefaultTextGivesTheStartValue) {
-  // The table's default texts and the record's start values are written
-  // down twice; reading every default text must change nothing, apart from
-  // the documented exceptions.
+  // The start values are worked out from the default texts while
+  // compiling; the reader itself, reading every default text, must arrive
+  // at the same values, apart from the hull list.
   GeneratorSettings fromTexts;
   const GeneratorKey* table = GetGeneratorKeyTable();
   for (int i = 0; i < kGeneratorKeyCount; ++i) {
