@@ -1,321 +1,52 @@
 // Storage of the host configuration options (the data store's global-data
-// block). The option table, defaults and the zconfig.src reader live in
-// settings/zconfig and settings/host_options; the store only holds the values.
+// block): one field per row of gamedata/host_option_list.h. The option
+// table, the defaults and the zconfig.src reader live in settings/zconfig
+// and settings/host_options; the store only holds the values.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
+
+enum class HostOptionType : int32_t {
+  Unsigned16 = 0,
+  Signed16 = 1,
+  Unsigned32 = 2,
+  Boolean = 3,
+  Language = 4,
+  ScoringMethod = 5,
+  String = 6,
+  BuildQueue = 7,
+  Tristate = 8,
+};
+
+// The element of an option of this type: 16-bit numbers and the scoring
+// method as 16-bit fields; 32-bit numbers, yes/no switches, language, build
+// queue and tristate values as 32-bit fields; texts as characters.
+template <HostOptionType type>
+using HostElement = std::conditional_t<
+    type == HostOptionType::Unsigned16 || type == HostOptionType::ScoringMethod, uint16_t,
+    std::conditional_t<type == HostOptionType::Signed16, int16_t,
+                       std::conditional_t<type == HostOptionType::Unsigned32, uint32_t,
+                                          std::conditional_t<type == HostOptionType::String, char, int32_t>>>>;
+
+// The field of an option: one element, an array of count elements, or a
+// zero-terminated text buffer of count characters.
+template <HostOptionType type, int count>
+using HostField =
+    std::conditional_t<type == HostOptionType::String, char[count],
+                       std::conditional_t<count == 1, HostElement<type>, std::array<HostElement<type>, count>>>;
 
 // One field per host option, named by the option, in the option table's
-// order. Element sizes follow the option's type: 16-bit numbers and the
-// scoring method as 16-bit fields; 32-bit numbers, yes/no switches, language,
-// build queue and tristate values as 32-bit fields; texts as zero-terminated
-// character buffers. Per-player options hold element p-1 for player p
-// (Language holds 12 elements). The generator uses PlayerRace,
-// MapTruehullByPlayerRace, AllowWraparoundMap, WraparoundRectangle (x1, y1,
-// x2, y2), CrystalsPreferDeserts, CrystalSinTempBehavior,
-// ClimateLimitsPopulation, MaxColTempSlope and NumShips.
+// order. Per-player options hold element p-1 for player p (Language holds
+// 12 elements). The generator uses PlayerRace, MapTruehullByPlayerRace,
+// AllowWraparoundMap, WraparoundRectangle (x1, y1, x2, y2),
+// CrystalsPreferDeserts, CrystalSinTempBehavior, ClimateLimitsPopulation,
+// MaxColTempSlope and NumShips.
 struct HostConfig {
-  uint16_t ConfigLevel;
-  std::array<uint16_t, 11> PlayerRace;
-  std::array<uint16_t, 11> RecycleRate;
-  uint16_t RandomMeteorRate;
-  int32_t AllowMinefields;
-  int32_t AllowAlchemy;
-  int32_t DeleteOldMessages;
-  int32_t DisablePasswords;
-  std::array<uint16_t, 11> GroundKillFactor;
-  std::array<uint16_t, 11> GroundDefenseFactor;
-  std::array<uint16_t, 11> FreeFighters;
-  std::array<uint16_t, 11> RaceMiningRate;
-  std::array<int32_t, 11> AllowBuildFighters;
-  int32_t RebelsBuildFighters;
-  int32_t ColoniesBuildFighters;
-  int32_t RobotsBuildFighters;
-  uint16_t CloakFailureRate;
-  int32_t RobCloakedShips;
-  std::array<uint16_t, 11> ScanRange;
-  std::array<uint16_t, 11> SensorRange;
-  std::array<uint16_t, 11> DarkSenseRange;
-  int32_t AllowHiss;
-  int32_t AllowRebelGroundAttack;
-  int32_t AllowSuperRefit;
-  int32_t AllowWebMines;
-  std::array<uint16_t, 11> CloakFuelBurn;
-  int32_t AllowNewNatives;
-  int32_t AllowPlanetAttacks;
-  std::array<uint16_t, 11> BorgAssimilationRate;
-  std::array<uint16_t, 11> MineDecayRate;
-  std::array<uint16_t, 11> WebMineDecayRate;
-  std::array<uint16_t, 11> MaximumMinefieldRadius;
-  std::array<uint16_t, 11> MaximumWebMinefieldRadius;
-  std::array<uint16_t, 11> TransuraniumDecayRate;
-  std::array<uint16_t, 11> StructureDecayPerTurn;
-  uint16_t StructureDecayOnUnowned;
-  int32_t ClimateLimitsPopulation;
-  int32_t AllowEatingSupplies;
-  int32_t AllowNoFuelMovement;
-  std::array<uint16_t, 11> MineHitOdds;
-  std::array<uint16_t, 11> WebMineHitOdds;
-  std::array<uint16_t, 11> MineScanRange;
-  int32_t AllowMinesDestroyMines;
-  int32_t AllowEngineShieldBonus;
-  std::array<uint16_t, 11> EngineShieldBonusRate;
-  std::array<uint16_t, 11> FighterSweepRate;
-  int32_t AllowColoniesSweepWebs;
-  std::array<uint16_t, 11> MineSweepRate;
-  std::array<uint16_t, 11> WebMineSweepRate;
-  std::array<uint16_t, 11> HissEffectRate;
-  std::array<uint16_t, 11> RobFailureOdds;
-  int32_t PlanetsAttackRebels;
-  int32_t PlanetsAttackKlingons;
-  std::array<uint16_t, 11> MineSweepRange;
-  std::array<uint16_t, 11> WebMineSweepRange;
-  int32_t AllowScienceMissions;
-  std::array<uint16_t, 11> MineHitOddsWhenCloakedX10;
-  std::array<uint16_t, 11> DamageLevelForCloakFail;
-  int32_t AllowFedCombatBonus;
-  uint16_t MeteorShowerOdds;
-  std::array<uint32_t, 8> MeteorShowerOreRanges;
-  uint16_t LargeMeteorsImpacting;
-  std::array<uint32_t, 8> LargeMeteorOreRanges;
-  int32_t AllowMeteorMessages;
-  int32_t AllowOneEngineTowing;
-  int32_t AllowHyperWarps;
-  uint16_t ClimateDeathRate;
-  int32_t AllowGravityWells;
-  int32_t CrystalsPreferDeserts;
-  int32_t AllowMinesDestroyWebs;
-  std::array<uint32_t, 11> MaxPlanetaryIncome;
-  uint16_t IonStormActivity;
-  int32_t AllowChunneling;
-  int32_t AllowDeluxeSuperSpy;
-  int32_t IonStormsHideMines;
-  int32_t AllowGloryDevice;
-  int32_t AllowAntiCloakShips;
-  int32_t AllowGamblingShips;
-  int32_t AllowCloakedShipsAttack;
-  int32_t AllowShipCloning;
-  int32_t AllowBoardingParties;
-  int32_t AllowImperialAssault;
-  uint16_t RamScoopFuelPerLY;
-  int32_t AllowAdvancedRefinery;
-  int32_t AllowBioscanners;
-  uint16_t HullTechNotSlowedByMines;
-  int32_t UseAccurateFuelModel;
-  uint16_t DefenseForUndetectable;
-  uint16_t FactoriesForDetectable;
-  uint16_t MinesForDetectable;
-  std::array<uint16_t, 11> FighterSweepRange;
-  std::array<uint16_t, 11> MineHitDamageFor100KT;
-  std::array<uint16_t, 11> WebHitDamageFor100KT;
-  uint16_t GravityWellRange;
-  std::array<int32_t, 12> Language;
-  int32_t AllowPlayerMessages;
-  uint16_t ScoringMethod;
-  int32_t TowedShipsBreakFree;
-  uint16_t NativeClimateDeathRate;
-  int32_t AllowMoreThan50Targets;
-  int32_t CrystalSinTempBehavior;
-  int32_t RGANeedsBeams;
-  int32_t AllowRGAOnUnowned;
-  int32_t CPEnableLanguage;
-  int32_t CPEnableBigTargets;
-  int32_t CPEnableRaceName;
-  int32_t CPEnableAllies;
-  int32_t CPEnableMessage;
-  int32_t AllowAnonymousMessages;
-  int32_t DelayAllianceCommands;
-  std::array<uint16_t, 11> TerraformRate;
-  uint16_t MaxColTempSlope;
-  std::array<uint16_t, 11> WebDrainFuelLoss;
-  std::array<uint16_t, 11> WebHitFuelLoss;
-  int32_t AllowWormholes;
-  uint16_t WrmDisplacement;
-  uint16_t WrmRandDisplacement;
-  int16_t WrmStabilityAddX10;
-  uint16_t WrmRandStability;
-  int16_t WrmMassAdd;
-  uint16_t WrmRandMass;
-  int32_t WrmVoluntaryTravel;
-  uint16_t WrmTravelDistDivisor;
-  uint16_t WrmTravelWarpSpeed;
-  int32_t WrmTravelCloaked;
-  uint16_t WrmEntryPowerX100;
-  int32_t CPEnableGive;
-  int32_t AllowTowCloakedShips;
-  std::array<uint16_t, 11> RobCloakedChance;
-  std::array<uint16_t, 11> UnitsPerTorpRate;
-  int32_t AllowESBonusAgainstPlanets;
-  std::array<uint16_t, 11> ShipCloneCostRate;
-  int32_t AllowHyperjumpGravWells;
-  uint16_t NativeCombatSurvivalRate;
-  int32_t AllowPrivateerTowCapture;
-  int32_t AllowCrystalTowCapture;
-  char GameName[32];
-  int32_t RoundGravityWells;
-  int32_t CPEnableSend;
-  int32_t CumulativePillaging;
-  int32_t AllowInterceptAttack;
-  std::array<uint16_t, 11> RaceGrowthRate;
-  std::array<uint16_t, 11> ProductionRate;
-  std::array<int16_t, 11> MineOddsWarpBonusX100;
-  std::array<int16_t, 11> CloakMineOddsWarpBonusX100;
-  std::array<int16_t, 11> WebMineOddsWarpBonusX100;
-  std::array<uint16_t, 11> MineTravelSafeWarp;
-  std::array<uint16_t, 11> CloakedMineTravelSafeWarp;
-  std::array<uint16_t, 11> WebMineTravelSafeWarp;
-  int32_t AllowCloakFailMessages;
-  int32_t TonsScoreCountsPlanets;
-  int32_t AllowExtendedMissions;
-  uint16_t ExtMissionsStartAt;
-  uint16_t WormholeUFOsStartAt;
-  uint16_t MaxShipsHissing;
-  uint16_t SpyDetectionChance;
-  int32_t MapTruehullByPlayerRace;
-  int32_t AllowWraparoundMap;
-  std::array<uint16_t, 4> WraparoundRectangle;
-  int32_t CPEnableRemote;
-  int32_t AllowAlliedChunneling;
-  std::array<uint16_t, 11> ColonistTaxRate;
-  std::array<uint16_t, 11> NativeTaxRate;
-  int32_t AllowAlternativeTowing;
-  int32_t AllowBeamUpClans;
-  int32_t AllowBeamUpMultiple;
-  std::array<uint16_t, 11> DamageLevelForTerraformFail;
-  std::array<uint16_t, 11> DamageLevelForAntiCloakFail;
-  std::array<uint16_t, 11> DamageLevelForChunnelFail;
-  std::array<uint16_t, 11> DamageLevelForHyperjumpFail;
-  std::array<uint16_t, 11> MinimumChunnelDistance;
-  std::array<uint16_t, 11> TowStrengthEngineScale;
-  std::array<uint16_t, 11> TowStrengthDistanceScale;
-  int32_t AllowPriorityBuild;
-  std::array<uint16_t, 11> SBQBuildPALBoost;
-  std::array<uint16_t, 11> SBQNewBuildPALBoost;
-  std::array<uint16_t, 11> SBQPointsForAging;
-  std::array<uint16_t, 11> SBQBuildChangePenalty;
-  std::array<uint16_t, 11> SBQBoostExpX100;
-  std::array<uint16_t, 11> PALDecayPerTurn;
-  std::array<uint16_t, 11> PALPlayerRate;
-  std::array<uint16_t, 11> PALCombatAggressor;
-  std::array<uint16_t, 11> PALAggressorPointsPer10KT;
-  std::array<uint16_t, 11> PALOpponentPointsPer10KT;
-  std::array<uint16_t, 11> PALAggressorKillPointsPer10KT;
-  std::array<uint16_t, 11> PALOpponentKillPointsPer10KT;
-  std::array<uint16_t, 11> PALCombatPlanetScaling;
-  std::array<uint16_t, 11> PALCombatBaseScaling;
-  std::array<uint16_t, 11> PALShipCapturePer10Crew;
-  std::array<uint16_t, 11> PALRecyclingPer10KT;
-  std::array<uint16_t, 11> PALBoardingPartyPer10Crew;
-  std::array<uint16_t, 11> PALGroundAttackPer100Clans;
-  std::array<uint16_t, 11> PALGloryDevice;
-  std::array<uint16_t, 11> PALGloryDamagePer10KT;
-  std::array<uint16_t, 11> PALImperialAssault;
-  std::array<uint16_t, 11> PALRGA;
-  std::array<uint16_t, 11> PALPillage;
-  int32_t PALIncludesESB;
-  std::array<int32_t, 11> FilterPlayerMessages;
-  int32_t AlternativeAntiCloak;
-  std::array<int32_t, 11> AntiCloakImmunity;
-  int32_t AllowMoreThan500Minefields;
-  uint16_t NumMinefields;
-  std::array<uint16_t, 11> PALShipMinekillPer10KT;
-  std::array<uint16_t, 11> MaximumMinefieldsPerPlayer;
-  int32_t MineIdNeedsPermission;
-  int32_t BuildQueue;
-  std::array<uint16_t, 11> PBPCostPer100KT;
-  std::array<uint16_t, 11> PBPMinimumCost;
-  std::array<uint16_t, 11> PBPCloneCostRate;
-  int32_t AllowShipNames;
-  int32_t BuildPointReport;
-  int32_t AlternativeMinesDestroyMines;
-  uint16_t NumShips;
-  int32_t ExtendedSensorSweep;
-  std::array<uint16_t, 11> ColonistCombatSurvivalRate;
-  uint16_t NewNativesPerTurn;
-  std::array<uint32_t, 2> NewNativesPopulationRange;
-  std::array<uint16_t, 9> NewNativesRaceRate;
-  std::array<uint16_t, 9> NewNativesGovernmentRate;
-  std::array<uint16_t, 11> PlayerSpecialMission;
-  int32_t TowedShipsCooperate;
-  uint16_t WrmScanRange;
-  std::array<uint16_t, 11> FuelUsagePerFightFor100KT;
-  std::array<uint16_t, 11> FuelUsagePerTurnFor100KT;
-  int32_t CPEnableEnemies;
-  int32_t CPEnableShow;
-  int32_t CPEnableRefit;
-  uint16_t NumExperienceLevels;
-  std::array<uint32_t, 10> ExperienceLevels;
-  char ExperienceLevelNames[256];
-  std::array<uint16_t, 11> EPRecrewScaling;
-  std::array<uint16_t, 11> EPShipAging;
-  std::array<uint16_t, 11> EPPlanetAging;
-  std::array<uint16_t, 11> EPShipMovement100LY;
-  std::array<uint16_t, 11> EPShipHyperjump;
-  std::array<uint16_t, 11> EPShipChunnel;
-  std::array<uint16_t, 11> EPCombatKillScaling;
-  std::array<uint16_t, 11> EPCombatDamageScaling;
-  std::array<uint16_t, 11> EPShipAlchemy100KT;
-  std::array<uint16_t, 11> EPCombatBoostRate;
-  std::array<uint16_t, 11> EPCombatBoostLevel;
-  std::array<uint16_t, 11> EPTrainingScale;
-  std::array<int16_t, 10> EModBayRechargeRate;
-  std::array<int16_t, 10> EModBayRechargeBonus;
-  std::array<int16_t, 10> EModBeamRechargeRate;
-  std::array<int16_t, 10> EModBeamRechargeBonus;
-  std::array<int16_t, 10> EModTubeRechargeRate;
-  std::array<int16_t, 10> EModBeamHitFighterCharge;
-  std::array<int16_t, 10> EModTorpHitOdds;
-  std::array<int16_t, 10> EModBeamHitOdds;
-  std::array<int16_t, 10> EModBeamHitBonus;
-  std::array<int16_t, 10> EModStrikesPerFighter;
-  std::array<int16_t, 10> EModFighterBeamExplosive;
-  std::array<int16_t, 10> EModFighterBeamKill;
-  std::array<int16_t, 10> EModFighterMovementSpeed;
-  std::array<int16_t, 10> EModMaxFightersLaunched;
-  std::array<int16_t, 10> EModTorpHitBonus;
-  std::array<int16_t, 10> EModTubeRechargeBonus;
-  std::array<int16_t, 10> EModExtraFighterBays;
-  std::array<int16_t, 10> EModEngineShieldBonusRate;
-  std::array<int16_t, 10> EModShieldDamageScaling;
-  std::array<int16_t, 10> EModShieldKillScaling;
-  std::array<int16_t, 10> EModHullDamageScaling;
-  std::array<int16_t, 10> EModCrewKillScaling;
-  std::array<int16_t, 10> EModMineHitOddsBonus;
-  std::array<uint16_t, 11> BayRechargeRate;
-  std::array<int16_t, 11> BayRechargeBonus;
-  std::array<uint16_t, 11> BeamRechargeRate;
-  std::array<int16_t, 11> BeamRechargeBonus;
-  std::array<uint16_t, 11> TubeRechargeRate;
-  std::array<uint32_t, 11> BeamHitFighterCharge;
-  std::array<uint32_t, 11> BeamHitShipCharge;
-  std::array<uint32_t, 11> TorpFiringRange;
-  std::array<uint32_t, 11> BeamFiringRange;
-  std::array<uint16_t, 11> TorpHitOdds;
-  std::array<uint16_t, 11> BeamHitOdds;
-  std::array<int16_t, 11> BeamHitBonus;
-  std::array<uint16_t, 11> StrikesPerFighter;
-  std::array<uint16_t, 11> FighterKillOdds;
-  std::array<uint16_t, 11> FighterBeamExplosive;
-  std::array<uint16_t, 11> FighterBeamKill;
-  std::array<uint16_t, 11> ShipMovementSpeed;
-  std::array<uint16_t, 11> FighterMovementSpeed;
-  std::array<uint16_t, 11> BayLaunchInterval;
-  std::array<uint16_t, 11> MaxFightersLaunched;
-  int32_t AllowAlternativeCombat;
-  uint16_t StandoffDistance;
-  int32_t PlanetsHaveTubes;
-  std::array<uint16_t, 11> PlanetaryTorpsPerTube;
-  int32_t FireOnAttackFighters;
-  std::array<int16_t, 11> TorpHitBonus;
-  std::array<int16_t, 11> TubeRechargeBonus;
-  std::array<uint16_t, 11> ShieldDamageScaling;
-  std::array<uint16_t, 11> HullDamageScaling;
-  std::array<uint16_t, 11> CrewKillScaling;
-  std::array<uint16_t, 11> ShieldKillScaling;
-  std::array<uint16_t, 11> ExtraFighterBays;
-  std::array<uint32_t, 11> BeamHitFighterRange;
-  std::array<uint32_t, 11> FighterFiringRange;
+#define ZM_HOST_OPTION(name, count, type, ...) HostField<HostOptionType::type, count> name;
+#include "gamedata/host_option_list.h"
+#undef ZM_HOST_OPTION
 };
 
 // The block exists between DataStoreInit and DataStoreExit; it is created

@@ -1,5 +1,6 @@
-// The table of the 300 host options: name, element count, type, accepted
-// range, fill flag, default text and where the values live in HostConfig.
+// The table of the host options, made from the rows of
+// gamedata/host_option_list.h: name, element count, type, accepted range,
+// fill flag, default text and where the values live in HostConfig.
 // Also the option lookup (letter case ignored, old names accepted as aliases)
 // and the keyword matching shared by all keyword types.
 #pragma once
@@ -9,17 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-enum class HostOptionType : int32_t {
-  Unsigned16 = 0,
-  Signed16 = 1,
-  Unsigned32 = 2,
-  Boolean = 3,
-  Language = 4,
-  ScoringMethod = 5,
-  String = 6,
-  BuildQueue = 7,
-  Tristate = 8,
-};
+#include "gamedata/hostconfig.h"
 
 struct HostOption {
   const char* Name;
@@ -33,7 +24,11 @@ struct HostOption {
   std::size_t Size;     // bytes of all elements in HostConfig
 };
 
-constexpr int kHostOptionCount = 300;
+constexpr int kHostOptionCount = 0
+#define ZM_HOST_OPTION(...) +1
+#include "gamedata/host_option_list.h"
+#undef ZM_HOST_OPTION
+    ;
 extern const std::array<HostOption, kHostOptionCount> HostOptionTable;
 
 // Bytes of one element of an option of this type in HostConfig.

@@ -1,4 +1,4 @@
-// The host configuration: the 300 host options (settings/host_options.h)
+// The host configuration: the host options (settings/host_options.h)
 // parsed from their default texts and from the host's zconfig.src and
 // shiplist.txt into HostConfig (gamedata/hostconfig.h), and the few options
 // the generator shares with its own settings. Every message names the file as
