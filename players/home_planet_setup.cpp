@@ -15,22 +15,14 @@ namespace {
 bool IsUsable(uint16_t id) { return id != 0 && id <= kPlanetCount && PlanetExists(id) && PlanetPresent[id]; }
 
 void ApplyHomePlanetTemplate(uint16_t id, const HomePlanetTemplate& t) {
-  SetPlanetMines(id, static_cast<uint16_t>(t[1]));
-  SetPlanetFactories(id, static_cast<uint16_t>(t[2]));
-  SetPlanetDefence(id, static_cast<uint16_t>(t[3]));
-  SetPlanetColonistHappy(id, static_cast<int16_t>(static_cast<uint16_t>(t[6])));
-  SetPlanetColonistTax(id, static_cast<uint16_t>(t[7]));
-  SetPlanetCargo(id, CargoColonists, static_cast<uint32_t>(t[0]) * 100);
-  SetPlanetCargo(id, CargoSupplies, static_cast<uint32_t>(t[5]));
-  SetPlanetCargo(id, CargoMegacredits, static_cast<uint32_t>(t[4]));
-}
-
-void ClearHomePlanetNatives(uint16_t id) {
-  SetPlanetNatives(id, 0);
-  SetPlanetNativeRace(id, 0);
-  SetPlanetNativeGovernment(id, 0);
-  SetPlanetNativeTax(id, 0);
-  SetPlanetNativeHappy(id, Settings.DefaultNativesHappy);
+  SetPlanetMines(id, static_cast<uint16_t>(t[HomeMines]));
+  SetPlanetFactories(id, static_cast<uint16_t>(t[HomeFactories]));
+  SetPlanetDefence(id, static_cast<uint16_t>(t[HomeDefence]));
+  SetPlanetColonistHappy(id, static_cast<int16_t>(static_cast<uint16_t>(t[HomeColonistHappy])));
+  SetPlanetColonistTax(id, static_cast<uint16_t>(t[HomeColonistTax]));
+  SetPlanetCargo(id, CargoColonists, static_cast<uint32_t>(t[HomeClans]) * 100);
+  SetPlanetCargo(id, CargoSupplies, static_cast<uint32_t>(t[HomeSupplies]));
+  SetPlanetCargo(id, CargoMegacredits, static_cast<uint32_t>(t[HomeMegacredits]));
 }
 
 uint32_t TemplatePopulation(uint16_t id, uint32_t race, int32_t clans) {
@@ -50,24 +42,29 @@ uint32_t TemplatePopulation(uint16_t id, uint32_t race, int32_t clans) {
 
 // Natives of a template that names race `race` (1..9).
 void SettleTemplateNatives(uint16_t id, uint32_t race, const PlanetTemplate& n) {
-  SetPlanetNatives(id, TemplatePopulation(id, race, n[2]));
-  if (GetPlanetNatives(id) < 100) return ClearHomePlanetNatives(id);
+  SetPlanetNatives(id, TemplatePopulation(id, race, n[TemplateNativeClans]));
+  if (GetPlanetNatives(id) < 100) return ClearPlanetNatives(id, Settings.DefaultNativesHappy);
   SetPlanetNativeRace(id, race);
-  SetPlanetNativeGovernment(id, n[1] != -1 ? static_cast<uint32_t>(n[1]) : PickWeighted(Settings.NativeGovFrequencies));
-  SetPlanetNativeHappy(id, n[3] != -1 ? static_cast<int16_t>(n[3]) : Settings.DefaultNativesHappy);
-  SetPlanetNativeTax(id, n[4] != -1 ? static_cast<uint16_t>(n[4]) : 0);
+  const int32_t government = n[TemplateNativeGovernment];
+  SetPlanetNativeGovernment(
+      id, government != -1 ? static_cast<uint32_t>(government) : PickWeighted(Settings.NativeGovFrequencies));
+  const int32_t happy = n[TemplateNativeHappy];
+  SetPlanetNativeHappy(id, happy != -1 ? static_cast<int16_t>(happy) : Settings.DefaultNativesHappy);
+  const int32_t tax = n[TemplateNativeTax];
+  SetPlanetNativeTax(id, tax != -1 ? static_cast<uint16_t>(tax) : 0);
 }
 
 void ApplyPlanetTemplate(uint16_t id, const PlanetTemplate& n) {
-  int32_t race = n[0];
+  int32_t race = n[TemplateNativeRace];
   if (race == -1) race = static_cast<int32_t>(PickWeighted(Settings.NativeTypeFrequencies));
   if (race > 0) {
     SettleTemplateNatives(id, static_cast<uint32_t>(race), n);
   } else if (race == 0) {
-    ClearHomePlanetNatives(id);  // also where every weight of the draw is 0
+    ClearPlanetNatives(id, Settings.DefaultNativesHappy);  // also where every weight of the draw is 0
   }
   // Any other value: no PLANETk given, the generated natives stay.
-  if (Settings.NoAmorphousOnHomePlanets && GetPlanetNativeRace(id) == 5) ClearHomePlanetNatives(id);
+  if (Settings.NoAmorphousOnHomePlanets && GetPlanetNativeRace(id) == 5)
+    ClearPlanetNatives(id, Settings.DefaultNativesHappy);
 }
 
 void SetUpHomePlanet(int player, int position, uint16_t id) {

@@ -48,11 +48,13 @@ ZM_KEY(Password11, std::string, KeyText, 0, 0, "none", Required)
 // and the alternate ranges.
 ZM_KEY(PlanetCoreUsualFrequency, MineralPercents, KeyFourIntegers, 0, 100, "65, 75, 85, 95", Required)
 ZM_KEY(PlanetCoreRangesUsual, MineralRanges, KeyEightIntegers, 0, 32767, "0, 0, 0, 0, 700, 500, 500, 200", Required)
-ZM_KEY(PlanetCoreRangesAlternate, MineralRanges, KeyEightIntegers, 0, 32767, "0, 0, 0, 0, 12000, 12000, 12000, 12000", Required)
+ZM_KEY(PlanetCoreRangesAlternate, MineralRanges, KeyEightIntegers, 0, 32767,
+       "0, 0, 0, 0, 12000, 12000, 12000, 12000", Required)
 
 // Natives.
 ZM_KEY(NativesOnPlanetFrequency, int32_t, KeyInteger, 0, 1000, "60", Required)
-ZM_KEY(NativeTypeFrequencies, NativeRaceValues, KeyNineIntegers, 0, 1000, "50, 50, 50, 50, 100, 50, 50, 50, 50", Required)
+ZM_KEY(NativeTypeFrequencies, NativeRaceValues, KeyNineIntegers, 0, 1000,
+       "50, 50, 50, 50, 100, 50, 50, 50, 50", Required)
 ZM_KEY(NativeGovFrequencies, NativeRaceValues, KeyNineIntegers, 0, 1000, "25, 50, 50, 50, 75, 50, 50, 50, 25", Required)
 ZM_KEY(NativeRange, SettingsPair, KeyTwoIntegers, 0, 160000, "250, 10000", Required)
 
@@ -180,7 +182,7 @@ ZM_KEY(IonStormsCenterRange, SettingsRectangle, KeyFourIntegers, 0, 32767, "1000
 // Further owned planets: the home planet template used where no
 // HOMEPLANETn is given (clans, mines, factories, defence posts,
 // megacredits, supplies, colonist happiness, colonist tax).
-ZM_KEY(DefaultHomePlanet, HomePlanetValues, KeyEightIntegers, 0, 32767, "1000,10,100,5,0,0,80,6", Unreported)
+ZM_KEY(DefaultHomePlanet, HomePlanetTemplate, KeyEightIntegers, 0, 32767, "1000,10,100,5,0,0,80,6", Unreported)
 ZM_KEY(AllPlayerPlanetsTheSame, bool, KeyYesNo, 0, 0, "No", Required)
 ZM_KEY(BaseFreeEngines, PlayerSwitches, KeyPlayersYesNo, 0, 0, "Yes", Required)
 ZM_KEY(BaseFreeBeams, PlayerSwitches, KeyPlayersYesNo, 0, 0, "Yes", Required)

@@ -25,6 +25,7 @@
 
 #include "gamedata/gameheader.h"  // kPlayerCount, shared with the game header
 #include "settings/generator_keys.h"
+#include "settings/templates.h"  // HomePlanetTemplate
 #include "settings/value_parsing.h"
 
 constexpr int kMaxHullList = 20;        // FreeShipsHull holds at most this many
@@ -44,8 +45,6 @@ using MineralRanges = std::array<int32_t, 8>;
 using NativeRaceValues = std::array<int32_t, 9>;
 // One percentage per mineral N, T, D, M.
 using MineralPercents = std::array<int32_t, 4>;
-// The eight values of a home planet template (settings/templates.h).
-using HomePlanetValues = std::array<int32_t, 8>;
 // Hull types, FreeShipsHullCount of them in use.
 using HullList = std::array<int32_t, kMaxHullList>;
 

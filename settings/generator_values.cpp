@@ -52,7 +52,7 @@ bool HasValidShape(const GeneratorKey& row, const std::vector<int64_t>& n) {
                     "IonStormsCenterRange"})) {
     return n[0] <= n[2] && n[1] <= n[3];
   }
-  if (NameIs(row, "DefaultHomePlanet")) return n[7] <= 100;
+  if (NameIs(row, "DefaultHomePlanet")) return n[HomeColonistTax] <= kMaxTaxRate;
   return true;
 }
 

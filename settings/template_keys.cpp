@@ -14,6 +14,8 @@
 #include "core/escape.h"
 #include "core/integer_reader.h"
 #include "core/messages.h"
+#include "gamedata/gameheader.h"
+#include "gamedata/specs.h"
 #include "settings/generator_values.h"
 #include "settings/templates.h"
 #include "settings/value_parsing.h"
@@ -43,7 +45,8 @@ int64_t LeadingNumber(const std::string& text, std::size_t from) {
 // -1..10, beams -1..20, launchers -1..20; hull and engine type 0 name no
 // part and are refused too.
 bool ShipValuesInRange(const std::vector<int64_t>& values) {
-  static constexpr std::array<int64_t, ShipValueCount> kMax = {105, 9, 10, 10, 20, 20};
+  static constexpr std::array<int64_t, ShipValueCount> kMax = {kHullCount, kEngineCount,    kBeamCount,
+                                                               kTorpCount, kMaxShipWeapons, kMaxShipWeapons};
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (values[i] < -1 || values[i] > kMax[i]) return false;
     if ((i == ShipHullType || i == ShipEngineType) && values[i] == 0) return false;
@@ -88,7 +91,7 @@ TemplateKeyResult AppendTemplateReference(RaceShip entry, const char* value) {
 }
 
 TemplateKeyResult AssignRaceShip(const char* key, int64_t race, int64_t ship, const char* value) {
-  if (race < 1 || race > 11 || ship < 1 || ship > kMaxShipTemplates) return RefuseKey(key);
+  if (race < 1 || race > kPlayerCount || ship < 1 || ship > kMaxShipTemplates) return RefuseKey(key);
   RaceShip entry;
   entry.Ship = static_cast<int32_t>(ship);
   entry.Race = static_cast<int32_t>(race);
@@ -143,8 +146,8 @@ int TemplateNumber(const std::string& upper, const char* prefix) {
 }
 
 TemplateKeyResult AssignPlanetTemplate(int n, const char* value) {
-  static constexpr std::array<int64_t, 5> kMin = {-2, -1, -1, -1, -1};
-  static constexpr std::array<int64_t, 5> kMax = {9, 9, 154000, 100, 100};
+  static constexpr std::array<int64_t, PlanetTemplateColumnCount> kMin = {-2, -1, -1, -1, -1};
+  static constexpr std::array<int64_t, PlanetTemplateColumnCount> kMax = {9, 9, 154000, 100, kMaxTaxRate};
   const std::vector<int64_t> values = ReadIntegerList(value);
   if (values.size() != kMin.size()) return Refuse(kIllegalIntegerMessage);
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -157,8 +160,8 @@ TemplateKeyResult AssignPlanetTemplate(int n, const char* value) {
 // Eight values 0..32767; the last one is a colonist tax, 0..100.
 TemplateKeyResult AssignHomePlanetTemplate(int n, const char* value) {
   const std::vector<int64_t> values = ReadIntegerList(value);
-  if (values.size() != HomePlanetTemplate{}.size()) return Refuse(kIllegalIntegerMessage);
-  if (!AllWithin(values, 0, 32767) || values[7] > 100) return Refuse(kOutOfRangeMessage);
+  if (values.size() != static_cast<std::size_t>(HomePlanetColumnCount)) return Refuse(kIllegalIntegerMessage);
+  if (!AllWithin(values, 0, 32767) || values[HomeColonistTax] > kMaxTaxRate) return Refuse(kOutOfRangeMessage);
   for (std::size_t i = 0; i < values.size(); ++i) HomePlanetTemplates[n][i] = static_cast<int32_t>(values[i]);
   HomePlanetDefined[n] = true;
   return TemplateAccepted;

@@ -39,14 +39,36 @@ struct RaceShip {
   ShipValues Values = kShipValuesNotGiven;
 };
 
-// PLANETn: native race, native government, native clans, native happiness,
-// native tax; all -2 when not given.
-using PlanetTemplate = std::array<int32_t, 5>;
+// The beams and the torpedo launchers a ship template may name.
+constexpr int kMaxShipWeapons = 20;
+
+// The columns of a PLANETn template; all -2 when not given.
+enum PlanetTemplateColumn : int {
+  TemplateNativeRace = 0,
+  TemplateNativeGovernment,
+  TemplateNativeClans,
+  TemplateNativeHappy,
+  TemplateNativeTax,
+  PlanetTemplateColumnCount
+};
+using PlanetTemplate = std::array<int32_t, PlanetTemplateColumnCount>;
 constexpr PlanetTemplate kPlanetTemplateNotGiven = {-2, -2, -2, -2, -2};
 
-// HOMEPLANETn: clans, mines, factories, defence posts, megacredits,
-// supplies, colonist happiness, colonist tax.
-using HomePlanetTemplate = std::array<int32_t, 8>;
+// The columns of a HOMEPLANETn template and of DefaultHomePlanet.
+enum HomePlanetColumn : int {
+  HomeClans = 0,
+  HomeMines,
+  HomeFactories,
+  HomeDefence,
+  HomeMegacredits,
+  HomeSupplies,
+  HomeColonistHappy,
+  HomeColonistTax,
+  HomePlanetColumnCount
+};
+using HomePlanetTemplate = std::array<int32_t, HomePlanetColumnCount>;
+// A tax rate is a percentage.
+constexpr int32_t kMaxTaxRate = 100;
 
 extern std::array<ShipTemplate, kMaxShipTemplates + 1> ShipTemplates;  // [1..999]
 extern std::vector<RaceShip> RaceShips;  // file order, at most kMaxRaceShips
