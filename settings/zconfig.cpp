@@ -10,6 +10,7 @@
 #include "core/messages.h"
 #include "gamedata/enum.h"
 #include "gamedata/hostconfig.h"
+#include "gamedata/ships.h"
 #include "settings/generator_keys.h"
 #include "settings/generator_settings.h"
 #include "settings/host_options.h"
@@ -17,7 +18,7 @@
 #include "settings/section_reader.h"
 #include "settings/shared_options.h"
 
-int32_t ShipLimit = 500;
+int32_t ShipLimit = kMinShipRecords;
 
 namespace {
 
@@ -95,6 +96,6 @@ void ReadHostConfig() {
   CheckWrapRectangle();
   LoadWrapGeometry();
   PrintInfo("Reading file : %s, section : %%ZCONFIG", kConfigFile);
-  ShipLimit = Options.Zorax4 ? GetHostConfig().NumShips : 500;
+  ShipLimit = Options.Zorax4 ? GetHostConfig().NumShips : kMinShipRecords;
   CopySharedOptions();
 }
