@@ -45,7 +45,8 @@ inline constexpr IntegerRule kWholeInt64 = {IntegerOverflow::Refuse64, false, tr
 // A signed number and nothing else, saturated: the numbers of a map mask.
 inline constexpr IntegerRule kWholeSaturated = {IntegerOverflow::Saturate64, false, true, true};
 // Blanks before, a signed number, nothing after, refused beyond 64 bits: an
-// environment variable holding a number.
+// environment variable holding a number, and the numbers of the options and
+// files of zenotune and zenoview.
 inline constexpr IntegerRule kPaddedInt64 = {IntegerOverflow::Refuse64, true, true, true};
 
 struct IntegerRead {

@@ -4,12 +4,12 @@
 #include <strings.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
+#include "core/integer_reader.h"
 #include "core/version.h"
 #include "random/ranmar.h"
 #include "tools/zenotune/run_pool.h"
@@ -55,21 +55,13 @@ constexpr const char* kUsage =
     "  --best K          how many of the fairest seeds to show (default 5); the median\n"
     "                    seed is shown as well\n";
 
-std::optional<int64_t> WholeNumber(const char* text) {
-  char* end = nullptr;
-  errno = 0;
-  const long long value = std::strtoll(text, &end, 10);
-  if (errno != 0 || end == text || *end != '\0') return std::nullopt;
-  return value;
-}
-
 // A number option within min..max; empty text when it is one, else the
 // complaint.
 template <typename Number>
 std::string NumberOption(const char* option, const char* text, int64_t min, int64_t max, Number& target) {
-  const std::optional<int64_t> value = WholeNumber(text);
-  if (value && *value >= min && *value <= max) {
-    target = static_cast<Number>(*value);
+  const std::optional<IntegerRead> value = ReadInteger(text, kPaddedInt64);
+  if (value && value->value >= min && value->value <= max) {
+    target = static_cast<Number>(value->value);
     return "";
   }
   return std::string(option) + " wants a whole number from " + std::to_string(min) + " to " + std::to_string(max) +

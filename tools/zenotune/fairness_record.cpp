@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/files.h"
+#include "core/integer_reader.h"
 #include "core/messages.h"
 #include "gamedata/datastore.h"
 #include "settings/zconfig.h"
@@ -29,10 +30,9 @@ std::string FormatFairnessRecord(const FairnessTable& table) {
 namespace {
 
 bool ReadWhole(const std::string& text, int& value) {
-  char* end = nullptr;
-  const long number = std::strtol(text.c_str(), &end, 10);
-  if (end == text.c_str() || *end != '\0' || number < 0 || number > 11) return false;
-  value = static_cast<int>(number);
+  const std::optional<IntegerRead> number = ReadInteger(text, kPaddedInt64);
+  if (!number || number->value < 0 || number->value > 11) return false;
+  value = static_cast<int>(number->value);
   return true;
 }
 

@@ -1,9 +1,9 @@
 #include "tools/zenotune/sweep_axis.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <optional>
 
+#include "core/integer_reader.h"
 #include "settings/generator_keys.h"
 #include "settings/generator_settings.h"
 #include "settings/generator_values.h"
@@ -37,15 +37,6 @@ const char* KindOf(KeyType type) {
   }
 }
 
-std::optional<int64_t> ReadWholeNumber(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  errno = 0;
-  char* end = nullptr;
-  const long long value = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || end == text.c_str()) return std::nullopt;
-  return value;
-}
-
 // From:To:Step, From:To or Value.
 std::string ReadRange(const std::string& text, std::vector<int64_t>& values) {
   std::vector<std::string> parts;
@@ -59,9 +50,9 @@ std::string ReadRange(const std::string& text, std::vector<int64_t>& values) {
   if (parts.size() > 3) return "'" + text + "' is not a range: " + form + ".";
   std::vector<int64_t> numbers;
   for (const std::string& part : parts) {
-    const std::optional<int64_t> number = ReadWholeNumber(part);
+    const std::optional<IntegerRead> number = ReadInteger(part, kPaddedInt64);
     if (!number) return "'" + text + "' is not a range: " + form + ".";
-    numbers.push_back(*number);
+    numbers.push_back(number->value);
   }
   const int64_t from = numbers[0];
   const int64_t to = numbers.size() > 1 ? numbers[1] : from;
@@ -118,9 +109,10 @@ std::string ReadKeyPart(const std::string& keyText, SweepAxis& axis, const Gener
   const std::size_t dot = keyText.find('.');
   if (dot != std::string::npos) {
     name = keyText.substr(0, dot);
-    const std::optional<int64_t> number = ReadWholeNumber(keyText.substr(dot + 1));
-    if (!number || *number < 1 || *number > 99) return "'" + keyText + "': the number after the dot must be 1 or more.";
-    axis.Component = static_cast<int>(*number);
+    const std::optional<IntegerRead> number = ReadInteger(keyText.substr(dot + 1), kPaddedInt64);
+    if (!number || number->value < 1 || number->value > 99)
+      return "'" + keyText + "': the number after the dot must be 1 or more.";
+    axis.Component = static_cast<int>(number->value);
   }
   row = FindGeneratorKey(name.c_str());
   if (row == nullptr) return "unknown key '" + name + "': it is not a key of the %ZENOMAP section.";

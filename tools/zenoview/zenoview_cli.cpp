@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/files.h"
+#include "core/integer_reader.h"
 #include "core/messages.h"
 #include "core/version.h"
 #include "gamedata/datastore.h"
@@ -99,10 +100,9 @@ bool HasSuffix(const std::string& path, std::initializer_list<const char*> suffi
 }
 
 bool ParseNumber(const char* text, int low, int high, int& value) {
-  char* end = nullptr;
-  const long number = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || number < low || number > high) return false;
-  value = static_cast<int>(number);
+  const std::optional<IntegerRead> number = ReadInteger(text, kPaddedInt64);
+  if (!number || number->value < low || number->value > high) return false;
+  value = static_cast<int>(number->value);
   return true;
 }
 
