@@ -28,7 +28,8 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The libFuzzer targets (clang), in build-fuzz/fuzz/fuzz_<target>.
-fuzz: | deps
+fuzz:
+	@scripts/install-deps fuzz
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DZENOMAP_BUILD_FUZZ=ON -DZENOMAP_BUILD_TESTS=OFF -DZENOMAP_BUILD_BENCH=OFF
 	cmake --build build-fuzz -j $(JOBS)
 
