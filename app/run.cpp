@@ -41,6 +41,7 @@ void EmptyGlobalTables() {
   ResetBasePlanets();
   GameDirectory = ".";
   RootDirectory = ".";
+  DataDirectory.clear();
 }
 
 void OpenLogFile() {

@@ -10,6 +10,7 @@
 
 std::string GameDirectory = ".";
 std::string RootDirectory = ".";
+std::string DataDirectory;
 
 namespace {
 
@@ -74,6 +75,12 @@ FILE* OpenForRead(const char* name, int flags) {
   if (stream == nullptr && !(flags & Optional))
     FatalError("unable to open '%s' for reading", lastPath.c_str());
   return stream;
+}
+
+FILE* OpenInDirectory(const std::string& directory, const char* name, int flags) {
+  ZM_ASSERT(name != nullptr);
+  std::string path;
+  return TryDirectory(directory, name, (flags & TextMode) ? "rt" : "rb", path);
 }
 
 FILE* OpenForWrite(const char* name, int flags) {

@@ -1,5 +1,5 @@
 // File access in the game and root directories. Every file of the system is
-// opened through these three operations, which join a directory and a name
+// opened through these operations, which join a directory and a name
 // ("%s/%s"), pick the open mode from the flags and either stop the run or
 // return nothing when the file cannot be opened.
 #pragma once
@@ -10,6 +10,9 @@
 
 extern std::string GameDirectory;  // "." until the command line sets it
 extern std::string RootDirectory;  // "." until the command line sets it
+// The installed game data, where global data files are looked for last when
+// the command line names no root directory; empty when there is none.
+extern std::string DataDirectory;
 
 enum OpenFlags : int {
   InGameDir = 1,
@@ -32,6 +35,10 @@ FILE* OpenForWrite(const char* name, int flags);
 // As OpenForWrite, mode r+ with ExistingFile, else w+. Returns null only with
 // Optional; otherwise stops with "unable to open '%s' for update: %s".
 FILE* OpenForUpdate(const char* name, int flags);
+
+// Opens name for reading from one given directory (under the name, then in
+// upper case), in text mode with TextMode; null when it is not there.
+FILE* OpenInDirectory(const std::string& directory, const char* name, int flags);
 
 // The path a name has in a directory: "%s/%s".
 std::string JoinPath(const std::string& directory, const char* name);
