@@ -35,7 +35,8 @@ fuzz:
 
 # The Debian package (a stripped Release build for /usr, the programs in
 # /usr/games), in $(PACKAGE_BUILD)/zenomap_<version>_<architecture>.deb.
-package: | deps
+package:
+	@scripts/install-deps package
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF -DZENOMAP_BUILD_BENCH=OFF
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
@@ -44,4 +45,4 @@ demo: build
 	scripts/demo $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(PACKAGE_BUILD)
