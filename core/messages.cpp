@@ -99,6 +99,7 @@ void AssertionFailed(const char* module, int line) {
 void SetLogStream(FILE* log) { logStream = log; }
 FILE* GetLogStream() { return logStream; }
 void SetConsoleStream(FILE* console) { consoleStream = console; }
+FILE* GetConsoleStream() { return consoleStream; }
 
 bool IsOutOfMemory() { return outOfMemory; }
 void MarkOutOfMemory() { outOfMemory = true; }

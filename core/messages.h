@@ -40,6 +40,8 @@ FILE* GetLogStream();
 
 // Where console output goes: standard output unless a test redirects it.
 void SetConsoleStream(FILE* console);
+// The stream set last (null: standard output), so that a caller can put it back.
+FILE* GetConsoleStream();
 
 // Set once an allocation has failed; from then on nothing is formatted or
 // allocated again (see core/memory.h).
