@@ -119,6 +119,11 @@ Lookup SearchForReading(const char* name, int flags, ReadAttempt& attempt) {
   return found;
 }
 
+[[noreturn]] void StopAtRefusedFile(const ReadAttempt& attempt) {
+  FatalError("unable to open '%s' for reading: %s", EscapeControlBytes(attempt.path).c_str(),
+             attempt.reason.c_str());
+}
+
 const std::string& WriteDirectory(int flags) {
   return (flags & InGameDir) ? GameDirectory : RootDirectory;
 }
@@ -143,18 +148,17 @@ FILE* OpenForRead(const char* name, int flags) {
   ZM_ASSERT((flags & (InGameDir | InRootDir | InGameThenRoot)) != 0);
   ReadAttempt attempt;
   const Lookup found = SearchForReading(name, flags, attempt);
-  if (found == Lookup::Refused)
-    FatalError("unable to open '%s' for reading: %s", EscapeControlBytes(attempt.path).c_str(),
-               attempt.reason.c_str());
+  if (found == Lookup::Refused) StopAtRefusedFile(attempt);
   if (found == Lookup::Absent && !(flags & Optional))
     FatalError("unable to open '%s' for reading", EscapeControlBytes(attempt.path).c_str());
   return attempt.stream;
 }
 
-FILE* OpenInDirectory(const std::string& directory, const char* name, int flags) {
+FILE* OpenInDirectory(const std::string& directory, const char* name) {
   ZM_ASSERT(name != nullptr);
-  std::string path;
-  return TryDirectory(directory, name, (flags & TextMode) ? "rt" : "rb", path);
+  ReadAttempt attempt;
+  if (TryDirectory(directory, name, attempt) == Lookup::Refused) StopAtRefusedFile(attempt);
+  return attempt.stream;
 }
 
 FILE* OpenForWrite(const char* name, int flags) {

@@ -42,9 +42,10 @@ FILE* OpenForWrite(const char* name, int flags);
 // Optional; otherwise stops with "unable to open '%s' for update: %s".
 FILE* OpenForUpdate(const char* name, int flags);
 
-// Opens name for reading from one given directory (under the name, then in
-// upper case), in text mode with TextMode; null when it is not there.
-FILE* OpenInDirectory(const std::string& directory, const char* name, int flags);
+// Opens name for reading from one given directory as OpenForRead does with
+// Optional: null when it is not there; a file that is there but cannot be
+// read stops with the reason.
+FILE* OpenInDirectory(const std::string& directory, const char* name);
 
 // The path a name has in a directory: "%s/%s".
 std::string JoinPath(const std::string& directory, const char* name);

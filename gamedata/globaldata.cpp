@@ -37,7 +37,7 @@ FILE* OpenGlobalFile(const char* name, std::string& path) {
     return stream;
   }
   if (DataDirectory.empty()) return nullptr;
-  FILE* stream = OpenInDirectory(DataDirectory, name, 0);
+  FILE* stream = OpenInDirectory(DataDirectory, name);
   if (stream != nullptr) {
     path = JoinPath(DataDirectory, name);
     NoteDataDirectory();
