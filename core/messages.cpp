@@ -9,6 +9,7 @@ namespace {
 
 FILE* logStream = nullptr;
 FILE* consoleStream = nullptr;
+void (*beforeConsoleOutput)() = nullptr;
 bool outOfMemory = false;
 bool fatalStopsThrow = false;
 std::string* messageBuffer = nullptr;  // created at the first message
@@ -71,6 +72,7 @@ void EmitMessage(const char* prefix, const char* format, va_list values) {
     StopOutOfMemory();
   }
   if (logStream != nullptr) WriteMessage(logStream, prefix, *messageBuffer);
+  if (beforeConsoleOutput != nullptr) beforeConsoleOutput();
   WriteMessage(Console(), prefix, *messageBuffer);
 }
 
@@ -100,6 +102,7 @@ void SetLogStream(FILE* log) { logStream = log; }
 FILE* GetLogStream() { return logStream; }
 void SetConsoleStream(FILE* console) { consoleStream = console; }
 FILE* GetConsoleStream() { return consoleStream; }
+void SetBeforeConsoleOutput(void (*hook)()) { beforeConsoleOutput = hook; }
 
 bool IsOutOfMemory() { return outOfMemory; }
 void MarkOutOfMemory() { outOfMemory = true; }

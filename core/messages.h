@@ -43,6 +43,10 @@ void SetConsoleStream(FILE* console);
 // The stream set last (null: standard output), so that a caller can put it back.
 FILE* GetConsoleStream();
 
+// Called before every message reaches the console (none: null), so that a
+// progress line on the terminal can get out of the way.
+void SetBeforeConsoleOutput(void (*hook)());
+
 // Set once an allocation has failed; from then on nothing is formatted or
 // allocated again (see core/memory.h).
 bool IsOutOfMemory();

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,37 @@ inline void DrainPipes(int outFd, int errFd, ProcessResult& result) {
   }
 }
 
+// Starts arguments[0] (a path; no shell, no search) in workingDirectory with
+// standard input /dev/null and standard output and error on the given
+// descriptors, closing the others named in the child. The child's id, or -1.
+inline pid_t StartChild(const std::vector<std::string>& arguments, const std::string& workingDirectory, int outFd,
+                        int errFd, std::initializer_list<int> closeInChild) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    const int input = open("/dev/null", O_RDONLY);
+    dup2(input, 0);
+    dup2(outFd, 1);
+    dup2(errFd, 2);
+    for (int fd : closeInChild) close(fd);
+    if (chdir(workingDirectory.c_str()) != 0) _exit(126);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  return child;
+}
+
+// The exit status 0..255 of the child; 128 + signal number when killed.
+inline int WaitForStatus(pid_t child) {
+  int waitStatus = 0;
+  if (waitpid(child, &waitStatus, 0) != child) return -1;
+  if (WIFEXITED(waitStatus)) return WEXITSTATUS(waitStatus);
+  if (WIFSIGNALED(waitStatus)) return 128 + WTERMSIG(waitStatus);
+  return -1;
+}
+
 }  // namespace process_runner_detail
 
 // Runs arguments[0] (a path; no shell, no search) with the given arguments
@@ -58,21 +90,8 @@ inline ProcessResult RunProcess(const std::vector<std::string>& arguments,
     close(outPipe[1]);
     return result;
   }
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    const int input = open("/dev/null", O_RDONLY);
-    dup2(input, 0);
-    dup2(outPipe[1], 1);
-    dup2(errPipe[1], 2);
-    close(outPipe[0]);
-    close(errPipe[0]);
-    if (chdir(workingDirectory.c_str()) != 0) _exit(126);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  const pid_t child = process_runner_detail::StartChild(arguments, workingDirectory, outPipe[1], errPipe[1],
+                                                        {outPipe[0], errPipe[0]});
   close(outPipe[1]);
   close(errPipe[1]);
   if (child < 0) {
@@ -81,11 +100,7 @@ inline ProcessResult RunProcess(const std::vector<std::string>& arguments,
     return result;
   }
   process_runner_detail::DrainPipes(outPipe[0], errPipe[0], result);
-  int waitStatus = 0;
-  if (waitpid(child, &waitStatus, 0) == child) {
-    if (WIFEXITED(waitStatus)) result.status = WEXITSTATUS(waitStatus);
-    if (WIFSIGNALED(waitStatus)) result.status = 128 + WTERMSIG(waitStatus);
-  }
+  result.status = process_runner_detail::WaitForStatus(child);
   return result;
 }
 
