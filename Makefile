@@ -11,7 +11,7 @@ PACKAGE_BUILD ?= build-package
 # cmake runs make itself: its "Entering directory" lines would only repeat.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all build demo test deps clean fuzz package
+.PHONY: all build demo test deps clean fuzz package bench-instructions
 
 all: build
 
@@ -43,6 +43,11 @@ package:
 
 demo: build
 	scripts/demo $(BUILD)
+
+# Instruction counts of fixed workloads under callgrind, beside their limits.
+bench-instructions: build
+	@scripts/install-deps bench
+	bench/instructions $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(PACKAGE_BUILD)
