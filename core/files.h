@@ -22,16 +22,25 @@ enum OpenFlags : int {
 };
 
 // REQUIRES: name given; flags hold InGameDir, InRootDir or InGameThenRoot.
-// Tries each directory under the name, then under the name in upper case.
+// A game-directory file this run has written already is read from its
+// staged copy. Tries each directory under the name, then under the name in
+// upper case.
 // Returns null only with Optional; otherwise stops with
 // "unable to open '%s' for reading".
 FILE* OpenForRead(const char* name, int flags);
 // REQUIRES: InGameDir or InRootDir, not InGameThenRoot. Never returns null:
-// stops with "unable to open '%s' for writing: %s".
+// stops with "unable to open '%s' for writing: %s". While the run stages its
+// game (core/staging.h) a game-directory file is its staged copy, which
+// replaces the game's file at the end of a complete run.
 FILE* OpenForWrite(const char* name, int flags);
 // As OpenForWrite, mode r+ with ExistingFile, else w+. Returns null only with
-// Optional; otherwise stops with "unable to open '%s' for update: %s".
+// Optional (errno then says why); otherwise stops with
+// "unable to open '%s' for update: %s".
 FILE* OpenForUpdate(const char* name, int flags);
+// For a file written while the run goes on, such as the log: removes the
+// file (a symbolic or hard link is removed, never written through) and
+// creates it afresh, outside the staging. Stops as OpenForWrite.
+FILE* ReplaceForWrite(const char* name, int flags);
 
 // The path a name has in a directory: "%s/%s".
 std::string JoinPath(const std::string& directory, const char* name);

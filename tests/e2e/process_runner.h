@@ -5,8 +5,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include <string>
 #include <vector>
@@ -46,10 +49,28 @@ inline void DrainPipes(int outFd, int errFd, ProcessResult& result) {
 
 }  // namespace process_runner_detail
 
+// What the child gets beside its arguments.
+struct ChildSetup {
+  std::vector<std::string> Environment;  // NAME=value entries added to the environment
+  long long FileSizeLimit = -1;          // RLIMIT_FSIZE in bytes; -1 leaves it
+};
+
+// In the child after fork: the environment entries and the size limit.
+inline void ApplyChildSetup(const ChildSetup& setup) {
+  for (const std::string& entry : setup.Environment) {
+    const std::size_t equals = entry.find('=');
+    setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
+  }
+  if (setup.FileSizeLimit >= 0) {
+    const rlimit limit = {static_cast<rlim_t>(setup.FileSizeLimit), static_cast<rlim_t>(setup.FileSizeLimit)};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+}
+
 // Runs arguments[0] (a path; no shell, no search) with the given arguments
 // in workingDirectory. Standard input is /dev/null.
-inline ProcessResult RunProcess(const std::vector<std::string>& arguments,
-                                const std::string& workingDirectory) {
+inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory,
+                                const ChildSetup& setup = {}) {
   ProcessResult result;
   int outPipe[2], errPipe[2];
   if (arguments.empty() || pipe(outPipe) != 0) return result;
@@ -70,6 +91,7 @@ inline ProcessResult RunProcess(const std::vector<std::string>& arguments,
     close(outPipe[0]);
     close(errPipe[0]);
     if (chdir(workingDirectory.c_str()) != 0) _exit(126);
+    ApplyChildSetup(setup);
     execv(argv[0], argv.data());
     _exit(127);
   }
