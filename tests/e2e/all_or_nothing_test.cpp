@@ -5,6 +5,7 @@
 #include <sys/file.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct RerunCase {
   bool holdLock = false;  // another process holds the game directory's lock
   long long fileSizeLimit = -1;
 };
+
+void PrintTo(const RerunCase& c, std::ostream* out) { *out << c.name; }
 
 std::string Filled(std::string text, const std::string& game) {
   for (std::size_t at; (at = text.find("<game>")) != std::string::npos;) text.replace(at, 6, game);
