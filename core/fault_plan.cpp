@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -133,6 +134,24 @@ struct FaultCookie {
   bool Counted;
 };
 
+// The streams still open. A stream the process never closes (the log of a
+// run that stops) stays reachable from here until the very end, so the list
+// itself is never destroyed.
+std::vector<FaultCookie*>& OpenCookies() {
+  static std::vector<FaultCookie*>* cookies = new std::vector<FaultCookie*>();
+  return *cookies;
+}
+
+void ForgetCookie(FaultCookie* cookie) {
+  std::vector<FaultCookie*>& cookies = OpenCookies();
+  for (std::size_t i = 0; i < cookies.size(); ++i)
+    if (cookies[i] == cookie) {
+      cookies.erase(cookies.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
+  delete cookie;
+}
+
 // Where the next write lands: the end for a file opened for appending.
 off_t WritePosition(int descriptor) {
   struct stat status;
@@ -188,7 +207,7 @@ int CookieClose(void* data) {
   int error = TakeFaultStep(FaultStep::Close, cookie->Name.c_str(), cookie->Counted);
   if (error == 0 && FindNamed(NamedKind::Close, cookie->Name.c_str()) != nullptr) error = EIO;
   const int closed = close(cookie->Descriptor);
-  delete cookie;
+  ForgetCookie(cookie);
   if (error != 0) errno = error;
   return error != 0 ? -1 : closed;
 }
@@ -238,10 +257,11 @@ FILE* OpenFaultStream(int descriptor, const char* mode, const char* name, bool c
   }
   FaultCookie* cookie = new FaultCookie{descriptor, name, counted};
   const cookie_io_functions_t functions = {CookieRead, CookieWrite, CookieSeek, CookieClose};
+  OpenCookies().push_back(cookie);
   FILE* stream = fopencookie(cookie, mode, functions);
   if (stream == nullptr) {
     close(descriptor);
-    delete cookie;
+    ForgetCookie(cookie);
   }
   return stream;
 }

@@ -16,10 +16,12 @@
 //                      STOP) before it is done
 // STEP is a number n (the n-th step of any kind) or KIND:n (the n-th step
 // of one kind: open, write, close or commit). The steps of the write-out
-// are, in their order: opening a file (with the copy of an existing one
-// that is appended to), each block of bytes that reaches a file, closing a
-// file, and each link, rename or removal in the game directory when the
-// staged files replace the old ones. The log is not counted.
+// are, in their order: opening a file, each block of bytes that reaches a
+// file and closing it (a file that is appended to is first copied, in the
+// same steps); then, when the staged files replace the game's, setting
+// aside each old file, each rename or removal, writing the marker of a
+// complete replacement and removing the staging directory. The log is not
+// counted.
 #pragma once
 
 #include <cstdio>

@@ -234,7 +234,9 @@ void FinishStaging() {
   state.Committed = 1;
   state.Active = false;
   if (state.StagingDescriptor >= 0) {
-    if (const int error = RemoveStagingDirectory(state.StagingDescriptor))
+    int error = TakeFaultStep(FaultStep::Commit, kStagingDirectoryName);
+    if (error == 0) error = RemoveStagingDirectory(state.StagingDescriptor);
+    if (error != 0)
       PrintWarning("unable to remove '%s': %s; the next run removes it", StagingPath().c_str(),
                    std::strerror(error));
   }

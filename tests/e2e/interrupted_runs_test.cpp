@@ -25,31 +25,41 @@ class InterruptedRun : public CompleteGameTest {
   }
 };
 
-TEST_F(InterruptedRun, KilledAtAnyStepTheOldGameStaysForTheNextRun) {
+// A kill at any step leaves the old game, or, once the replacement is
+// complete (the last step only removes the staging directory), the new one;
+// never a mix. The next run finds it so before it starts.
+TEST_F(InterruptedRun, KilledAtAnyStepTheGameIsOldOrNewForTheNextRun) {
   const Snapshot old = TakeSnapshot(game_);
   const Snapshot renewed = NewGame();
-  int killed = 0;
+  int killed = 0, newGameAt = 0;
   for (int step = 1;; ++step) {
     SCOPED_TRACE("SIGKILL at step " + std::to_string(step));
     const ProcessResult run = Run(game_, {"-s", "7"}, WithFault("SIGKILL@" + std::to_string(step)));
     if (run.status == 0) break;  // the run has fewer steps
     ASSERT_EQ(run.status, 128 + SIGKILL) << run.out;
-    ++killed;
+    killed = step;
     // The log was written through up to the kill.
     EXPECT_EQ(ReadFileBytes(game_ + "/zenomap.log"), WithoutBanner(run.out));
-    // Any run restores the old game before it starts, this one stops soon after.
+    // Any run sets the game directory right before it starts; this one stops soon after.
     const ProcessResult restoring = Run(game_, {"-f", "missing.src"});
     EXPECT_EQ(restoring.status, 255);
     EXPECT_NE(restoring.out.find("Warning: "), std::string::npos) << restoring.out;
-    ExpectGameAsBefore(old, game_);
-    const ProcessResult next = Run(game_, {"-s", "7"});
-    ASSERT_EQ(next.status, 0) << next.out;
-    ExpectGameLike(renewed, game_);
+    EXPECT_FALSE(fs::exists(game_ + "/" + kStaging));
+    const Snapshot found = TakeSnapshot(game_);
+    if (WithoutTimeStamp(found) == WithoutTimeStamp(renewed)) {
+      newGameAt = step;
+    } else {
+      ExpectGameAsBefore(old, game_);
+      const ProcessResult next = Run(game_, {"-s", "7"});
+      ASSERT_EQ(next.status, 0) << next.out;
+      ExpectGameLike(renewed, game_);
+    }
     RestoreSnapshot(game_, old);
     if (HasFailure()) break;
   }
   // Each file was at least opened and closed.
   EXPECT_GE(killed, static_cast<int>(2 * kOutputFiles.size()));
+  EXPECT_EQ(newGameAt, killed) << "only a kill after the last rename may leave the new game";
 }
 
 TEST_F(InterruptedRun, AFailureAtAnyStepLeavesTheGameAsItWas) {
