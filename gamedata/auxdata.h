@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 constexpr int kAuxShipSlots = 1000;     // index = ship id, 0 belongs to no ship
 constexpr int kAuxPlanetSlots = 501;    // index = planet id
@@ -104,6 +105,10 @@ bool RemoveFromBuildQueue(uint16_t baseId);
 // CLOAKC.HST file" or "Unable to read shield info for ship %u in CLOAKC.HST
 // file" and gives false.
 bool ReadCloakControl();
+// The reading part of ReadCloakControl on a stream open at its start; N
+// comes from the stream's length. A stream that ends before its length
+// promised (a file cut while it is read) gives the short-read messages.
+bool ReadCloakControlFrom(FILE* stream);
 
 // Writes cloakc.hst: for version 4, N = the N of the last read (at most 999)
 // or 999 when none was read; for version 3, N = 500. N cloak words (1 for a

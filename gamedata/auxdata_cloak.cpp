@@ -75,15 +75,20 @@ bool WriteCloakWords(const AuxState& aux, uint16_t count, FILE* stream) {
 }  // namespace
 
 bool ReadCloakControl() {
-  AuxState& aux = Aux();
+  Aux();  // set up also when the file is missing
   FileHandle stream(OpenForRead(kCloakFileName, InGameDir | Optional));
   if (stream == nullptr) {
     PrintWarning("CLOAKC.HST file does not exist!");
     return false;
   }
-  long count = FileLength(stream.get()) / 4;
+  return ReadCloakControlFrom(stream.get());
+}
+
+bool ReadCloakControlFrom(FILE* stream) {
+  AuxState& aux = Aux();
+  long count = FileLength(stream) / 4;
   aux.CloakShipCount = static_cast<int>(std::min<long>(count, kShipCount));
-  return ReadCloakWords(aux, count, stream.get()) && ReadShieldWords(aux, count, stream.get());
+  return ReadCloakWords(aux, count, stream) && ReadShieldWords(aux, count, stream);
 }
 
 bool WriteCloakControl() {

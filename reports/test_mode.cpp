@@ -1,10 +1,12 @@
 // The test mode's start checks and its loop of tests.
 #include "reports/test_mode.h"
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "core/messages.h"
+#include "reports/test_mode_record.h"
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
 #include "universe/construction.h"
@@ -143,9 +145,12 @@ void RunTestMode() {
   const bool fixedMap = FixedMapTests();
   TestModeResults results;
   StartTestMode(fixedMap, results);
+  const auto start = std::chrono::steady_clock::now();
   if (fixedMap)
     RunFixedMapTests(results);
   else
     RunConstructionTests(results);
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   PrintTestModeSummary(results, fixedMap);
+  WriteTestModeRecord(results, elapsed.count());
 }

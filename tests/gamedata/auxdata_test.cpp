@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "gamedata/hostconfig.h"
 #include "gamedata/hostio.h"
@@ -63,8 +67,8 @@ uint32_t ControlWord(int i) { return static_cast<uint32_t>(i); }
 uint32_t FormerOwnerWord(int i) { return static_cast<uint32_t>(2 * i); }
 
 // A version 4 file in the order the store writes it.
-std::string Version4File() {
-  return FileStart(4, 1) + Block(1, PlanetBytes()) + Block(2, Relations()) +
+std::string Version4File(const std::string& turn = std::string(20, '\0')) {
+  return FileStart(4, 1, turn) + Block(1, PlanetBytes()) + Block(2, Relations()) +
          Block(3, Words(1000, StatusWord)) + Block(4, Queue(0xFFFF)) + Block(5, Activity()) +
          Block(6, Words(1000, ControlWord) + Words(1000, FormerOwnerWord)) + Block(9, "0123456789");
 }
@@ -246,6 +250,10 @@ TEST_F(AuxDataTest, RefusedFiles) {
        "Error: Game data files are incompatible -- they are version 5.0.\n\n" + unable},
       {"stale turn", FileStart(4, 0, std::string(18, 's') + Le16(3)),
        "Error: AUXDATA.HST file is from turn 3. It is stale and must be deleted.\n\n" + unable},
+      // Everything after the turn record is complete and valid: only the
+      // turn refuses it.
+      {"stale turn of a complete file", Version4File(std::string(18, 's') + Le16(3)),
+       "Error: AUXDATA.HST file is from turn 3. It is stale and must be deleted.\n\n" + unable},
       {"one byte", "\x04", unable},
       {"torn start", FileStart(4, 0).substr(0, 30), unable},
       {"relations of the wrong size", FileStart(4, 0) + Block(2, std::string(336, '\0')), unable},
@@ -362,6 +370,69 @@ TEST_F(AuxDataTest, CloakControlFile) {
   LinkToFullDevice("cloakc.hst");
   EXPECT_FALSE(WriteCloakControl());
   EXPECT_EQ(TakeConsole(), "Error: Unable to write to file 'cloakc.hst'\n");
+}
+
+// A stream that claims a length but ends earlier: a cloakc.hst cut while it
+// is being read.
+class CutStream {
+ public:
+  CutStream(std::string data, long claimedLength) : data_(std::move(data)), claimed_(claimedLength) {
+    const cookie_io_functions_t functions = {&CutStream::Read, nullptr, &CutStream::Seek, nullptr};
+    stream_ = fopencookie(this, "rb", functions);
+  }
+  ~CutStream() {
+    if (stream_ != nullptr) std::fclose(stream_);
+  }
+  FILE* get() const { return stream_; }
+
+ private:
+  static ssize_t Read(void* cookie, char* buffer, size_t size) {
+    auto* self = static_cast<CutStream*>(cookie);
+    const long available = std::max<long>(0, static_cast<long>(self->data_.size()) - self->position_);
+    const long count = std::min<long>(available, static_cast<long>(size));
+    std::memcpy(buffer, self->data_.data() + self->position_, static_cast<std::size_t>(count));
+    self->position_ += count;
+    return count;
+  }
+  static int Seek(void* cookie, off64_t* offset, int whence) {
+    auto* self = static_cast<CutStream*>(cookie);
+    const long base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self->position_ : self->claimed_;
+    self->position_ = base + static_cast<long>(*offset);
+    *offset = self->position_;
+    return 0;
+  }
+  std::string data_;
+  long claimed_;
+  long position_ = 0;
+  FILE* stream_ = nullptr;
+};
+
+TEST_F(AuxDataTest, CloakControlCutShortNamesTheShip) {
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(CreateShip(1), i + 1);
+  struct Case {
+    const char* name;
+    std::string data;  // of a file that claims 3 ships: 12 bytes
+    std::string console;
+  };
+  const std::string cloak = Le16(1) + Le16(0) + Le16(1);
+  const Case cases[] = {
+      {"cut in the cloak words", Le16(1) + Le16(0),
+       "Error: Unable to read info for ship 3 in CLOAKC.HST file\n"},
+      {"cut in the shield words", cloak + Le16(7),
+       "Error: Unable to read shield info for ship 2 in CLOAKC.HST file\n"},
+      {"cut in the last shield word", cloak + Le16(7) + Le16(8) + "\x09",
+       "Error: Unable to read shield info for ship 3 in CLOAKC.HST file\n"},
+  };
+  for (const Case& c : cases) {
+    CutStream stream(c.data, 12);
+    ASSERT_NE(stream.get(), nullptr);
+    EXPECT_FALSE(ReadCloakControlFrom(stream.get())) << c.name;
+    EXPECT_EQ(TakeConsole(), c.console) << c.name;
+  }
+  CutStream whole(cloak + Le16(7) + Le16(8) + Le16(9), 12);
+  EXPECT_TRUE(ReadCloakControlFrom(whole.get()));
+  EXPECT_EQ(GetShipShieldWord(3), 9);
+  EXPECT_EQ(TakeConsole(), "");
 }
 
 TEST_F(AuxDataTest, CloakControlOfVersion3HasFiveHundredShips) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/cleanup.h"
+#include "support/file_size_limit.h"
 #include "table_file_fixture.h"
 
 namespace {
@@ -208,6 +209,31 @@ TEST_F(MinefieldsTest, AFullDiskMakesTheWriteFailForEitherFile) {
   EXPECT_FALSE(WriteMinefields());
   EXPECT_EQ(TakeConsole(), "Error: Can't write file 'extmines.hst'\n");
   EXPECT_EQ(ReadFileBytes("mines.hst").size(), 6000u);
+}
+
+// The last bytes of a file stay buffered until it is closed; a failure
+// there (here a file-size limit one byte short) must still fail the write.
+TEST_F(MinefieldsTest, AFailureWhenTheFileIsClosedFailsTheWrite) {
+  struct Case {
+    rlim_t limit;
+    const char* console;
+  };
+  const Case cases[] = {
+      // extmines.hst is longer still and fails on an earlier write
+      {5999, "Error: Can't write file 'mines.hst'\nError: Can't write file 'extmines.hst'\n"},
+      {113999, "Error: Can't write file 'extmines.hst'\n"},
+  };
+  ClearMinefields();
+  for (const Case& c : cases) {
+    bool written = true;
+    {
+      FileSizeLimit limit(c.limit);
+      if (!limit.Active()) GTEST_SKIP() << "cannot limit the file size";
+      written = WriteMinefields();
+    }
+    EXPECT_FALSE(written) << c.limit;
+    EXPECT_EQ(TakeConsole(), c.console) << c.limit;
+  }
 }
 
 TEST_F(MinefieldsTest, WithoutHostConfigurationFiveHundredIdsAreHandedOut) {

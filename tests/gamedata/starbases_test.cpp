@@ -8,6 +8,7 @@
 #include "gamedata/auxdata.h"
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"
+#include "support/file_size_limit.h"
 #include "table_file_fixture.h"
 
 namespace {
@@ -375,6 +376,20 @@ TEST_F(StarbasesTest, WritingBeforeTheTableExistsIsRefused) {
   EXPECT_FALSE(WriteStarbases(500, 0));
   EXPECT_EQ(TakeConsole(), "Error: Cannot write bases file without first reading it.\n\n");
   EXPECT_FALSE(std::filesystem::exists(Path("bdata.hst")));
+}
+
+// bdata.hst is 78004 bytes; with a limit one byte short only its last
+// buffered bytes fail, when the file is closed.
+TEST_F(StarbasesTest, AFailureWhenTheFileIsClosedFailsTheWrite) {
+  ClearStarbases();
+  bool written = true;
+  {
+    FileSizeLimit limit(78003);
+    if (!limit.Active()) GTEST_SKIP() << "cannot limit the file size";
+    written = WriteStarbases(500, 0);
+  }
+  EXPECT_FALSE(written);
+  EXPECT_EQ(TakeConsole(), "Error: Can't write to file 'bdata.hst'\n");
 }
 
 TEST_F(StarbasesTest, AFullDiskMakesTheWriteFailWithOneMessage) {

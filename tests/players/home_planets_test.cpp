@@ -1,5 +1,9 @@
 #include "players/home_planets.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "setup_fixture.h"
 #include "universe/planet_generation.h"
 
@@ -278,6 +282,124 @@ TEST_F(HomePlanetSetUpTest, CopyRulesCopyEveryFieldButOwnerAndFriendlyCode) {
       EXPECT_EQ(GetPlanetOwner(id), id <= 4 ? 1u : 2u) << id;
       EXPECT_EQ(GetPlanetFriendlyCode(id), std::string("abc"));
     }
+  }
+}
+
+// Races 1, 2 and 11 play, their homeworlds at planets 1, 2 and 3. Race 1
+// has all 99 places (planets 10..108), race 2 two (300, 301), race 11 all 99
+// (200..298). Every planet starts with values of its own in every field the
+// copy rules copy, and every place has its own HOMEPLANET template, so a
+// field that is not copied, or copied from the wrong planet, shows. Race 2's
+// planets come last, so that copies of them could not pass on race 1's
+// values by chance.
+class CopyRulesTest : public SetupFixture {
+ protected:
+  void SetUp() override {
+    SetupFixture::SetUp();
+    SetOnlyPlaying({});
+    std::vector<PlacedPlanet> planets;
+    for (uint16_t id : Planets())
+      planets.push_back({id, static_cast<uint16_t>(1000 + 60 * (id % 25)), static_cast<uint16_t>(1000 + 60 * (id / 25))});
+    BuildMap(planets);
+    GiveHomeworld(1, 1);
+    GiveHomeworld(2, 2);
+    GiveHomeworld(11, 3);
+    for (int k = 1; k <= kMaxHomePlanets; ++k) {
+      HomePlanets[1][k] = static_cast<uint16_t>(9 + k);
+      HomePlanets[11][k] = static_cast<uint16_t>(199 + k);
+      HomePlanetTemplates[k] = {100 + k, 200 + k, 300 + k, 400 + k, 500 + k, 600 + k, 100 - k, k};
+    }
+    HomePlanets[2][1] = 300;
+    HomePlanets[2][2] = 301;
+  }
+
+  static std::vector<uint16_t> Planets() {
+    std::vector<uint16_t> ids = {1, 2, 3, 300, 301};
+    for (uint16_t k = 1; k <= kMaxHomePlanets; ++k) {
+      ids.push_back(static_cast<uint16_t>(9 + k));
+      ids.push_back(static_cast<uint16_t>(199 + k));
+    }
+    return ids;
+  }
+
+  static void GiveDistinctValues(uint16_t id) {
+    SetPlanetTemperature(id, static_cast<uint16_t>(id * 37 % 101));
+    for (uint32_t m = 0; m < 4; ++m) {
+      SetPlanetCargo(id, m, id * 10u + m);
+      SetPlanetCore(id, m, id * 100u + m);
+      SetPlanetDensity(id, m, static_cast<uint16_t>(1 + (id * 7 + m) % 100));
+    }
+    SetPlanetNatives(id, (id + 1) * 100u);
+    SetPlanetNativeGovernment(id, 1 + id % 9);
+    SetPlanetNativeRace(id, 1 + id * 5 % 9);
+    SetPlanetNativeTax(id, id % 97);
+    SetPlanetNativeHappy(id, id % 89 - 40);
+    const std::string code = {static_cast<char>('a' + id % 26), static_cast<char>('a' + id / 26 % 26), 'x'};
+    SetPlanetFriendlyCode(id, code.c_str());
+  }
+
+  // Every field the copy rules copy, in their order.
+  static std::vector<int64_t> CopiedFields(uint16_t id) {
+    std::vector<int64_t> fields = {GetPlanetTemperature(id)};
+    for (uint32_t m = 0; m < 4; ++m) fields.push_back(GetPlanetCargo(id, m));
+    for (uint32_t m = 0; m < 4; ++m) fields.push_back(GetPlanetCore(id, m));
+    for (uint32_t m = 0; m < 4; ++m) fields.push_back(GetPlanetDensity(id, m));
+    for (int64_t value : std::initializer_list<int64_t>{
+             GetPlanetNatives(id), GetPlanetNativeGovernment(id), GetPlanetNativeRace(id), GetPlanetNativeTax(id),
+             GetPlanetNativeHappy(id), GetPlanetMines(id), GetPlanetFactories(id), GetPlanetDefence(id),
+             GetPlanetColonistHappy(id), GetPlanetColonistTax(id), GetPlanetCargo(id, CargoColonists),
+             GetPlanetCargo(id, CargoSupplies), GetPlanetCargo(id, CargoMegacredits)})
+      fields.push_back(value);
+    return fields;
+  }
+};
+
+TEST_F(CopyRulesTest, EveryCopiedFieldEqualsItsSource) {
+  // Each planet as the set-up leaves it without copies.
+  for (uint16_t id : Planets()) GiveDistinctValues(id);
+  SetUpHomePlanets();
+  std::map<uint16_t, std::vector<int64_t>> own;
+  std::map<uint16_t, std::string> codes;
+  for (uint16_t id : Planets()) {
+    own[id] = CopiedFields(id);
+    codes[id] = GetPlanetFriendlyCode(id);
+  }
+  ASSERT_NE(own[10], own[11]);
+  ASSERT_NE(own[108][0], own[208][0]) << "the 99th places differ in temperature";
+
+  const int races[] = {1, 2, 11};
+  // The source of race p's place k: the planet itself; place k of race 1,
+  // the lowest race that has it; the race's own first place; the first place
+  // of race 1.
+  struct Case {
+    bool allOwned, allPlayer;
+    uint16_t (*source)(int p, int k);
+  };
+  const Case cases[] = {
+      {false, false, [](int p, int k) { return HomePlanets[p][k]; }},
+      {true, false, [](int, int k) { return HomePlanets[1][k]; }},
+      {false, true, [](int p, int) { return HomePlanets[p][1]; }},
+      {true, true, [](int, int) { return HomePlanets[1][1]; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "AllOwnedPlanetsTheSame " << c.allOwned << ", AllPlayerPlanetsTheSame "
+                                    << c.allPlayer);
+    for (uint16_t id : Planets()) GiveDistinctValues(id);
+    Settings.AllOwnedPlanetsTheSame = c.allOwned;
+    Settings.AllPlayerPlanetsTheSame = c.allPlayer;
+    SetUpHomePlanets();
+    for (int p : races) {
+      for (int k = 1; k <= kMaxHomePlanets; ++k) {
+        const uint16_t id = HomePlanets[p][k];
+        if (id == 0) continue;
+        const uint16_t from = c.source(p, k);
+        EXPECT_EQ(CopiedFields(id), own[from]) << "race " << p << " place " << k << " (planet " << id
+                                               << ") is a copy of planet " << from;
+        EXPECT_EQ(GetPlanetOwner(id), static_cast<uint32_t>(p)) << id;
+        EXPECT_EQ(GetPlanetFriendlyCode(id), codes[id]) << id;
+      }
+    }
+    for (uint16_t homeworld : {1, 2, 3}) EXPECT_EQ(CopiedFields(homeworld), own[homeworld]) << homeworld;
   }
 }
 

@@ -54,6 +54,31 @@ TEST_F(PlayerMessagesTest, ASecondRunAppends) {
   EXPECT_EQ(ReadFileBytes(Path("mess.ext")).size(), 6u * 86u);
 }
 
+// The reader of the viewer and the tests refuses files cut short, saying
+// which one.
+TEST_F(PlayerMessagesTest, ReaderRefusesFilesCutShort) {
+  struct Case {
+    const char* file;  // cut by one byte
+    const char* console;
+  };
+  const Case cases[] = {
+      {"messpnt.ext", "Error: External message file is corrupt\n"},
+      {"mess.ext", "Error: Can't read file 'mess.ext'\n"},
+  };
+  for (const Case& c : cases) {
+    for (const char* name : {"messpnt.ext", "mess.ext"}) std::remove(Path(name).c_str());
+    for (int player : {2, 6}) ASSERT_TRUE(SendPlayerMessage(player, GreetingText().c_str()));
+    CloseMessageFiles();
+    std::vector<StoredMessage> messages;
+    ASSERT_TRUE(ReadPlayerMessages(messages)) << "the whole files are read";
+    const std::string whole = ReadFileBytes(Path(c.file));
+    WriteFileBytes(Path(c.file), whole.substr(0, whole.size() - 1));
+    TakeConsole();
+    EXPECT_FALSE(ReadPlayerMessages(messages)) << c.file;
+    EXPECT_EQ(TakeConsole(), c.console) << c.file;
+  }
+}
+
 TEST_F(PlayerMessagesTest, ShortTextGetsItsCarriageReturn) {
   ASSERT_TRUE(SendPlayerMessage(7, "Hi"));
   CloseMessageFiles();

@@ -1,5 +1,6 @@
 #include "players/starbases_setup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gamedata/starbases.h"
@@ -226,6 +227,54 @@ TEST_F(StarbasesTest, BindingPutsBasePlanetsFirstAndGivesThemTheFirstTemplates) 
   EXPECT_EQ(GetPlanetMines(other), 43);
   EXPECT_EQ(GetPlanetMines(4), 44);
   EXPECT_EQ(Bases(), (std::vector<uint16_t>{1, bases[0], 5}));
+}
+
+// Race 1 at planet 1 with four home planets: planet 2 (the base, 10 LY
+// away), the farthest at a squared distance of 10001, and one planet exactly
+// at a bound of BaseHopsLimit and one a squared light year beyond it. With
+// one hop, the base can only move to an eligible planet.
+class BaseHopBandTest : public SetupFixture {};
+
+TEST_F(BaseHopBandTest, BandIncludesItsBoundsExactly) {
+  struct Case {
+    int lo, hi;
+    PlacedPlanet at, beyond;  // offsets from the homeworld
+  };
+  const Case cases[] = {
+      // hi x hi x Dmax / 10000 = Dmax = 10001
+      {100, 100, {3, 100, 1}, {4, 100, 0}},
+      // floor(2500 x 10001 / 10000) = 2500
+      {0, 50, {3, 50, 0}, {4, 50, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "BaseHopsLimit " << c.lo << "," << c.hi);
+    SetOnlyPlaying({});
+    const auto placed = [](uint16_t id, int dx, int dy) {
+      return PlacedPlanet{id, static_cast<uint16_t>(1500 + dx), static_cast<uint16_t>(2000 + dy)};
+    };
+    BuildMap({placed(1, 0, 0), placed(2, 10, 0), placed(c.at.id, c.at.x, c.at.y),
+              placed(c.beyond.id, c.beyond.x, c.beyond.y), placed(5, 1, 100)});
+    ASSERT_EQ(DistanceTable[1][5], 10001u);
+    GiveHomeworld(1, 1);
+    Settings.OwnedPlanets[1] = 5;
+    Settings.OwnedBases[1] = 2;
+    Settings.BaseHopsLimit = {c.lo, c.hi};
+    Settings.BaseHopsNumber = 2;
+    Settings.BaseHopsFactor = 32767;
+    Settings.BindPlanetsToBases = false;
+    std::vector<uint16_t> reached;
+    for (int32_t seed = 1; seed <= 40; ++seed) {
+      ResetHomePlanets();
+      ResetBasePlanets();
+      for (uint16_t k = 1; k <= 4; ++k) HomePlanets[1][k] = static_cast<uint16_t>(k + 1);
+      SeedRandom(seed);
+      ChooseBasePlanets();
+      reached.push_back(BasePlanets[1][1]);
+    }
+    const auto times = [&](uint16_t id) { return std::count(reached.begin(), reached.end(), id); };
+    EXPECT_GT(times(c.at.id), 0) << "the planet at the bound is eligible";
+    EXPECT_EQ(times(c.beyond.id), 0) << "the planet beyond the bound is not";
+  }
 }
 
 TEST_F(StarbasesTest, EmptyHomePlanetPlacesNeverReceiveABase) {

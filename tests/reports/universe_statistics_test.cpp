@@ -115,6 +115,37 @@ TEST_F(UniverseStatisticsTest, MinableMineralsAroundHomeworldsAndOrdinaryPlanets
                                         110 / 60.0}));
 }
 
+// After the player set-up (-t): planet 1, the first id, is a home planet of
+// race 1 (whose homeworld is planet 11 below it) and the set-up replaced the
+// minerals it had when the map was built. The statistics measure the new
+// ones, for planet 1 as for every other.
+TEST_F(UniverseStatisticsTest, MineralsChangedByTheSetUpCountFromTheFirstPlanet) {
+  ChosenHomeworld[1] = 11;
+  SetMineral(1, CargoTritanium, 1000, 50);
+  SetMineral(1, CargoMolybdenum, 100, 10);
+  Measure();  // as at the end of the construction
+  SetPlanetOwner(1, 1);
+  SetMineral(1, CargoTritanium, 3000, 90);
+  SetMineral(1, CargoMolybdenum, 700, 30);
+  SetMineral(1, CargoDuranium, 400, 20);
+  const double t1 = PlanetMinable(1, CargoTritanium, 20);
+  const double d1 = PlanetMinable(1, CargoDuranium, 20);
+  const double m1 = PlanetMinable(1, CargoMolybdenum, 20);
+  ASSERT_GT(t1 * d1 * m1, 0);
+  const UniverseStatistics s = Measure();
+  // Within 150 LY: homeworld 11 sees planet 1; of the ordinary planets,
+  // planet 1 itself, 2 and 12 do.
+  EXPECT_DOUBLE_EQ(s[6], t1 / 3);
+  EXPECT_DOUBLE_EQ(s[7], 3 * t1 / 57);
+  EXPECT_DOUBLE_EQ(s[8], d1 / 3);
+  EXPECT_DOUBLE_EQ(s[9], 3 * d1 / 57);
+  EXPECT_DOUBLE_EQ(s[10], m1 / 3);
+  EXPECT_DOUBLE_EQ(s[11], 3 * m1 / 57);
+  EXPECT_EQ(MinableT[1], t1);
+  const std::vector<double> cores(s.begin() + 12, s.begin() + 20);
+  EXPECT_EQ(cores, (std::vector<double>{0, 0, 3000 / 60.0, 90 / 60.0, 400 / 60.0, 20 / 60.0, 700 / 60.0, 30 / 60.0}));
+}
+
 TEST_F(UniverseStatisticsTest, ClimateClassesMeanAndDeviation) {
   const uint16_t temperatures[10] = {100, 86, 85, 65, 64, 40, 39, 15, 14, 0};
   for (uint16_t k = 0; k < 10; ++k) SetPlanetTemperature(k + 1, temperatures[k]);

@@ -83,6 +83,45 @@ TEST_F(TemplateKeysTest, RefusedTemplateLinesStoreNothing) {
   }
 }
 
+// The ends of every numbered template family are accepted and land in their
+// own place; one beyond either end is no template key.
+TEST_F(TemplateKeysTest, NumberedFamiliesAcceptBothEnds) {
+  struct Accepted {
+    const char* key;
+    const char* value;
+    bool (*stored)();
+  };
+  const Accepted accepted[] = {
+      {"SHIP1", "3", [] { return ShipTemplates[1].Defined && ShipTemplates[1].Values[0] == 3; }},
+      {"SHIP999", "4", [] { return ShipTemplates[999].Defined && ShipTemplates[999].Values[0] == 4; }},
+      {"Race1Ship1", "5", [] { return RaceShips.size() == 1 && RaceShips[0].Race == 1 && RaceShips[0].Ship == 1; }},
+      {"Race11Ship999", "5",
+       [] { return RaceShips.size() == 1 && RaceShips[0].Race == 11 && RaceShips[0].Ship == 999; }},
+      {"Race2Ship3", "Ship1", [] { return RaceShips.size() == 1 && RaceShips[0].Template == 1; }},
+      {"Race2Ship3", "SHIP999", [] { return RaceShips.size() == 1 && RaceShips[0].Template == 999; }},
+      {"PLANET1", "1,2,3,4,5", [] { return PlanetTemplates[1] == PlanetTemplate{1, 2, 3, 4, 5}; }},
+      {"PLANET99", "5,4,3,2,1", [] { return PlanetTemplates[99] == PlanetTemplate{5, 4, 3, 2, 1}; }},
+      {"HOMEPLANET1", "1,2,3,4,5,6,7,8",
+       [] { return HomePlanetDefined[1] && HomePlanetTemplates[1] == HomePlanetTemplate{1, 2, 3, 4, 5, 6, 7, 8}; }},
+      {"HOMEPLANET99", "8,7,6,5,4,3,2,1",
+       [] { return HomePlanetDefined[99] && HomePlanetTemplates[99] == HomePlanetTemplate{8, 7, 6, 5, 4, 3, 2, 1}; }},
+  };
+  for (const Accepted& c : accepted) {
+    ResetGeneratorSettings();
+    EXPECT_EQ(SettingsAssignment(c.key, c.value), 1) << c.key << " = " << c.value;
+    EXPECT_EQ(TakeConsole(), "") << c.key;
+    EXPECT_TRUE(c.stored()) << c.key << " = " << c.value;
+  }
+
+  const char* beyond[] = {"SHIP0",         "SHIP1000",     "Race0Ship1",  "Race12Ship1", "Race1Ship0",
+                          "Race1Ship1000", "PLANET0",      "PLANET100",   "HOMEPLANET0", "HOMEPLANET100"};
+  for (const char* key : beyond) {
+    ResetGeneratorSettings();
+    EXPECT_EQ(SettingsAssignment(key, "1,1,1,1,1,1,1,1"), 0) << key;
+    EXPECT_EQ(TakeConsole(), "Error: Not valid ZENOMAP parameter : " + std::string(key) + "\n");
+  }
+}
+
 TEST_F(TemplateKeysTest, RaceShipsAreAppendedInFileOrder) {
   EXPECT_EQ(SettingsAssignment("Race3Ship12", "Ship7"), 1);  // an undefined template is accepted here
   EXPECT_EQ(SettingsAssignment("race11ship999", "10,-1,4"), 1);

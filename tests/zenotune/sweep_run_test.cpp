@@ -1,0 +1,202 @@
+// zenotune as its users meet it: sweeps that run the built zenomap, their
+// tables, plots and targets, and the errors that stop it before any run.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "tune_fixture.h"
+
+namespace {
+
+using tune_fixture::TableRows;
+using tune_fixture::TuneTest;
+
+constexpr const char* kSeed = "7";
+constexpr const char* kTests = "40";
+const std::vector<std::string> kRadii = {"400", "500", "600"};
+
+class SweepRunTest : public TuneTest {
+ protected:
+  // "successes/tests" and the rate of zenomap's own summary line for one
+  // radius, from a single run in a game of its own.
+  std::vector<std::string> SingleRun(const std::string& radius) {
+    const std::string game = MakeGame(std::string(tune_fixture::kSearchLines) + "HomeworldsRadius = " + radius + "\n");
+    const ProcessResult run = Zenomap({"-z", "-p", "-l", "-m", "-s", kSeed, "-y", kTests, game, ZENOMAP_DATA_DIR},
+                                      game + "/record");
+    EXPECT_EQ(run.status, 0) << run.out;
+    std::smatch match;
+    const std::regex summary(R"(Test completed in (\d+) of (\d+) tries\. \( *([0-9.]+) %\))");
+    EXPECT_TRUE(std::regex_search(run.out, match, summary)) << run.out;
+    return {match[1].str() + "/" + match[2].str(), match[3].str()};
+  }
+
+  ProcessResult Sweep(const std::string& game, const std::string& jobs, std::vector<std::string> extra = {}) {
+    std::vector<std::string> arguments = {"-m", "-s", kSeed, "-y", kTests, "-j", jobs, game, ZENOMAP_DATA_DIR,
+                                          "HomeworldsRadius=400:600:100"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return Tune(arguments);
+  }
+};
+
+TEST_F(SweepRunTest, TableHoldsTheRatesOfSingleZenomapRunsWhateverTheJobs) {
+  std::map<std::string, std::vector<std::string>> expected;
+  std::set<std::string> rates;
+  for (const std::string& radius : kRadii) {
+    expected[radius] = SingleRun(radius);
+    rates.insert(expected[radius][1]);
+  }
+  ASSERT_EQ(rates.size(), kRadii.size()) << "the fixture must give each radius its own rate";
+  const std::string game = MakeGame(tune_fixture::kSearchLines);
+  std::string firstTable;
+  for (const char* jobs : {"1", "4"}) {
+    const ProcessResult run = Sweep(game, jobs);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto rows = TableRows(run.out);
+    for (const std::string& radius : kRadii) {
+      ASSERT_EQ(rows.count(radius), 1u) << run.out;
+      const std::vector<std::string>& row = rows.at(radius);
+      ASSERT_EQ(row.size(), 5u) << run.out;
+      EXPECT_EQ(row[1], expected[radius][0]) << "-j " << jobs << ", radius " << radius;
+      EXPECT_EQ(row[2], expected[radius][1]) << "-j " << jobs << ", radius " << radius;
+    }
+    EXPECT_NE(run.out.find("seed 7"), std::string::npos) << run.out;
+    if (firstTable.empty())
+      firstTable = tune_fixture::WithoutTimes(run.out);
+    else
+      EXPECT_EQ(tune_fixture::WithoutTimes(run.out), firstTable);
+  }
+}
+
+TEST_F(SweepRunTest, GridOfTwoKeysIsTheSameForAnyNumberOfJobs) {
+  const std::string game = MakeGame(tune_fixture::kSearchLines);
+  const std::vector<std::string> arguments = {"-m", "-y", "20", game, ZENOMAP_DATA_DIR,
+                                              "HomeworldsRadius=400:600:100", "MaxHWCounter=100:400:300"};
+  std::vector<std::string> serial = arguments, parallel = arguments;
+  serial.insert(serial.begin(), {"-j", "1"});
+  parallel.insert(parallel.begin(), {"-j", "4"});
+  const ProcessResult one = Tune(serial), four = Tune(parallel);
+  ASSERT_EQ(one.status, 0) << one.err;
+  ASSERT_EQ(four.status, 0) << four.err;
+  EXPECT_NE(one.out.find("Success rate %"), std::string::npos) << one.out;
+  EXPECT_NE(one.out.find("seed 1"), std::string::npos) << "the default seed is stated";
+  EXPECT_EQ(tune_fixture::WithoutTimes(one.out), tune_fixture::WithoutTimes(four.out));
+}
+
+TEST_F(SweepRunTest, TargetNamesTheHardestValueReachingItAndItsLine) {
+  // The single runs decide the answer: the largest radius reaching 50 %.
+  std::string hardest;
+  for (const std::string& radius : kRadii) {
+    if (std::stod(SingleRun(radius)[1]) >= 50.0) hardest = radius;
+  }
+  ASSERT_EQ(hardest, "500") << "the fixture must put the answer between the ends of the sweep";
+  const ProcessResult run = Sweep(MakeGame(tune_fixture::kSearchLines), "2", {"--target", "0.5"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("the hardest value that reaches it is HomeworldsRadius = 500"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("Line for zenomap.src:\nHomeworldsRadius = 500\n"), std::string::npos) << run.out;
+}
+
+TEST_F(SweepRunTest, RunsThatZenomapRefusesAreShownAsRefused) {
+  // A map is created, so these are construction tests: zenotune adds the -t
+  // they need. Planets cannot be spread 900 LY apart on this map.
+  const std::string game = MakeGame(std::string(tune_fixture::kSearchLines) + "PlanetsNumber = 60\n");
+  const ProcessResult run = Tune({"-y", "3", game, ZENOMAP_DATA_DIR, "PlanetsMinDistance=10:900:890"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto rows = TableRows(run.out);
+  ASSERT_EQ(rows.count("10"), 1u) << run.out;
+  EXPECT_EQ(rows.at("10")[1], "3/3") << run.out;
+  EXPECT_NE(run.out.find("900  refused: Planets cannot be placed PlanetsMinDistance (900) apart"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("construction tests"), std::string::npos) << run.out;
+}
+
+TEST_F(SweepRunTest, RunWithoutARecordIsAFailureNotASuccess) {
+  const std::string game = MakeGame("");
+  const ProcessResult run =
+      Tune({"--zenomap", FakeZenomap("exit 0"), "-m", game, ZENOMAP_DATA_DIR, "HomeworldsRadius=100"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("100  failed: zenomap wrote no test summary"), std::string::npos) << run.out;
+}
+
+TEST_F(SweepRunTest, PlotHasItsSizeAndBarsColouredByTheirRate) {
+  const std::string game = MakeGame(tune_fixture::kSearchLines);
+  const std::string plot = base_.string() + "/plot.svg";
+  const ProcessResult run = Tune({"-m", "-y", "10", "--svg", plot, game, ZENOMAP_DATA_DIR,
+                                  "HomeworldsRadius=100:1000:900", "--zenomap", ZENOMAP_EXE});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // 100 LY apart always succeeds, 1000 LY never does on the grid.
+  ASSERT_EQ(TableRows(run.out).at("100")[2], "100.00") << run.out;
+  ASSERT_EQ(TableRows(run.out).at("1000")[2], "0.00") << run.out;
+  static const char* const kScript = R"PY(
+import sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+print("size", root.get("width"), root.get("height"))
+for e in root.iter("{http://www.w3.org/2000/svg}rect"):
+    if "bar" in (e.get("class") or "").split():
+        print("bar", e.get("data-value"), e.get("fill"), e.get("height"))
+)PY";
+  const ProcessResult parsed = RunProcess({"/usr/bin/env", "python3", "-c", kScript, plot}, "/");
+  ASSERT_EQ(parsed.status, 0) << parsed.err;
+  const std::vector<std::string> lines = small_universe::Lines(parsed.out);
+  ASSERT_EQ(lines.size(), 3u) << parsed.out;
+  EXPECT_EQ(lines[0], "size 720 440");
+  EXPECT_EQ(lines[1].substr(0, 16), "bar 100 #1a9850 ") << "a full bar is green";
+  EXPECT_EQ(lines[2], "bar 1000 #d73027 0.0") << "an empty bar is red and flat";
+}
+
+// Every mistake on the command line is named before anything runs: the
+// stand-in zenomap leaves a mark when it is started.
+TEST_F(SweepRunTest, MistakesStopBeforeAnyRun) {
+  const std::string game = MakeGame("");
+  const std::string bare = base_.string() + "/bare";
+  std::filesystem::create_directory(bare);
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{game, "HomeworldsRadius=900:1200:100"}, 2, "HomeworldsRadius accepts 0..1000"},
+      {{game, "NoSuchKey=1:3:1"}, 2, "unknown key 'NoSuchKey'"},
+      {{game, "NativeCash.1=6000:8000:1000"}, 2, "NativeCash = 8000,7000, which is refused by zenomap"},
+      {{game, "CreateMap=0:1:1"}, 2, "CreateMap is a yes/no key"},
+      {{game, "NativeCash=1:3:1"}, 2, "name the one to sweep"},
+      {{game, "HomeworldsRadius=500:400:10"}, 2, "is not a range"},
+      {{game, "HomeworldsRadius=0:999999:1"}, 2, "at most 1000"},
+      {{"--target", "0.9", game, "NearSearchRadius=50:100:50"}, 2, "NearSearchRadius has no such direction"},
+      {{"--target", "1.5", game, "HomeworldsRadius=100"}, 2, "--target wants a rate"},
+      {{"-j", "0", game, "HomeworldsRadius=100"}, 2, "-j wants a whole number from 1"},
+      {{"--svg", "plot.png", game, "HomeworldsRadius=100"}, 2, "must end in .svg"},
+      {{"--bogus", game, "HomeworldsRadius=100"}, 2, "unknown option --bogus"},
+      {{game}, 2, "name a key to sweep"},
+      {{game, "NativeCash.1=0:10:10", "NativeCash.2=7000"}, 2, "NativeCash is swept twice"},
+      {{"HomeworldsRadius=100", game}, 2, "the game directory comes before the keys"},
+      {{game, ZENOMAP_DATA_DIR, "extra", "HomeworldsRadius=100"}, 2, "unexpected argument 'extra'"},
+      {{base_.string() + "/missing", "HomeworldsRadius=100"}, 1, "not found"},
+      {{bare, "HomeworldsRadius=100"}, 1, "no settings file zenomap.src"},
+  };
+  const std::string fake = FakeZenomap();
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = {"--zenomap", fake};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const ProcessResult run = Tune(arguments);
+    const std::string shown = c.arguments.back();
+    EXPECT_EQ(run.status, c.status) << shown << "\n" << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << shown << "\n" << run.err;
+    EXPECT_EQ(run.out, "") << shown;
+    EXPECT_FALSE(ZenomapStarted()) << shown;
+  }
+}
+
+TEST_F(SweepRunTest, HelpAndVersionGoToStandardOutput) {
+  for (const char* option : {"--help", "-h", "--version"}) {
+    const ProcessResult run = Tune({option});
+    EXPECT_EQ(run.status, 0) << option;
+    EXPECT_NE(run.out.find("zenotune"), std::string::npos) << option;
+    EXPECT_EQ(run.err, "") << option;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include "tools/zenotune/scratch_directory.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+ScratchDirectory::~ScratchDirectory() {
+  if (path_.empty()) return;
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+bool ScratchDirectory::Create(std::string& error) {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/zenotune.XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  if (mkdtemp(name.data()) == nullptr) {
+    error = "cannot create a temporary directory " + pattern + ": " + std::strerror(errno);
+    return false;
+  }
+  path_ = name.data();
+  return true;
+}
+
+bool CopyGameDirectory(const fs::path& game, const fs::path& copy, std::string& error) {
+  std::error_code failure;
+  fs::create_directories(copy, failure);
+  if (failure) {
+    error = "cannot create " + copy.string() + ": " + failure.message();
+    return false;
+  }
+  for (fs::directory_iterator entry(game, failure), end; !failure && entry != end; entry.increment(failure)) {
+    std::error_code unreadable;  // a dangling link is no file of the game
+    if (!entry->is_regular_file(unreadable)) continue;
+    fs::copy_file(entry->path(), copy / entry->path().filename(), failure);
+    if (failure) {
+      error = "cannot copy " + entry->path().string() + ": " + failure.message();
+      return false;
+    }
+  }
+  if (failure) {
+    error = "cannot read the game directory " + game.string() + ": " + failure.message();
+    return false;
+  }
+  return true;
+}
