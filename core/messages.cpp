@@ -9,6 +9,8 @@
 #include <new>
 #include <string>
 
+#include "core/interrupts.h"
+
 namespace {
 
 FILE* logStream = nullptr;
@@ -80,7 +82,9 @@ void EmitMessage(const char* prefix, const char* format, va_list values) {
     StopOutOfMemory();
   }
   // Both streams are flushed after every message, so that the log of a run
-  // that is killed shows how far it got.
+  // that is killed shows how far it got; an interrupting signal waits until
+  // the message is in both.
+  InterruptsHeld held;
   if (logStream != nullptr) {
     WriteMessage(logStream, prefix, *messageBuffer);
     std::fflush(logStream);

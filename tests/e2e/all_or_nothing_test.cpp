@@ -161,6 +161,7 @@ TEST_F(RerunTest, NormalRerunReplacesEveryFileAndDropsTheOldWormholes) {
   ASSERT_EQ(old.count("wormhole.txt"), 1u);
   std::map<std::string, ino_t> oldInodes;
   for (const std::string& file : kOutputFiles) oldInodes[file] = Inode(game_ + "/" + file);
+  fs::permissions(game_ + "/pdata.hst", fs::perms::owner_read | fs::perms::group_read);
   // What the same run makes in a directory without a game.
   const std::string fresh = base_.string() + "/fresh";
   fs::create_directory(fresh);
@@ -181,6 +182,8 @@ TEST_F(RerunTest, NormalRerunReplacesEveryFileAndDropsTheOldWormholes) {
       EXPECT_TRUE(now[file] == expected.at(file)) << file;
     }
   }
+  EXPECT_EQ(fs::status(game_ + "/pdata.hst").permissions(), fs::perms::owner_read | fs::perms::group_read)
+      << "the new file keeps the old one's permissions";
   // The greetings are added behind the old game's messages.
   EXPECT_TRUE(now["mess.ext"] == old.at("mess.ext") + expected.at("mess.ext"));
   EXPECT_EQ(MessageCount(now["messpnt.ext"]), MessageCount(old.at("messpnt.ext")) + MessageCount(expected.at("messpnt.ext")));

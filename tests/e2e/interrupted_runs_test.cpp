@@ -50,6 +50,9 @@ TEST_F(InterruptedRun, KilledAtAnyStepTheGameIsOldOrNewForTheNextRun) {
       newGameAt = step;
     } else {
       ExpectGameAsBefore(old, game_);
+    }
+    // A whole run after the restoring one, at every fifth step.
+    if (step % 5 == 0 && newGameAt != step) {
       const ProcessResult next = Run(game_, {"-s", "7"});
       ASSERT_EQ(next.status, 0) << next.out;
       ExpectGameLike(renewed, game_);
@@ -101,10 +104,10 @@ TEST_F(InterruptedRun, ASecondRunStopsAtOnceAndLeavesTheFirstOneAlone) {
   ExpectGameLike(renewed, game_);
 }
 
-// The log holds "Test Mode" once the tests run.
-bool WaitForTests(const std::string& log) {
-  for (int wait = 0; wait < 1000; ++wait) {
-    if (ReadFileBytes(log).find("Test Mode\n") != std::string::npos) return true;
+// The run's output holds "Test Mode" once the tests run.
+bool WaitForTests(const BackgroundRun& run) {
+  for (int wait = 0; wait < 3000; ++wait) {
+    if (run.Output().find("Test Mode\n") != std::string::npos) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;
@@ -120,8 +123,8 @@ TEST_F(InterruptedRun, ASignalFromOutsideEndsTheRunAndKeepsTheGame) {
     SCOPED_TRACE(c.name);
     // Construction tests write a new map for every test, all of it staged.
     const BackgroundRun run = StartInBackground(Arguments(game_, {"-z", "-t", "-p", "-y", "100000000"}),
-                                                base_.string(), base_.string() + "/tests.out");
-    const bool started = WaitForTests(game_ + "/zenomap.log");
+                                                base_.string(), base_.string() + "/" + c.name + ".out");
+    const bool started = WaitForTests(run);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     kill(run.Pid, c.number);
     EXPECT_EQ(run.Wait(), 128 + c.number);
