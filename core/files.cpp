@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/escape.h"
 #include "core/messages.h"
 #include "core/staging.h"
 #include "core/write_streams.h"
@@ -19,32 +20,104 @@ namespace {
 
 constexpr std::size_t kMaxUpperCaseName = 31;
 
-std::string UpperCase(const char* name) {
+// The name with its last path component in upper case ("masks/ring.pgm"
+// becomes "masks/RING.PGM"); empty when that component is longer than 31
+// characters, which gets no retry.
+std::string UpperCaseLastComponent(const char* name) {
   std::string upper(name);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::size_t slash = upper.rfind('/');
+  const std::size_t first = slash == std::string::npos ? 0 : slash + 1;
+  if (upper.size() - first > kMaxUpperCaseName) return "";
+  for (std::size_t i = first; i < upper.size(); ++i)
+    upper[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[i])));
   return upper;
 }
 
-// Opens a path for reading; a directory counts as a file that is not there.
-FILE* OpenReadable(const std::string& path, const char* mode) {
-  FILE* stream = std::fopen(path.c_str(), mode);
-  struct stat status;
-  if (stream != nullptr && fstat(fileno(stream), &status) == 0 && S_ISDIR(status.st_mode)) {
-    std::fclose(stream);
-    errno = EISDIR;
-    return nullptr;
-  }
-  return stream;
+bool IsAbsolute(const char* name) { return name[0] == '/'; }
+
+// An absolute name stands as it is; any other is joined to the directory.
+std::string ReadPath(const std::string& directory, const std::string& name) {
+  return IsAbsolute(name.c_str()) ? name : JoinPath(directory, name.c_str());
 }
 
-// Tries the name, then its upper-case form (names of at most 31 characters).
-FILE* TryDirectory(const std::string& directory, const char* name, const char* mode,
-                   std::string& lastPath) {
-  lastPath = JoinPath(directory, name);
-  if (FILE* stream = OpenReadable(lastPath, mode)) return stream;
-  if (std::strlen(name) > kMaxUpperCaseName) return nullptr;
-  lastPath = JoinPath(directory, UpperCase(name).c_str());
-  return OpenReadable(lastPath, mode);
+const char* KindOfFile(mode_t mode) {
+  if (S_ISDIR(mode)) return "it is a directory, not a regular file";
+  if (S_ISFIFO(mode)) return "it is a FIFO, not a regular file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a regular file";
+  if (S_ISSOCK(mode)) return "it is a socket, not a regular file";
+  return "it is not a regular file";
+}
+
+enum class Lookup { Absent, Opened, Refused };
+
+// One path tried for reading: the stream, or why a file that is there
+// cannot be read.
+struct ReadAttempt {
+  std::string path;
+  std::string reason;
+  FILE* stream = nullptr;
+};
+
+Lookup RefuseDescriptor(int fd, const struct stat& status, ReadAttempt& attempt) {
+  attempt.reason = S_ISREG(status.st_mode) ? std::strerror(errno) : KindOfFile(status.st_mode);
+  close(fd);
+  return Lookup::Refused;
+}
+
+// Opens the path when it names a regular file. Nothing at the path (or a
+// dangling symbolic link) is Absent; anything else that cannot be opened,
+// and every file that is not a regular one, is Refused with the reason.
+// The kind is judged before opening and again on the open descriptor, and
+// the open does not wait, so a FIFO never blocks the run.
+Lookup OpenRegularFile(ReadAttempt& attempt) {
+  struct stat status;
+  if (stat(attempt.path.c_str(), &status) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return Lookup::Absent;
+    attempt.reason = std::strerror(errno);
+    return Lookup::Refused;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    attempt.reason = KindOfFile(status.st_mode);
+    return Lookup::Refused;
+  }
+  const int fd = open(attempt.path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return Lookup::Absent;
+    attempt.reason = std::strerror(errno);
+    return Lookup::Refused;
+  }
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return RefuseDescriptor(fd, status, attempt);
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return RefuseDescriptor(fd, status, attempt);
+  // Text and binary reading are the same on this platform.
+  attempt.stream = fdopen(fd, "r");
+  if (attempt.stream == nullptr) return RefuseDescriptor(fd, status, attempt);
+  return Lookup::Opened;
+}
+
+// Tries the name in the directory, then the name with its last component
+// in upper case.
+Lookup TryDirectory(const std::string& directory, const char* name, ReadAttempt& attempt) {
+  attempt.path = ReadPath(directory, name);
+  if (const Lookup found = OpenRegularFile(attempt); found != Lookup::Absent) return found;
+  const std::string upper = UpperCaseLastComponent(name);
+  if (upper.empty() || upper == name) return Lookup::Absent;
+  attempt.path = ReadPath(directory, upper);
+  return OpenRegularFile(attempt);
+}
+
+// The game directory, then the root directory, as the flags say; the
+// search stops at the first file found, readable or not, so that a copy
+// that cannot be read never hands over to another one. An absolute name is
+// the same path in both and is tried once.
+Lookup SearchForReading(const char* name, int flags, ReadAttempt& attempt) {
+  const bool inGame = (flags & (InGameDir | InGameThenRoot)) != 0;
+  const bool inRoot = (flags & (InRootDir | InGameThenRoot)) != 0;
+  Lookup found = Lookup::Absent;
+  if (inGame) found = TryDirectory(GameDirectory, name, attempt);
+  if (found == Lookup::Absent && inRoot && !(inGame && IsAbsolute(name)))
+    found = TryDirectory(RootDirectory, name, attempt);
+  return found;
 }
 
 const std::string& WriteDirectory(int flags) {
@@ -76,18 +149,17 @@ std::string JoinPath(const std::string& directory, const char* name) {
 FILE* OpenForRead(const char* name, int flags) {
   ZM_ASSERT(name != nullptr);
   ZM_ASSERT((flags & (InGameDir | InRootDir | InGameThenRoot)) != 0);
-  const char* mode = (flags & TextMode) ? "rt" : "rb";
-  std::string lastPath;
-  FILE* stream = nullptr;
   // A file this run has written already is read from its staged copy.
-  if (flags & (InGameDir | InGameThenRoot)) stream = OpenStagedForRead(name);
-  if (stream == nullptr && (flags & (InGameDir | InGameThenRoot)))
-    stream = TryDirectory(GameDirectory, name, mode, lastPath);
-  if (stream == nullptr && (flags & (InRootDir | InGameThenRoot)))
-    stream = TryDirectory(RootDirectory, name, mode, lastPath);
-  if (stream == nullptr && !(flags & Optional))
-    FatalError("unable to open '%s' for reading", lastPath.c_str());
-  return stream;
+  if (flags & (InGameDir | InGameThenRoot))
+    if (FILE* staged = OpenStagedForRead(name)) return staged;
+  ReadAttempt attempt;
+  const Lookup found = SearchForReading(name, flags, attempt);
+  if (found == Lookup::Refused)
+    FatalError("unable to open '%s' for reading: %s", EscapeControlBytes(attempt.path).c_str(),
+               attempt.reason.c_str());
+  if (found == Lookup::Absent && !(flags & Optional))
+    FatalError("unable to open '%s' for reading", EscapeControlBytes(attempt.path).c_str());
+  return attempt.stream;
 }
 
 FILE* OpenForWrite(const char* name, int flags) {

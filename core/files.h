@@ -23,10 +23,15 @@ enum OpenFlags : int {
 
 // REQUIRES: name given; flags hold InGameDir, InRootDir or InGameThenRoot.
 // A game-directory file this run has written already is read from its
-// staged copy. Tries each directory under the name, then under the name in
-// upper case.
-// Returns null only with Optional; otherwise stops with
-// "unable to open '%s' for reading".
+// staged copy. Otherwise tries each directory under the name, then under
+// the name with its last path component in upper case (when that component
+// has at most 31 characters). An absolute name is opened as it stands, with the same
+// retry. Only a regular file is read. Returns null only with Optional and
+// only when the file is in no directory tried; otherwise stops with
+// "unable to open '%s' for reading". A file that is there but cannot be
+// read (no permission, a directory, a FIFO, a device) always stops, with
+// "unable to open '%s' for reading: %s" and the reason, and is never
+// passed over for a copy in the next directory.
 FILE* OpenForRead(const char* name, int flags);
 // REQUIRES: InGameDir or InRootDir, not InGameThenRoot. Never returns null:
 // stops with "unable to open '%s' for writing: %s". While the run stages its

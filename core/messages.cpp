@@ -124,6 +124,7 @@ void SetConsoleStream(FILE* console) {
   consoleStream = console;
   consoleDescriptor = fileno(Console());
 }
+FILE* GetConsoleStream() { return consoleStream; }
 
 void WriteMessageFromSignal(const char* text, std::size_t length) {
   const int saved = errno;

@@ -41,6 +41,8 @@ FILE* GetLogStream();
 
 // Where console output goes: standard output unless a test redirects it.
 void SetConsoleStream(FILE* console);
+// The stream set last (null: standard output), so that a caller can put it back.
+FILE* GetConsoleStream();
 
 // Writes a finished text (prefix and newline included) straight to the log
 // and the console descriptors; safe inside a signal handler.

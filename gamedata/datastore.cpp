@@ -16,6 +16,8 @@ void DataStoreExit() {
   FreeHostConfig();
 }
 
+void SkipDataStoreBanner() { bannerPending = false; }
+
 void DataStoreInit() {
   DataStoreExit();
   CreateCleanupRegistry();

@@ -8,6 +8,11 @@
 // the host options to their defaults (SetAllDefaults).
 void DataStoreInit();
 
+// The banner is not printed by any later DataStoreInit of this process. For
+// tools whose standard output carries data (records, tables) rather than a
+// run's messages.
+void SkipDataStoreBanner();
+
 // Runs the registered clean-ups, last first, and frees the host
 // configuration block. Does nothing when the store was not started.
 void DataStoreExit();

@@ -1,5 +1,8 @@
 #include "gamedata/globaldata.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "core/files.h"
 #include "core/messages.h"
 #include "gamedata/planetnames.h"
@@ -19,6 +22,16 @@ FILE* OpenGlobalFile(const char* name, std::string& path) {
     return stream;
   }
   return nullptr;
+}
+
+void ReportShortGlobalFile(FILE* stream, const std::string& path, const char* shortMessage) {
+  const int cause = errno;
+  if (std::ferror(stream))
+    PrintError("Can't read file '%s': %s", path.c_str(), std::strerror(cause));
+  else if (shortMessage != nullptr)
+    PrintError("%s", shortMessage);
+  else
+    PrintError("Can't read file '%s'", path.c_str());
 }
 
 namespace {

@@ -17,3 +17,9 @@ bool LoadGlobalData();
 // Returns null when the file is found nowhere; otherwise path receives the
 // path of the directory it came from joined with the name, for messages.
 FILE* OpenGlobalFile(const char* name, std::string& path);
+
+// Reports a global data file that came up short: with the platform's
+// reason when reading it failed ("Can't read file '%s': %s"), else the
+// given message for a short file, or "Can't read file '%s'" when none.
+// Call it right after the read that came up short.
+void ReportShortGlobalFile(FILE* stream, const std::string& path, const char* shortMessage = nullptr);

@@ -48,7 +48,7 @@ bool ReadPlanetNames() {
   if (!stream) return false;
   std::size_t count = std::fread(planetNames->Names, kPlanetNameLength, kPlanetNameCount, stream.get());
   if (count < kPlanetNameCount) {
-    PrintError("Can't read file '%s'", path.c_str());
+    ReportShortGlobalFile(stream.get(), path);
     return false;
   }
   planetNames->Filled = true;

@@ -104,7 +104,7 @@ bool ReadRaceNames() {
   if (!stream) return false;
   unsigned char bytes[kRaceFileSize];
   if (std::fread(bytes, 1, kRaceFileSize, stream.get()) != kRaceFileSize) {
-    PrintError("Can't read file '%s'", path.c_str());
+    ReportShortGlobalFile(stream.get(), path);
     return false;
   }
   LoadNames(bytes, "NoName");

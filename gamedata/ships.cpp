@@ -314,16 +314,16 @@ uint16_t GetShipBeams(uint16_t shipId) {
   const ShipRecord& ship = Ship(shipId);
   return ship.BeamType == 0 ? 0 : ship.Beams;
 }
-SHIP_CHECKED_SETTER(Beams, Beams, 0, 20)
+SHIP_CHECKED_SETTER(Beams, Beams, 0, kMaxShipArms)
 uint16_t GetShipFighterBays(uint16_t shipId) { return Ship(shipId).FighterBays; }
-SHIP_CHECKED_SETTER(FighterBays, FighterBays, 0, 20)
+SHIP_CHECKED_SETTER(FighterBays, FighterBays, 0, kMaxShipArms)
 uint16_t GetShipTorpType(uint16_t shipId) { return Ship(shipId).TorpType; }
 SHIP_CHECKED_SETTER(TorpType, TorpType, 0, 10)
 uint16_t GetShipLaunchers(uint16_t shipId) {
   const ShipRecord& ship = Ship(shipId);
   return ship.TorpType == 0 ? 0 : ship.Launchers;
 }
-SHIP_CHECKED_SETTER(Launchers, Launchers, 0, 20)
+SHIP_CHECKED_SETTER(Launchers, Launchers, 0, kMaxShipArms)
 SHIP_PLAIN(Ammo, Ammo, uint16_t)
 
 SHIP_PLAIN(Mission, Mission, uint32_t)

@@ -20,6 +20,8 @@ constexpr uint16_t kShipRecordFileSize = 107;
 constexpr uint16_t kMinShipRecords = 500;  // ship.hst never holds fewer
 constexpr long kShipFileSize500 = 2 + 500L * kShipRecordFileSize;  // 53502
 constexpr long kShipFileSize999 = 2 + 999L * kShipRecordFileSize;  // 106895
+// The most beams, torpedo launchers and fighter bays a ship record holds.
+constexpr uint16_t kMaxShipArms = 20;
 
 // One ship, fields in file order. Enumerations are 32-bit here and 16-bit in
 // the file.

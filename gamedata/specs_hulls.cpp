@@ -127,7 +127,7 @@ bool ReadTrueHull() {
   if (!stream) return false;
   for (auto& row : tables.TrueHull) {
     if (std::fread(row, 1, kTrueHullRowBytes, stream.get()) != kTrueHullRowBytes) {
-      PrintError("Can't read file '%s'", path.c_str());
+      ReportShortGlobalFile(stream.get(), path);
       return false;
     }
     ConvertWords16Block(row, kTrueHullSlots);

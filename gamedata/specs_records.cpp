@@ -15,10 +15,7 @@ bool ReadSpecRecords(const char* name, const RecordLayout* layout, uint16_t entr
   auto* record = static_cast<unsigned char*>(records);
   for (int i = 0; i < count; ++i, record += stride) {
     if (ReadRecord(layout, entries, record, stream.get())) continue;
-    if (shortMessage != nullptr)
-      PrintError("%s", shortMessage);
-    else
-      PrintError("Can't read file '%s'", path.c_str());
+    ReportShortGlobalFile(stream.get(), path, shortMessage);
     return false;
   }
   return true;

@@ -10,8 +10,9 @@
 // Reads count records of stride bytes each from the global data file name
 // (game directory, then root directory) through the layout. False without a
 // message when the file is found nowhere; at a short record prints
-// shortMessage when one is given, else "Can't read file '%s'" with the path,
-// and returns false.
+// shortMessage when one is given, else "Can't read file '%s'" with the path
+// (a failed read: "Can't read file '%s': %s" with the reason), and returns
+// false.
 bool ReadSpecRecords(const char* name, const RecordLayout* layout, uint16_t entries, void* records,
                      std::size_t stride, int count, const char* shortMessage = nullptr);
 

@@ -39,7 +39,7 @@ bool ReadStarMap() {
   if (!stream) return false;
   for (int i = 0; i < kStarMapPlanets; ++i) {
     if (!ReadRecord(kStarMapLayout, kStarMapEntries, &starMap[i], stream.get())) {
-      PrintError("Can't read file '%s'", path.c_str());
+      ReportShortGlobalFile(stream.get(), path);
       return false;
     }
   }

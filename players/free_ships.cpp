@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "core/escape.h"
 #include "core/messages.h"
 #include "gamedata/hostconfig.h"
 #include "gamedata/ships.h"
@@ -26,14 +28,19 @@ struct Position {
   int16_t X = 0, Y = 0;
 };
 
+// A non-empty slot of a hull list.
+struct HullSlot {
+  uint16_t slot, hull;
+};
+
 // The non-empty slots of each hull list 1..11, in slot order.
-using HullLists = std::array<std::vector<uint16_t>, kPlayerCount + 1>;
+using HullLists = std::array<std::vector<HullSlot>, kPlayerCount + 1>;
 
 HullLists CollectHullLists() {
   HullLists lists;
   for (uint16_t player = 1; player <= kPlayerCount; ++player)
     for (uint16_t slot = 1; slot <= kTrueHullSlots; ++slot)
-      if (uint16_t hull = GetTrueHull(player, slot); hull != 0) lists[player].push_back(hull);
+      if (uint16_t hull = GetTrueHull(player, slot); hull != 0) lists[player].push_back({slot, hull});
   return lists;
 }
 
@@ -44,8 +51,8 @@ bool HasHomeworld(int p) { return Settings.OwnedPlanets[p] != 0; }
 int HullListOf(int p) { return Settings.MapTruehullByPlayerRace ? Settings.PlayerRace[p] : p; }
 
 // A hull list number outside 1..11 counts as an empty list.
-const std::vector<uint16_t>* HullListFor(int p, const HullLists& lists) {
-  static const std::vector<uint16_t> kEmpty;
+const std::vector<HullSlot>* HullListFor(int p, const HullLists& lists) {
+  static const std::vector<HullSlot> kEmpty;
   const int list = HullListOf(p);
   return list >= 1 && list <= kPlayerCount ? &lists[list] : &kEmpty;
 }
@@ -81,14 +88,75 @@ void ApplyRaceShip(ShipValues& spec, int p, int s) {
     OverrideValues(spec, ShipTemplates[entry->Template].Values);
 }
 
-int32_t DefaultHull(int p, int index, int shipIndex, const HullLists& lists) {
+// The default hull of a ship, and the true-hull slot it comes from (none
+// with FreeShipsAllTheSame).
+struct HullChoice {
+  int32_t hull = 0;
+  const HullSlot* from = nullptr;
+};
+
+HullChoice DefaultHull(int p, int index, int shipIndex, const HullLists& lists) {
   if (Settings.FreeShipsAllTheSame) {
     if (Settings.FreeShipsHullCount <= 0) FatalError("FreeShipsHull lists no hull; free ships need at least one.");
-    return Settings.FreeShipsHull[index % Settings.FreeShipsHullCount];
+    return {Settings.FreeShipsHull[index % Settings.FreeShipsHullCount], nullptr};
   }
-  const std::vector<uint16_t>& list = *HullListFor(p, lists);
+  const std::vector<HullSlot>& list = *HullListFor(p, lists);
   if (list.empty()) StopForEmptyHullList(p);
-  return list[shipIndex % list.size()];
+  const HullSlot& slot = list[shipIndex % list.size()];
+  return {slot.hull, &slot};
+}
+
+// The settings keep their hulls within the hull table; truehull.dat may
+// name any number.
+void CheckHullInTable(const ShipValues& spec, const HullChoice& choice, int p, int s) {
+  if (spec[ShipHullType] >= 1 && spec[ShipHullType] <= kHullCount) return;
+  FatalError("truehull.dat: slot %u of hull list %d holds hull %d, but hull ids run from 1 to %d (free ship #%d "
+             "of race %d).",
+             unsigned{choice.from != nullptr ? choice.from->slot : 0u}, HullListOf(p), spec[ShipHullType],
+             kHullCount, s, p);
+}
+
+uint16_t CappedCount(int32_t given, uint16_t hullMax) {
+  return given == -1 ? hullMax : static_cast<uint16_t>(std::min<int32_t>(given, hullMax));
+}
+
+// What a ship of the design carries: beams only with a beam type (0 from a
+// template or race entry means none), each count capped by the hull.
+struct Equipment {
+  bool beams = false, launchers = false;
+  uint16_t beamCount = 0, launcherCount = 0, bays = 0;
+};
+
+Equipment EquipmentOf(const ShipValues& spec) {
+  const auto hull = static_cast<uint16_t>(spec[ShipHullType]);
+  Equipment e;
+  const uint16_t beams = GetHullMaxBeams(hull);
+  e.beams = beams != 0 && spec[ShipBeamType] != 0;
+  if (e.beams) e.beamCount = CappedCount(spec[ShipBeamCount], beams);
+  const uint16_t launchers = GetHullMaxLaunchers(hull);
+  e.launchers = launchers != 0;
+  if (e.launchers) e.launcherCount = CappedCount(spec[ShipLauncherCount], launchers);
+  e.bays = GetHullFighterBays(hull);
+  return e;
+}
+
+void CheckArmsCount(uint16_t count, const char* what, const ShipValues& spec, int p, int s) {
+  if (count <= kMaxShipArms) return;
+  const auto hull = static_cast<uint16_t>(spec[ShipHullType]);
+  std::string name = GetHullName(hull);
+  name.erase(name.find_last_not_of(' ') + 1);
+  FatalError("hullspec.dat: hull %u (%s) has %u %s, but a ship holds at most %u (free ship #%d of race %d).",
+             unsigned{hull}, EscapeControlBytes(name).c_str(), unsigned{count}, what, unsigned{kMaxShipArms}, s, p);
+}
+
+// A design the ship record cannot hold stops the run, naming the file whose
+// figure caused it, before any of the race's ships is drawn.
+void CheckShipDesign(const ShipValues& spec, const HullChoice& choice, int p, int s) {
+  CheckHullInTable(spec, choice, p, s);
+  const Equipment e = EquipmentOf(spec);
+  CheckArmsCount(e.beamCount, "beams", spec, p, s);
+  CheckArmsCount(e.launcherCount, "torpedo launchers", spec, p, s);
+  CheckArmsCount(e.bays, "fighter bays", spec, p, s);
 }
 
 // The designs of race p's ships, indexed by ship number - 1.
@@ -98,9 +166,11 @@ std::vector<ShipValues> ChooseShipDesigns(int p, const HullLists& lists) {
   for (int row = 0; row < RowCount(p); ++row) {
     for (int i = 0; i < n; ++i) {
       const int k = n * row + i;
-      ShipValues spec = {DefaultHull(p, k, i, lists), Settings.FreeShipsEngines, Settings.FreeShipsBeams,
-                         Settings.FreeShipsTubes, -1, -1};
+      const HullChoice hull = DefaultHull(p, k, i, lists);
+      ShipValues spec = {hull.hull, Settings.FreeShipsEngines, Settings.FreeShipsBeams, Settings.FreeShipsTubes, -1,
+                         -1};
       ApplyRaceShip(spec, p, k + 1);
+      CheckShipDesign(spec, hull, p, k + 1);
       specs.push_back(spec);
     }
   }
@@ -116,27 +186,21 @@ uint16_t DrawFreeId(std::vector<bool>& used) {
   return static_cast<uint16_t>(id);
 }
 
-uint16_t CappedCount(int32_t given, uint16_t hullMax) {
-  return given == -1 ? hullMax : static_cast<uint16_t>(std::min<int32_t>(given, hullMax));
-}
-
 void EquipShip(uint16_t id, const ShipValues& spec) {
   const auto hull = static_cast<uint16_t>(spec[ShipHullType]);
   SetShipHull(id, hull);
   SetShipEngine(id, static_cast<uint16_t>(spec[ShipEngineType]));
-  // A beam type 0 from a template or race entry means no beams at all.
-  if (uint16_t beams = GetHullMaxBeams(hull); beams != 0 && spec[ShipBeamType] != 0) {
+  const Equipment e = EquipmentOf(spec);
+  if (e.beams) {
     SetShipBeamType(id, static_cast<uint16_t>(spec[ShipBeamType]));
-    SetShipBeams(id, CappedCount(spec[ShipBeamCount], beams));
+    SetShipBeams(id, e.beamCount);
   }
-  const uint16_t launchers = GetHullMaxLaunchers(hull);
-  if (launchers != 0) {
+  if (e.launchers) {
     SetShipTorpType(id, static_cast<uint16_t>(spec[ShipTorpedoType]));
-    SetShipLaunchers(id, CappedCount(spec[ShipLauncherCount], launchers));
+    SetShipLaunchers(id, e.launcherCount);
   }
-  const uint16_t bays = GetHullFighterBays(hull);
-  if (bays != 0) SetShipFighterBays(id, bays);
-  if (Settings.FreeShipsAmmo != 0 && (bays != 0 || launchers != 0)) {
+  if (e.bays != 0) SetShipFighterBays(id, e.bays);
+  if (Settings.FreeShipsAmmo != 0 && (e.bays != 0 || e.launchers)) {
     const uint16_t room = GetHullCargo(hull);
     SetShipAmmo(id, Settings.FreeShipsAmmo < room ? static_cast<uint16_t>(Settings.FreeShipsAmmo) : room);
   }

@@ -15,6 +15,9 @@ int32_t FreeShipIdLimit();
 // homeworld, row j at BasePlanets[p][j], or at the homeworld when that place
 // is empty; a race without homeworld at one drawn position). Stops with a
 // FatalError naming the hull list when a race that gets ships needs a hull
-// list without any hull. Warns "Cannot create ship ! No ship slots free."
-// when no free id is drawn and skips that ship.
+// list without any hull, and naming the file, hull and race when a ship
+// would get a hull id of truehull.dat outside the hull table or more beams,
+// launchers or fighter bays from hullspec.dat than a ship record holds.
+// Warns "Cannot create ship ! No ship slots free." when no free id is
+// drawn and skips that ship.
 void CreateFreeShips();

@@ -28,7 +28,7 @@ struct Point {
 
 struct WormholeDraw {
   std::vector<WormholeRecord> made;
-  int32_t drawnPoints = 0;
+  WormholePointCounter points;
 };
 
 int64_t Square(int32_t value) { return static_cast<int64_t>(value) * value; }
@@ -45,7 +45,7 @@ Point DrawInRectangle(const SettingsRectangle& r) {
 
 Point DrawCountedPoint(const SettingsRectangle& r, WormholeDraw& draw) {
   Point p = DrawInRectangle(r);
-  if (++draw.drawnPoints > Settings.MaxWormholesCounter)
+  if (!draw.points.CountPoint(Settings.MaxWormholesCounter))
     FatalError("Cannot create wormholes. Too many iterations.");
   return p;
 }

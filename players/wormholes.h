@@ -15,6 +15,15 @@ struct WormholeRecord {
   int32_t EndTargetX = 0, EndTargetY = 0;      // the end itself when it does not move
 };
 
+// The points drawn for wormholes, counted against MaxWormholesCounter. The
+// count is 64-bit, so that it passes even the largest limit (2147483647)
+// and the draws end.
+struct WormholePointCounter {
+  int64_t drawn = 0;
+  // Counts one more point; false once more than limit points were drawn.
+  bool CountPoint(int32_t limit) { return ++drawn <= limit; }
+};
+
 // Draws WormholeNumber wormholes and writes wormhole.txt in the game
 // directory (four header lines, then one line per wormhole).
 // REQUIRES: the star map, PlanetPresent and ChosenHomeworld of the current

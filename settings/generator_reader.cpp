@@ -1,5 +1,9 @@
 #include "settings/generator_reader.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include "core/escape.h"
 #include "core/files.h"
 #include "core/messages.h"
 #include "settings/enabling_rule.h"
@@ -27,7 +31,7 @@ void ReportSettingsLine(const char* format, const char* fileName, unsigned lineN
 int AssignTableKey(const char* key, const char* value) {
   GeneratorKey* row = FindGeneratorKey(key);
   if (row == nullptr) {
-    PrintError("Not valid ZENOMAP parameter : %s", key);
+    PrintError("Not valid ZENOMAP parameter : %s", EscapeControlBytes(key).c_str());
     return 0;
   }
   KeyValue parsed;
@@ -64,6 +68,7 @@ void ReadGeneratorSettingsFrom(FILE* stream, const char* fileName) {
     return key == nullptr ? 0 : SettingsAssignment(key, value);
   };
   const int complete = ReadSectionFile(stream, fileName, "ZENOMAP", false, handler, ReportSettingsLine, true);
+  if (complete == 0) PrintError("%s: %s", fileName, std::strerror(errno));
   if (complete == 0 || ReportedLines > 0) FatalError("Config file cannot be processed.");
   ApplyUnreadSwitches();
   ReportKeysNotRead();

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -72,7 +73,9 @@ int ReadSectionFile(FILE* stream, const char* fileName, const char* section, boo
     ++lineNumber;
     if (std::fgets(buffer, sizeof buffer, stream) == nullptr) {
       if (std::feof(stream)) return 1;
+      const int cause = errno;
       report("%s: unable to read file at line %u", fileName, lineNumber);
+      errno = cause;
       return 0;
     }
     const char* problem = HandleLine(buffer, section, active, assign);

@@ -30,6 +30,7 @@ constexpr int kSectionLineBuffer = 255;  // one read takes at most 254 character
 // the wanted section (letter case ignored). After a report, reading goes on
 // when continueAfterErrors, otherwise it stops with 0.
 // Returns 1 when the whole file was read, 0 when reading stopped on a read
-// error or (without continueAfterErrors) on a report.
+// error or (without continueAfterErrors) on a report. After a read error,
+// errno still holds its cause when the call returns.
 int ReadSectionFile(FILE* stream, const char* fileName, const char* section, bool startActive,
                     const AssignmentHandler& assign, ReportHandler report, bool continueAfterErrors);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/escape.h"
 #include "core/messages.h"
 #include "settings/generator_values.h"
 #include "settings/templates.h"
@@ -70,7 +71,7 @@ TemplateKeyResult Refuse(const char* message) {
 }
 
 TemplateKeyResult RefuseKey(const char* key) {
-  PrintError(kNotValidKey, key);
+  PrintError(kNotValidKey, EscapeControlBytes(key).c_str());
   return TemplateRefused;
 }
 

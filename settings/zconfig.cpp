@@ -2,7 +2,9 @@
 // the shared options to the generator settings.
 #include "settings/zconfig.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "core/files.h"
 #include "core/messages.h"
@@ -29,11 +31,13 @@ int AcceptAssignment(const char* name, const char* value, const char*) {
 // reports what it found wrong.
 void IgnoreReport(const char*, const char*, unsigned) {}
 
-// 1 when the whole file was read; -1 when it is not in the game directory.
-int ReadOptionFile(const char* name, bool startActive) {
+// Reads the file when it is in the game directory; a file that is there
+// but cannot be read stops the run, naming it and the reason.
+void ReadOptionFile(const char* name, bool startActive) {
   FileHandle stream(OpenForRead(name, InGameDir | TextMode | Optional));
-  if (stream == nullptr) return -1;
-  return ReadSectionFile(stream.get(), name, "zorax", startActive, AcceptAssignment, IgnoreReport, true);
+  if (stream == nullptr) return;
+  if (ReadSectionFile(stream.get(), name, "zorax", startActive, AcceptAssignment, IgnoreReport, true) == 0)
+    FatalError("%s: unable to read file: %s", name, std::strerror(errno));
 }
 
 void CompleteDefaults() {
@@ -82,15 +86,11 @@ void ReadHostConfig() {
   if (probe == nullptr) return;
   probe.reset();
   ClearHostOptionsAssigned();
-  int configRead = ReadOptionFile(kConfigFile, true);
-  if (ReadOptionFile(kShipListFile, false) == 0) PrintWarning("Check %s file.", kShipListFile);
+  ReadOptionFile(kConfigFile, true);
+  ReadOptionFile(kShipListFile, false);
   CompleteDefaults();
   CheckWrapRectangle();
   LoadWrapGeometry();
-  if (configRead != 1) {
-    PrintWarning("Check %s file.", kConfigFile);
-    return;
-  }
   PrintInfo("Reading file : %s, section : %%ZCONFIG", kConfigFile);
   ShipLimit = Options.Zorax4 ? GetHostConfig().NumShips : 500;
   CopySharedOptions();

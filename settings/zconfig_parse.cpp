@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/escape.h"
 #include "core/messages.h"
 #include "gamedata/enum.h"
 #include "gamedata/hostconfig.h"
@@ -64,7 +65,7 @@ bool ReadDecimal(const std::string& word, int64_t& value) {
 
 bool ParseNumber(const HostOption& option, const std::string& word, int64_t& value) {
   if (!ReadDecimal(word, value)) {
-    PrintError("%s: invalid value '%s' in assignment to '%s'", kFile, word.c_str(), option.Name);
+    PrintError("%s: invalid value '%s' in assignment to '%s'", kFile, EscapeControlBytes(word).c_str(), option.Name);
     return false;
   }
   if (value < option.Min || value > option.Max) {
@@ -80,17 +81,17 @@ int ParseNamedValue(HostOptionType type, const std::string& word) {
   switch (type) {
     case HostOptionType::Language: {
       int index = MatchKeyword(word, kLanguageWords);
-      if (index < 0) PrintError("%s: invalid language '%s'", kFile, word.c_str());
+      if (index < 0) PrintError("%s: invalid language '%s'", kFile, EscapeControlBytes(word).c_str());
       return index;
     }
     case HostOptionType::ScoringMethod: {
       int index = MatchKeyword(word, kScoringWords);
-      if (index < 0) PrintError("%s: invalid scoring method '%s'", kFile, word.c_str());
+      if (index < 0) PrintError("%s: invalid scoring method '%s'", kFile, EscapeControlBytes(word).c_str());
       return index;
     }
     default: {
       int index = MatchKeyword(word, kBuildQueueWords);
-      if (index < 0) PrintError("%s: invalid build queue mode '%s'", kFile, word.c_str());
+      if (index < 0) PrintError("%s: invalid build queue mode '%s'", kFile, EscapeControlBytes(word).c_str());
       return index;
     }
   }
@@ -202,7 +203,7 @@ int FindReferencedOption(const HostOption& option, std::string_view text) {
     return -1;
   }
   int index = FindHostOption(name);
-  if (index < 0) PrintError("%s: unknown option name '%s'", kFile, name.c_str());
+  if (index < 0) PrintError("%s: unknown option name '%s'", kFile, EscapeControlBytes(name).c_str());
   return index;
 }
 

@@ -19,7 +19,9 @@ bool CompileGameData(const std::string& sourceDir, const std::string& outputDir)
 // REQUIRES: the data store is started (DataStoreInit).
 bool DecompileGameData(const std::string& dataDir, const std::string& outputDir);
 
-// The command line: "zenodata compile SOURCES OUTPUT" or
-// "zenodata decompile DATA OUTPUT". Returns the exit status: 0 on success,
-// 1 when the conversion failed, 2 for a wrong command line.
+// The command line: "zenodata compile SOURCES OUTPUT",
+// "zenodata decompile DATA OUTPUT", --help or --version. Returns the exit
+// status: 0 on success, help and version (their text on standard output), 1
+// when the conversion failed (the faults went to the console stream), 2 for a
+// wrong command line (the reason and the usage on standard error).
 int RunZenodata(int argc, char** argv);

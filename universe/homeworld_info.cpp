@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/escape.h"
 #include "core/messages.h"
 #include "gamedata/racenames.h"
 #include "settings/generator_settings.h"
@@ -17,7 +18,7 @@ void Append(std::string& line, const char* text) { line += text; }
 std::string HomeworldLine(int race) {
   char part[96];
   std::string line;
-  std::snprintf(part, sizeof part, "%13s ", GetRaceAdjective(race));
+  std::snprintf(part, sizeof part, "%13s ", EscapeControlBytes(GetRaceAdjective(race)).c_str());
   Append(line, part);
   if (Settings.OwnedPlanets[race] == 0) {
     Append(line, "No Homeword");

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/escape.h"
 #include "core/files.h"
 #include "core/messages.h"
 
@@ -17,9 +18,10 @@ bool maskLoaded = false;
 
 constexpr int kHeaderLineSize = 80;  // a header line holds at most 79 characters
 
-// Names the reason on an error line, then stops with the fixed message.
+// Names the reason on an error line, then stops with the fixed message. A
+// reason may quote the file's text, so its control bytes are escaped.
 [[noreturn]] void RefuseMask(const char* fileName, const std::string& reason) {
-  PrintError("%s: %s", fileName, reason.c_str());
+  PrintError("%s: %s", fileName, EscapeControlBytes(reason).c_str());
   FatalError("Cannot load PGM file : %s", fileName);
 }
 
@@ -149,6 +151,7 @@ void LoadMapMask(const char* fileName) {
   FileHandle stream(OpenForRead(fileName, InGameDir));
   char line[kHeaderLineSize];
   ReadHeaderLine(stream.get(), line);
+  if (std::ferror(stream.get())) RefuseMask(fileName, std::string("unable to read the file: ") + std::strerror(errno));
   bool binary = std::strstr(line, "P5") != nullptr;
   if (std::strstr(line, "P2") != nullptr) binary = false;
   else if (!binary) FatalError("It is not PGM file : %s", fileName);

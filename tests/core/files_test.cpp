@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "support/file_bytes.h"
@@ -124,9 +127,123 @@ TEST_F(FilesTest, LongNamesSkipTheUpperCaseRetry) {
   EXPECT_EQ(Drain(stream), "upper31");
 }
 
-TEST_F(FilesTest, ADirectoryIsNotAReadableFile) {
-  fs::create_directory(base / "game" / "race.nm");
-  EXPECT_EQ(OpenForRead("race.nm", InGameDir | Optional), nullptr);
+// Something that is there under the name but cannot be read stops the
+// run with the reason, also where a missing file would be optional, and the
+// copy in the root directory is never read in its place.
+TEST_F(FilesTest, AFileThatIsThereButCannotBeReadStopsWithTheReason) {
+  struct UnreadableCase {
+    const char* what;
+    std::function<void(const fs::path& game)> make;
+    const char* shownName;  // the name in the message
+    const char* reason;
+  };
+  const UnreadableCase cases[] = {
+      {"a directory", [](const fs::path& game) { fs::create_directory(game / "hullspec.dat"); }, "hullspec.dat",
+       "it is a directory, not a regular file"},
+      {"a directory under the upper-case name",
+       [](const fs::path& game) { fs::create_directory(game / "HULLSPEC.DAT"); }, "HULLSPEC.DAT",
+       "it is a directory, not a regular file"},
+      // Opening a FIFO for reading would wait for a writer: the run would hang.
+      {"a FIFO", [](const fs::path& game) { ASSERT_EQ(mkfifo((game / "hullspec.dat").c_str(), 0644), 0); },
+       "hullspec.dat", "it is a FIFO, not a regular file"},
+      {"a device", [](const fs::path& game) { fs::create_symlink("/dev/null", game / "hullspec.dat"); },
+       "hullspec.dat", "it is a device, not a regular file"},
+      {"a loop of symbolic links",
+       [](const fs::path& game) {
+         fs::create_symlink(game / "loop", game / "hullspec.dat");
+         fs::create_symlink(game / "hullspec.dat", game / "loop");
+       },
+       "hullspec.dat", "Too many levels of symbolic links"},
+  };
+  for (const UnreadableCase& c : cases) {
+    fs::remove_all(base / "game");
+    fs::create_directory(base / "game");
+    c.make(base / "game");
+    Put("root", "hullspec.dat", "root copy");
+    const std::string expected =
+        "Error: unable to open '" + Game(c.shownName) + "' for reading: " + c.reason + "\n";
+    for (int flags : {int{InGameDir}, InGameDir | Optional, InGameThenRoot | Optional})
+      EXPECT_EQ(FatalText([&] { OpenForRead("hullspec.dat", flags); }), expected) << c.what << ", flags " << flags;
+  }
+  // A dangling symbolic link names no file: absent, as before.
+  fs::remove_all(base / "game");
+  fs::create_directory(base / "game");
+  fs::create_symlink(base / "game" / "gone", base / "game" / "hullspec.dat");
+  FILE* stream = OpenForRead("hullspec.dat", InGameThenRoot | Optional);
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(Drain(stream), "root copy");
+}
+
+// A file without read permission. Root reads every file, so as root the
+// check runs in a child that has given up root for the user nobody.
+TEST_F(FilesTest, AFileWithoutReadPermissionStopsWithTheReason) {
+  Put("game", "zconfig.src", "secret");
+  fs::permissions(base / "game" / "zconfig.src", fs::perms::none);
+  fs::permissions(base, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(base / "game", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  const std::string expected =
+      "Error: unable to open '" + Game("zconfig.src") + "' for reading: Permission denied\n";
+  ClearConsole();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    bool stopped = false;
+    try {
+      OpenForRead("zconfig.src", InGameDir | TextMode | Optional);
+    } catch (const FatalStop&) {
+      stopped = true;
+    }
+    _exit(stopped && Console() == expected ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "running as root and cannot become the user nobody";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "console: " << Console();
+}
+
+// An absolute name is opened as it stands, whatever the directories; the
+// upper-case retry changes only the last component of any name.
+TEST_F(FilesTest, AbsoluteNamesStandAndTheRetryUpperCasesTheLastComponent) {
+  struct PathCase {
+    const char* what;
+    std::string file;  // made below base, relative to it
+    std::string name;  // opened, with "@" standing for base
+    int flags;
+    bool found;
+  };
+  const std::string at = "@";
+  const PathCase cases[] = {
+      {"absolute, as it stands", "masks/ring.pgm", "@/masks/ring.pgm", InGameDir, true},
+      {"absolute, upper-case file name", "masks/RING.PGM", "@/masks/ring.pgm", InGameDir, true},
+      {"absolute, upper-case directory is not tried", "MASKS/RING.PGM", "@/masks/ring.pgm", InGameDir | Optional,
+       false},
+      {"absolute, from the root directory flags", "masks/ring.pgm", "@/masks/ring.pgm", InRootDir, true},
+      {"relative with a directory", "game/masks/RING.PGM", "masks/ring.pgm", InGameDir, true},
+      {"relative, upper-case directory is not tried", "game/MASKS/RING.PGM", "masks/ring.pgm",
+       InGameDir | Optional, false},
+  };
+  for (const PathCase& c : cases) {
+    fs::remove_all(base / "masks");
+    fs::remove_all(base / "MASKS");
+    fs::remove_all(base / "game");
+    fs::create_directories((base / c.file).parent_path());
+    WriteFileBytes((base / c.file).string(), "mask");
+    std::string name = c.name;
+    if (name.rfind(at, 0) == 0) name.replace(0, 1, base.string());
+    FILE* stream = OpenForRead(name.c_str(), c.flags);
+    if (!c.found) {
+      EXPECT_EQ(stream, nullptr) << c.what;
+      if (stream) std::fclose(stream);
+      continue;
+    }
+    ASSERT_NE(stream, nullptr) << c.what;
+    EXPECT_EQ(Drain(stream), "mask") << c.what;
+  }
+  const std::string absolute = (base / "nowhere" / "ring.pgm").string();
+  EXPECT_EQ(FatalText([&] { OpenForRead(absolute.c_str(), InGameThenRoot); }),
+            "Error: unable to open '" + (base / "nowhere" / "RING.PGM").string() + "' for reading\n");
 }
 
 TEST_F(FilesTest, AnEmptyDirectoryIsTheCurrentOneNotTheRoot) {

@@ -2,6 +2,7 @@
 // exit status, the error lines (which name the file and, for the settings
 // file, the line), and either a complete game or no game files at all.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -51,6 +52,55 @@ unsigned InsertSettingsLine(const fs::path& game, const std::string& line) {
 }
 
 std::string At(unsigned line) { return " at line " + std::to_string(line); }
+
+// The name of a hull in the bundled hullspec.dat, without its padding.
+std::string HullName(int hull) {
+  std::string name = ReadFileBytes(kDataDir / "hullspec.dat").substr(60 * (hull - 1), 30);
+  return name.erase(name.find_last_not_of(' ') + 1);
+}
+
+// Gives a key of the game's settings file another value, in its own line.
+void SetSetting(const fs::path& game, const std::string& key, const std::string& value) {
+  std::istringstream settings(ReadFileBytes(game / "zenomap.src"));
+  std::string result;
+  for (std::string line; std::getline(settings, line);)
+    result += (line.rfind(key + " = ", 0) == 0 ? key + " = " + value : line) + "\n";
+  WriteFileBytes(game / "zenomap.src", result);
+}
+
+// Free ships for every race from its own hull list of truehull.dat.
+void GiveFreeShipsFromHullLists(const fs::path& game) {
+  SetSetting(game, "FreeShips", "Yes");
+  SetSetting(game, "FreeShipsAllTheSame", "No");
+}
+
+// The bundled data file as the game's copy, with a 16-bit word replaced.
+void WriteDataFileWithWord(const fs::path& game, const char* name, std::size_t offset, uint16_t word) {
+  std::string bytes = ReadFileBytes(kDataDir / name);
+  bytes[offset] = static_cast<char>(word & 0xFF);
+  bytes[offset + 1] = static_cast<char>(word >> 8);
+  WriteFileBytes(game / name, bytes);
+}
+
+// Puts something that is not a readable regular file where the game's file
+// would be: a directory, a FIFO (opening it for reading would wait for a
+// writer), a device, or a regular file every read of which fails (the
+// process's own memory, read at offset 0).
+enum class UnreadableKind { Directory, Fifo, Device, FailingReads };
+
+void MakeUnreadable(const fs::path& path, UnreadableKind kind) {
+  fs::remove(path);
+  switch (kind) {
+    case UnreadableKind::Directory: fs::create_directory(path); break;
+    case UnreadableKind::Fifo: ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); break;
+    case UnreadableKind::Device: fs::create_symlink("/dev/zero", path); break;
+    case UnreadableKind::FailingReads: fs::create_symlink("/proc/self/mem", path); break;
+  }
+}
+
+std::string OpenRefusal(const char* name, const char* kind) {
+  return std::string("Error: unable to open './") + name + "' for reading: it is " + kind + ", not a regular file";
+}
 
 // A fixture writes its files into the game directory (which already holds
 // the example settings) and returns the lines the run must print; those
@@ -137,6 +187,18 @@ BadInputCase SettingsLine(const std::string& what, const std::string& line,
   return {what, [=](const fs::path& game) { return messages(InsertSettingsLine(game, line)); }, {}, status};
 }
 
+// A file of the game that is there but cannot be read stops the run.
+BadInputCase Unreadable(const char* name, UnreadableKind kind, std::vector<std::string> lines,
+                        std::vector<std::string> arguments = {}) {
+  static constexpr const char* kKinds[] = {"a directory", "a FIFO", "a device", "a file whose reads fail"};
+  return {std::string(name) + " that is " + kKinds[static_cast<int>(kind)],
+          [=](const fs::path& game) {
+            MakeUnreadable(game / name, kind);
+            return lines;
+          },
+          arguments, 255};
+}
+
 BadInputCase Mask(const std::string& what, const std::string& image, const std::string& reason) {
   return {what,
           [=](const fs::path& game) {
@@ -219,13 +281,48 @@ std::vector<BadInputCase> Cases() {
              "Mastering done."};
        },
        {}, 0},
-      {"a settings file that is a directory",
+      Unreadable("zenomap.src", UnreadableKind::Directory, {OpenRefusal("zenomap.src", "a directory")}),
+      Unreadable("zenomap.src", UnreadableKind::FailingReads,
+                 {"Error: zenomap.src: unable to read file at line 1", "Error: zenomap.src: Input/output error",
+                  kSettingsStop}),
+      Unreadable("zconfig.src", UnreadableKind::Fifo, {OpenRefusal("zconfig.src", "a FIFO")}),
+      Unreadable("shiplist.txt", UnreadableKind::FailingReads,
+                 {"Error: shiplist.txt: unable to read file: Input/output error"}),
+      // The root directory holds a good copy, which must not be read instead.
+      Unreadable("hullspec.dat", UnreadableKind::Directory, {OpenRefusal("hullspec.dat", "a directory")}),
+      Unreadable("race.nm", UnreadableKind::Device, {OpenRefusal("race.nm", "a device")}),
+      Unreadable("planet.nm", UnreadableKind::FailingReads,
+                 {"Error: Can't read file './planet.nm': Input/output error", kGlobalDataStop[0],
+                  kGlobalDataStop[1]}),
+      Unreadable("m.pgm", UnreadableKind::Directory, {OpenRefusal("m.pgm", "a directory")}, {"-k", "m.pgm"}),
+      Unreadable("m.pgm", UnreadableKind::FailingReads,
+                 {"Error: m.pgm: unable to read the file: Input/output error", "Error: Cannot load PGM file : m.pgm"},
+                 {"-k", "m.pgm"}),
+      // Hull figures that no ship record holds, met when the free ships are made.
+      {"a hull list naming hull 106, with free ships",
        [](const fs::path& game) {
-         fs::remove(game / "zenomap.src");
-         fs::create_directory(game / "zenomap.src");
-         return std::vector<std::string>{"Error: unable to open './ZENOMAP.SRC' for reading"};
+         GiveFreeShipsFromHullLists(game);
+         WriteDataFileWithWord(game, "truehull.dat", 40 * 2 + 2 * 0, 106);  // player 3, slot 1
+         return std::vector<std::string>{
+             "Error: truehull.dat: slot 1 of hull list 3 holds hull 106, but hull ids run from 1 to 105 (free ship "
+             "#1 of race 3)."};
        },
        {}, 255},
+      {"a hull of 21 beams, with free ships",
+       [](const fs::path& game) {
+         SetSetting(game, "FreeShips", "Yes");
+         WriteDataFileWithWord(game, "hullspec.dat", 60 * (17 - 1) + 56, 21);  // hull 17, beams
+         return std::vector<std::string>{
+             "Error: hullspec.dat: hull 17 (" + HullName(17) +
+             ") has 21 beams, but a ship holds at most 20 (free ship #1 of race 1)."};
+       },
+       {}, 255},
+      {"a hull of 21 beams, without free ships",
+       [](const fs::path& game) {
+         WriteDataFileWithWord(game, "hullspec.dat", 60 * (17 - 1) + 56, 21);
+         return std::vector<std::string>{"Mastering done."};
+       },
+       {}, 0},
       {"a settings file that is a dangling symbolic link",
        [](const fs::path& game) {
          fs::remove(game / "zenomap.src");
@@ -248,6 +345,63 @@ std::vector<BadInputCase> Cases() {
        [](const fs::path& game) { EXPECT_EQ(ReadFileBytes(game / "messpnt.ext"), kFullIndex); }},
   };
   return cases;
+}
+
+// Control bytes from input files reach the console and the log escaped,
+// never raw: no byte below 0x20 but the line feeds is written.
+TEST(BadInputTest, ControlBytesOfInputFilesAreShownEscaped) {
+  struct EscapedCase {
+    std::string what;
+    std::function<void(const fs::path& game)> setUp;
+    std::vector<std::string> arguments;
+    std::string shown;  // a line of the output, or the start of one
+  };
+  const EscapedCase cases[] = {
+      {"a settings key",
+       [](const fs::path& game) { InsertSettingsLine(game, "\x1b[2J\x1b[31mOwned\x07 = 1"); },
+       {},
+       "Error: Not valid ZENOMAP parameter : \\x1b[2J\\x1b[31mOwned\\x07"},
+      {"a settings template key",
+       [](const fs::path& game) { InsertSettingsLine(game, "Race12Ship1\x1b = 1"); },
+       {},
+       "Error: Not valid ZENOMAP parameter : Race12Ship1\\x1b"},
+      {"a host option keyword",
+       [](const fs::path& game) { WriteFileBytes(game / "zconfig.src", "Language = \x1b]0;owned\x07\n"); },
+       {},
+       "Error: zconfig.src: invalid language '\\x1b]0;owned\\x07'"},
+      {"a host option number",
+       [](const fs::path& game) { WriteFileBytes(game / "zconfig.src", "NumShips = 5\x7f\n"); },
+       {},
+       "Error: zconfig.src: invalid value '5\\x7f' in assignment to 'NumShips'"},
+      {"a race adjective, shown with -i",
+       [](const fs::path& game) {
+         std::string names = ReadFileBytes(kDataDir / "race.nm");
+         names.replace(11 * 30 + 11 * 20, 12, "\x1b[5mBlinky\x07 ");  // player 1's adjective
+         WriteFileBytes(game / "race.nm", names);
+       },
+       {"-i"},
+       "\\x1b[5mBlinky\\x07 "},
+  };
+  for (const EscapedCase& c : cases) {
+    TemporaryDirectory directory;
+    const fs::path game = directory.path();
+    fs::copy_file(kExamples / "zenomap.src", game / "zenomap.src");
+    fs::copy_file(kExamples / "zconfig.src", game / "zconfig.src");
+    c.setUp(game);
+    std::vector<std::string> arguments = {ZENOMAP_EXE, "-s", "7"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    arguments.insert(arguments.end(), {".", kDataDir.string()});
+    const ProcessResult result = RunProcess(arguments, game.string());
+    bool shown = false;
+    for (const std::string& line : Lines(result.out)) shown = shown || line.rfind(c.shown, 0) == 0;
+    EXPECT_TRUE(shown) << c.what << "\n" << result.out;
+    std::string controls(1, '\0');
+    for (char byte = 1; byte < 0x20; ++byte)
+      if (byte != '\n') controls += byte;
+    controls += '\x7f';
+    for (const std::string& text : {result.out, result.err, ReadFileBytes(game / "zenomap.log")})
+      EXPECT_EQ(text.find_first_of(controls), std::string::npos) << c.what << ": a raw control byte";
+  }
 }
 
 TEST(BadInputTest, EachFileIsRefusedWithItsNameOrIgnoredAsStated) {

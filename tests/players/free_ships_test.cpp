@@ -1,6 +1,8 @@
 #include "players/free_ships.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "gamedata/hostconfig.h"
 #include "gamedata/ships.h"
@@ -300,3 +302,79 @@ TEST_F(FreeShipsTest, NoShipsLeaveTheTableEmpty) {
 }
 
 }  // namespace
+
+// Hull figures from the component files that a ship record cannot hold are
+// refused by name, before any ship of the race is drawn; a figure a ship
+// does not take (a hull replaced by a race entry, a count the entry caps)
+// changes nothing.
+TEST_F(FreeShipsTest, ComponentFiguresAShipCannotHoldStopTheRunNamingTheFile) {
+  struct RefusedCase {
+    const char* what;
+    std::vector<uint16_t> listOne;  // hull list 1, from slot 1, read from truehull.dat
+    HullFigures hull10;
+    std::vector<RaceShip> entries;
+    const char* message;  // null: the ships are made
+  };
+  const HullFigures lancer = kHulls[0];
+  const auto with = [&](uint16_t beams, uint16_t launchers, uint16_t bays, const char* name) {
+    HullFigures h = lancer;
+    h.beams = beams, h.launchers = launchers, h.bays = bays, h.name = name;
+    return h;
+  };
+  const RefusedCase cases[] = {
+      {"a hull id beyond the table", {10, 106}, lancer, {},
+       "truehull.dat: slot 2 of hull list 1 holds hull 106, but hull ids run from 1 to 105 (free ship #2 of race "
+       "1)."},
+      {"the largest hull id", {65535}, lancer, {},
+       "truehull.dat: slot 1 of hull list 1 holds hull 65535, but hull ids run from 1 to 105 (free ship #1 of race "
+       "1)."},
+      {"a hull id beyond the table that a race entry replaces", {10, 106}, lancer,
+       {RaceShip{2, 1, -1, {30, -1, -1, -1, -1, -1}}}, nullptr},
+      {"21 beams", {10}, with(21, 3, 0, lancer.name), {},
+       "hullspec.dat: hull 10 (Lancer of the Long Watch) has 21 beams, but a ship holds at most 20 (free ship #1 of "
+       "race 1)."},
+      {"21 launchers", {10}, with(4, 21, 0, lancer.name), {},
+       "hullspec.dat: hull 10 (Lancer of the Long Watch) has 21 torpedo launchers, but a ship holds at most 20 "
+       "(free ship #1 of race 1)."},
+      {"65535 fighter bays", {10}, with(4, 3, 65535, lancer.name), {},
+       "hullspec.dat: hull 10 (Lancer of the Long Watch) has 65535 fighter bays, but a ship holds at most 20 (free "
+       "ship #1 of race 1)."},
+      {"a name with control bytes", {10}, with(21, 3, 0, "Lancer\x1b[2J\x07"), {},
+       "hullspec.dat: hull 10 (Lancer\\x1b[2J\\x07) has 21 beams, but a ship holds at most 20 (free ship #1 of "
+       "race 1)."},
+      {"21 beams that a race entry caps", {10}, with(21, 3, 0, lancer.name),
+       {RaceShip{1, 1, -1, {-1, -1, -1, -1, 4, -1}}, RaceShip{2, 1, -1, {-1, -1, -1, -1, 4, -1}}}, nullptr},
+      {"21 beams without a beam type", {10}, with(21, 3, 0, lancer.name),
+       {RaceShip{1, 1, -1, {-1, -1, 0, -1, -1, -1}}, RaceShip{2, 1, -1, {-1, -1, 0, -1, -1, -1}}}, nullptr},
+  };
+  for (const RefusedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string rows(440, '\0');
+    for (std::size_t slot = 0; slot < c.listOne.size(); ++slot) {
+      rows[2 * slot] = static_cast<char>(c.listOne[slot] & 0xFF);
+      rows[2 * slot + 1] = static_cast<char>(c.listOne[slot] >> 8);
+    }
+    WriteFileBytes(Path("truehull.dat"), rows);
+    ASSERT_TRUE(ReadTrueHull());
+    SetHullMaxBeams(10, c.hull10.beams);
+    SetHullMaxLaunchers(10, c.hull10.launchers);
+    SetHullFighterBays(10, c.hull10.bays);
+    SetHullName(10, c.hull10.name);
+    ClearShips();
+    RaceShips = c.entries;
+    Settings.FreeShipsAllTheSame = false;
+    Settings.MapTruehullByPlayerRace = false;
+    Settings.FreeShipsNumber[1] = 2;
+    SeedRandom(5);
+    if (c.message == nullptr) {
+      CreateFreeShips();
+      EXPECT_EQ(ShipIds().size(), 2u);
+      for (uint16_t id : ShipIds()) EXPECT_LE(GetShipBeams(id), 20);
+      EXPECT_EQ(NewConsole(), "");
+      continue;
+    }
+    EXPECT_EQ(StopMessage(), std::string("Error: ") + c.message + "\n");
+    const int32_t next = NextDraw();
+    EXPECT_EQ(next, DrawAfter(5, 0)) << "no draw before the stop";
+  }
+}

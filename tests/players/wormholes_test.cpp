@@ -193,3 +193,24 @@ INSTANTIATE_TEST_SUITE_P(
         WormholeFileCase{"text in a column", "1 2 3 x4 5 6.0 7 8 9 10", false}));
 
 }  // namespace
+
+// The points counted against MaxWormholesCounter: the count passes every
+// accepted limit, the largest (2147483647) too, so the draws always end.
+TEST(WormholePointCounterTest, TheCountPassesEveryLimitUpToTheLargest) {
+  struct CounterCase {
+    int32_t limit;
+    int64_t drawnBefore;
+    int pointsLeft;  // points still counted before the limit is passed
+  };
+  constexpr int32_t kLargest = 2147483647;
+  const CounterCase cases[] = {
+      {0, 0, 0}, {1, 0, 1}, {10000, 9998, 2}, {kLargest, kLargest - 3, 3}, {kLargest, kLargest, 0},
+  };
+  for (const CounterCase& c : cases) {
+    WormholePointCounter counter{c.drawnBefore};
+    int counted = 0;
+    while (counter.CountPoint(c.limit) && counted <= 10) ++counted;
+    EXPECT_EQ(counted, c.pointsLeft) << "limit " << c.limit << " after " << c.drawnBefore;
+    EXPECT_EQ(counter.drawn, static_cast<int64_t>(c.limit) + 1) << "stops on the first point beyond the limit";
+  }
+}

@@ -274,6 +274,7 @@ TEST_F(GeneratorReaderTest, AReadErrorStopsTheRun) {
   EXPECT_THROW(ReadGeneratorSettingsFrom(stream.get(), "zenomap.src"), FatalStop);
   EXPECT_EQ(TakeConsole(),
             "Error: zenomap.src: unable to read file at line 1\n"
+            "Error: zenomap.src: Is a directory\n"
             "Error: Config file cannot be processed.\n");
 }
 

@@ -1,6 +1,7 @@
 #include "settings/zconfig.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdint>
@@ -561,13 +562,39 @@ TEST_F(HostConfigFileTest, DefaultsAlsoReachTheGenerator) {
   EXPECT_EQ(StateOf("AllowWraparoundMap"), KeyRead);
 }
 
-// A directory is no configuration file.
-TEST_F(HostConfigFileTest, DirectoryNamedLikeTheFileIsIgnored) {
-  std::filesystem::create_directory(directory_ + "/zconfig.src");
-  Settings.MaxColTempSlope = 77;
-  ReadHostConfig();
-  EXPECT_EQ(TakeConsole(), "");
-  EXPECT_EQ(Settings.MaxColTempSlope, 77);
+// A configuration file that is there but cannot be read stops the run
+// with its name and the reason; it is never taken for an absent one.
+TEST_F(HostConfigFileTest, AFileThatCannotBeReadStopsTheRun) {
+  namespace fs = std::filesystem;
+  struct UnreadableCase {
+    const char* name;
+    const char* kind;  // "directory", "fifo" or "failing" (every read fails)
+    std::string message;
+  };
+  const std::string dir = "' for reading: it is a directory, not a regular file\n";
+  const UnreadableCase cases[] = {
+      {"zconfig.src", "directory", "Error: unable to open '" + Path("zconfig.src") + dir},
+      {"shiplist.txt", "directory", "Error: unable to open '" + Path("shiplist.txt") + dir},
+      {"zconfig.src", "fifo",
+       "Error: unable to open '" + Path("zconfig.src") + "' for reading: it is a FIFO, not a regular file\n"},
+      {"zconfig.src", "failing", "Error: zconfig.src: unable to read file: Input/output error\n"},
+      {"shiplist.txt", "failing", "Error: shiplist.txt: unable to read file: Input/output error\n"},
+  };
+  SetFatalStopsThrow(true);
+  for (const UnreadableCase& c : cases) {
+    fs::remove_all(Path("zconfig.src"));
+    fs::remove_all(Path("shiplist.txt"));
+    if (std::string(c.name) == "shiplist.txt") Write("zconfig.src", "NumShips = 500\n");
+    const std::string kind = c.kind;
+    if (kind == "directory") fs::create_directory(Path(c.name));
+    if (kind == "fifo") {
+      ASSERT_EQ(mkfifo(Path(c.name).c_str(), 0644), 0);
+    }
+    // A regular file of the process's own memory: reading it at offset 0 fails.
+    if (kind == "failing") fs::create_symlink("/proc/self/mem", Path(c.name));
+    EXPECT_THROW(ReadHostConfig(), FatalStop) << c.name << " " << c.kind;
+    EXPECT_EQ(TakeConsole(), c.message) << c.name << " " << c.kind;
+  }
 }
 
 TEST_F(HostConfigFileTest, NumShipsBelowRangeStops) {

@@ -19,6 +19,7 @@ TEST(ZenoviewEscaping, EveryByteBecomesSafeMarkupAndSafeText) {
       {"x\x85y\x7F", "x?y?", "\"x\\x85y\\x7F\""},          // C1 control and DEL
       {std::string("n\0l", 3), "n?l", "\"n\\x00l\""},
       {"back\\slash", "back\\slash", "\"back\\x5Cslash\""},
+      {"two\nlines", "two&#10;lines", "\"two\\x0Alines\""},  // a tooltip's line break
   };
   for (const Case& c : cases) {
     EXPECT_EQ(EscapeXml(c.raw), c.xml) << c.raw;

@@ -35,6 +35,7 @@ struct ParsedSvg {
   std::vector<std::string> Texts;    // character data of <text> and <title>
   std::string Root;                  // tag of the document element
   std::string Size;                  // "width x height" of the document element
+  std::string ViewBox;               // its viewBox
 
   // Elements whose class attribute holds the word.
   int Count(const std::string& word) const {
@@ -68,7 +69,7 @@ try:
     root = ET.parse(sys.argv[1]).getroot()
 except ET.ParseError as e:
     print("ERROR\t" + str(e)); sys.exit(0)
-print("ROOT\t" + root.tag + "\t" + root.get("width", "") + " x " + root.get("height", ""))
+print("ROOT\t" + root.tag + "\t" + root.get("width", "") + " x " + root.get("height", "") + "\t" + root.get("viewBox", ""))
 for e in root.iter():
     if e.get("class") is not None:
         print("E\t" + e.get("class"))
@@ -85,8 +86,10 @@ for e in root.iter():
     if (kind == "ERROR") parsed.Error = rest;
     if (kind == "ROOT") {
       parsed.WellFormed = true;
-      parsed.Root = rest.substr(0, rest.find('\t'));
-      parsed.Size = rest.substr(rest.find('\t') + 1);
+      std::istringstream fields(rest);
+      std::getline(fields, parsed.Root, '\t');
+      std::getline(fields, parsed.Size, '\t');
+      std::getline(fields, parsed.ViewBox, '\t');
     }
     if (kind == "E") parsed.Classes.push_back(rest);
     if (kind == "T") parsed.Texts.push_back(rest);
@@ -95,12 +98,14 @@ for e in root.iter():
 }
 
 // Runs the viewer in this process with the arguments; returns its status.
+// Its results and its messages both go to the console the test captures.
 inline int RunViewer(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "zenoview");
   std::vector<char*> argv;
   for (std::string& a : arguments) argv.push_back(a.data());
   argv.push_back(nullptr);
-  return RunZenoview(static_cast<int>(arguments.size()), argv.data());
+  FILE* console = GetConsoleStream() != nullptr ? GetConsoleStream() : stdout;
+  return RunZenoview(static_cast<int>(arguments.size()), argv.data(), console, console);
 }
 
 // The known game: five planets (one outside the map), three ships, two bases,
@@ -138,6 +143,8 @@ class ZenoviewGameTest : public GlobalFilesTest {
       SetStarMapY(id, static_cast<uint16_t>(positions[id - 1][1]));
     }
     ASSERT_TRUE(WriteStarMap());
+    // The generator writes the map twice; the copy in the game directory.
+    WriteFileBytes(GamePath("xyplan.hst"), ReadFileBytes(RootPath("xyplan.dat")));
     InitPlanets();
     SetPlanetOwner(1, 1);
     SetPlanetFriendlyCode(1, "abc");

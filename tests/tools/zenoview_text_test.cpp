@@ -53,8 +53,12 @@ const std::vector<DumpCase> kDumpCases = {
       "player 1: PlayerActive=1", "player 2: PlayerActive=1"},
      3},
     {"xyplan.dat", true, "# xyplan.dat: 5 positions",
-     {"planet 1: X=1200 Y=1300", "planet 2: X=1500 Y=1500", "planet 3: X=2500 Y=2600", "planet 4: X=2800 Y=1200",
-      "planet 5: X=500 Y=500"},
+     {"position 1: X=1200 Y=1300", "position 2: X=1500 Y=1500", "position 3: X=2500 Y=2600",
+      "position 4: X=2800 Y=1200", "position 5: X=500 Y=500"},
+     5},
+    {"xyplan.hst", false, "# xyplan.hst: 5 positions",
+     {"position 1: X=1200 Y=1300", "position 2: X=1500 Y=1500", "position 3: X=2500 Y=2600",
+      "position 4: X=2800 Y=1200", "position 5: X=500 Y=500"},
      5},
     {"mines.hst", false, "# mines.hst: 1 minefields", {"minefield 1: X=1500 Y=1600 Owner=1 Units=2500 IsWeb=0"}, 1},
     {"extmines.hst", false, "# extmines.hst: 1 minefields",
@@ -147,6 +151,9 @@ struct TextFaultCase {
   std::string message;                                   // PATH stands for the argument
 };
 
+// A case shows as its label in test names and messages.
+void PrintTo(const TextFaultCase& c, std::ostream* os) { *os << c.what; }
+
 class ZenoviewTextFaultTest : public ZenoviewGameTest, public testing::WithParamInterface<TextFaultCase> {
  public:
   using ZenoviewGameTest::GamePath;
@@ -204,6 +211,12 @@ INSTANTIATE_TEST_SUITE_P(
                         return f.GamePath("GREY.HST");
                       },
                       "Error: Can't read file 'PATH': the game reads"},
+        TextFaultCase{"short map copy", [](ZenoviewGameTest& t) {
+                        auto& f = static_cast<ZenoviewTextFaultTest&>(t);
+                        WriteFileBytes(f.GamePath("xyplan.hst"), std::string(2999, '\0'));
+                        return f.GamePath("xyplan.hst");
+                      },
+                      "Error: Can't read file 'PATH'"},
         TextFaultCase{"extra minefields without the first file", [](ZenoviewGameTest& t) {
                         auto& f = static_cast<ZenoviewTextFaultTest&>(t);
                         fs::remove(f.GamePath("mines.hst"));

@@ -105,7 +105,7 @@ TEST_F(MapMaskTest, BrokenMasksAreRefusedWithTheReason) {
       {"P2\n# one\n# two\n1 1\n9\n1\n", "width 0 and height 0 must both be 1 to 65535"},
       {"P2\n1 1 9\n1\n", "the image data ends after 0 of 1 values"},
       {"P2\n2 1\n9\n1 x\n", "value 2 of the image data is not a number: \"x\""},
-      {"P2\n2 1\n9\n1\t2\n", "value 1 of the image data is not a number: \"1\t2\""},
+      {"P2\n2 1\n9\n1\t2\n", "value 1 of the image data is not a number: \"1\\t2\""},  // the tab shown escaped
       {"P2\n2 2\n9\n1 2 3\n", "the image data ends after 3 of 4 values"},
       {"P2\n2 2\n9\n", "the image data ends after 0 of 4 values"},
       {std::string("P5\n2 2\n255\n\x01\x02\x03", 14), "the image data holds 3 of 4 bytes"},

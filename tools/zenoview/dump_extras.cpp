@@ -9,82 +9,76 @@
 
 namespace {
 
-bool DumpMinefieldRange(DumpLines& lines, const char* file, uint16_t first, uint16_t last) {
+bool DumpMinefieldRange(FileDump& dump, const char* file, uint16_t first, uint16_t last) {
   if (!ReadMinefields()) return false;
-  DumpLines records;
   for (uint16_t id = first; id <= last; ++id) {
     if (!MinefieldExists(id)) continue;
     RecordLine line("minefield", id);
     line.Number("X", GetMinefieldX(id)).Number("Y", GetMinefieldY(id)).Number("Owner", GetMinefieldOwner(id));
-    records.push_back(line.Number("Units", GetMinefieldUnits(id)).Number("IsWeb", GetMinefieldIsWeb(id)).str());
+    dump.Records.push_back(line.Number("Units", GetMinefieldUnits(id)).Number("IsWeb", GetMinefieldIsWeb(id)));
   }
-  lines.push_back(std::string("# ") + file + ": " + std::to_string(records.size()) + " minefields");
-  lines.insert(lines.end(), records.begin(), records.end());
+  dump.Summary = std::string("# ") + file + ": " + std::to_string(dump.Records.size()) + " minefields";
   return true;
 }
 
 }  // namespace
 
-bool DumpMines(DumpLines& lines) { return DumpMinefieldRange(lines, "mines.hst", 1, kMinefieldsInMinesFile); }
+bool DumpMines(FileDump& dump) { return DumpMinefieldRange(dump, "mines.hst", 1, kMinefieldsInMinesFile); }
 
-bool DumpExtMines(DumpLines& lines) {
-  return DumpMinefieldRange(lines, "extmines.hst", kMinefieldsInMinesFile + 1, kMinefieldCount);
+bool DumpExtMines(FileDump& dump) {
+  return DumpMinefieldRange(dump, "extmines.hst", kMinefieldsInMinesFile + 1, kMinefieldCount);
 }
 
-bool DumpIonStorms(DumpLines& lines) {
+bool DumpIonStorms(FileDump& dump) {
   IonStormTable storms;
   if (!ReadIonStormFile(storms)) return false;
-  DumpLines records;
   for (int slot = 1; slot <= kIonStormSlots; ++slot) {
     const IonStorm& s = storms[slot];
     if (!s.Taken) continue;
     RecordLine line("storm", slot);
     line.Number("X", s.X).Number("Y", s.Y).Number("Radius", s.Radius).Number("Voltage", s.Voltage);
-    records.push_back(line.Number("Heading", s.Heading).str());
+    dump.Records.push_back(line.Number("Heading", s.Heading));
   }
-  lines.push_back("# grey.hst: " + std::to_string(records.size()) + " ion storms");
-  lines.insert(lines.end(), records.begin(), records.end());
+  dump.Summary = "# grey.hst: " + std::to_string(dump.Records.size()) + " ion storms";
   return true;
 }
 
-bool DumpReference(DumpLines& lines) {
+bool DumpReference(FileDump& dump) {
   std::array<uint16_t, 12> homeworlds{};
   if (!ReadReferenceFile(homeworlds)) return false;
-  DumpLines records;
   for (int player = 1; player <= 11; ++player) {
     if (homeworlds[player] != 0)
-      records.push_back(RecordLine("player", player).Number("Homeworld", homeworlds[player]).str());
+      dump.Records.push_back(RecordLine("player", player).Number("Homeworld", homeworlds[player]));
   }
-  lines.push_back("# refdata.hst: " + std::to_string(records.size()) + " homeworlds");
-  lines.insert(lines.end(), records.begin(), records.end());
+  dump.Summary = "# refdata.hst: " + std::to_string(dump.Records.size()) + " homeworlds";
   return true;
 }
 
-bool DumpMessages(DumpLines& lines) {
+bool DumpMessages(FileDump& dump) {
   std::vector<StoredMessage> messages;
   if (!ReadPlayerMessages(messages)) return false;
-  lines.push_back("# messpnt.ext with mess.ext: " + std::to_string(messages.size()) +
-                  " messages (a carriage return, the end of a line, shows as \\x0D)");
+  dump.Summary = "# messpnt.ext with mess.ext: " + std::to_string(messages.size()) +
+                  " messages (a carriage return, the end of a line, shows as \\x0D)";
   long number = 0;
   for (const StoredMessage& m : messages) {
     RecordLine line("message", ++number);
     line.Number("Player", m.Player).Number("Position", m.Position).Number("Length", m.Length);
-    lines.push_back(line.Text("Text", m.Text, false).str());
+    dump.Records.push_back(line.Text("Text", m.Text, false));
   }
   return true;
 }
 
-bool DumpWormholes(DumpLines& lines) {
+bool DumpWormholes(FileDump& dump) {
   std::vector<WormholeRecord> wormholes;
   if (!ReadWormholeFile(wormholes)) return false;
-  lines.push_back("# wormhole.txt: " + std::to_string(wormholes.size()) + " wormholes (negative mass: one-way)");
+  dump.Summary = "# wormhole.txt: " + std::to_string(wormholes.size()) + " wormholes (negative mass: one-way)";
   long number = 0;
   for (const WormholeRecord& w : wormholes) {
     RecordLine line("wormhole", ++number);
     line.Number("StartX", w.StartX).Number("StartY", w.StartY).Number("EndX", w.EndX).Number("EndY", w.EndY);
     line.Number("Mass", w.Mass).Number("Instability", w.Instability);
     line.Number("StartTargetX", w.StartTargetX).Number("StartTargetY", w.StartTargetY);
-    lines.push_back(line.Number("EndTargetX", w.EndTargetX).Number("EndTargetY", w.EndTargetY).str());
+    dump.Records.push_back(line.Number("EndTargetX", w.EndTargetX).Number("EndTargetY", w.EndTargetY));
   }
   return true;
 }

@@ -20,15 +20,17 @@ std::string Hex(const uint8_t* bytes, int count) {
 
 }  // namespace
 
-bool DumpGameHeader(DumpLines& lines) {
+bool DumpGameHeader(FileDump& dump) {
   if (!ReadGameHeader()) return false;
   const GameHeaderRecord& header = GetGameHeader();
-  lines.push_back("# gen.hst: players taking part and the three uninterpreted blocks; passwords are not shown");
-  lines.push_back("blocks 0: FirstBlock=" + Hex(header.FirstBlock, 24) + " SecondBlock=" + Hex(header.SecondBlock, 11) +
-                  " ThirdBlock=" + Hex(header.ThirdBlock, 11));
+  dump.Summary = "# gen.hst: players taking part and the three uninterpreted blocks; passwords are not shown";
+  dump.Records.push_back(RecordLine("blocks", 0)
+                             .Token("FirstBlock", Hex(header.FirstBlock, 24))
+                             .Token("SecondBlock", Hex(header.SecondBlock, 11))
+                             .Token("ThirdBlock", Hex(header.ThirdBlock, 11)));
   for (uint16_t player = 1; player <= kPlayerCount; ++player) {
     const uint32_t active = GetPlayerActive(player);
-    if (active != 0) lines.push_back(RecordLine("player", player).Number("PlayerActive", active).str());
+    if (active != 0) dump.Records.push_back(RecordLine("player", player).Number("PlayerActive", active));
   }
   return true;
 }

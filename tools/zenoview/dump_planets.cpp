@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string PlanetLine(uint16_t id) {
+RecordLine PlanetLine(uint16_t id) {
   RecordLine line("planet", id);
   // Fixed-width fields are shown byte for byte, zero bytes included.
   line.Number("Owner", GetPlanetOwner(id)).Text("FriendlyCode", std::string(GetPlanetFriendlyCode(id), 3), false);
@@ -26,20 +26,18 @@ std::string PlanetLine(uint16_t id) {
   line.Number("NativeGovernment", GetPlanetNativeGovernment(id));
   line.Number("NativeClans", GetPlanetNatives(id) / 100).Number("NativeRace", GetPlanetNativeRace(id));
   line.Number("Temperature", GetPlanetTemperature(id)).Number("BuildBase", GetPlanetBuildBase(id));
-  return line.str();
+  return line;
 }
 
 }  // namespace
 
-bool DumpPlanets(DumpLines& lines) {
+bool DumpPlanets(FileDump& dump) {
   uint16_t count = 0;
   if (!ReadPlanets(&count)) return false;
-  DumpLines records;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    if (PlanetExists(id)) records.push_back(PlanetLine(id));
+    if (PlanetExists(id)) dump.Records.push_back(PlanetLine(id));
   }
-  lines.push_back("# pdata.hst: count word " + std::to_string(count) + ", " + std::to_string(records.size()) +
-                  " planets (Temperature is the temperature itself, not its stored form)");
-  lines.insert(lines.end(), records.begin(), records.end());
+  dump.Summary = "# pdata.hst: count word " + std::to_string(count) + ", " + std::to_string(dump.Records.size()) +
+                  " planets (Temperature is the temperature itself, not its stored form)";
   return true;
 }

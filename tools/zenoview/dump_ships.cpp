@@ -12,7 +12,7 @@ void AddAmounts(RecordLine& line, const char* prefix, uint16_t (*get)(uint16_t, 
   for (uint32_t kind = 0; kind < 6; ++kind) line.Number(std::string(prefix) + kKinds[kind], get(id, kind));
 }
 
-std::string ShipLine(uint16_t id) {
+RecordLine ShipLine(uint16_t id) {
   RecordLine line("ship", id);
   line.Number("ShipId", GetShipId(id)).Number("Owner", GetShipOwner(id));
   // Fixed-width fields are shown byte for byte, zero bytes included.
@@ -35,19 +35,17 @@ std::string ShipLine(uint16_t id) {
   AddAmounts(line, "Transfer", GetShipTransfer, id);
   line.Number("TransferTarget", GetShipTransferTarget(id));
   line.Number("InterceptTarget", GetShipInterceptTarget(id)).Number("Cash", GetShipCargo(id, CargoMegacredits));
-  return line.str();
+  return line;
 }
 
 }  // namespace
 
-bool DumpShips(DumpLines& lines) {
+bool DumpShips(FileDump& dump) {
   uint16_t count = 0;
   if (!ReadShips(&count)) return false;
-  DumpLines records;
   for (uint16_t id = 1; id <= kShipCount; ++id) {
-    if (ShipExists(id)) records.push_back(ShipLine(id));
+    if (ShipExists(id)) dump.Records.push_back(ShipLine(id));
   }
-  lines.push_back("# ship.hst: count word " + std::to_string(count) + ", " + std::to_string(records.size()) + " ships");
-  lines.insert(lines.end(), records.begin(), records.end());
+  dump.Summary = "# ship.hst: count word " + std::to_string(count) + ", " + std::to_string(dump.Records.size()) + " ships";
   return true;
 }

@@ -14,16 +14,14 @@ bool IsBlank(const std::string& name, std::initializer_list<long long> values) {
   return true;
 }
 
-void Finish(DumpLines& lines, const char* file, const DumpLines& records) {
-  lines.push_back(std::string("# ") + file + ": " + std::to_string(records.size()) + " records");
-  lines.insert(lines.end(), records.begin(), records.end());
+void Finish(FileDump& dump, const char* file) {
+  dump.Summary = std::string("# ") + file + ": " + std::to_string(dump.Records.size()) + " records";
 }
 
 }  // namespace
 
-bool DumpHullSpecs(DumpLines& lines) {
+bool DumpHullSpecs(FileDump& dump) {
   if (!ReadHullSpecs()) return false;
-  DumpLines records;
   for (uint16_t h = 1; h <= kHullCount; ++h) {
     const std::string name = GetHullName(h);
     const std::initializer_list<long long> v = {GetHullPicture(h), GetHullCostT(h), GetHullCostD(h), GetHullCostM(h),
@@ -36,15 +34,14 @@ bool DumpHullSpecs(DumpLines& lines) {
         "Mass", "TechLevel", "Cargo", "FighterBays", "MaxLaunchers", "MaxBeams", "CostMc"};
     int i = 0;
     for (long long value : v) line.Number(kFields[i++], value);
-    records.push_back(line.str());
+    dump.Records.push_back(line);
   }
-  Finish(lines, "hullspec.dat", records);
+  Finish(dump, "hullspec.dat");
   return true;
 }
 
-bool DumpEngineSpecs(DumpLines& lines) {
+bool DumpEngineSpecs(FileDump& dump) {
   if (!ReadEngineSpecs()) return false;
-  DumpLines records;
   for (uint16_t e = 1; e <= kEngineCount; ++e) {
     uint32_t fuel[9];
     long long fuelSum = 0;
@@ -56,15 +53,14 @@ bool DumpEngineSpecs(DumpLines& lines) {
     RecordLine line("engine", e);
     line.Text("Name", name).Number("CostMc", GetEngineCostMc(e)).Number("CostT", GetEngineCostT(e));
     line.Number("CostD", GetEngineCostD(e)).Number("CostM", GetEngineCostM(e));
-    records.push_back(line.Number("TechLevel", GetEngineTechLevel(e)).List("FuelUse", fuel, 9).str());
+    dump.Records.push_back(line.Number("TechLevel", GetEngineTechLevel(e)).List("FuelUse", fuel, 9));
   }
-  Finish(lines, "engspec.dat", records);
+  Finish(dump, "engspec.dat");
   return true;
 }
 
-bool DumpBeamSpecs(DumpLines& lines) {
+bool DumpBeamSpecs(FileDump& dump) {
   if (!ReadBeamSpecs()) return false;
-  DumpLines records;
   for (uint16_t b = 1; b <= kBeamCount; ++b) {
     const std::string name = GetBeamName(b);
     const std::initializer_list<long long> v = {GetBeamCostMc(b), GetBeamCostT(b), GetBeamCostD(b), GetBeamCostM(b),
@@ -75,15 +71,14 @@ bool DumpBeamSpecs(DumpLines& lines) {
     static const char* const kFields[] = {"CostMc", "CostT", "CostD", "CostM", "Mass", "TechLevel", "Kill", "Damage"};
     int i = 0;
     for (long long value : v) line.Number(kFields[i++], value);
-    records.push_back(line.str());
+    dump.Records.push_back(line);
   }
-  Finish(lines, "beamspec.dat", records);
+  Finish(dump, "beamspec.dat");
   return true;
 }
 
-bool DumpTorpSpecs(DumpLines& lines) {
+bool DumpTorpSpecs(FileDump& dump) {
   if (!ReadTorpSpecs()) return false;
-  DumpLines records;
   for (uint16_t t = 1; t <= kTorpCount; ++t) {
     const std::string name = GetTorpName(t);
     const std::initializer_list<long long> v = {GetTorpTorpCost(t), GetTorpLauncherCost(t), GetTorpCostT(t),
@@ -95,21 +90,20 @@ bool DumpTorpSpecs(DumpLines& lines) {
         "Kill", "Damage"};
     int i = 0;
     for (long long value : v) line.Number(kFields[i++], value);
-    records.push_back(line.str());
+    dump.Records.push_back(line);
   }
-  Finish(lines, "torpspec.dat", records);
+  Finish(dump, "torpspec.dat");
   return true;
 }
 
-bool DumpTrueHull(DumpLines& lines) {
+bool DumpTrueHull(FileDump& dump) {
   if (!ReadTrueHull()) return false;
-  DumpLines records;
   for (uint16_t player = 1; player <= kTrueHullPlayers; ++player) {
     uint16_t hulls[kTrueHullSlots];
     bool any = false;
     for (uint16_t slot = 1; slot <= kTrueHullSlots; ++slot) any |= (hulls[slot - 1] = GetTrueHull(player, slot)) != 0;
-    if (any) records.push_back(RecordLine("player", player).List("Hulls", hulls, kTrueHullSlots).str());
+    if (any) dump.Records.push_back(RecordLine("player", player).List("Hulls", hulls, kTrueHullSlots));
   }
-  Finish(lines, "truehull.dat", records);
+  Finish(dump, "truehull.dat");
   return true;
 }

@@ -11,7 +11,7 @@ void AddStorage(RecordLine& line, const char* field, uint16_t (*get)(uint16_t, u
   line.List(field, values, count);
 }
 
-std::string StarbaseLine(uint16_t id) {
+RecordLine StarbaseLine(uint16_t id) {
   RecordLine line("starbase", id);
   line.Number("BaseId", GetStarbaseBaseId(id)).Number("Owner", GetStarbaseOwner(id));
   line.Number("Defence", GetStarbaseDefence(id)).Number("Damage", GetStarbaseDamage(id));
@@ -27,20 +27,18 @@ std::string StarbaseLine(uint16_t id) {
   uint16_t order[kBuildOrderSize] = {};
   GetStarbaseBuildOrder(id, order);
   line.List("BuildOrder", order, kBuildOrderSize);
-  return line.str();
+  return line;
 }
 
 }  // namespace
 
-bool DumpStarbases(DumpLines& lines) {
+bool DumpStarbases(FileDump& dump) {
   uint16_t count = 0, trailer = 0;
   if (!ReadStarbases(&count, &trailer)) return false;
-  DumpLines records;
   for (uint16_t id = 1; id <= kStarbaseCount; ++id) {
-    if (HasStarbase(id)) records.push_back(StarbaseLine(id));
+    if (HasStarbase(id)) dump.Records.push_back(StarbaseLine(id));
   }
-  lines.push_back("# bdata.hst: count word " + std::to_string(count) + ", trailer word " + std::to_string(trailer) +
-                  ", " + std::to_string(records.size()) + " starbases");
-  lines.insert(lines.end(), records.begin(), records.end());
+  dump.Summary = "# bdata.hst: count word " + std::to_string(count) + ", trailer word " + std::to_string(trailer) +
+                  ", " + std::to_string(dump.Records.size()) + " starbases";
   return true;
 }

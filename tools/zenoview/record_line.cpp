@@ -2,22 +2,22 @@
 
 #include <cstdio>
 
-RecordLine::RecordLine(std::string_view kind, long id) {
-  line_.assign(kind);
-  line_ += ' ';
-  line_ += std::to_string(id);
-  line_ += ':';
+RecordLine::RecordLine(std::string_view kind, long id) : kind_(kind), id_(id) {}
+
+namespace {
+
+RecordField Field(std::string_view name, RecordField::Type kind) {
+  RecordField f;
+  f.Name = name;
+  f.Kind = kind;
+  return f;
 }
 
-void RecordLine::Begin(std::string_view field) {
-  line_ += ' ';
-  line_ += field;
-  line_ += '=';
-}
+}  // namespace
 
 RecordLine& RecordLine::Number(std::string_view field, long long value) {
-  Begin(field);
-  line_ += std::to_string(value);
+  fields_.push_back(Field(field, RecordField::Number));
+  fields_.back().Value = value;
   return *this;
 }
 
@@ -25,31 +25,47 @@ RecordLine& RecordLine::Text(std::string_view field, std::string_view value, boo
   if (trimmed) {
     while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
   }
-  Begin(field);
-  line_ += QuoteText(value);
+  fields_.push_back(Field(field, RecordField::Text));
+  fields_.back().Bytes = value;
+  return *this;
+}
+
+RecordLine& RecordLine::Token(std::string_view field, std::string_view word) {
+  fields_.push_back(Field(field, RecordField::Token));
+  fields_.back().Bytes = word;
   return *this;
 }
 
 RecordLine& RecordLine::List(std::string_view field, const uint16_t* values, int count) {
-  Begin(field);
-  for (int i = 0; i < count; ++i) {
-    if (i > 0) line_ += ',';
-    line_ += std::to_string(values[i]);
-  }
+  fields_.push_back(Field(field, RecordField::List));
+  fields_.back().Values.assign(values, values + count);
   return *this;
 }
 
 RecordLine& RecordLine::List(std::string_view field, const uint32_t* values, int count) {
-  Begin(field);
-  for (int i = 0; i < count; ++i) {
-    if (i > 0) line_ += ',';
-    line_ += std::to_string(values[i]);
-  }
+  fields_.push_back(Field(field, RecordField::List));
+  fields_.back().Values.assign(values, values + count);
   return *this;
 }
 
-std::string QuoteText(std::string_view text) {
-  std::string out = "\"";
+std::string RecordLine::str() const {
+  std::string line = kind_ + ' ' + std::to_string(id_) + ':';
+  for (const RecordField& f : fields_) {
+    line += ' ' + f.Name + '=';
+    switch (f.Kind) {
+      case RecordField::Number: line += std::to_string(f.Value); break;
+      case RecordField::Text: line += QuoteText(f.Bytes); break;
+      case RecordField::Token: line += f.Bytes; break;
+      case RecordField::List:
+        for (std::size_t i = 0; i < f.Values.size(); ++i) line += (i > 0 ? "," : "") + std::to_string(f.Values[i]);
+        break;
+    }
+  }
+  return line;
+}
+
+std::string EscapeText(std::string_view text) {
+  std::string out;
   for (char ch : text) {
     const unsigned char c = static_cast<unsigned char>(ch);
     if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
@@ -60,6 +76,7 @@ std::string QuoteText(std::string_view text) {
       out += escape;
     }
   }
-  out += '"';
   return out;
 }
+
+std::string QuoteText(std::string_view text) { return '"' + EscapeText(text) + '"'; }

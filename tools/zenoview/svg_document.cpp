@@ -1,9 +1,9 @@
-// The whole SVG document: header, marker definitions, the map layers in
-// drawing order, the legend and the notes.
+// The whole SVG document: header, definitions, the map layers in drawing
+// order, the legend, the notes and the fairness table.
 #include <algorithm>
+#include <cstdlib>
 
 #include "tools/zenoview/svg_parts.h"
-#include "tools/zenoview/svg_render.h"
 #include "tools/zenoview/svg_text.h"
 
 namespace {
@@ -11,51 +11,73 @@ namespace {
 constexpr const char* kColours[12] = {"#8a8f99", "#ff4b4b", "#3cd070", "#ffe135", "#4f8cff", "#ff9a2e", "#c070ff",
                                       "#3fe0f0", "#ff5fd7", "#b8f040", "#ffb8c8", "#c8b090"};
 
-std::string Header() {
-  std::string size = std::to_string(kPictureSize);
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + size + "\" height=\"" + size +
-         "\" viewBox=\"0 0 " + size + " " + size +
-         "\" font-family=\"DejaVu Sans, Verdana, Arial, sans-serif\">\n";
-}
-
-// Arrow heads of the two kinds of wormhole.
 std::string Definitions() {
-  std::string defs = "<defs>\n";
-  for (const auto& [id, colour] : {std::pair{"arrow-two-way", "#e0e6ff"}, std::pair{"arrow-one-way", "#ffb347"}}) {
-    defs += std::string("<marker id=\"") + id +
-            "\" viewBox=\"0 0 10 10\" refX=\"9\" refY=\"5\" markerWidth=\"7\" markerHeight=\"7\" "
-            "orient=\"auto-start-reverse\"><path d=\"M0,0 L10,5 L0,10 z\" fill=\"" + colour + "\"/></marker>\n";
-  }
-  defs += "<clipPath id=\"map-panel\"><rect" + Attribute("x", kPanelLeft) + Attribute("y", kPanelTop) +
-          Attribute("width", kPanelSize) + Attribute("height", kPanelSize) + "/></clipPath>\n";
-  return defs + "</defs>\n";
+  return "<defs>\n"
+         "<marker id=\"arrow-one-way\" viewBox=\"0 0 10 10\" refX=\"9\" refY=\"5\" markerWidth=\"7\" "
+         "markerHeight=\"7\" orient=\"auto\"><path d=\"M0,0 L10,5 L0,10 z\" fill=\"#ffb347\"/></marker>\n"
+         "<clipPath id=\"map-panel\"><rect" + Attribute("x", kPanelLeft) + Attribute("y", kPanelTop) +
+         Attribute("width", kPanelSize) + Attribute("height", kPanelSize) + "/></clipPath>\n</defs>\n";
 }
 
-std::string Title(const UniverseView& view) {
-  return "<title>" + EscapeXml("Universe of " + view.GameName) + "</title>\n" +
-         "<rect class=\"background\" x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"#0b1020\"/>\n" +
-         TextElement("title", kPanelLeft, 36, "Universe of " + view.GameName,
-                     " font-size=\"22\" font-weight=\"bold\" fill=\"#f0f2f8\"");
+std::string TitleText(const Scene& s) {
+  const UniverseView& v = s.View;
+  if (!s.Handout()) return "Universe of " + v.GameName;
+  return "Race " + std::to_string(s.Options.Player) + " " + v.Races[s.Options.Player].Adjective + ": your start in " +
+         v.GameName;
+}
+
+std::string Map(const Scene& s) {
+  std::string svg = "<g class=\"map\" clip-path=\"url(#map-panel)\">\n";
+  svg += "<rect class=\"panel\"" + Attribute("x", kPanelLeft) + Attribute("y", kPanelTop) +
+         Attribute("width", kPanelSize) + Attribute("height", kPanelSize) + " fill=\"#0d1426\"/>\n";
+  // The page of the HTML report zooms and pans this group.
+  svg += "<g id=\"map-view\">\n";
+  AppendMapFrame(svg, s);
+  AppendGrid(svg, s);
+  AppendSeam(svg, s);
+  AppendIonStorms(svg, s);
+  AppendRings(svg, s);
+  AppendWormholes(svg, s);
+  AppendDrift(svg, s);
+  AppendPlanets(svg, s);
+  AppendShips(svg, s);
+  AppendNames(svg, s);
+  svg += "</g>\n</g>\n";
+  svg += "<rect class=\"panel-edge\"" + Attribute("x", kPanelLeft) + Attribute("y", kPanelTop) +
+         Attribute("width", kPanelSize) + Attribute("height", kPanelSize) +
+         " fill=\"none\" stroke=\"#34405e\" stroke-width=\"1\"/>\n";
+  return svg;
 }
 
 }  // namespace
 
 const char* PlayerColour(uint32_t player) { return player >= 1 && player <= 11 ? kColours[player] : kColours[0]; }
 
-std::string RenderUniverseSvg(const UniverseView& view) {
-  const Projection p = FitProjection(view);
-  std::string svg = Header() + Title(view) + Definitions();
-  svg += "<g class=\"map\" clip-path=\"url(#map-panel)\">\n";
-  AppendMapFrame(svg, view, p);
-  AppendIonStorms(svg, view, p);
-  AppendWormholes(svg, view, p);
-  AppendPlanets(svg, view, p);
-  AppendStarbases(svg, view, p);
-  AppendShips(svg, view, p);
-  svg += "</g>\n";
-  AppendScaleBar(svg, p);
-  AppendLegend(svg, view);
-  AppendNotes(svg, view);
-  return svg + "</svg>\n";
+std::string RenderUniverseSvg(const UniverseView& view, const PictureOptions& options) {
+  const Scene s{view, options, FitProjection(view, options)};
+  std::string body = Map(s);
+  AppendGridLabels(body, s);
+  AppendScaleBar(body, s);
+  const double legendEnd = AppendLegend(body, s);
+  double y = AppendNotes(body, s, kPanelTop + kPanelSize + 56);
+  // The report shows the table as a table of its own.
+  if (!options.Interactive) y = AppendFairness(body, s, y);
+  const int height = static_cast<int>(std::max(y, legendEnd) + 16);
+  const std::string title = TitleText(s);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + std::to_string(kPictureWidth) + " " +
+         std::to_string(height) + "\" font-family=\"DejaVu Sans, Verdana, Arial, sans-serif\">\n" +
+         "<title>" + EscapeXml(title) + "</title>\n" + Definitions() +
+         "<rect class=\"background\" x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"#0b1020\"/>\n" +
+         // The report's page carries the title itself.
+         (options.Interactive ? ""
+                              : TextElement("title", kPanelLeft - 50, 40, title,
+                                            " font-size=\"24\" font-weight=\"bold\" fill=\"#f0f2f8\"")) +
+         body + "</svg>\n";
+}
+
+int PictureHeight(const std::string& svg) {
+  const std::string key = "viewBox=\"0 0 " + std::to_string(kPictureWidth) + " ";
+  const std::size_t at = svg.find(key);
+  return at == std::string::npos ? 0 : std::atoi(svg.c_str() + at + key.size());
 }

@@ -6,8 +6,8 @@
 namespace {
 
 // One byte of a name as XML: entities for the markup characters, a
-// character reference for Latin-1 letters, "?" for what XML or a browser
-// cannot show.
+// character reference for Latin-1 letters and the line feed, "?" for what
+// XML or a browser cannot show.
 void AppendEscaped(std::string& out, unsigned char c) {
   switch (c) {
     case '&': out += "&amp;"; return;
@@ -15,6 +15,7 @@ void AppendEscaped(std::string& out, unsigned char c) {
     case '>': out += "&gt;"; return;
     case '"': out += "&quot;"; return;
     case '\'': out += "&apos;"; return;
+    case '\n': out += "&#10;"; return;  // the line breaks of a tooltip
     default: break;
   }
   if (c >= 0x20 && c < 0x7F) {

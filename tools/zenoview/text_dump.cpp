@@ -16,14 +16,15 @@ namespace fs = std::filesystem;
 
 struct DumpEntry {
   const char* Name;
-  bool (*Dump)(DumpLines&);
+  bool (*Dump)(FileDump&);
   const char* Companion;  // a file read with it from the same directory, or null
 };
 
 constexpr DumpEntry kDumpers[] = {
     {"pdata.hst", DumpPlanets, nullptr},       {"ship.hst", DumpShips, nullptr},
     {"bdata.hst", DumpStarbases, nullptr},     {"gen.hst", DumpGameHeader, nullptr},
-    {"xyplan.dat", DumpStarMap, nullptr},      {"mines.hst", DumpMines, nullptr},
+    {"xyplan.dat", DumpStarMap, nullptr},      {"xyplan.hst", DumpStarMapCopy, nullptr},
+    {"mines.hst", DumpMines, nullptr},
     {"extmines.hst", DumpExtMines, "mines.hst"}, {"grey.hst", DumpIonStorms, nullptr},
     {"refdata.hst", DumpReference, nullptr},   {"messpnt.ext", DumpMessages, "mess.ext"},
     {"mess.ext", DumpMessages, "messpnt.ext"}, {"wormhole.txt", DumpWormholes, nullptr},
@@ -77,7 +78,7 @@ std::string KnownDumpNames() {
   return names;
 }
 
-bool DumpGameFile(const std::string& path, std::vector<std::string>& lines) {
+bool DumpGameFile(const std::string& path, FileDump& dump) {
   const fs::path given(path);
   const DumpEntry* entry = FindDumper(given.filename().string());
   if (entry == nullptr) {
@@ -97,5 +98,18 @@ bool DumpGameFile(const std::string& path, std::vector<std::string>& lines) {
     return false;
   GameDirectory = directory.string();
   RootDirectory = directory.string();
-  return entry->Dump(lines);
+  return entry->Dump(dump);
+}
+
+bool DumpGameFile(const std::string& path, std::vector<std::string>& lines) {
+  FileDump dump;
+  if (!DumpGameFile(path, dump)) return false;
+  lines.push_back(dump.Summary);
+  for (const RecordLine& record : dump.Records) lines.push_back(record.str());
+  return true;
+}
+
+std::string KnownDumpName(const std::string& path) {
+  const DumpEntry* entry = FindDumper(fs::path(path).filename().string());
+  return entry == nullptr ? "" : entry->Name;
 }

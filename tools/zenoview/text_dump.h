@@ -8,17 +8,25 @@
 #include <string>
 #include <vector>
 
-// Prints the text form of the file at path into lines, chosen by its name
-// (letter case ignored): pdata.hst, ship.hst, bdata.hst, gen.hst, xyplan.dat,
+#include "tools/zenoview/dumpers.h"
+
+// Reads the file at path into its records, chosen by its name (letter case
+// ignored): pdata.hst, ship.hst, bdata.hst, gen.hst, xyplan.dat, xyplan.hst,
 // mines.hst, extmines.hst, grey.hst, refdata.hst, messpnt.ext or mess.ext
 // (both read together), wormhole.txt, hullspec.dat, engspec.dat,
-// beamspec.dat, torpspec.dat, truehull.dat, race.nm and planet.nm. The first
-// line is "# NAME: summary". False after a message naming the file when the
-// name is unknown or the file is missing or cannot be read; lines may then
-// hold a part and must not be shown.
+// beamspec.dat, torpspec.dat, truehull.dat, race.nm and planet.nm. The
+// summary is "# NAME: summary". False after a message naming the file when
+// the name is unknown or the file is missing or cannot be read; the dump may
+// then hold a part and must not be shown.
 // REQUIRES: the data store started with the host defaults (SetAllDefaults).
 // Sets GameDirectory and RootDirectory to the file's directory.
+bool DumpGameFile(const std::string& path, FileDump& dump);
+// The same as lines: the summary, then one line per record.
 bool DumpGameFile(const std::string& path, std::vector<std::string>& lines);
+
+// The known name of the file at path in lower case ("pdata.hst"); empty for
+// a name DumpGameFile does not know.
+std::string KnownDumpName(const std::string& path);
 
 // The file names DumpGameFile knows, separated by ", ".
 std::string KnownDumpNames();

@@ -1,5 +1,5 @@
 // Loaders of the wormholes, ion storms and homeworlds of the picture.
-#include "tools/zenoview/game_files.h"
+#include "tools/zenoview/fairness/game_files.h"
 #include "tools/zenoview/universe_loaders.h"
 
 bool LoadWormholes(UniverseView& view) {
@@ -30,6 +30,7 @@ bool LoadHomeworlds(UniverseView& view) {
   }
   std::array<uint16_t, 12> homeworlds{};
   if (!ReadReferenceFile(homeworlds)) return false;
+  view.HomeworldsKnown = true;
   for (int player = 1; player <= 11; ++player) {
     view.Races[player].Homeworld = homeworlds[player];
     for (PlanetMark& planet : view.Planets) {

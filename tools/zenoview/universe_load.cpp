@@ -10,7 +10,9 @@
 #include "gamedata/racenames.h"
 #include "gamedata/specs.h"
 #include "gamedata/starmap.h"
-#include "tools/zenoview/game_files.h"
+#include "settings/generator_settings.h"
+#include "tools/zenoview/fairness/game_files.h"
+#include "universe/planet_generation.h"
 #include "tools/zenoview/universe_loaders.h"
 #include "tools/zenoview/universe_view.h"
 
@@ -46,7 +48,20 @@ PlanetMark MarkPlanet(uint16_t id) {
   mark.Owner = GetPlanetOwner(id);
   mark.NativeRace = GetPlanetNativeRace(id);
   mark.Natives = GetPlanetNatives(id);
-  if (mark.NativeRace != 0) mark.NativeRaceName = GetNativeRaceName(id);
+  if (mark.NativeRace != 0) {
+    mark.NativeRaceName = GetNativeRaceName(id);
+    mark.NativeGovernment = GetPlanetNativeGovernment(id);
+    mark.NativeCash = PlanetNativeCash(id);
+  }
+  mark.Temperature = GetPlanetTemperature(id);
+  for (uint32_t m = 0; m < 4; ++m) {
+    mark.Surface[m] = GetPlanetCargo(id, m);
+    mark.Core[m] = GetPlanetCore(id, m);
+    mark.Density[m] = GetPlanetDensity(id, m);
+  }
+  mark.Clans = GetPlanetCargo(id, CargoColonists) / 100;
+  mark.Megacredits = GetPlanetCargo(id, CargoMegacredits);
+  mark.Supplies = GetPlanetCargo(id, CargoSupplies);
   return mark;
 }
 
@@ -90,16 +105,53 @@ void NamePlanets(UniverseView& view) {
   }
 }
 
+void ReadSettings(UniverseView& view) {
+  GameSettingsOrigin origin;
+  if (!ReadGameSettings(origin)) {
+    view.SettingsProblem = origin.Problem.empty() ? "no reason given" : origin.Problem;
+    view.Notes.push_back("the settings cannot be processed (" + view.SettingsProblem +
+                         "): no HomeworldsRadius rings and no fairness table");
+  } else if (!origin.GeneratorFile) {
+    view.Notes.push_back("no zenomap.src: no HomeworldsRadius rings, fairness with the generator's defaults");
+  }
+  view.SettingsKnown = origin.GeneratorFile;
+  view.HomeworldsRadius = Settings.HomeworldsRadius;
+  view.NearSearchRadius = Settings.NearSearchRadius;
+  view.FarSearchRadius = Settings.FarSearchRadius;
+  view.Map = MapFrameOfGame(origin);
+  view.Fairness.Origin = origin;
+}
+
+void MeasureFairness(UniverseView& view) {
+  FairnessInput input;
+  for (int race = 1; race <= 11; ++race) {
+    input.Homeworlds[race] = view.Races[race].Homeworld;
+    input.Adjectives[race] = view.Races[race].Adjective;
+  }
+  for (int race = 1; race <= 11; ++race) {
+    for (const PlanetMark& planet : view.Planets) {
+      if (planet.Id == input.Homeworlds[race]) input.HomeworldNames[race] = planet.Name;
+    }
+  }
+  const GameSettingsOrigin origin = view.Fairness.Origin;
+  view.Fairness = ComputeFairness(input);
+  view.Fairness.Origin = origin;
+}
+
 }  // namespace
 
 bool LoadUniverseView(UniverseView& view) {
-  view.Map = ReadMapFrame();
+  ReadSettings(view);
   if (!view.Map.Remark.empty()) view.Notes.push_back(view.Map.Remark);
   if (!ReadRequiredMap() || !ReadRequiredPlanets()) return false;
   bool planetNames = false, hullNames = false;
   if (!ReadNames(view, planetNames, hullNames)) return false;
   CollectPlanets(view);
   if (planetNames) NamePlanets(view);
-  return LoadPlayersFile(view) && LoadStarbases(view) && LoadShips(view, hullNames) && LoadWormholes(view) &&
-         LoadIonStorms(view) && LoadHomeworlds(view);
+  if (!LoadPlayersFile(view) || !LoadStarbases(view) || !LoadShips(view, hullNames) || !LoadWormholes(view) ||
+      !LoadIonStorms(view) || !LoadHomeworlds(view))
+    return false;
+  view.FairnessKnown = view.SettingsProblem.empty() && view.HomeworldsKnown;
+  if (view.FairnessKnown) MeasureFairness(view);
+  return true;
 }

@@ -5,7 +5,7 @@
 #include "gamedata/ships.h"
 #include "gamedata/specs.h"
 #include "gamedata/starbases.h"
-#include "tools/zenoview/game_files.h"
+#include "tools/zenoview/fairness/game_files.h"
 #include "tools/zenoview/universe_loaders.h"
 
 namespace {

@@ -9,14 +9,18 @@
 
 #include "players/ion_storms.h"
 #include "players/wormholes.h"
+#include "tools/zenoview/fairness/fairness.h"
 
 // The map rectangle (corners ordered, x1 < x2, y1 < y2) and whether the map
-// wraps around at its edges, with the file the values came from.
+// wraps around at its edges, as the generator applied them, with the file
+// each value came from.
 struct MapFrame {
   int X1 = 1000, Y1 = 1000, X2 = 3000, Y2 = 3000;
   bool Wraps = false;
-  std::string Source;  // "zconfig.src", "zenomap.src" or "host defaults"
-  std::string Remark;  // how zenomap.src differs from zconfig.src, if it does
+  int BorderWidth = 0;  // the generator's gap between opposite edges
+  std::string WrapSource = "host defaults";       // "zenomap.src", "zconfig.src", ...
+  std::string RectangleSource = "host defaults";
+  std::string Remark;  // how the host's zconfig.src differs, if it does
 };
 
 struct PlanetMark {
@@ -25,7 +29,14 @@ struct PlanetMark {
   uint32_t Owner = 0;
   uint32_t NativeRace = 0;  // 0 = no natives
   uint32_t Natives = 0;     // natives, not clans
+  uint32_t NativeGovernment = 0;
+  uint32_t NativeCash = 0;  // megacredits per turn, as the homeworld checks count them
   std::string NativeRaceName;
+  int Temperature = 0;
+  std::array<uint32_t, 4> Surface{};  // N, T, D, M
+  std::array<uint32_t, 4> Core{};
+  std::array<uint16_t, 4> Density{};
+  uint32_t Clans = 0, Megacredits = 0, Supplies = 0;
   bool Homeworld = false;
   bool Starbase = false;
   uint32_t StarbaseOwner = 0;
@@ -46,10 +57,12 @@ struct RaceEntry {
   bool Active = false;    // from gen.hst
   int Planets = 0, Bases = 0, Ships = 0;
   uint16_t Homeworld = 0;  // from refdata.hst
+  // Takes part in the game as far as the files tell.
+  bool Present() const { return Active || Homeworld != 0 || Planets + Bases + Ships > 0; }
 };
 
 struct UniverseView {
-  std::string GameName;  // the game directory as given
+  std::string GameName;  // the game directory's own name ("demo-game")
   MapFrame Map;
   std::vector<PlanetMark> Planets;  // every planet inside the map rectangle
   int PlanetsOutside = 0;           // planets in pdata.hst outside it, not drawn
@@ -58,20 +71,32 @@ struct UniverseView {
   std::vector<IonStorm> Storms;  // the storms of the taken slots
   std::array<RaceEntry, 12> Races;  // players 1..11; element 0 unused
   std::vector<std::string> Notes;   // files not found and similar remarks
+  // From zenomap.src, when it could be read: the rings and the fairness.
+  bool SettingsKnown = false;
+  int HomeworldsRadius = 0;
+  int NearSearchRadius = 0, FarSearchRadius = 0;
+  bool HomeworldsKnown = false;  // refdata.hst read
+  std::string SettingsProblem;  // why zenomap.src or zconfig.src cannot be processed
+  bool FairnessKnown = false;  // refdata.hst read and the settings sound
+  FairnessTable Fairness;
 };
 
-// Fills the view from GameDirectory and RootDirectory: the map frame (see
-// ReadMapFrame), xyplan.dat and pdata.hst (both required), and when present
-// ship.hst, bdata.hst, wormhole.txt, grey.hst, refdata.hst, gen.hst, race.nm,
-// planet.nm and hullspec.dat. A missing optional file adds a note; a file
-// that is present but cannot be read gives false after a message naming it.
-// REQUIRES: the data store started with the host defaults (SetAllDefaults).
+// Fills the view from GameDirectory and RootDirectory: the settings
+// (ReadGameSettings) and the map frame, xyplan.dat and pdata.hst (both
+// required), and when present ship.hst, bdata.hst, wormhole.txt, grey.hst,
+// refdata.hst, gen.hst, race.nm, planet.nm and hullspec.dat; then the
+// fairness table of the homeworlds. A missing optional file adds a note; a
+// file that is present but cannot be read gives false after a message
+// naming it. Settings that cannot be processed add a note, set
+// SettingsProblem and leave the rings and the fairness out.
+// REQUIRES: the data store started with the host defaults (SetAllDefaults);
+// fatal stops that throw.
 bool LoadUniverseView(UniverseView& view);
 
-// The map frame the host plays with: the host options of zconfig.src when
-// the game directory has one; otherwise AllowWraparoundMap and
-// WraparoundRectangle of the %ZENOMAP section of zenomap.src when present;
-// otherwise the host defaults. With both files, a difference in the two
-// values is described in Remark. Reads zconfig.src through the host
-// configuration reader (ReadHostConfig).
-MapFrame ReadMapFrame();
+// The map frame as the generator applied it: with zenomap.src read, its
+// AllowWraparoundMap and WraparoundRectangle (each from zenomap.src when it
+// sets it, else from zconfig.src, else the generator's default); without,
+// the host's values (zconfig.src, else the host defaults). When zconfig.src
+// plays the map otherwise, Remark says how.
+// REQUIRES: ReadGameSettings done.
+MapFrame MapFrameOfGame(const GameSettingsOrigin& origin);

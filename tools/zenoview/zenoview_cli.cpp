@@ -1,109 +1,322 @@
-// The command line of the viewer and its two modes.
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+// The command line of the viewer and its modes.
+#include <getopt.h>
 #include <strings.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/files.h"
 #include "core/messages.h"
+#include "core/version.h"
 #include "gamedata/datastore.h"
 #include "settings/zconfig.h"
+#include "tools/zenoview/html_report.h"
 #include "tools/zenoview/picture_file.h"
+#include "tools/zenoview/picture_png.h"
 #include "tools/zenoview/svg_render.h"
 #include "tools/zenoview/text_dump.h"
+#include "tools/zenoview/text_formats.h"
 #include "tools/zenoview/universe_view.h"
 #include "tools/zenoview/zenoview.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+struct Streams {
+  FILE* Out;
+  FILE* Err;
+};
+
+struct Request {
+  bool Text = false;
+  bool FormatGiven = false;
+  TextFormat Format = TextFormat::Lines;
+  std::string Svg, Png, Html;
+  bool Fairness = false;
+  int PngWidth = kDefaultPngWidth;
+  bool SizeGiven = false;
+  PictureOptions Picture;
+  std::vector<std::string> Arguments;
+};
+
+constexpr const char* kUsage =
+    "usage: zenoview [--svg OUT.svg] [--png OUT.png [--size PIXELS]] [--html OUT.html] [--fairness]\n"
+    "                [--drift] [--player N] GameDirectory [RootDirectory]\n"
+    "       zenoview --text [--format lines|jsonl|csv] FILE...\n"
+    "       zenoview --help | --version\n";
+
+void PrintHelp(FILE* out) {
+  std::fputs(kUsage, out);
+  std::fprintf(out,
+               "\n"
+               "The first form draws the universe of a game directory; the root directory\n"
+               "(default .) supplies the data files the game directory lacks. Without an output\n"
+               "option it writes the SVG picture %s (handout-N.svg with --player N) into\n"
+               "the game directory.\n"
+               "  --svg FILE        the picture as SVG (FILE must end in .svg)\n"
+               "  --png FILE        the picture as PNG, drawn by librsvg (FILE must end in .png)\n"
+               "  --size PIXELS     the width of the PNG, %d to %d (default %d)\n"
+               "  --html FILE       a report for a browser: the map with switches for its layers,\n"
+               "                    zoom, details on pointing, and the fairness table (.html)\n"
+               "  --fairness        print the fairness table on standard output: per race its\n"
+               "                    homeworld and the values the homeworld checks compare\n"
+               "  --drift           draw where the wormhole ends drift to\n"
+               "  --player N        a handout for race N: its neighbourhood, its planets, its row\n"
+               "\n"
+               "The second form prints game files as text, one record a line, without\n"
+               "passwords; it knows %s.\n"
+               "  --format FORMAT   lines (the default), jsonl (one JSON object per record) or\n"
+               "                    csv (one table per kind of record, with a header row)\n"
+               "\n"
+               "  -h, --help        show this help and exit\n"
+               "  -V, --version     show the version and exit\n"
+               "\n"
+               "Exit status: 0 done, 1 a file could not be read or written, 2 a wrong command line.\n",
+               kDefaultPictureName, kMinPngWidth, kMaxPngWidth, kDefaultPngWidth, KnownDumpNames().c_str());
+}
+
+int UsageError(const Streams& s, const std::string& reason) {
+  std::fprintf(s.Err, "zenoview: %s\n%sTry 'zenoview --help' for more.\n", reason.c_str(), kUsage);
+  return 2;
+}
 
 void StartStore() {
   DataStoreInit();
   SetAllDefaults();
 }
 
-int Usage(int status) {
-  std::fprintf(status == 0 ? stdout : stderr,
-               "usage: zenoview [--svg OUT.svg] GameDirectory [RootDirectory]\n"
-               "       zenoview --text FILE...\n"
-               "The first form draws the universe of a game directory as an SVG picture\n"
-               "(without --svg: %s in the game directory); the root directory (default .)\n"
-               "supplies the data files the game directory lacks. The second form prints\n"
-               "game files as text, one record a line; it knows %s.\n",
-               kDefaultPictureName, KnownDumpNames().c_str());
-  return status;
+bool HasSuffix(const std::string& path, std::initializer_list<const char*> suffixes) {
+  for (const char* suffix : suffixes) {
+    const std::size_t n = std::strlen(suffix);
+    if (path.size() >= n && strcasecmp(path.c_str() + path.size() - n, suffix) == 0) return true;
+  }
+  return false;
 }
 
-bool HasSvgSuffix(const std::string& path) {
-  const std::string suffix = path.size() >= 4 ? path.substr(path.size() - 4) : "";
-  return strcasecmp(suffix.c_str(), ".svg") == 0;
+bool ParseNumber(const char* text, int low, int high, int& value) {
+  char* end = nullptr;
+  const long number = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || number < low || number > high) return false;
+  value = static_cast<int>(number);
+  return true;
 }
 
-int RunText(const std::vector<std::string>& files) {
+enum OptionCode { kSvg = 256, kPng, kHtml, kSize, kFairness, kDrift, kPlayer, kText, kFormat };
+
+// Fills the request; 0 when it is sound, else the exit status (help,
+// version or a usage error, already printed).
+int ParseCommandLine(int argc, char** argv, const Streams& s, Request& r, bool& done) {
+  static const option kOptions[] = {
+      {"svg", required_argument, nullptr, kSvg},     {"png", required_argument, nullptr, kPng},
+      {"html", required_argument, nullptr, kHtml},   {"size", required_argument, nullptr, kSize},
+      {"fairness", no_argument, nullptr, kFairness}, {"drift", no_argument, nullptr, kDrift},
+      {"player", required_argument, nullptr, kPlayer}, {"text", no_argument, nullptr, kText},
+      {"format", required_argument, nullptr, kFormat}, {"help", no_argument, nullptr, 'h'},
+      {"version", no_argument, nullptr, 'V'},        {nullptr, 0, nullptr, 0}};
+  optind = 0;  // a fresh scan on every call
+  opterr = 0;
+  done = false;
+  for (int c; (c = getopt_long(argc, argv, ":hV", kOptions, nullptr)) != -1;) {
+    const std::string value = optarg != nullptr ? optarg : "";
+    switch (c) {
+      case 'h': PrintHelp(s.Out); done = true; return 0;
+      case 'V': std::fprintf(s.Out, "zenoview %u.%u%c\n", kVersionMajor, kVersionMinor, kVersionLetter); done = true; return 0;
+      case kSvg: r.Svg = value; break;
+      case kPng: r.Png = value; break;
+      case kHtml: r.Html = value; break;
+      case kFairness: r.Fairness = true; break;
+      case kDrift: r.Picture.Drift = true; break;
+      case kText: r.Text = true; break;
+      case kSize:
+        if (!ParseNumber(optarg, kMinPngWidth, kMaxPngWidth, r.PngWidth))
+          return UsageError(s, "--size needs a width from " + std::to_string(kMinPngWidth) + " to " +
+                                   std::to_string(kMaxPngWidth) + " pixels, not '" + value + "'");
+        r.SizeGiven = true;
+        break;
+      case kPlayer:
+        if (!ParseNumber(optarg, 1, 11, r.Picture.Player)) return UsageError(s, "--player needs a race 1 to 11, not '" + value + "'");
+        break;
+      case kFormat:
+        if (!ParseTextFormat(value, r.Format)) return UsageError(s, "--format is lines, jsonl or csv, not '" + value + "'");
+        r.FormatGiven = true;
+        break;
+      case ':': return UsageError(s, std::string(argv[optind - 1]) + " needs a value");
+      default: return UsageError(s, std::string("unknown option '") + argv[optind - 1] + "'");
+    }
+  }
+  r.Arguments.assign(argv + optind, argv + argc);
+  return 0;
+}
+
+int CheckRequest(const Request& r, const Streams& s) {
+  const bool picture = !r.Svg.empty() || !r.Png.empty() || !r.Html.empty() || r.Fairness || r.SizeGiven ||
+                       r.Picture.Drift || r.Picture.Player != 0;
+  if (r.Text) {
+    if (picture) return UsageError(s, "--text prints files; it takes no picture options");
+    if (r.Arguments.empty()) return UsageError(s, "--text needs at least one file");
+    return 0;
+  }
+  if (r.FormatGiven) return UsageError(s, "--format goes with --text");
+  if (r.Arguments.empty()) return UsageError(s, "a game directory is needed");
+  if (r.Arguments.size() > 2) return UsageError(s, "at most a game directory and a root directory");
+  for (const std::string& a : r.Arguments) {
+    if (a.empty()) return UsageError(s, "an empty directory name");
+  }
+  if (r.SizeGiven && r.Png.empty()) return UsageError(s, "--size goes with --png");
+  return 0;
+}
+
+int RunText(const Request& r, const Streams& s) {
   int status = 0;
-  for (const std::string& file : files) {
+  for (const std::string& file : r.Arguments) {
     StartStore();
-    std::vector<std::string> lines;
-    const bool read = DumpGameFile(file, lines);
+    FileDump dump;
+    const bool read = DumpGameFile(file, dump);
     DataStoreExit();
     if (!read) {
       PrintError("Nothing shown for '%s'.", file.c_str());
       status = 1;
       continue;
     }
-    for (const std::string& line : lines) PrintInfo("%s", line.c_str());
+    const std::string text = FormatDump(KnownDumpName(file), dump, r.Format);
+    std::fwrite(text.data(), 1, text.size(), s.Out);
   }
+  std::fflush(s.Out);
   return status;
 }
 
-int RunPicture(const std::string& gameDirectory, const std::string& rootDirectory, std::string output) {
+// The directory's own name, also for "." and paths ending in a slash.
+std::string DirectoryName(const std::string& directory) {
   std::error_code error;
-  if (!std::filesystem::is_directory(gameDirectory, error)) {
-    PrintError("Game directory '%s' not found.", gameDirectory.c_str());
-    return 1;
-  }
-  if (output.empty()) output = JoinPath(gameDirectory, kDefaultPictureName);
-  if (!HasSvgSuffix(output)) {
-    // A mistyped name must not replace a game file with a picture.
-    PrintError("The picture's file name must end in .svg: '%s'.", output.c_str());
-    return 1;
-  }
+  fs::path path = fs::weakly_canonical(fs::absolute(directory, error), error);
+  if (path.filename().empty()) path = path.parent_path();
+  const std::string name = path.filename().string();
+  return name.empty() ? directory : name;
+}
+
+// A mistyped name must not replace a game file with a picture.
+bool CheckOutputName(const std::string& path, std::initializer_list<const char*> suffixes, const char* what) {
+  if (path.empty() || HasSuffix(path, suffixes)) return true;
+  PrintError("The %s's file name must end in %s: '%s'.", what, *suffixes.begin(), path.c_str());
+  return false;
+}
+
+bool LoadGame(const std::string& gameDirectory, const std::string& rootDirectory, UniverseView& view) {
   GameDirectory = gameDirectory;
   RootDirectory = rootDirectory;
   StartStore();
-  UniverseView view;
-  view.GameName = gameDirectory;
-  const bool loaded = LoadUniverseView(view);
+  view.GameName = DirectoryName(gameDirectory);
+  bool loaded = false;
+  try {
+    loaded = LoadUniverseView(view);
+  } catch (const FatalStop&) {
+    loaded = false;
+  }
   DataStoreExit();
-  if (!loaded) {
-    PrintError("No picture written: the game directory '%s' could not be read.", gameDirectory.c_str());
+  return loaded;
+}
+
+bool CheckHandout(const Request& r, const UniverseView& view) {
+  const int player = r.Picture.Player;
+  if (player == 0) return true;
+  if (!view.HomeworldsKnown) {
+    PrintError("No handout for race %d: refdata.hst, which names the homeworlds, is not in the game directory.", player);
+    return false;
+  }
+  if (view.Races[player].Homeworld == 0) {
+    PrintError("No handout for race %d: it has no homeworld in this game.", player);
+    return false;
+  }
+  return true;
+}
+
+bool WriteOutputs(const Request& r, const UniverseView& view, const std::string& svgPath, FILE* info) {
+  bool written = true;
+  const std::string what = r.Picture.Player != 0 ? "Handout of race " + std::to_string(r.Picture.Player) : "Picture of the universe";
+  if (!svgPath.empty() || !r.Png.empty()) {
+    const std::string svg = RenderUniverseSvg(view, r.Picture);
+    if (!svgPath.empty() && WritePictureFile(svgPath, svg))
+      std::fprintf(info, "%s written to %s\n", what.c_str(), svgPath.c_str());
+    else if (!svgPath.empty())
+      written = false;
+    if (!r.Png.empty() && WritePngFile(r.Png, svg, r.PngWidth))
+      std::fprintf(info, "%s written to %s\n", what.c_str(), r.Png.c_str());
+    else if (!r.Png.empty())
+      written = false;
+  }
+  if (!r.Html.empty()) {
+    if (WritePictureFile(r.Html, RenderHtmlReport(view, r.Picture)))
+      std::fprintf(info, "Report written to %s\n", r.Html.c_str());
+    else
+      written = false;
+  }
+  return written;
+}
+
+int RunPicture(const Request& r, const Streams& s) {
+  const std::string gameDirectory = r.Arguments[0], rootDirectory = r.Arguments.size() == 2 ? r.Arguments[1] : ".";
+  std::error_code error;
+  if (!fs::is_directory(gameDirectory, error)) {
+    PrintError("Game directory '%s' not found.", gameDirectory.c_str());
     return 1;
   }
-  if (!WritePictureFile(output, RenderUniverseSvg(view))) return 1;
-  PrintInfo("Picture of the universe written to %s", output.c_str());
-  return 0;
+  std::string svgPath = r.Svg;
+  if (svgPath.empty() && r.Png.empty() && r.Html.empty() && !r.Fairness) {
+    const std::string name = r.Picture.Player != 0 ? "handout-" + std::to_string(r.Picture.Player) + ".svg"
+                                                   : kDefaultPictureName;
+    svgPath = JoinPath(gameDirectory, name.c_str());
+  }
+  if (!CheckOutputName(svgPath, {".svg"}, "picture") || !CheckOutputName(r.Png, {".png"}, "picture") ||
+      !CheckOutputName(r.Html, {".html", ".htm"}, "report"))
+    return 1;
+  UniverseView view;
+  if (!LoadGame(gameDirectory, rootDirectory, view)) {
+    PrintError("Nothing written: the game directory '%s' could not be read.", gameDirectory.c_str());
+    return 1;
+  }
+  if (!CheckHandout(r, view)) return 1;
+  if (r.Fairness) {
+    if (!view.SettingsProblem.empty()) {
+      PrintError("No fairness table: the settings of the game directory '%s' cannot be processed: %s",
+                 gameDirectory.c_str(), view.SettingsProblem.c_str());
+      return 1;
+    }
+    if (!view.FairnessKnown) {
+      PrintError("No fairness table: refdata.hst, which names the homeworlds, is not in the game directory '%s'.",
+                 gameDirectory.c_str());
+      return 1;
+    }
+    const std::string text = FormatFairnessText(view.Fairness);
+    std::fwrite(text.data(), 1, text.size(), s.Out);
+    std::fflush(s.Out);
+  }
+  // With the table on standard output, the lines about written files go to
+  // standard error, so that the table can be piped on its own.
+  const bool written = WriteOutputs(r, view, svgPath, r.Fairness ? s.Err : s.Out);
+  std::fflush(s.Out);
+  return written ? 0 : 1;
 }
 
 }  // namespace
 
-int RunZenoview(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) return Usage(0);
-  if (!args.empty() && args[0] == "--text") {
-    if (args.size() < 2) return Usage(2);
-    return RunText(std::vector<std::string>(args.begin() + 1, args.end()));
+int RunZenoview(int argc, char** argv, FILE* out, FILE* err) {
+  const Streams streams{out, err};
+  SetConsoleStream(err);
+  // Results go to out: the store's banner has no place there.
+  SkipDataStoreBanner();
+  Request request;
+  bool done = false;
+  if (const int status = ParseCommandLine(argc, argv, streams, request, done); status != 0 || done) return status;
+  if (const int status = CheckRequest(request, streams); status != 0) return status;
+  try {
+    return request.Text ? RunText(request, streams) : RunPicture(request, streams);
+  } catch (const FatalStop&) {
+    DataStoreExit();
+    return 1;
   }
-  std::string output;
-  if (!args.empty() && args[0] == "--svg") {
-    if (args.size() < 2 || args[1].empty()) return Usage(2);
-    output = args[1];
-    args.erase(args.begin(), args.begin() + 2);
-  }
-  if (args.empty() || args.size() > 2) return Usage(2);
-  for (const std::string& arg : args) {
-    if (arg.empty() || arg[0] == '-') return Usage(2);
-  }
-  return RunPicture(args[0], args.size() == 2 ? args[1] : ".", output);
 }

@@ -1,4 +1,4 @@
-#include "tools/zenoview/game_files.h"
+#include "tools/zenoview/fairness/game_files.h"
 
 #include "core/files.h"
 

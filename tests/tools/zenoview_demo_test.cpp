@@ -1,0 +1,323 @@
+// The demo game as a game master meets it: made by the real programs, drawn
+// as SVG and PNG, and its HTML report opened in a real browser, with the
+// fairness table checked against figures this test works out for itself
+// from the game files.
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+
+#include "gamedata/datastore.h"
+#include "gamedata/planets.h"
+#include "gamedata/starbases.h"
+#include "gamedata/starmap.h"
+#include "players/ion_storms.h"
+#include "support/temporary_directory.h"
+#include "tools/png_pixels.h"
+#include "tools/zenoview/svg_render.h"
+#include "tools/zenoview_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int RecordsInDump(const std::string& dump, const std::string& file, const std::string& noun) {
+  const std::regex pattern("# " + file + ":[^\\n]* ([0-9]+) " + noun);
+  std::smatch match;
+  if (!std::regex_search(dump, match, pattern)) return -1;
+  return std::stoi(match[1]);
+}
+
+// Where the tests keep what a person may want to look at afterwards.
+std::string ArtefactPath(const std::string& name) {
+  fs::create_directories(ZENOMAP_ARTEFACT_DIR);
+  return std::string(ZENOMAP_ARTEFACT_DIR) + "/" + name;
+}
+
+class ZenoviewDemoTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(scratch_.Made());
+    game_ = scratch_.string() + "/demo-game";
+    fs::create_directory(game_);
+    for (const char* name : {"zenomap.src", "zconfig.src"})
+      fs::copy_file(std::string(ZENOMAP_SOURCE_DIR) + "/examples/" + name, game_ + "/" + name);
+    const ProcessResult run = RunProcess({ZENOMAP_EXE, "-s", "42", game_, ZENOMAP_DATA_DIR}, scratch_.string());
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+  }
+
+  ProcessResult View(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), ZENOVIEW_EXE);
+    arguments.push_back(game_);
+    arguments.push_back(ZENOMAP_DATA_DIR);
+    return RunProcess(arguments, scratch_.string());
+  }
+
+  std::string Dump(const std::vector<std::string>& names) {
+    std::vector<std::string> arguments = {ZENOVIEW_EXE, "--text"};
+    for (const std::string& name : names) arguments.push_back(game_ + "/" + name);
+    const ProcessResult dump = RunProcess(arguments, scratch_.string());
+    EXPECT_EQ(dump.status, 0) << dump.out << dump.err;
+    return dump.out;
+  }
+
+  TempDirectory scratch_;
+  std::string game_;
+};
+
+// The picture and the text form are made by the same readers of the same
+// game; every object the files hold appears once in the picture.
+TEST_F(ZenoviewDemoTest, PictureShowsEveryObjectOfTheGame) {
+  const std::string svgPath = scratch_.string() + "/demo.svg";
+  const ProcessResult view = View({"--svg", svgPath});
+  ASSERT_EQ(view.status, 0) << view.out << view.err;
+  EXPECT_EQ(view.out, "Picture of the universe written to " + svgPath + "\n");
+  const ParsedSvg svg = ParseSvgFile(svgPath);
+  ASSERT_TRUE(svg.WellFormed) << svg.Error;
+  const std::string dump = Dump({"pdata.hst", "ship.hst", "bdata.hst", "wormhole.txt", "grey.hst", "refdata.hst"});
+  EXPECT_EQ(svg.Count("planet"), RecordsInDump(dump, "pdata.hst", "planets"));
+  EXPECT_EQ(svg.Count("ship"), RecordsInDump(dump, "ship.hst", "ships"));
+  EXPECT_EQ(svg.Count("starbase"), RecordsInDump(dump, "bdata.hst", "starbases"));
+  EXPECT_EQ(svg.Count("wormhole"), RecordsInDump(dump, "wormhole.txt", "wormholes"));
+  EXPECT_EQ(svg.Count("ion-storm"), RecordsInDump(dump, "grey.hst", "ion storms"));
+  EXPECT_EQ(svg.Count("homeworld"), RecordsInDump(dump, "refdata.hst", "homeworlds"));
+  EXPECT_EQ(svg.Count("homeworld-ring"), RecordsInDump(dump, "refdata.hst", "homeworlds"));
+  EXPECT_GT(svg.Count("planet"), 0);
+  EXPECT_EQ(svg.Count("legend-race"), 11);
+  EXPECT_EQ(svg.Count("fairness-row"), 11);
+  EXPECT_TRUE(svg.HasText("Universe of demo-game"));
+  // The example settings wrap the map; the example host does not.
+  EXPECT_TRUE(svg.HasTextContaining("Map 1000,1000 to 3000,3000, wraps around at its edges (zenomap.src)"));
+  EXPECT_TRUE(svg.HasTextContaining("the host's zconfig.src plays it without wrap-around"));
+}
+
+// The homeworld of each race: refdata.hst read through the store.
+std::array<uint16_t, 12> DemoHomeworlds(const std::string& game) {
+  DataStoreInit();
+  GameDirectory = RootDirectory = game;
+  std::array<uint16_t, 12> homeworlds{};
+  EXPECT_TRUE(ReadReferenceFile(homeworlds));
+  DataStoreExit();
+  return homeworlds;
+}
+
+TEST_F(ZenoviewDemoTest, PngIsThePictureInPixels) {
+  const std::string svgPath = scratch_.string() + "/demo.svg", png = ArtefactPath("demo.png");
+  const ProcessResult view = View({"--svg", svgPath, "--png", png});
+  ASSERT_EQ(view.status, 0) << view.out << view.err;
+  const std::array<uint16_t, 12> homeworlds = DemoHomeworlds(game_);
+  const auto [hx, hy] = PlanetPlace(svgPath, homeworlds[3]);
+  ASSERT_GT(hx, 0);
+  const PngPixels pixels = ReadPngPixels(png, {{4, 4}, {static_cast<int>(std::lround(hx)), static_cast<int>(std::lround(hy))}});
+  ASSERT_TRUE(pixels.Read);
+  EXPECT_EQ(pixels.Width, kPictureWidth);
+  EXPECT_EQ(pixels.Height, PictureHeight(ReadFileBytes(svgPath)));
+  EXPECT_EQ(pixels.Colours[0], Rgb("#0b1020"));  // the background
+  EXPECT_EQ(pixels.Colours[1], Rgb(PlayerColour(3)));  // race 3's homeworld
+}
+
+// The game master's figures, worked out here from the files and the
+// example settings without the generator's code.
+struct DemoSettings {
+  long Near = 0, Far = 0, Cash = 0, Mine = 0, Turns = 0, Border = 0;
+  bool Wraps = false;
+  std::array<long, 4> Rectangle{};
+};
+
+long SettingOf(const std::string& text, const char* key) {
+  const std::regex pattern(std::string("\\n") + key + "\\s*=\\s*([0-9]+)");
+  std::smatch match;
+  EXPECT_TRUE(std::regex_search(text, match, pattern)) << key;
+  return match.empty() ? 0 : std::stol(match[1]);
+}
+
+DemoSettings ReadDemoSettings(const std::string& path) {
+  const std::string text = "\n" + ReadFileBytes(path);
+  DemoSettings s;
+  s.Near = SettingOf(text, "NearSearchRadius");
+  s.Far = SettingOf(text, "FarSearchRadius");
+  s.Cash = SettingOf(text, "NativeCashSearchRadius");
+  s.Mine = SettingOf(text, "MineSearchRadius");
+  s.Turns = SettingOf(text, "MaxMineTurns");
+  s.Border = SettingOf(text, "BorderWidth");
+  s.Wraps = std::regex_search(text, std::regex("\\nAllowWraparoundMap\\s*=\\s*Yes"));
+  std::smatch match;
+  EXPECT_TRUE(std::regex_search(text, match, std::regex("\\nWraparoundRectangle\\s*=\\s*(\\d+),(\\d+),(\\d+),(\\d+)")));
+  for (int i = 0; i < 4 && !match.empty(); ++i) s.Rectangle[i] = std::stol(match[i + 1]);
+  return s;
+}
+
+struct PlanetFacts {
+  long X, Y;
+  uint32_t Owner, NativeRace, Government, Natives;
+  std::array<uint32_t, 4> Core;
+  std::array<uint16_t, 4> Density;
+  bool Base;
+  uint32_t BaseOwner;
+};
+
+std::map<int, PlanetFacts> ReadDemoPlanets(const std::string& game, const std::string& root) {
+  DataStoreInit();
+  SetAllDefaults();
+  GameDirectory = game;
+  RootDirectory = root;
+  uint16_t count = 0, trailer = 0;
+  EXPECT_TRUE(ReadStarMap() && ReadPlanets(&count) && ReadStarbases(&count, &trailer));
+  std::map<int, PlanetFacts> planets;
+  for (uint16_t id = 1; id <= 500; ++id) {
+    PlanetFacts p{GetStarMapX(id), GetStarMapY(id), GetPlanetOwner(id), GetPlanetNativeRace(id),
+                  GetPlanetNativeGovernment(id), GetPlanetNatives(id), {}, {}, HasStarbase(id), 0};
+    for (uint32_t m = 0; m < 4; ++m) {
+      p.Core[m] = GetPlanetCore(id, m);
+      p.Density[m] = GetPlanetDensity(id, m);
+    }
+    if (p.Base) p.BaseOwner = GetStarbaseOwner(id);
+    planets[id] = p;
+  }
+  DataStoreExit();
+  return planets;
+}
+
+long long Distance2(const DemoSettings& s, const PlanetFacts& a, const PlanetFacts& b) {
+  long long dx = std::llabs(a.X - b.X), dy = std::llabs(a.Y - b.Y);
+  if (s.Wraps) {
+    const long long w = s.Rectangle[2] - s.Rectangle[0] + s.Border, h = s.Rectangle[3] - s.Rectangle[1] + s.Border;
+    dx = std::min(dx, w - dx);
+    dy = std::min(dy, h - dy);
+  }
+  return dx * dx + dy * dy;
+}
+
+long NativeCash(const PlanetFacts& p) {
+  if (p.NativeRace == 0 || p.NativeRace == 5) return 0;
+  const long double g = p.Government, n = p.Natives;
+  long double rate = ((g * 0.5L + 5) - std::sqrt(n / 10000 / 100)) / 0.85L;
+  if (p.NativeRace == 4) rate += 11.764705882352942L;
+  long double value = std::trunc((rate * (n / 100) * g + 2500) / 5000);
+  if (p.NativeRace == 6) value *= 2;
+  return value < 0 ? 0 : static_cast<long>(value);
+}
+
+long Minable(const PlanetFacts& p, int mineral, long turns) {
+  if (p.Density[mineral] == 0 || turns == 0) return 0;
+  const long double rate = 2.0L * p.Density[mineral] * (p.NativeRace == 3 ? 2 : 1), core = p.Core[mineral];
+  const long double amount = core / rate > turns ? rate * turns : std::trunc(core / rate * rate);
+  return static_cast<uint16_t>(static_cast<long>(amount)) / turns;
+}
+
+std::string OneDecimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return text;
+}
+
+// The cells of each race's row as the report should show them.
+std::map<int, std::map<std::string, std::string>> ExpectedRows(const DemoSettings& s,
+                                                               const std::map<int, PlanetFacts>& planets,
+                                                               const std::array<uint16_t, 12>& homeworlds) {
+  std::map<int, std::map<std::string, std::string>> rows;
+  const auto present = [&](const PlanetFacts& p) {
+    return p.X >= s.Rectangle[0] && p.X <= s.Rectangle[2] && p.Y >= s.Rectangle[1] && p.Y <= s.Rectangle[3];
+  };
+  for (int race = 1; race <= 11; ++race) {
+    if (homeworlds[race] == 0) continue;
+    const PlanetFacts& home = planets.at(homeworlds[race]);
+    long long nearest = -1;
+    int nearestRace = 0;
+    for (int other = 1; other <= 11; ++other) {
+      if (other == race || homeworlds[other] == 0) continue;
+      const long long d = Distance2(s, home, planets.at(homeworlds[other]));
+      if (nearest >= 0 && d >= nearest) continue;
+      nearest = d;
+      nearestRace = other;
+    }
+    long near = 0, far = 0, cash = 0, minerals[3] = {0, 0, 0}, owned = 0, bases = 0;
+    for (const auto& [id, p] : planets) {
+      if (p.Owner == static_cast<uint32_t>(race) && (p.X != 0 || p.Y != 0)) ++owned;
+      if (p.Base && p.BaseOwner == static_cast<uint32_t>(race)) ++bases;
+      if (id == homeworlds[race] || !present(p)) continue;
+      const long long d = Distance2(s, home, p);
+      near += d <= s.Near * s.Near;
+      far += d <= s.Far * s.Far;
+      if (d <= s.Cash * s.Cash) cash += NativeCash(p);
+      for (int m = 1; m <= 3 && d <= s.Mine * s.Mine; ++m) minerals[m - 1] += Minable(p, m, s.Turns);
+    }
+    rows[race] = {{"nearest", OneDecimal(std::sqrt(double(nearest))) + " (" + std::to_string(nearestRace) + ")"},
+                  {"near", std::to_string(near)},
+                  {"far", std::to_string(far)},
+                  {"cash", std::to_string(cash)},
+                  {"T", std::to_string(minerals[0])},
+                  {"D", std::to_string(minerals[1])},
+                  {"M", std::to_string(minerals[2])},
+                  {"planets", std::to_string(owned)},
+                  {"bases", std::to_string(bases)}};
+  }
+  return rows;
+}
+
+// What html_report_check.py printed, as (key, value) of its flat parts and
+// the table's cells as "ROW race column" keys.
+std::map<std::string, std::string> ParseBrowserResult(const std::string& json) {
+  static const char* const kFlatten = R"PY(
+import json, sys
+r = json.loads(open(sys.argv[1]).read())
+for k in ("wormholes_before", "wormholes_after", "wormhole_switch_checked", "details"):
+    print(k + "\t" + json.dumps(r[k]))
+print("errors\t" + json.dumps(r["errors"]))
+for race, cells in r["rows"].items():
+    for column, text in cells.items():
+        print("ROW %s %s\t%s" % (race, column, text))
+)PY";
+  TempDirectory scratch;
+  const std::string path = scratch.string() + "/browser.json";
+  WriteFileBytes(path, json);
+  const ProcessResult run = RunProcess({"/usr/bin/env", "python3", "-c", kFlatten, path}, "/");
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::map<std::string, std::string> values;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t tab = line.find('\t');
+    if (tab != std::string::npos) values[line.substr(0, tab)] = line.substr(tab + 1);
+  }
+  return values;
+}
+
+TEST_F(ZenoviewDemoTest, HtmlReportInABrowser) {
+  const std::string html = ArtefactPath("demo.html");
+  const ProcessResult view = View({"--html", html});
+  ASSERT_EQ(view.status, 0) << view.out << view.err;
+  const std::array<uint16_t, 12> homeworlds = DemoHomeworlds(game_);
+  const std::string profile = scratch_.string() + "/browser-profile";
+  fs::create_directory(profile);
+  const ProcessResult browser =
+      RunProcess({"/usr/bin/python3", std::string(ZENOMAP_SOURCE_DIR) + "/tests/tools/html_report_check.py", html,
+                  std::to_string(homeworlds[1]), ArtefactPath("demo-report.png"), profile},
+                 scratch_.string());
+  if (browser.status == 77) GTEST_SKIP() << browser.err;
+  ASSERT_EQ(browser.status, 0) << browser.out << browser.err;
+  const std::map<std::string, std::string> seen = ParseBrowserResult(browser.out);
+  EXPECT_EQ(seen.at("errors"), "[]");
+  EXPECT_EQ(seen.at("wormholes_before"), "25");
+  EXPECT_EQ(seen.at("wormholes_after"), "0");
+  EXPECT_EQ(seen.at("wormhole_switch_checked"), "false");
+  EXPECT_NE(seen.at("details").find("Planet " + std::to_string(homeworlds[1]) + " "), std::string::npos)
+      << seen.at("details");
+  EXPECT_NE(seen.at("details").find("owner Aurelite (player 1), homeworld"), std::string::npos) << seen.at("details");
+
+  const auto expected = ExpectedRows(ReadDemoSettings(game_ + "/zenomap.src"), ReadDemoPlanets(game_, ZENOMAP_DATA_DIR),
+                                     homeworlds);
+  ASSERT_EQ(expected.size(), 11u);
+  int rows = 0;
+  for (const auto& [key, value] : seen) rows += key.rfind("ROW ", 0) == 0 && key.ends_with(" near");
+  EXPECT_EQ(rows, 11);
+  for (const auto& [race, cells] : expected) {
+    for (const auto& [column, text] : cells)
+      EXPECT_EQ(seen.count("ROW " + std::to_string(race) + " " + column) ? seen.at("ROW " + std::to_string(race) + " " + column) : "?",
+                text)
+          << "race " << race << ", " << column;
+  }
+}
+
+}  // namespace

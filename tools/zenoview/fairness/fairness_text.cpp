@@ -1,0 +1,113 @@
+// The fairness table as plain text: fixed columns, one race a line.
+#include <cmath>
+#include <cstdio>
+
+#include "tools/zenoview/fairness/fairness.h"
+
+namespace {
+
+// Widths of the value columns, in the order of FairnessColumn.
+constexpr std::array<int, kFairnessColumns> kWidths = {12, 5, 5, 7, 6, 6, 6, 8, 6};
+constexpr int kLeftWidth = 50;  // "* 11 Adjective    123 Planet name   (1234,1234)"
+
+std::string Padded(std::string text, int width, bool right) {
+  if (static_cast<int>(text.size()) < width) {
+    const std::string fill(width - text.size(), ' ');
+    text = right ? fill + text : text + fill;
+  }
+  return text;
+}
+
+std::string Cut(const std::string& text, std::size_t width) { return text.size() > width ? text.substr(0, width) : text; }
+
+std::string LeftPart(const FairnessTable& table, const FairnessRow& row) {
+  char place[32];
+  std::snprintf(place, sizeof place, "(%d,%d)", row.X, row.Y);
+  std::string left = std::string(row.Race == table.LeastFavoured ? "*" : " ") + Padded(std::to_string(row.Race), 3, true) +
+                     " " + Padded(Cut(row.Adjective, 12), 12, false) + " " + Padded(std::to_string(row.Homeworld), 3, true) +
+                     " " + Padded(Cut(row.HomeworldName, 16), 16, false) + " " + place;
+  return Padded(left, kLeftWidth, false);
+}
+
+std::string NearestCell(const FairnessRow& row) {
+  if (row.NearestRace == 0) return "-";
+  return FormatFairnessValue(kNearestHomeworld, row.Values[kNearestHomeworld]) + " (" +
+         std::to_string(row.NearestRace) + ")";
+}
+
+std::string RowLine(const FairnessTable& table, const FairnessRow& row) {
+  std::string line = LeftPart(table, row);
+  for (int c = 0; c < kFairnessColumns; ++c) {
+    const std::string cell = c == kNearestHomeworld ? NearestCell(row) : FormatFairnessValue(c, row.Values[c]);
+    line += Padded(cell, kWidths[c], true);
+  }
+  char standing[16];
+  std::snprintf(standing, sizeof standing, "%.2f", row.Standing);
+  return line + Padded(standing, 10, true);
+}
+
+template <typename Cell>
+std::string SummaryLine(const char* label, Cell cell) {
+  std::string line = Padded(label, kLeftWidth, false);
+  for (int c = 0; c < kFairnessColumns; ++c) line += Padded(cell(c), kWidths[c], true);
+  return line;
+}
+
+std::string SettingsLine(const FairnessTable& t) {
+  const GameSettingsOrigin& o = t.Origin;
+  std::string source = o.GeneratorFile ? "zenomap.src" : o.HostFile ? "zconfig.src and the generator's defaults"
+                                                                     : "the generator's defaults";
+  return "Fairness of the starts, measured with the settings of " + source + ": NearSearchRadius " +
+         std::to_string(t.NearSearchRadius) + ", FarSearchRadius " + std::to_string(t.FarSearchRadius) +
+         ", NativeCashSearchRadius " + std::to_string(t.NativeCashSearchRadius) + ", MineSearchRadius " +
+         std::to_string(t.MineSearchRadius) + ", MaxMineTurns " + std::to_string(t.MaxMineTurns) +
+         ", HomeworldsRadius " + std::to_string(t.HomeworldsRadius) + (t.Wraps ? ", with" : ", without") +
+         " wrap-around";
+}
+
+std::string HeadLine() {
+  std::string line = Padded("  race adjective     homeworld            at", kLeftWidth, false);
+  for (int c = 0; c < kFairnessColumns; ++c) line += Padded(kFairnessColumnNames[c], kWidths[c], true);
+  return line + Padded("standing", 10, true);
+}
+
+}  // namespace
+
+std::string FormatFairnessValue(int column, double value) {
+  char text[32];
+  if (column == kNearestHomeworld)
+    std::snprintf(text, sizeof text, "%.1f", value);
+  else
+    std::snprintf(text, sizeof text, "%.0f", value);
+  return text;
+}
+
+std::string FormatSpread(double spread) {
+  if (std::isinf(spread)) return "inf";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", spread);
+  return text;
+}
+
+std::string FormatFairnessText(const FairnessTable& table) {
+  std::string text = SettingsLine(table) + "\n" + HeadLine() + "\n";
+  for (const FairnessRow& row : table.Rows) text += RowLine(table, row) + "\n";
+  if (table.Rows.empty()) return text + "No race has a homeworld.\n";
+  const auto& s = table.Columns;
+  text += SummaryLine("min", [&](int c) { return FormatFairnessValue(c, s[c].Min); }) + "\n";
+  text += SummaryLine("  held by race", [&](int c) { return std::to_string(s[c].MinRace); }) + "\n";
+  text += SummaryLine("max", [&](int c) { return FormatFairnessValue(c, s[c].Max); }) + "\n";
+  text += SummaryLine("spread (max/min)", [&](int c) { return FormatSpread(s[c].Spread); }) + "\n";
+  for (const FairnessRow& row : table.Rows) {
+    if (row.Race != table.LeastFavoured) continue;
+    char standing[16];
+    std::snprintf(standing, sizeof standing, "%.2f", row.Standing);
+    text += "* least favoured: race " + std::to_string(row.Race) + " " + row.Adjective + " (standing " + standing +
+            ": its values are on average that share of each column's best)\n";
+  }
+  text += "nearest: light years to the nearest other homeworld (its race); near, far: planets within the near and far "
+          "search radius;\ncash: native megacredits per turn within NativeCashSearchRadius; T, D, M: minerals minable "
+          "per turn within MineSearchRadius;\nplanets, bases: owned at the start\n";
+  for (const std::string& note : table.Notes) text += "note: " + note + "\n";
+  return text;
+}
