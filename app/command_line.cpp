@@ -11,10 +11,11 @@
 
 namespace {
 
-// Help for -h, -H and every scanner error: the text, then status 0.
-[[noreturn]] void StopWithHelp() {
+// The help text, then the status: 0 when it was asked for, kUsageErrorStatus
+// after a scanner error.
+[[noreturn]] void StopWithHelp(int status) {
   PrintHelpText();
-  EndProcess(0);
+  EndProcess(status);
 }
 
 [[noreturn]] void StopWithVersion() {
@@ -101,9 +102,10 @@ std::optional<int32_t> ReadLeadingInteger(const std::string& text) {
 
 void HandleOption(int letter, const char* parameter) {
   if (letter == 'v') StopWithVersion();
+  if (letter == kOptionError) StopWithHelp(kUsageErrorStatus);
   if (parameter != nullptr && HandleParameterOption(letter, parameter)) return;
   if (parameter == nullptr && HandleSwitch(letter)) return;
-  StopWithHelp();  // -h, -H, the error mark and any letter without a meaning
+  StopWithHelp(0);  // -h, -H and any letter without a meaning
 }
 
 void TakePositionalArguments(int argc, char* const* argv, int first) {

@@ -11,12 +11,16 @@
 constexpr const char* kOptionLetters = "3hHvf:iclps:wmtrnaudgzx:y:o:k:";
 // Parameters of -o, -s, -x and -y are cut to this many characters.
 constexpr std::size_t kMaxNumberText = 99;
+// The exit status after an unknown option or a missing parameter, so that a
+// script can tell a typo from a run.
+constexpr int kUsageErrorStatus = 2;
 
 // Reads the options into Options, then the positional arguments into the
-// two directories. Stops the process: with the help text (status 0) for -h,
-// -H, an unknown letter or a missing parameter; with the version block
-// (status 0) for -v; through FatalError for a bad number, an eleventh -o and
-// a third positional argument.
+// two directories. Stops the process: with the help text, status 0 for -h
+// and -H, kUsageErrorStatus after an unknown letter or a missing parameter
+// (the scanner's message went to standard error first); with the version
+// block (status 0) for -v; through FatalError for a bad number, an eleventh
+// -o and a third positional argument.
 void ParseCommandLine(int argc, char* const* argv);
 
 // Applies one scanned letter with its parameter (null for letters without

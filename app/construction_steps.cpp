@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/construction_progress.h"
 #include "core/messages.h"
 #include "gamedata/auxdata.h"
 #include "gamedata/gameheader.h"
@@ -25,11 +26,14 @@ void Require(bool written, const char* message) {
 }  // namespace
 
 void ConstructTheUniverse() {
+  // Every game header the construction starts holds this password.
+  SetInitialPassword(Settings.InitialPassword.c_str());
   if (Settings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm();
   if (Options.TestMode) {
     RunTestMode();
     return;
   }
+  ConstructionProgress progress;
   ConstructUniverse();
 }
 

@@ -4,9 +4,10 @@
 // could not be done.
 #pragma once
 
-// Step 16: the map-manipulative path when MapManipulativeAlgorithm is Yes
-// (which ends the run: it builds no game), else with TestMode the test mode,
-// else the construction driver.
+// Step 16: hands the InitialPassword setting to the game header, then runs
+// the map-manipulative path when MapManipulativeAlgorithm is Yes (which ends
+// the run: it builds no game), else with TestMode the test mode, else the
+// construction driver.
 void ConstructTheUniverse();
 
 // Step 17.1: "Map creation restarted %d times", "Planets creation restarted

@@ -15,6 +15,7 @@ namespace {
 
 FILE* logStream = nullptr;
 FILE* consoleStream = nullptr;
+void (*beforeConsoleOutput)() = nullptr;
 bool outOfMemory = false;
 bool fatalStopsThrow = false;
 std::string* messageBuffer = nullptr;  // created at the first message
@@ -89,6 +90,7 @@ void EmitMessage(const char* prefix, const char* format, va_list values) {
     WriteMessage(logStream, prefix, *messageBuffer);
     std::fflush(logStream);
   }
+  if (beforeConsoleOutput != nullptr) beforeConsoleOutput();
   WriteMessage(Console(), prefix, *messageBuffer);
   std::fflush(Console());
 }
@@ -125,6 +127,7 @@ void SetConsoleStream(FILE* console) {
   consoleDescriptor = fileno(Console());
 }
 FILE* GetConsoleStream() { return consoleStream; }
+void SetBeforeConsoleOutput(void (*hook)()) { beforeConsoleOutput = hook; }
 
 void WriteMessageFromSignal(const char* text, std::size_t length) {
   const int saved = errno;

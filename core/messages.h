@@ -48,6 +48,10 @@ FILE* GetConsoleStream();
 // and the console descriptors; safe inside a signal handler.
 void WriteMessageFromSignal(const char* text, std::size_t length);
 
+// Called before every message reaches the console (none: null), so that a
+// progress line on the terminal can get out of the way.
+void SetBeforeConsoleOutput(void (*hook)());
+
 // Set once an allocation has failed; from then on nothing is formatted or
 // allocated again (see core/memory.h).
 bool IsOutOfMemory();

@@ -38,6 +38,8 @@ seed("hostconfig", "small", b"%zconfig\nNumShips = 999\nPlayerRace = 1,2,3,4,5,6
 
 seed("mapmask", "plain", b"P2\n# a mask\n4 3\n255\n0 10 20 30\n40 50 60 70\n255 0 0 1\n")
 seed("mapmask", "binary", b"P5\n3 2\n# comment\n15\n" + bytes([0, 5, 10, 15, 0, 1]))
+seed("mapmask", "sixteen", b"P5 2 2 # one line\r\n65535\r\n" + bytes([0, 0, 0x80, 0x80, 0xff, 0xff, 0, 1]))
+seed("mapmask", "sixteen-plain", b"P2\t2 1\n#a\n#b\n65535\t0 65535\n")
 
 texts = [encode("Hello\r"), encode("A longer text\rof two lines\r")]
 index = struct.pack("<H", len(texts))

@@ -1,11 +1,13 @@
 // The test mode's start checks and its loop of tests.
 #include "reports/test_mode.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "core/messages.h"
+#include "core/progress_line.h"
 #include "reports/test_mode_record.h"
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
@@ -15,6 +17,36 @@
 #include "universe/map_analysis.h"
 
 namespace {
+
+constexpr ProgressLine::Timing kTestProgressTiming{std::chrono::milliseconds(0), std::chrono::milliseconds(200)};
+
+// The progress line while the tests run; the construction observer keeps it
+// up to date during a long test too.
+class TestProgress {
+ public:
+  explicit TestProgress(const TestModeResults& results)
+      : line_(stderr, StandardErrorIsTerminal(), kTestProgressTiming), results_(results) {
+    running_ = this;
+    if (StandardErrorIsTerminal()) SetConstructionObserver(Refresh);
+  }
+  ~TestProgress() {
+    SetConstructionObserver(nullptr);
+    running_ = nullptr;
+  }
+  static void Refresh() {
+    if (running_ == nullptr || !running_->line_.Due()) return;
+    const TestModeResults& r = running_->results_;
+    running_->line_.Draw(TestModeProgressText(r.Tests, static_cast<uint32_t>(Options.TestCount), r.Successes,
+                                              running_->line_.Elapsed()));
+  }
+
+ private:
+  ProgressLine line_;
+  const TestModeResults& results_;
+  static TestProgress* running_;
+};
+
+TestProgress* TestProgress::running_ = nullptr;
 
 bool MapIsCreated() { return Settings.CreateMap && Options.MapEnabled; }
 
@@ -100,7 +132,7 @@ void CountFixedMapSuccess(TestModeResults& results) {
   FoldStatistics(results);
 }
 
-void CountTest(bool fixedMap, bool succeeded, TestModeResults& results) {
+void CountOutcome(bool fixedMap, bool succeeded, TestModeResults& results) {
   ++results.Tests;
   if (succeeded) {
     if (fixedMap) {
@@ -113,6 +145,11 @@ void CountTest(bool fixedMap, bool succeeded, TestModeResults& results) {
   }
   ++results.Failures;
   if (!Options.QuietProgress) PrintInfo("Test %d fail.", static_cast<int>(results.Tests));
+}
+
+void CountTest(bool fixedMap, bool succeeded, TestModeResults& results) {
+  CountOutcome(fixedMap, succeeded, results);
+  TestProgress::Refresh();
 }
 
 ConstructionStyle TestStyle() {
@@ -146,11 +183,25 @@ void RunTestMode() {
   TestModeResults results;
   StartTestMode(fixedMap, results);
   const auto start = std::chrono::steady_clock::now();
-  if (fixedMap)
-    RunFixedMapTests(results);
-  else
-    RunConstructionTests(results);
+  {
+    TestProgress progress(results);
+    if (fixedMap)
+      RunFixedMapTests(results);
+    else
+      RunConstructionTests(results);
+  }
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   PrintTestModeSummary(results, fixedMap);
   WriteTestModeRecord(results, elapsed.count());
+}
+
+std::string TestModeProgressText(uint32_t done, uint32_t total, uint32_t successes,
+                                 std::chrono::steady_clock::duration elapsed) {
+  std::string text = "Tests: " + std::to_string(done) + " of " + std::to_string(total) + " done, " +
+                     std::to_string(successes) + (successes == 1 ? " success, " : " successes, ") +
+                     FormatProgressTime(elapsed) + " elapsed";
+  if (done == 0 || done >= total) return text;
+  const double perTest = std::chrono::duration<double>(elapsed).count() / done;
+  const double left = std::min(perTest * (total - done), 1e9);
+  return text + ", about " + FormatProgressTime(std::chrono::seconds(static_cast<int64_t>(left))) + " left";
 }

@@ -9,7 +9,9 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "gamedata/planets.h"
 #include "reports/homeworld_check_statistics.h"
@@ -55,9 +57,16 @@ void FoldSample(std::array<double, N>& averages, const std::array<double, N>& sa
 // check statistics, or their "no sucessfull cases" lines.
 void PrintTestModeSummary(TestModeResults& results, bool fixedMap);
 
+// The progress line of the tests: "Tests: %u of %u done, %u successes,
+// %s elapsed" and, once a test is done, ", about %s left" estimated from the
+// time per test so far (times as FormatProgressTime gives them).
+std::string TestModeProgressText(uint32_t done, uint32_t total, uint32_t successes,
+                                 std::chrono::steady_clock::duration elapsed);
+
 // Runs the test mode: the start checks (refusing construction tests without
 // -t and -g, -y below 1, -x above 500, -o ids outside 1..500 with a fatal
 // error before the first test), the tests and the summaries. Returns
-// normally; the run then ends without writing a game.
+// normally; the run then ends without writing a game. While the tests run
+// and standard error is a terminal, their progress line is shown there.
 // REQUIRES: settings read, the generator seeded, Options.TestMode on.
 void RunTestMode();

@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
+#include "settings/shared_options.h"
 #include "settings/templates.h"
 
 namespace {
@@ -73,6 +74,7 @@ void CheckSettings() {
   CheckBasesPerPlayer();
   CheckFreeShipHulls();
   CheckRaceShipReferences();
+  CheckSharedOptions();
   RequireRoomInside("WraparoundRectangle", Settings.WraparoundRectangle);
   if (Settings.CreateIonStorms) RequireRoomInside("IonStormsCenterRange", Settings.IonStormsCenterRange);
 }

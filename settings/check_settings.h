@@ -3,7 +3,9 @@
 #pragma once
 
 // Prints warning pairs for combinations of settings and run switches that
-// cannot work together or are advised against. Corrects two values:
+// cannot work together or are advised against, and for options that
+// zconfig.src and zenomap.src both set to different values
+// (settings/shared_options.h). Corrects two values:
 // OwnedBases[p] above OwnedPlanets[p] for a playing race becomes
 // OwnedPlanets[p]; an empty FreeShipsHull with FreeShips and
 // FreeShipsAllTheSame on becomes the single hull 17.

@@ -12,6 +12,7 @@
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
 #include "settings/section_reader.h"
+#include "settings/shared_options.h"
 #include "settings/template_keys.h"
 #include "settings/templates.h"
 
@@ -91,4 +92,5 @@ void ResetGeneratorSettings() {
   Settings = GeneratorSettings{};
   ResetGeneratorKeyStates();
   ResetTemplateTables();
+  ClearHostSharedOptions();
 }

@@ -15,6 +15,7 @@
 #include "settings/host_options.h"
 #include "settings/run_options.h"
 #include "settings/section_reader.h"
+#include "settings/shared_options.h"
 
 int32_t ShipLimit = 500;
 
@@ -82,12 +83,14 @@ void CopySharedOptions() {
 }  // namespace
 
 void ReadHostConfig() {
+  ClearHostSharedOptions();
   FileHandle probe(OpenForRead(kConfigFile, InGameDir | TextMode | Optional));
   if (probe == nullptr) return;
   probe.reset();
   ClearHostOptionsAssigned();
   ReadOptionFile(kConfigFile, true);
   ReadOptionFile(kShipListFile, false);
+  NoteHostSharedOptions();
   CompleteDefaults();
   CheckWrapRectangle();
   LoadWrapGeometry();

@@ -27,6 +27,12 @@ namespace {
 // "Please wait..." is shown at most once per construction call.
 bool WaitShown = false;
 
+ConstructionObserver Observer = nullptr;
+
+void NotifyObserver() {
+  if (Observer != nullptr) Observer();
+}
+
 // The first message of a counter when it becomes 1, "Please wait..." when
 // it becomes 2 (once per call, whichever counter is first).
 void ShowProgress(const ConstructionStyle& style, uint32_t counter, const char* firstMessage) {
@@ -42,16 +48,19 @@ void ShowProgress(const ConstructionStyle& style, uint32_t counter, const char* 
 void CountMapCreation(const ConstructionStyle& style) {
   ++MapCreations;
   if (!style.TestMode && MapCreations == 1) PrintInfo("Initializing Map...");
+  NotifyObserver();
 }
 
 void CountPlanetGeneration(const ConstructionStyle& style) {
   ++PlanetGenerations;
   ShowProgress(style, PlanetGenerations, "Initializing Planets...");
+  NotifyObserver();
 }
 
 void CountHomeworldSearch(const ConstructionStyle& style) {
   ++HomeworldSearches;
   ShowProgress(style, HomeworldSearches, "Initializing Homeworlds...");
+  NotifyObserver();
 }
 
 bool AnyPlanetCheckOn() {
@@ -108,6 +117,8 @@ bool SearchOnce(const ConstructionStyle& style, int32_t homeworldsNeeded) {
 }
 
 }  // namespace
+
+void SetConstructionObserver(ConstructionObserver observer) { Observer = observer; }
 
 void ResetConstructionCounters() {
   MapCreations = 0;

@@ -176,25 +176,28 @@ TEST_F(CommandLineTest, ThirdPositionalArgumentStops) {
   }
 }
 
-TEST_F(CommandLineTest, HelpAndVersionEndWithStatusZero) {
+// Help and version asked for end with 0; an option error ends with 2 after
+// the same help text.
+TEST_F(CommandLineTest, HelpVersionAndOptionErrorsEndWithTheirStatus) {
   struct StopCase {
     std::vector<std::string> arguments;
     const char* firstLine;
     std::size_t lines;
+    int status;
   };
   const StopCase cases[] = {
-      {{"-h"}, "Usage: zenomap [options] [GameDirectory [RootDirectory]]\n", 24},
-      {{"-H", "-v"}, "Usage: zenomap [options] [GameDirectory [RootDirectory]]\n", 24},
-      {{"-q"}, "Usage: zenomap [options] [GameDirectory [RootDirectory]]\n", 24},
-      {{"-l", "-s"}, "Usage: zenomap [options] [GameDirectory [RootDirectory]]\n", 24},
-      {{"-v", "-h"}, "ZORAX Development Kit Version 4.4\n", 4},
+      {{"-h"}, "Usage: zenomap [options] [GameDirectory [RootDirectory]]\n", 24, 0},
+      {{"-H", "-v"}, "Usage: zenomap [options] [GameDirectory [RootDirectory]]\n", 24, 0},
+      {{"-q"}, "Usage: zenomap [options] [GameDirectory [RootDirectory]]\n", 24, 2},
+      {{"-l", "-s"}, "Usage: zenomap [options] [GameDirectory [RootDirectory]]\n", 24, 2},
+      {{"-v", "-h"}, "ZORAX Development Kit Version 4.4\n", 4, 0},
   };
   for (const StopCase& c : cases) {
     Arguments arguments(c.arguments);
     testing::internal::CaptureStderr();
     const std::string out = Capture([&] { ParseCommandLine(arguments.argc(), arguments.argv()); });
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 0) << c.arguments[0];
+    EXPECT_EQ(status, c.status) << c.arguments[0];
     EXPECT_EQ(out.rfind(c.firstLine, 0), 0u) << out;
     EXPECT_EQ(static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')), c.lines) << out;
   }

@@ -339,7 +339,7 @@ std::vector<BadInputCase> Cases() {
       Mask("a mask of too many pixels", "P5\n65535 65535\n255\n",
            "image of 65535 x 65535 pixels is larger than 16777216 pixels"),
       Mask("a P5 image shorter than its header", "P5\n4 4\n255\nabc", "the image data holds 3 of 16 bytes"),
-      Mask("a P5 file that ends inside its header", "P5\n4", "width 0 and height 0 must both be 1 to 65535"),
+      Mask("a P5 file that ends inside its header", "P5\n4", "the header ends before the height"),
       {"a host configuration with every option given twice", RepeatEveryHostOption, {}, 0},
       {"a message index that counts 65535 messages", WriteFullMessageIndex, {}, 0,
        [](const fs::path& game) { EXPECT_EQ(ReadFileBytes(game / "messpnt.ext"), kFullIndex); }},

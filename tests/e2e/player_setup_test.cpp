@@ -15,6 +15,7 @@
 #include "core/files.h"
 #include "game_run_fixture.h"
 #include "gamedata/datastore.h"
+#include "gamedata/gameheader.h"
 #include "gamedata/planets.h"
 #include "gamedata/ships.h"
 #include "gamedata/specs.h"
@@ -283,6 +284,36 @@ TEST_F(PlayerSetupRun, WormholeIonStormAndReferenceFilesHaveTheirLayouts) {
     ASSERT_NE(homeworlds[race], 0);
     EXPECT_EQ(GetPlanetOwner(homeworlds[race]), race);
     EXPECT_EQ(GetPlanetCargo(homeworlds[race], CargoColonists), 3000000u);
+  }
+}
+
+// InitialPassword reaches every playing race whose password is "none" (given
+// or left out); a race's own password replaces it; a race that does not play
+// keeps the text of its setting.
+TEST_F(PlayerSetupRun, GameHeaderHoldsTheInitialPasswordOrThePlayersOwn) {
+  const std::string game = MakeGame("g", std::string(kThreeRaces) +
+                                             "InitialPassword = OPEN\n"
+                                             "Password1 = Secret\n"
+                                             "Password2 = none\n"
+                                             "Password4 = Idle\n");
+  const ProcessResult result = Run(game);
+  ASSERT_EQ(result.status, 0) << result.out;
+  // The report of keys not read shows the default that keeps InitialPassword.
+  EXPECT_NE(result.out.find("\nPassword3 = none\n"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("Secret"), std::string::npos);
+  EXPECT_EQ(result.out.find("OPEN"), std::string::npos);
+
+  DataStoreInit();
+  GameDirectory = game;
+  ASSERT_TRUE(ReadGameHeader());
+  EXPECT_STREQ(GetPlayerPassword(1), "Secret");
+  EXPECT_STREQ(GetPlayerPassword(2), "OPEN");
+  EXPECT_STREQ(GetPlayerPassword(3), "OPEN");
+  EXPECT_EQ(GetPlayerPassword(4), nullptr);  // not playing
+  const std::pair<uint16_t, const char*> idle[] = {{4, "Idle"}, {5, "none"}};
+  for (const auto& [player, password] : idle) {
+    SetPlayerActive(player, 1);
+    EXPECT_STREQ(GetPlayerPassword(player), password) << player;
   }
 }
 

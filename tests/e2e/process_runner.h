@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
-
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -21,6 +21,24 @@ struct ProcessResult {
   std::string out;  // standard output
   std::string err;  // standard error
 };
+
+// What the child gets beside its arguments.
+struct ChildSetup {
+  std::vector<std::string> Environment;  // NAME=value entries added to the environment
+  long long FileSizeLimit = -1;          // RLIMIT_FSIZE in bytes; -1 leaves it
+};
+
+// In the child after fork: the environment entries and the size limit.
+inline void ApplyChildSetup(const ChildSetup& setup) {
+  for (const std::string& entry : setup.Environment) {
+    const std::size_t equals = entry.find('=');
+    setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
+  }
+  if (setup.FileSizeLimit >= 0) {
+    const rlimit limit = {static_cast<rlim_t>(setup.FileSizeLimit), static_cast<rlim_t>(setup.FileSizeLimit)};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+}
 
 namespace process_runner_detail {
 
@@ -47,25 +65,39 @@ inline void DrainPipes(int outFd, int errFd, ProcessResult& result) {
   }
 }
 
-}  // namespace process_runner_detail
-
-// What the child gets beside its arguments.
-struct ChildSetup {
-  std::vector<std::string> Environment;  // NAME=value entries added to the environment
-  long long FileSizeLimit = -1;          // RLIMIT_FSIZE in bytes; -1 leaves it
-};
-
-// In the child after fork: the environment entries and the size limit.
-inline void ApplyChildSetup(const ChildSetup& setup) {
-  for (const std::string& entry : setup.Environment) {
-    const std::size_t equals = entry.find('=');
-    setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
+// Starts arguments[0] (a path; no shell, no search) in workingDirectory with
+// standard input /dev/null and standard output and error on the given
+// descriptors, closing the others named in the child. The child's id, or -1.
+inline pid_t StartChild(const std::vector<std::string>& arguments, const std::string& workingDirectory, int outFd,
+                        int errFd, std::initializer_list<int> closeInChild, const ChildSetup& setup = {}) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    const int input = open("/dev/null", O_RDONLY);
+    dup2(input, 0);
+    dup2(outFd, 1);
+    dup2(errFd, 2);
+    for (int fd : closeInChild) close(fd);
+    if (chdir(workingDirectory.c_str()) != 0) _exit(126);
+    ApplyChildSetup(setup);
+    execv(argv[0], argv.data());
+    _exit(127);
   }
-  if (setup.FileSizeLimit >= 0) {
-    const rlimit limit = {static_cast<rlim_t>(setup.FileSizeLimit), static_cast<rlim_t>(setup.FileSizeLimit)};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
+  return child;
 }
+
+// The exit status 0..255 of the child; 128 + signal number when killed.
+inline int WaitForStatus(pid_t child) {
+  int waitStatus = 0;
+  if (waitpid(child, &waitStatus, 0) != child) return -1;
+  if (WIFEXITED(waitStatus)) return WEXITSTATUS(waitStatus);
+  if (WIFSIGNALED(waitStatus)) return 128 + WTERMSIG(waitStatus);
+  return -1;
+}
+
+}  // namespace process_runner_detail
 
 // Runs arguments[0] (a path; no shell, no search) with the given arguments
 // in workingDirectory. Standard input is /dev/null.
@@ -79,22 +111,8 @@ inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const
     close(outPipe[1]);
     return result;
   }
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    const int input = open("/dev/null", O_RDONLY);
-    dup2(input, 0);
-    dup2(outPipe[1], 1);
-    dup2(errPipe[1], 2);
-    close(outPipe[0]);
-    close(errPipe[0]);
-    if (chdir(workingDirectory.c_str()) != 0) _exit(126);
-    ApplyChildSetup(setup);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  const pid_t child = process_runner_detail::StartChild(arguments, workingDirectory, outPipe[1], errPipe[1],
+                                                        {outPipe[0], errPipe[0]}, setup);
   close(outPipe[1]);
   close(errPipe[1]);
   if (child < 0) {
@@ -103,11 +121,7 @@ inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const
     return result;
   }
   process_runner_detail::DrainPipes(outPipe[0], errPipe[0], result);
-  int waitStatus = 0;
-  if (waitpid(child, &waitStatus, 0) == child) {
-    if (WIFEXITED(waitStatus)) result.status = WEXITSTATUS(waitStatus);
-    if (WIFSIGNALED(waitStatus)) result.status = 128 + WTERMSIG(waitStatus);
-  }
+  result.status = process_runner_detail::WaitForStatus(child);
   return result;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,32 @@ TEST_F(SettingsFilesRun, HostRectangleReachesTheMapAndZenomapOverridesIt) {
   EXPECT_LT(bounds[0], 1200);
   EXPECT_LT(bounds[2], 2800);
   EXPECT_LT(bounds[3], 2800);
+}
+
+// The universe is built for the settings file's value while the host would
+// run the game with its own: the run says so, on the console and in the log.
+TEST_F(SettingsFilesRun, SharedOptionSetDifferentlyInBothFilesIsWarnedAbout) {
+  Write("zconfig.src", "%zorax\nAllowWraparoundMap = No\n");
+  Write("zenomap.src", "%ZENOMAP\nAllowWraparoundMap = Yes\n");
+  const ProcessResult run = Run({"-s", "7"});
+  ASSERT_EQ(run.status, 0) << run.out;
+  const std::string warning =
+      "Warning: AllowWraparoundMap is Yes in zenomap.src but No in zconfig.src; the universe is built with Yes.\n"
+      "Warning: Set the same value in both files, or leave it out of zenomap.src.\n";
+  EXPECT_NE(run.out.find(warning), std::string::npos) << run.out;
+  std::ifstream log(game_.path() / "zenomap.log");
+  const std::string logged((std::istreambuf_iterator<char>(log)), {});
+  EXPECT_NE(logged.find(warning), std::string::npos) << logged;
+}
+
+// The shipped examples agree with each other: together they run without a
+// single warning.
+TEST_F(SettingsFilesRun, ExampleFilesTogetherGiveNoWarning) {
+  for (const char* name : {"zenomap.src", "zconfig.src"})
+    std::filesystem::copy_file(std::string(ZENOMAP_SOURCE_DIR) + "/examples/" + name, game_.path() / name);
+  const ProcessResult run = Run({"-s", "42"});
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(run.out.find("Warning"), std::string::npos) << run.out;
 }
 
 }  // namespace

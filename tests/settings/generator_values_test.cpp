@@ -187,14 +187,11 @@ TEST_F(GeneratorValuesTest, EveryDefaultTextGivesTheStartValue) {
     ASSERT_EQ(ParseKeyValue(table[i], table[i].defaultText, value), nullptr) << table[i].name;
     StoreKeyValue(fromTexts, table[i].name, value);
   }
-  EXPECT_EQ(fromTexts.Password1, "None");
+  // The listed password default is the start value "none", which keeps
+  // InitialPassword; only the hull list starts empty but is listed as 17.
+  EXPECT_EQ(fromTexts.Password1, "none");
   EXPECT_EQ(fromTexts.FreeShipsHullCount, 1);
   GeneratorSettings expected;
-  for (std::string* password : {&expected.Password1, &expected.Password2, &expected.Password3, &expected.Password4,
-                                &expected.Password5, &expected.Password6, &expected.Password7, &expected.Password8,
-                                &expected.Password9, &expected.Password10, &expected.Password11}) {
-    *password = "None";
-  }
   expected.FreeShipsHull[0] = 17;
   expected.FreeShipsHullCount = 1;
   EXPECT_TRUE(fromTexts == expected);

@@ -362,7 +362,15 @@ TEST(HostOptionGoldenTable, DefaultsAreThoseOfTheExampleFile) {
   const std::regex assignment("^(\\w+) = (.*)$", std::regex::multiline);
   for (auto it = std::sregex_iterator(text.begin(), text.end(), assignment); it != std::sregex_iterator(); ++it)
     lines[(*it)[1]] = (*it)[2];
-  for (const GoldenOption& option : kGolden) EXPECT_EQ(lines[option.name], option.text) << option.name;
+  // These two say Yes as examples/zenomap.src does, so that the two example
+  // files agree on the options they share.
+  const std::map<std::string, std::string> agreeingWithTheSettings = {{"MapTruehullByPlayerRace", "Yes"},
+                                                                      {"AllowWraparoundMap", "Yes"}};
+  for (const GoldenOption& option : kGolden) {
+    const auto agreeing = agreeingWithTheSettings.find(option.name);
+    EXPECT_EQ(lines[option.name], agreeing != agreeingWithTheSettings.end() ? agreeing->second : option.text)
+        << option.name;
+  }
 }
 
 }  // namespace

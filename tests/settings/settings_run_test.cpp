@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "gamedata/datastore.h"
 #include "settings/check_settings.h"
@@ -62,6 +64,70 @@ TEST_F(SettingsRunTest, ATooSmallHostRectangleStopsAtTheChecks) {
   TakeConsole();
   EXPECT_THROW(CheckSettings(), FatalStop);
   EXPECT_NE(TakeConsole().find("WraparoundRectangle = 1000,1000,1001,3000 leaves no position"), std::string::npos);
+}
+
+// An option both files set to different values is named with both values
+// and the one the universe is built with; agreement, or a value that only
+// one of the files sets, says nothing.
+TEST_F(SettingsRunTest, OptionsBothFilesSetDifferentlyAreWarnedAbout) {
+  struct Case {
+    const char* what;
+    std::string host, settings;
+    std::string settingsFile;  // -f
+    std::vector<std::string> warnings;
+  };
+  const auto pair = [](const std::string& option, const std::string& mine, const std::string& host,
+                       const std::string& file = "zenomap.src") {
+    return "Warning: " + option + " is " + mine + " in " + file + " but " + host +
+           " in zconfig.src; the universe is built with " + mine + ".\n" +
+           "Warning: Set the same value in both files, or leave it out of " + file + ".\n";
+  };
+  const Case cases[] = {
+      {"a switch", "AllowWraparoundMap = No\n", "AllowWraparoundMap = Yes\n", "zenomap.src",
+       {pair("AllowWraparoundMap", "Yes", "No")}},
+      {"the same values in other words", "AllowWraparoundMap = True\nClimateLimitsPopulation = y\nMaxColTempSlope = 0900\n",
+       "AllowWraparoundMap = Yes\nClimateLimitsPopulation = Yes\nMaxColTempSlope = 900\n", "zenomap.src", {}},
+      {"set by the host only", "AllowWraparoundMap = No\nPlayerRace = 2,2,2,2,2,2,2,2,2,2,2\n", "", "zenomap.src", {}},
+      {"set by zenomap.src only", "NumShips = 600\n", "AllowWraparoundMap = Yes\nMaxColTempSlope = 5\n", "zenomap.src",
+       {}},
+      {"every shared option, in their order",
+       "PlayerRace = 1,2,3,4,5,6,7,8,9,10,11\nMapTruehullByPlayerRace = No\nAllowWraparoundMap = No\n"
+       "WraparoundRectangle = 1000,1000,3000,3000\nCrystalsPreferDeserts = Yes\nCrystalSinTempBehavior = No\n"
+       "ClimateLimitsPopulation = No\nMaxColTempSlope = 1000\n",
+       "MaxColTempSlope = 900\nClimateLimitsPopulation = Yes\nCrystalSinTempBehavior = Yes\n"
+       "CrystalsPreferDeserts = No\nWraparoundRectangle = 0,0,2000,2000\nAllowWraparoundMap = Yes\n"
+       "MapTruehullByPlayerRace = Yes\nPlayerRace = 1,2,3,4,5,6,7,8,9,10,3\n",
+       "zenomap.src",
+       {pair("PlayerRace", "1,2,3,4,5,6,7,8,9,10,3", "1,2,3,4,5,6,7,8,9,10,11"),
+        pair("MapTruehullByPlayerRace", "Yes", "No"), pair("AllowWraparoundMap", "Yes", "No"),
+        pair("WraparoundRectangle", "0,0,2000,2000", "1000,1000,3000,3000"),
+        pair("CrystalsPreferDeserts", "No", "Yes"), pair("CrystalSinTempBehavior", "Yes", "No"),
+        pair("ClimateLimitsPopulation", "Yes", "No"), pair("MaxColTempSlope", "900", "1000")}},
+      {"the settings file given with -f", "CrystalsPreferDeserts = No\n", "CrystalsPreferDeserts = Yes\n", "my.src",
+       {pair("CrystalsPreferDeserts", "Yes", "No", "my.src")}},
+  };
+  for (const Case& c : cases) {
+    ResetGeneratorSettings();
+    Options.SettingsFileName = c.settingsFile;
+    WriteGameFile("zconfig.src", c.host);
+    ReadHostConfig();
+    WriteGameFile(c.settingsFile, "%ZENOMAP\n" + c.settings);
+    ASSERT_NO_THROW(ReadGeneratorSettings()) << c.what;
+    TakeConsole();
+    CheckSettings();
+    std::string expected;
+    for (const std::string& warning : c.warnings) expected += warning;
+    EXPECT_EQ(TakeConsole(), expected) << c.what;
+  }
+  // Without zconfig.src there is nothing to compare.
+  std::filesystem::remove(Path("zconfig.src"));
+  ResetGeneratorSettings();
+  Options.SettingsFileName = "zenomap.src";
+  ReadHostConfig();
+  EXPECT_EQ(ReadSettingsText("%ZENOMAP\nAllowWraparoundMap = No\n"), -1);
+  TakeConsole();
+  CheckSettings();
+  EXPECT_EQ(TakeConsole(), "");
 }
 
 // Runs the program in the test's game directory; returns the exit status

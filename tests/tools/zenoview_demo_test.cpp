@@ -88,9 +88,10 @@ TEST_F(ZenoviewDemoTest, PictureShowsEveryObjectOfTheGame) {
   EXPECT_EQ(svg.Count("legend-race"), 11);
   EXPECT_EQ(svg.Count("fairness-row"), 11);
   EXPECT_TRUE(svg.HasText("Universe of demo-game"));
-  // The example settings wrap the map; the example host does not.
+  // The example settings and the example host both wrap the map: no remark
+  // about the host.
   EXPECT_TRUE(svg.HasTextContaining("Map 1000,1000 to 3000,3000, wraps around at its edges (zenomap.src)"));
-  EXPECT_TRUE(svg.HasTextContaining("the host's zconfig.src plays it without wrap-around"));
+  EXPECT_FALSE(svg.HasTextContaining("the host's zconfig.src"));
 }
 
 // The homeworld of each race: refdata.hst read through the store.

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "random/ranmar.h"
 #include "support/file_bytes.h"
 #include "support/game_directory.h"
+#include "support/image_tools.h"
 #include "universe/star_map_create.h"
 
 namespace {
@@ -18,17 +20,20 @@ class MapMaskTest : public GameDirectoryTest {
     ClearMapMask();
     GameDirectoryTest::TearDown();
   }
-  // Loads the text as mask.pgm; the exit status of a fatal stop, or -1.
-  int Load(const std::string& contents) {
-    WriteFileBytes(Path("mask.pgm"), contents);
+  // Loads the text as the named file; the exit status of a fatal stop, or -1.
+  int Load(const std::string& contents, const std::string& name = "mask.pgm") {
+    WriteFileBytes(Path(name), contents);
+    return LoadFile(name);
+  }
+  int LoadFile(const std::string& name) {
     try {
-      LoadMapMask("mask.pgm");
+      LoadMapMask(name.c_str());
     } catch (const FatalStop& stop) {
       return stop.status;
     }
     return -1;
   }
-  std::vector<uint8_t> Pixels() { return GetMapMask().Pixels; }
+  std::vector<uint16_t> Pixels() { return GetMapMask().Pixels; }
 };
 
 TEST_F(MapMaskTest, BinaryMaskKeepsDimensionsMaximumAndPixels) {
@@ -37,22 +42,23 @@ TEST_F(MapMaskTest, BinaryMaskKeepsDimensionsMaximumAndPixels) {
   EXPECT_EQ(mask.MaskWidth, 3);
   EXPECT_EQ(mask.MaskHeight, 2);
   EXPECT_EQ(mask.MaskMaxValue, 255);
-  EXPECT_EQ(Pixels(), (std::vector<uint8_t>{0, 255, 0, 0, 0, 0}));
+  EXPECT_EQ(Pixels(), (std::vector<uint16_t>{0, 255, 0, 0, 0, 0}));
 }
 
 TEST_F(MapMaskTest, PlainMaskIgnoresHowValuesAreSeparated) {
   ASSERT_EQ(Load("P2\n3 2\n9\n1 2 3 4 5 6\n"), -1);
-  std::vector<uint8_t> single = Pixels();
+  std::vector<uint16_t> single = Pixels();
   for (const char* data : {"1  2\n\n3\r\n 4   5\n6", "\n\n  1 2 3\n4 5 6\n", "1\n2\n3\n4\n5\n6"}) {
     ASSERT_EQ(Load(std::string("P2\n3 2\n9\n") + data), -1) << data;
     EXPECT_EQ(Pixels(), single) << data;
   }
-  EXPECT_EQ(single, (std::vector<uint8_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(single, (std::vector<uint16_t>{1, 2, 3, 4, 5, 6}));
 }
 
-TEST_F(MapMaskTest, PlainValueKeepsItsLowEightBits) {
-  ASSERT_EQ(Load("P2\n2 1\n255\n300 256\n"), -1);
-  EXPECT_EQ(Pixels(), (std::vector<uint8_t>{44, 0}));
+// A value above the maximum is kept as it is; it accepts every position.
+TEST_F(MapMaskTest, PlainValuesAreKeptWhole) {
+  ASSERT_EQ(Load("P2\n3 1\n255\n300 256 65535\n"), -1);
+  EXPECT_EQ(Pixels(), (std::vector<uint16_t>{300, 256, 65535}));
 }
 
 TEST_F(MapMaskTest, AcceptedHeaderShapes) {
@@ -72,49 +78,187 @@ TEST_F(MapMaskTest, AcceptedHeaderShapes) {
     EXPECT_EQ(GetMapMask().MaskWidth, c.width) << c.header;
     EXPECT_EQ(GetMapMask().MaskHeight, c.height) << c.header;
     EXPECT_EQ(GetMapMask().MaskMaxValue, c.maxValue) << c.header;
-    EXPECT_EQ(Pixels(), (std::vector<uint8_t>{3, 7})) << c.header;
+    EXPECT_EQ(Pixels(), (std::vector<uint16_t>{3, 7})) << c.header;
   }
 }
 
 TEST_F(MapMaskTest, BinaryDataStartsRightAfterTheMaximumLine) {
   // The data bytes look like a header line; they are pixels all the same.
   ASSERT_EQ(Load("P5\n# comment\n4 1\n255\n12\n\n"), -1);
-  EXPECT_EQ(Pixels(), (std::vector<uint8_t>{'1', '2', '\n', '\n'}));
+  EXPECT_EQ(Pixels(), (std::vector<uint16_t>{'1', '2', '\n', '\n'}));
 }
 
 TEST_F(MapMaskTest, FirstLineWithoutMagicIsRefused) {
-  for (const char* contents : {"P6\n1 1\n255\n\x01", "", "2 1\n7\n3 7\n"}) {
+  for (const char* contents : {"", "2 1\n7\n3 7\n", "GIF89a"}) {
     EXPECT_EQ(Load(contents), 255) << contents;
     EXPECT_EQ(Console(), "Error: It is not PGM file : mask.pgm\n") << contents;
     ClearConsole();
   }
 }
 
+// The other Netpbm kinds are named, with the tool that makes a grey map.
+TEST_F(MapMaskTest, OtherNetpbmKindsAreRefusedWithAConversion) {
+  struct Case {
+    const char* name;
+    std::string contents;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {"ring.ppm", "P6\n1 1\n255\n\x01\x02\x03", "a PPM colour image, not a grey map; convert it first, "
+                                               "for example: ppmtopgm ring.ppm > ring.pgm"},
+      {"ring.ppm", "P3\n1 1\n255\n1 2 3\n", "a PPM colour image, not a grey map; convert it first, "
+                                          "for example: ppmtopgm ring.ppm > ring.pgm"},
+      {"ring.pam", "P7\nWIDTH 1\nHEIGHT 1\nDEPTH 1\nMAXVAL 255\nTUPLTYPE GRAYSCALE\nENDHDR\n\x05",
+       "a PAM image, not a grey map; convert it first, for example: pamtopnm ring.pam > ring.pgm"},
+      {"dots.pbm", "P1\n2 1\n0 1\n", "a PBM bitmap, not a grey map; convert it first, "
+                                    "for example: pbmtopgm 1 1 dots.pbm > dots.pgm"},
+      {"dots.pbm", "P4\n2 1\n\x40", "a PBM bitmap, not a grey map; convert it first, "
+                                    "for example: pbmtopgm 1 1 dots.pbm > dots.pgm"},
+      // The converted file never overwrites the given one.
+      {"colour.pgm", "P6\n1 1\n255\n\x01\x02\x03", "a PPM colour image, not a grey map; convert it first, "
+                                                 "for example: ppmtopgm colour.pgm > colour-grey.pgm"},
+  };
+  for (const Case& c : cases) {
+    ClearConsole();
+    EXPECT_EQ(Load(c.contents, c.name), 255) << c.contents;
+    EXPECT_EQ(Console(), std::string("Error: ") + c.name + ": " + c.hint + "\nError: It is not PGM file : " +
+                             c.name + "\n")
+        << c.contents;
+  }
+}
+
+// Header forms of the Netpbm grey map beyond the usual three lines, and the
+// two depths; each with the pixels it gives.
+TEST_F(MapMaskTest, StandardFormsGiveTheirPixels) {
+  struct Case {
+    const char* what;
+    std::string contents;
+    int32_t width, height, maxValue;
+    std::vector<uint16_t> pixels;
+  };
+  const std::vector<uint16_t> greys{0, 32896, 65535};
+  const Case cases[] = {
+      {"16-bit binary, most significant byte first", std::string("P5\n3 1\n65535\n\0\0\x80\x80\xff\xff", 19),
+       3, 1, 65535, greys},
+      {"16-bit plain", "P2\n3 1\n65535\n0 32896 65535\n", 3, 1, 65535, greys},
+      {"a maximum of 256 takes two bytes", std::string("P5\n2 1\n256\n\x01\x00\x00\x01", 15), 2, 1, 256,
+       {256, 1}},
+      {"one-line header", std::string("P5 3 1 255\n\0\x80\xff", 14), 3, 1, 255, {0, 128, 255}},
+      {"one-line header ended by a blank, data holding \"P2\"", "P5 2 1 255 P2", 2, 1, 255, {'P', '2'}},
+      {"one-line plain image", "P2 2 1 9 3 7", 2, 1, 9, {3, 7}},
+      {"tabs", "P5\t2\t1\t255\t\x01\x02", 2, 1, 255, {1, 2}},
+      {"plain values separated by tabs", "P2\n2 1\n9\n3\t7\n", 2, 1, 9, {3, 7}},
+      {"numbers on separate lines", "P2\n2\n1\n9\n3\n7\n", 2, 1, 9, {3, 7}},
+      {"several comment lines", "P5\n# one\n# two\n#three\n2 1\n# four\n# five\n255\n\x01\x02", 2, 1, 255,
+       {1, 2}},
+      {"comments touching the numbers", "P5#a\n2#b\n1 255#c\n\x01\x02", 2, 1, 255, {1, 2}},
+      {"CR LF line ends, data starting with CR LF", "P5\r\n3 1\r\n255\r\n\r\n\x05", 3, 1, 255, {13, 10, 5}},
+      {"a lone CR behind the maximum", "P5\n2 1\n255\r\x07\x08", 2, 1, 255, {7, 8}},
+      {"a blank behind the maximum: the data starts after it", "P5\n2 1\n255 \n\x09", 2, 1, 255, {10, 9}},
+      {"comments between plain values", "P2\n2 1\n9 # max\n3 # first\n#\n7#last\n", 2, 1, 9, {3, 7}},
+  };
+  for (const Case& c : cases) {
+    ClearConsole();
+    ASSERT_EQ(Load(c.contents), -1) << c.what << "\n" << Console();
+    EXPECT_EQ(GetMapMask().MaskWidth, c.width) << c.what;
+    EXPECT_EQ(GetMapMask().MaskHeight, c.height) << c.what;
+    EXPECT_EQ(GetMapMask().MaskMaxValue, c.maxValue) << c.what;
+    EXPECT_EQ(Pixels(), c.pixels) << c.what;
+  }
+}
+
+// A 16-bit pixel of 257 x v over 65535 is the grey of v over 255: the two
+// masks accept exactly the same positions with the same draws.
+TEST_F(MapMaskTest, SixteenBitMaskPlacesLikeItsEightBitTwin) {
+  const MapRectangle rectangle{1000, 1000, 3000, 3000};
+  const uint8_t greys[] = {0, 1, 37, 128, 200, 254, 255, 90, 13};
+  std::string eight = "P5\n3 3\n255\n", sixteen = "P5\n3 3\n65535\n";
+  for (uint8_t grey : greys) {
+    eight += static_cast<char>(grey);
+    sixteen += std::string{static_cast<char>(grey), static_cast<char>(grey)};  // 257 x grey
+  }
+  std::vector<std::pair<uint16_t, uint16_t>> placed[2];
+  for (int depth = 0; depth < 2; ++depth) {
+    ASSERT_EQ(Load(depth == 0 ? eight : sixteen), -1) << Console();
+    SeedRandom(7);
+    for (int k = 0; k < 2000; ++k) {
+      const MapPosition p = PlaceInRectangle(rectangle);
+      placed[depth].emplace_back(p.X, p.Y);
+    }
+    placed[depth].emplace_back(static_cast<uint16_t>(RandomBelow(65535)), 0);  // the draws used up
+  }
+  EXPECT_EQ(placed[0], placed[1]);
+}
+
+// Masks made as a game master would make them; skipped without the tools.
+TEST_F(MapMaskTest, ImageMagickMasksAreReadAtSixteenBits) {
+  if (!ImageMagickPresent()) GTEST_SKIP() << "ImageMagick's convert is not installed";
+  const std::string halves = "-size 3x2 xc:black xc:white +append -depth 16";
+  ASSERT_TRUE(RunShellIn(directory_, "convert " + halves + " binary.pgm"));
+  ASSERT_TRUE(RunShellIn(directory_, "convert " + halves + " -compress none plain.pgm"));
+  for (const char* name : {"binary.pgm", "plain.pgm"}) {
+    ASSERT_EQ(LoadFile(name), -1) << name << "\n" << Console();
+    EXPECT_EQ(GetMapMask().MaskWidth, 6) << name;
+    EXPECT_EQ(GetMapMask().MaskHeight, 2) << name;
+    EXPECT_EQ(GetMapMask().MaskMaxValue, 65535) << name;
+    EXPECT_EQ(Pixels(), (std::vector<uint16_t>{0, 0, 0, 65535, 65535, 65535, 0, 0, 0, 65535, 65535, 65535}))
+        << name;
+  }
+  ASSERT_TRUE(RunShellIn(directory_, "convert -size 1x1 xc:red colour.ppm"));
+  EXPECT_EQ(LoadFile("colour.ppm"), 255);
+  EXPECT_NE(Console().find("ppmtopgm colour.ppm > colour.pgm"), std::string::npos) << Console();
+}
+
+TEST_F(MapMaskTest, NetpbmRampIsReadAtSixteenBits) {
+  if (!NetpbmPresent()) GTEST_SKIP() << "netpbm's pgmramp is not installed";
+  ASSERT_TRUE(RunShellIn(directory_, "pgmramp -maxval 65535 -lr 5 1 > ramp.pgm"));
+  ASSERT_EQ(LoadFile("ramp.pgm"), -1) << Console();
+  EXPECT_EQ(GetMapMask().MaskMaxValue, 65535);
+  const std::vector<uint16_t> pixels = Pixels();
+  ASSERT_EQ(pixels.size(), 5u);
+  EXPECT_EQ(pixels.front(), 0);
+  EXPECT_EQ(pixels.back(), 65535);
+  for (std::size_t i = 1; i < pixels.size(); ++i) EXPECT_GT(pixels[i], pixels[i - 1]) << i;
+}
+
 TEST_F(MapMaskTest, BrokenMasksAreRefusedWithTheReason) {
   struct Case {
     std::string contents;
-    const char* reason;
+    std::string reason;  // empty: accepted
   };
   const Case cases[] = {
       {"P2\n0 1\n255\n", "width 0 and height 1 must both be 1 to 65535"},
       {"P2\n1 -3\n255\n", "width 1 and height -3 must both be 1 to 65535"},
       {"P2\n65536 1\n255\n", "width 65536 and height 1 must both be 1 to 65535"},
       {"P2\n5000 5000\n255\n", "image of 5000 x 5000 pixels is larger than 16777216 pixels"},
-      {"P2\n1 1\n0\n1\n", "maximum value 0 must be 1 to 2147483647"},
-      {"P2\n1 1\n1\n1\n", nullptr},
-      {"P2\n# one\n# two\n1 1\n9\n1\n", "width 0 and height 0 must both be 1 to 65535"},
-      {"P2\n1 1 9\n1\n", "the image data ends after 0 of 1 values"},
+      {"P2\n1 1\n0\n1\n", "maximum value 0 must be 1 to 65535"},
+      {"P2\n1 1\n1\n1\n", ""},
+      {"P2\n1 1\n65536\n1\n", "maximum value 65536 must be 1 to 65535"},
+      {"P5\n1 1\n99999999999999999999999\n1\n", "maximum value 9223372036854775807 must be 1 to 65535"},
+      {"P2\n", "the header ends before the width"},
+      {"P5\n4", "the header ends before the height"},
+      {"P5\n4 4 # no maximum\n", "the header ends before the maximum value"},
+      {"P2\nwide 1\n9\n", "the header holds \"wide\" where the width should be"},
+      {"P2\n2 1\n9x\n", "the header holds \"9x\" where the maximum value should be"},
+      {"P2\n2 -\n9\n", "the header holds \"-\" where the height should be"},
       {"P2\n2 1\n9\n1 x\n", "value 2 of the image data is not a number: \"x\""},
-      {"P2\n2 1\n9\n1\t2\n", "value 1 of the image data is not a number: \"1\\t2\""},  // the tab shown escaped
+      {"P2\n2 1\n9\n1 -2\n", "value 2 of the image data is not a number: \"-2\""},
+      {"P2\n2 1\n9\n" + std::string(70, '7') + "x\n",
+       "value 1 of the image data is not a number: \"" + std::string(64, '7') + "...\""},
+      {"P2\n2 1\n9\n1 2\x1b[31m\n", "value 2 of the image data is not a number: \"2\\x1b[31m\""},  // shown escaped
+      {"P2\n2 1\n65535\n1 65536\n", "value 2 of the image data, 65536, is above 65535"},
       {"P2\n2 2\n9\n1 2 3\n", "the image data ends after 3 of 4 values"},
       {"P2\n2 2\n9\n", "the image data ends after 0 of 4 values"},
+      {"P2\n2 2\n9\n1 2 3 # four\n", "the image data ends after 3 of 4 values"},
       {std::string("P5\n2 2\n255\n\x01\x02\x03", 14), "the image data holds 3 of 4 bytes"},
+      {std::string("P5\n2 1\n65535\n\x01\x02\x03", 16), "the image data holds 3 of 4 bytes"},
       {std::string("P5\n2 1\n255\n\0\0", 13), "no pixel is above 0, so no planet could be placed"},
-      {"P2\n2 1\n9\n256 512\n", "no pixel is above 0, so no planet could be placed"},
+      {std::string("P5\n2 1\n65535\n\0\0\0\0", 17), "no pixel is above 0, so no planet could be placed"},
+      {"P2\n2 1\n9\n0 0\n", "no pixel is above 0, so no planet could be placed"},
   };
   for (const Case& c : cases) {
     ClearConsole();
-    if (c.reason == nullptr) {
+    if (c.reason.empty()) {
       EXPECT_EQ(Load(c.contents), -1) << c.contents;
       continue;
     }

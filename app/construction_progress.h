@@ -1,0 +1,34 @@
+// The progress line of a normal run's construction: once it has run for a
+// second, standard error (when it is a terminal) shows how many maps, planet
+// generations and homeworld searches it has gone through.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "core/progress_line.h"
+
+// "Constructing: map %u, planets %u, homeworld search %u, %s elapsed": the
+// counts of map creations, planet generations and homeworld searches, as
+// the restart lines name them (times as FormatProgressTime gives them).
+std::string ConstructionProgressText(uint32_t maps, uint32_t generations, uint32_t searches,
+                                     ProgressLine::Clock::duration elapsed);
+
+// While one exists, the construction's observer keeps the line up to date
+// from the run-wide counters; it is wiped when the object goes.
+class ConstructionProgress {
+ public:
+  ConstructionProgress() : ConstructionProgress(stderr, StandardErrorIsTerminal()) {}
+  ConstructionProgress(FILE* stream, bool shown, ProgressLine::Now now = ProgressLine::Clock::now);
+  ~ConstructionProgress();
+  ConstructionProgress(const ConstructionProgress&) = delete;
+  ConstructionProgress& operator=(const ConstructionProgress&) = delete;
+
+  // The observer: draws the counters when a draw is due.
+  static void Refresh();
+
+ private:
+  ProgressLine line_;
+  static ConstructionProgress* running_;
+};

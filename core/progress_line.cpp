@@ -1,0 +1,82 @@
+#include "core/progress_line.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "core/messages.h"
+
+namespace {
+
+// The line on the screen, wiped before console messages.
+ProgressLine* drawnLine = nullptr;
+
+void ClearDrawnLine() {
+  if (drawnLine != nullptr) drawnLine->Clear();
+}
+
+// Columns of the terminal behind the stream, or 80 when it does not say.
+std::size_t TerminalWidth(FILE* stream) {
+  winsize size{};
+  if (ioctl(fileno(stream), TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+  return 80;
+}
+
+}  // namespace
+
+ProgressLine::ProgressLine(FILE* stream, bool shown, Timing timing, Now now)
+    : stream_(stream), shown_(shown), timing_(timing), now_(std::move(now)), start_(now_()) {}
+
+ProgressLine::~ProgressLine() { Clear(); }
+
+bool ProgressLine::Due() const {
+  if (!shown_) return false;
+  const Clock::time_point now = now_();
+  if (now - start_ < timing_.FirstAfter) return false;
+  return !drawnOnce_ || now - lastDraw_ >= timing_.Interval;
+}
+
+void ProgressLine::Draw(const std::string& text) {
+  if (!shown_) return;
+  // The last column stays free: writing into it wraps on some terminals.
+  const std::string shownText = text.substr(0, TerminalWidth(stream_) - 1);
+  std::fflush(stdout);  // what the console holds comes first
+  // Blanks cover what is left of a longer text before.
+  const int rest = width_ > shownText.size() ? static_cast<int>(width_ - shownText.size()) : 0;
+  std::fprintf(stream_, "\r%s%*s", shownText.c_str(), rest, "");
+  std::fflush(stream_);
+  width_ = std::max(width_, shownText.size());
+  lastDraw_ = now_();
+  drawnOnce_ = true;
+  if (drawnLine != this) {
+    drawnLine = this;
+    SetBeforeConsoleOutput(ClearDrawnLine);
+  }
+}
+
+void ProgressLine::Clear() {
+  if (drawnLine == this) {
+    drawnLine = nullptr;
+    SetBeforeConsoleOutput(nullptr);
+  }
+  if (width_ == 0) return;
+  std::fprintf(stream_, "\r%*s\r", static_cast<int>(width_), "");
+  std::fflush(stream_);
+  width_ = 0;
+}
+
+ProgressLine::Clock::duration ProgressLine::Elapsed() const { return now_() - start_; }
+
+bool StandardErrorIsTerminal() { return isatty(STDERR_FILENO) == 1; }
+
+std::string FormatProgressTime(ProgressLine::Clock::duration elapsed) {
+  const long seconds = static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
+  char text[32];
+  if (seconds >= 3600)
+    std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  else
+    std::snprintf(text, sizeof text, "%02ld:%02ld", seconds / 60, seconds % 60);
+  return text;
+}

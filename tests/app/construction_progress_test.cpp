@@ -1,0 +1,58 @@
+#include "app/construction_progress.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "core/files.h"
+#include "support/console_capture.h"
+#include "universe/construction.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(ConstructionProgressText, CountsEachLoop) {
+  EXPECT_EQ(ConstructionProgressText(1, 1, 1, 1500ms), "Constructing: map 1, planets 1, homeworld search 1, 00:01 elapsed");
+  EXPECT_EQ(ConstructionProgressText(0, 4000, 3999, 75s),
+            "Constructing: map 0, planets 4000, homeworld search 3999, 01:15 elapsed");
+}
+
+// The line appears once the construction has run for a second, follows the
+// counters and is gone with its object, together with the observer.
+TEST(ConstructionProgress, ShowsTheCountersAfterASecond) {
+  FileHandle stream(std::tmpfile());
+  ProgressLine::Clock::time_point now{};
+  ResetConstructionCounters();
+  {
+    ConstructionProgress progress(stream.get(), true, [&] { return now; });
+    MapCreations = PlanetGenerations = HomeworldSearches = 1;
+    now += 900ms;
+    ConstructionProgress::Refresh();
+    EXPECT_EQ(ReadBack(stream.get()), "");
+    now += 100ms;
+    PlanetGenerations = HomeworldSearches = 2;
+    ConstructionProgress::Refresh();
+    EXPECT_EQ(ReadBack(stream.get()), "\rConstructing: map 1, planets 2, homeworld search 2, 00:01 elapsed");
+  }
+  const std::string line = "Constructing: map 1, planets 2, homeworld search 2, 00:01 elapsed";
+  EXPECT_EQ(ReadBack(stream.get()), "\r" + line + "\r" + std::string(line.size(), ' ') + "\r");
+  ConstructionProgress::Refresh();  // no construction watched any more
+  EXPECT_EQ(ReadBack(stream.get()).size(), 2 * line.size() + 3);
+  ResetConstructionCounters();
+}
+
+// Off the terminal the construction goes unobserved.
+TEST(ConstructionProgress, HiddenLineLeavesTheStreamAlone) {
+  FileHandle stream(std::tmpfile());
+  ProgressLine::Clock::time_point now{};
+  {
+    ConstructionProgress progress(stream.get(), false, [&] { return now; });
+    now += 5s;
+    ConstructionProgress::Refresh();
+  }
+  EXPECT_EQ(ReadBack(stream.get()), "");
+}
+
+}  // namespace

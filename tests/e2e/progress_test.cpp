@@ -1,0 +1,128 @@
+// The progress line of long work, seen as a user sees it: on a terminal
+// (a pseudo-terminal as standard error) it shows and is wiped at the end;
+// with standard error redirected nothing is shown. Standard output and the
+// log are the same bytes either way.
+#include <gtest/gtest.h>
+#include <pty.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "process_runner.h"
+#include "support/file_bytes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the program with standard error on a fresh pseudo-terminal and
+// standard output on a pipe; standard input is /dev/null. The result's err
+// holds what reached the terminal.
+ProcessResult RunUnderTerminal(const std::vector<std::string>& arguments, const std::string& workingDirectory) {
+  ProcessResult result;
+  int master = -1, slave = -1, outPipe[2];
+  if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return result;
+  if (pipe(outPipe) != 0) return result;
+  const pid_t child =
+      process_runner_detail::StartChild(arguments, workingDirectory, outPipe[1], slave, {master, outPipe[0]});
+  close(slave);
+  close(outPipe[1]);
+  if (child < 0) {
+    close(master);
+    close(outPipe[0]);
+    return result;
+  }
+  // Once the child is gone the terminal's side reports an error instead of
+  // the end; either ends the reading.
+  process_runner_detail::DrainPipes(outPipe[0], master, result);
+  result.status = process_runner_detail::WaitForStatus(child);
+  return result;
+}
+
+class ProgressRun : public testing::Test {
+ protected:
+  // A game directory with the example settings files.
+  std::string MakeGame(const std::string& name, const std::string& extraSettings = "") const {
+    const std::string game = base_.string() + "/" + name;
+    fs::create_directory(game);
+    for (const char* file : {"zenomap.src", "zconfig.src"})
+      fs::copy_file(std::string(ZENOMAP_SOURCE_DIR) + "/examples/" + file, game + "/" + file);
+    if (!extraSettings.empty()) {
+      const std::string settings = ReadFileBytes(game + "/zenomap.src");
+      WriteFileBytes(game + "/zenomap.src", settings + extraSettings);
+    }
+    return game;
+  }
+  static std::vector<std::string> Arguments(std::vector<std::string> options, const std::string& game) {
+    options.insert(options.begin(), ZENOMAP_EXE);
+    options.push_back(game);
+    options.push_back(ZENOMAP_DATA_DIR);
+    return options;
+  }
+  // The same run twice: with standard error on a terminal, then redirected;
+  // both give the same status, standard output and log, and the redirected
+  // run's standard error stays empty. The terminal's text is returned.
+  std::string CompareRuns(const std::vector<std::string>& options, int status, const std::string& extraSettings = "") {
+    const std::string onTerminal = MakeGame("terminal", extraSettings);
+    const std::string redirected = MakeGame("redirected", extraSettings);
+    const auto start = std::chrono::steady_clock::now();
+    const ProcessResult shown = RunUnderTerminal(Arguments(options, onTerminal), base_.string());
+    terminalRunTook_ = std::chrono::steady_clock::now() - start;
+    const ProcessResult plain = RunProcess(Arguments(options, redirected), base_.string());
+    EXPECT_EQ(shown.status, status) << shown.out;
+    EXPECT_EQ(plain.status, status) << plain.out;
+    EXPECT_EQ(shown.out, plain.out);
+    EXPECT_EQ(plain.err, "");
+    const std::string log = ReadFileBytes(onTerminal + "/zenomap.log");
+    EXPECT_FALSE(log.empty());
+    EXPECT_EQ(log, ReadFileBytes(redirected + "/zenomap.log"));
+    return shown.err;
+  }
+  // The terminal ends with the line wiped, "\r", blanks, "\r", right after
+  // a last text that starts as given; no line end reached it.
+  static void ExpectWipedLastLine(const std::string& terminal, const std::string& start) {
+    EXPECT_EQ(terminal.find('\n'), std::string::npos) << terminal;
+    ASSERT_GE(terminal.size(), 3u) << terminal;
+    ASSERT_EQ(terminal.back(), '\r') << terminal;
+    const std::size_t wipe = terminal.rfind('\r', terminal.size() - 2);
+    ASSERT_NE(wipe, std::string::npos) << terminal;
+    const std::string blanks = terminal.substr(wipe + 1, terminal.size() - wipe - 2);
+    EXPECT_FALSE(blanks.empty());
+    EXPECT_EQ(blanks.find_first_not_of(' '), std::string::npos) << terminal;
+    ASSERT_GT(wipe, 0u);
+    const std::size_t last = terminal.rfind('\r', wipe - 1);
+    ASSERT_NE(last, std::string::npos) << terminal;
+    EXPECT_EQ(terminal.compare(last + 1, start.size(), start), 0) << terminal;
+  }
+
+  TemporaryDirectory base_;
+  std::chrono::steady_clock::duration terminalRunTook_{};
+};
+
+TEST_F(ProgressRun, TestModeShowsTestsDoneOnATerminal) {
+  const std::string terminal = CompareRuns({"-z", "-t", "-y", "30", "-s", "3", "-r"}, 0);
+  EXPECT_EQ(terminal.rfind("\rTests: 0 of 30 done, 0 successes, 00:0", 0), 0u) << terminal;
+  ExpectWipedLastLine(terminal, "Tests: ");
+}
+
+// A construction that runs out of attempts after a few seconds: its line
+// shows the counters and is wiped before the error goes to the console.
+TEST_F(ProgressRun, LongConstructionShowsItsCountersOnATerminal) {
+  const std::string terminal = CompareRuns({"-s", "1", "-r"}, 255,
+                                           "HomeworldsRadius = 1000\nMaxMapCounter = 40\nMaxPlanetCounter = 10\n");
+  if (terminal.empty() && terminalRunTook_ < std::chrono::milliseconds(1500))
+    GTEST_SKIP() << "the construction ended within about a second: no line was due yet";
+  EXPECT_EQ(terminal.rfind("\rConstructing: map ", 0), 0u) << terminal;
+  ExpectWipedLastLine(terminal, "Constructing: map ");
+}
+
+TEST_F(ProgressRun, ShortRunShowsNothing) {
+  const std::string terminal = CompareRuns({"-s", "42", "-r"}, 0);
+  if (!terminal.empty() && terminalRunTook_ >= std::chrono::milliseconds(900))
+    GTEST_SKIP() << "the construction took about a second here, so its line was due";
+  EXPECT_EQ(terminal, "");
+}
+
+}  // namespace
