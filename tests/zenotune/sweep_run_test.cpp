@@ -5,6 +5,8 @@
 #include <regex>
 #include <set>
 
+#include "tools/png_pixels.h"
+#include "tools/zenoview/picture_png.h"
 #include "tune_fixture.h"
 
 namespace {
@@ -146,6 +148,44 @@ for e in root.iter("{http://www.w3.org/2000/svg}rect"):
   EXPECT_EQ(lines[2], "bar 1000 #d73027 0.0") << "an empty bar is red and flat";
 }
 
+bool ConverterInstalled() { return RunProcess({"/bin/sh", "-c", "command -v rsvg-convert"}, "/").status == 0; }
+
+// The PNG is the SVG plot drawn at the asked width by zenoview's renderer:
+// the bars where the SVG has them, in their colours, opaque to the last row.
+TEST_F(SweepRunTest, PngIsThePlotDrawnAtTheAskedWidth) {
+  if (!HasLibrsvg() && !ConverterInstalled())
+    GTEST_SKIP() << "no librsvg here (Debian: librsvg2-dev or librsvg2-bin)";
+  const std::string game = MakeGame(tune_fixture::kSearchLines);
+  const std::string svg = base_.string() + "/plot.svg", png = base_.string() + "/plot.png";
+  const ProcessResult run = Tune({"-m", "-y", "10", "--svg", svg, "--png", png, "--size", "360", game,
+                                  ZENOMAP_DATA_DIR, "HomeworldsRadius=100:1000:900"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  static const char* const kBar = R"PY(
+import sys, xml.etree.ElementTree as ET
+for e in ET.parse(sys.argv[1]).getroot().iter("{http://www.w3.org/2000/svg}rect"):
+    if e.get("data-value") == "100":
+        print(float(e.get("x")) + float(e.get("width")) / 2, float(e.get("y")) + float(e.get("height")) / 2)
+)PY";
+  const ProcessResult bar = RunProcess({"/usr/bin/env", "python3", "-c", kBar, svg}, "/");
+  ASSERT_EQ(bar.status, 0) << bar.err;
+  std::istringstream centre(bar.out);
+  double x = 0, y = 0;
+  ASSERT_TRUE(centre >> x >> y) << bar.out;
+  // 360 pixels for the plot's 720 units: half.
+  const PngPixels pixels = ReadPngPixels(png, {{static_cast<int>(x / 2), static_cast<int>(y / 2)}, {2, 2}, {2, 219}});
+  ASSERT_TRUE(pixels.Read);
+  EXPECT_EQ(pixels.Width, 360);
+  EXPECT_EQ(pixels.Height, 220);
+  EXPECT_EQ(pixels.Colours[0], Rgb("#1a9850")) << "the full bar is green";
+  EXPECT_EQ(pixels.Colours[1], Rgb("#ffffff")) << "the background";
+  EXPECT_EQ(pixels.Colours[2], Rgb("#ffffff")) << "the last row";
+  const ProcessResult unwritable = Tune({"-m", "-y", "1", "--png", base_.string() + "/missing/plot.png", game,
+                                         ZENOMAP_DATA_DIR, "HomeworldsRadius=100"});
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_NE(unwritable.err.find("Can't write file '" + base_.string() + "/missing/plot.png'"), std::string::npos)
+      << unwritable.err;
+}
+
 // Every mistake on the command line is named before anything runs: the
 // stand-in zenomap leaves a mark when it is started.
 TEST_F(SweepRunTest, MistakesStopBeforeAnyRun) {
@@ -169,6 +209,18 @@ TEST_F(SweepRunTest, MistakesStopBeforeAnyRun) {
       {{"--target", "1.5", game, "HomeworldsRadius=100"}, 2, "--target wants a rate"},
       {{"-j", "0", game, "HomeworldsRadius=100"}, 2, "-j wants a whole number from 1"},
       {{"--svg", "plot.png", game, "HomeworldsRadius=100"}, 2, "must end in .svg"},
+      {{"--png", "plot.svg", game, "HomeworldsRadius=100"}, 2, "must end in .png"},
+      {{"--size", "800", game, "HomeworldsRadius=100"}, 2, "--size goes with --png"},
+      {{"--png", "p.png", "--size", "100", game, "HomeworldsRadius=100"}, 2, "--size wants a whole number from 200"},
+      {{"--fairest", "0", game}, 2, "--fairest wants a whole number from 1 to 100000"},
+      {{"--fairest", "3", "-y", "10", game}, 2, "-y goes with a sweep, not with --fairest"},
+      {{"--fairest", "3", "--png", "p.png", game}, 2, "--png goes with a sweep, not with --fairest"},
+      {{"--fairest", "3", game, "HomeworldsRadius=100"}, 2, "--fairest sweeps no keys"},
+      {{"--fairest", "2", "--from", "942408895", game}, 2, "go beyond the last seed 942408895"},
+      {{"--from", "3", game, "HomeworldsRadius=100"}, 2, "--from goes with --fairest"},
+      {{"--best", "3", game, "HomeworldsRadius=100"}, 2, "--best goes with --fairest"},
+      {{"--fairest", "3"}, 2, "name the game directory"},
+      {{"--fairest", "3", bare}, 1, "no settings file zenomap.src"},
       {{"--bogus", game, "HomeworldsRadius=100"}, 2, "unknown option --bogus"},
       {{game}, 2, "name a key to sweep"},
       {{game, "NativeCash.1=0:10:10", "NativeCash.2=7000"}, 2, "NativeCash is swept twice"},

@@ -8,8 +8,9 @@ namespace {
 
 constexpr const char* kErrorPrefix = "Error: ";
 
-// Every error line of the output, joined: a fatal stop may take two lines.
-std::string ErrorText(const std::string& output) {
+}  // namespace
+
+std::string ErrorLinesText(const std::string& output) {
   std::istringstream lines(output);
   std::string text;
   for (std::string line; std::getline(lines, line);) {
@@ -19,8 +20,6 @@ std::string ErrorText(const std::string& output) {
   }
   return text;
 }
-
-}  // namespace
 
 bool ReadTestRecord(const std::string& text, RunOutcome& outcome) {
   std::map<std::string, std::string> fields;
@@ -51,7 +50,7 @@ RunOutcome JudgeRun(int exitStatus, int signal, const std::string& output, const
     return outcome;
   }
   if (exitStatus != 0) {
-    outcome.Message = ErrorText(output);
+    outcome.Message = ErrorLinesText(output);
     if (!outcome.Message.empty()) {
       outcome.Result = RunOutcome::Refused;
       return outcome;

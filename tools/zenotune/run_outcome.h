@@ -32,6 +32,10 @@ struct RunOutcome {
 // missing or unreadable.
 bool ReadTestRecord(const std::string& text, RunOutcome& outcome);
 
+// Every "Error: " line of a program's output without its prefix, joined by
+// blanks (a fatal stop may take two lines); empty when there is none.
+std::string ErrorLinesText(const std::string& output);
+
 // The outcome of a finished run from its exit (status, or the signal that
 // ended it), its output and its record file text (empty when none was
 // written).

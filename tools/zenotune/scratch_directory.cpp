@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "tools/zenotune/run_pool.h"
+
 namespace fs = std::filesystem;
 
 ScratchDirectory::~ScratchDirectory() {
@@ -45,5 +47,14 @@ bool CopyGameDirectory(const fs::path& game, const fs::path& copy, std::string& 
     error = "cannot read the game directory " + game.string() + ": " + failure.message();
     return false;
   }
+  return true;
+}
+
+bool RunInScratch(std::size_t count, int parallel,
+                  const std::function<void(std::size_t index, int slot, const fs::path& scratch)>& job,
+                  const std::function<void(std::size_t done, std::size_t count)>& progress, std::string& error) {
+  ScratchDirectory scratch;
+  if (!scratch.Create(error)) return false;
+  RunInPool(count, parallel, [&](std::size_t index, int slot) { job(index, slot, scratch.Path()); }, progress);
   return true;
 }

@@ -1,7 +1,9 @@
 // Private game directories of the tuner's runs.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 // A new directory below the system's temporary directory ($TMPDIR, else
@@ -25,3 +27,10 @@ class ScratchDirectory {
 // into an empty directory that it creates. False with the reason when a file
 // cannot be copied.
 bool CopyGameDirectory(const std::filesystem::path& game, const std::filesystem::path& copy, std::string& error);
+
+// Runs job(index, slot, scratch) for every index 0..count-1 as RunInPool
+// does, scratch being a new scratch directory that is removed afterwards.
+// False with the reason, and no job run, when it cannot be made.
+bool RunInScratch(std::size_t count, int parallel,
+                  const std::function<void(std::size_t index, int slot, const std::filesystem::path& scratch)>& job,
+                  const std::function<void(std::size_t done, std::size_t count)>& progress, std::string& error);

@@ -1,9 +1,7 @@
 #include "tools/zenotune/sweep.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "reports/test_mode_record.h"
+#include "tools/zenotune/file_text.h"
 #include "tools/zenotune/run_pool.h"
 #include "tools/zenotune/scratch_directory.h"
 #include "tools/zenotune/settings_text.h"
@@ -11,22 +9,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-bool ReadFileText(const fs::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return !in.bad();
-}
-
-bool WriteFileText(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
-}
 
 // One run: the private copy, zenomap in it, the outcome; the copy is
 // removed afterwards.
@@ -107,16 +89,13 @@ std::vector<std::string> ZenomapArguments(const RunSettings& settings, bool cons
 std::vector<RunOutcome> RunSweep(const RunSettings& settings, const Sweep& sweep,
                                  const std::function<void(std::size_t, std::size_t)>& progress) {
   std::vector<RunOutcome> outcomes(sweep.CellCount());
-  ScratchDirectory scratch;
   std::string error;
-  if (!scratch.Create(error)) {
+  const auto run = [&](std::size_t cell, int slot, const fs::path& scratch) {
+    outcomes[cell] = RunCell(settings, sweep, cell, scratch, slot);
+  };
+  if (!RunInScratch(outcomes.size(), settings.Jobs, run, progress, error)) {
     for (RunOutcome& outcome : outcomes) outcome.Message = error;
-    return outcomes;
   }
-  RunInPool(
-      outcomes.size(), settings.Jobs,
-      [&](std::size_t cell, int slot) { outcomes[cell] = RunCell(settings, sweep, cell, scratch.Path(), slot); },
-      progress);
   return outcomes;
 }
 
