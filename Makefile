@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build demo test deps clean fuzz
+.PHONY: all build demo test deps clean fuzz bench-instructions
 
 all: build
 
@@ -27,6 +27,10 @@ fuzz: | deps
 
 demo: build
 	scripts/demo $(BUILD)
+
+# Instruction counts of fixed workloads under callgrind, beside their limits.
+bench-instructions: build
+	bench/instructions $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

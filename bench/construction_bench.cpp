@@ -3,21 +3,12 @@
 // default settings on the bundled data.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <chrono>
-#include <cstdio>
-#include <string>
 
 #include "bench/allocation_counter.h"
-#include "core/files.h"
-#include "core/messages.h"
-#include "gamedata/datastore.h"
+#include "bench/bench_game.h"
 #include "gamedata/planets.h"
 #include "random/ranmar.h"
-#include "settings/generator_settings.h"
-#include "settings/run_options.h"
-#include "settings/zconfig.h"
 #include "universe/construction.h"
 #include "universe/homeworld_checks.h"
 #include "universe/map_analysis.h"
@@ -25,36 +16,6 @@
 #include "universe/star_map_create.h"
 
 namespace {
-
-// A fresh game directory with the default settings and the bundled data as
-// root; console output is dropped.
-struct BenchGame {
-  BenchGame() {
-    char pattern[] = "/tmp/zenomap-bench-XXXXXX";
-    directory = mkdtemp(pattern);
-    GameDirectory = directory;
-    RootDirectory = ZENOMAP_DATA_DIR;
-    quiet = std::fopen("/dev/null", "w");
-    SetConsoleStream(quiet);
-    DataStoreInit();
-    SetAllDefaults();
-    Settings = GeneratorSettings{};
-    Options = RunOptions{};
-    const auto& r = Settings.WraparoundRectangle;
-    WrapWidth = r[2] - r[0] + Settings.BorderWidth;
-    WrapHeight = r[3] - r[1] + Settings.BorderWidth;
-    SeedRandom(42);
-  }
-  ~BenchGame() {
-    DataStoreExit();
-    SetConsoleStream(nullptr);
-    std::fclose(quiet);
-    std::string command = "rm -rf '" + directory + "'";
-    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "cannot remove %s\n", directory.c_str());
-  }
-  std::string directory;
-  FILE* quiet;
-};
 
 // The map of the first map attempt, analysed and checked.
 void PrepareMap() {

@@ -8,19 +8,14 @@
 
 #include <stdlib.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_game.h"
 #include "core/files.h"
-#include "core/messages.h"
-#include "gamedata/datastore.h"
 #include "gamedata/planets.h"
-#include "random/ranmar.h"
 #include "reports/test_mode.h"
-#include "settings/generator_settings.h"
 #include "settings/run_options.h"
-#include "settings/zconfig.h"
 #include "universe/construction.h"
 #include "universe/homeworld_checks.h"
 #include "universe/map_analysis.h"
@@ -29,8 +24,7 @@
 namespace {
 
 // A game directory holding the map of a seed-42 run (the construction of a
-// normal run with default settings), with the bundled data as root. The
-// console is dropped while the benchmarks run.
+// normal run with default settings), with the bundled data as root.
 class TestModeGame {
  public:
   static TestModeGame& Get() {
@@ -38,39 +32,14 @@ class TestModeGame {
     return game;
   }
   // Makes this game's directory current again with a fresh start state.
-  void Enter(const RunOptions& options) {
-    GameDirectory = directory_;
-    RootDirectory = ZENOMAP_DATA_DIR;
-    Settings = GeneratorSettings{};
-    Options = options;
-    SeedRandom(42);
-  }
-  const std::string& directory() const { return directory_; }
+  void Enter(const RunOptions& options) { game_.Enter(options); }
+  const std::string& directory() const { return game_.directory(); }
 
  private:
-  TestModeGame() {
-    char pattern[] = "/tmp/zenomap-testmode-bench-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) FatalError("Cannot create a directory for the benchmark.");
-    directory_ = pattern;
-    quiet_ = std::fopen("/dev/null", "w");
-    SetConsoleStream(quiet_);
-    DataStoreInit();
-    SetAllDefaults();
-    Enter(RunOptions{});
-    const auto& r = Settings.WraparoundRectangle;
-    WrapWidth = r[2] - r[0] + Settings.BorderWidth;
-    WrapHeight = r[3] - r[1] + Settings.BorderWidth;
+  TestModeGame() : game_("testmode") {
     ConstructUniverse();  // writes xyplan.dat as `zenomap -s 42` does
   }
-  ~TestModeGame() {
-    DataStoreExit();
-    SetConsoleStream(nullptr);
-    if (quiet_ != nullptr) std::fclose(quiet_);
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
-  }
-  std::string directory_;
-  FILE* quiet_ = nullptr;
+  BenchGame game_;
 };
 
 RunOptions TestModeOptions(int32_t tests) {

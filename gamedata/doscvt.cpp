@@ -1,5 +1,6 @@
 #include "gamedata/doscvt.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/messages.h"
@@ -13,12 +14,6 @@ bool ReadBytesLowFirst(FILE* stream, int count, uint32_t& value) {
     if (byte == EOF) return false;
     value |= static_cast<uint32_t>(byte) << (8 * i);
   }
-  return true;
-}
-
-bool WriteBytesLowFirst(FILE* stream, int count, uint32_t value) {
-  for (int i = 0; i < count; ++i)
-    if (std::fputc(static_cast<int>((value >> (8 * i)) & 0xFF), stream) == EOF) return false;
   return true;
 }
 
@@ -45,24 +40,35 @@ bool ReadField(const RecordLayoutEntry& entry, unsigned char* field, FILE* strea
   AssertionFailed(__FILE_NAME__, __LINE__);
 }
 
-bool WriteField(const RecordLayoutEntry& entry, const unsigned char* field, FILE* stream) {
+// Puts the field's file bytes at out; returns the place after them.
+unsigned char* EncodeField(const RecordLayoutEntry& entry, const unsigned char* field, unsigned char* out) {
   switch (entry.Kind) {
     case FieldBytes:
-      return std::fwrite(field, 1, entry.ByteCount, stream) == entry.ByteCount;
+      std::memcpy(out, field, entry.ByteCount);
+      return out + entry.ByteCount;
     case FieldWord16: {
       uint16_t word;
       std::memcpy(&word, field, sizeof word);
-      return WriteBytesLowFirst(stream, 2, word);
+      PutWord16(out, word);
+      return out + 2;
     }
     case FieldWord32:
     case FieldEnum16: {
       uint32_t value;
       std::memcpy(&value, field, sizeof value);
-      return WriteBytesLowFirst(stream, entry.Kind == FieldWord32 ? 4 : 2, value);
+      if (entry.Kind == FieldEnum16) {
+        PutWord16(out, static_cast<uint16_t>(value));
+        return out + 2;
+      }
+      PutWord32(out, value);
+      return out + 4;
     }
   }
   AssertionFailed(__FILE_NAME__, __LINE__);
 }
+
+// Records up to this size are encoded whole and written with one call.
+constexpr uint16_t kEncodedRecordRoom = 1024;
 
 uint16_t FileWidth(const RecordLayoutEntry& entry) {
   switch (entry.Kind) {
@@ -83,11 +89,25 @@ bool ReadRecord(const RecordLayout* layout, uint16_t entries, void* record, FILE
   return true;
 }
 
-bool WriteRecord(const RecordLayout* layout, uint16_t entries, const void* record, FILE* stream) {
+unsigned char* EncodeRecord(const RecordLayout* layout, uint16_t entries, const void* record, unsigned char* out) {
   auto* base = static_cast<const unsigned char*>(record);
-  for (uint16_t i = 0; i < entries; ++i)
-    if (!WriteField(layout[i], base + layout[i].MemoryPlace, stream)) return false;
-  return true;
+  for (uint16_t i = 0; i < entries; ++i) out = EncodeField(layout[i], base + layout[i].MemoryPlace, out);
+  return out;
+}
+
+bool WriteRecord(const RecordLayout* layout, uint16_t entries, const void* record, FILE* stream) {
+  if (RecordFileSize(layout, entries) > kEncodedRecordRoom) {
+    auto* base = static_cast<const unsigned char*>(record);
+    for (uint16_t i = 0; i < entries; ++i) {
+      unsigned char field[kEncodedRecordRoom];
+      const unsigned char* end = EncodeField(layout[i], base + layout[i].MemoryPlace, field);
+      if (!WriteRawBytes(field, static_cast<std::size_t>(end - field), stream)) return false;
+    }
+    return true;
+  }
+  unsigned char bytes[kEncodedRecordRoom];
+  const unsigned char* end = EncodeRecord(layout, entries, record, bytes);
+  return WriteRawBytes(bytes, static_cast<std::size_t>(end - bytes), stream);
 }
 
 uint16_t RecordFileSize(const RecordLayout* layout, uint16_t entries) {
@@ -107,9 +127,18 @@ bool ReadWords16(uint16_t* words, uint16_t count, FILE* stream) {
 }
 
 bool WriteWords16(const uint16_t* words, uint16_t count, FILE* stream) {
-  for (uint16_t i = 0; i < count; ++i)
-    if (!WriteBytesLowFirst(stream, 2, words[i])) return false;
+  constexpr uint16_t kChunk = 512;
+  unsigned char bytes[2 * kChunk];
+  for (uint16_t first = 0; first < count; first = static_cast<uint16_t>(first + std::min<int>(kChunk, count - first))) {
+    const uint16_t chunk = static_cast<uint16_t>(std::min<int>(kChunk, count - first));
+    for (uint16_t i = 0; i < chunk; ++i) PutWord16(bytes + 2 * i, words[first + i]);
+    if (!WriteRawBytes(bytes, 2u * chunk, stream)) return false;
+  }
   return true;
+}
+
+bool WriteRawBytes(const void* bytes, std::size_t count, FILE* stream) {
+  return count == 0 || std::fwrite(bytes, 1, count, stream) == count;
 }
 
 uint16_t GetWord16(const void* bytes) {

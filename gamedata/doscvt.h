@@ -34,6 +34,9 @@ using RecordLayout = RecordLayoutEntry;  // a layout is an array of entries
 bool ReadRecord(const RecordLayout* layout, uint16_t entries, void* record, FILE* stream);
 // True when every field was written; false at the first failed write.
 bool WriteRecord(const RecordLayout* layout, uint16_t entries, const void* record, FILE* stream);
+// Puts the record's file bytes (RecordFileSize of them) at out, for writers
+// that write many records in one block; returns the place after them.
+unsigned char* EncodeRecord(const RecordLayout* layout, uint16_t entries, const void* record, unsigned char* out);
 // The record's size in the file; 0 for an absent layout or no entries.
 uint16_t RecordFileSize(const RecordLayout* layout, uint16_t entries);
 
@@ -41,6 +44,8 @@ uint16_t RecordFileSize(const RecordLayout* layout, uint16_t entries);
 // and succeeds.
 bool ReadWords16(uint16_t* words, uint16_t count, FILE* stream);
 bool WriteWords16(const uint16_t* words, uint16_t count, FILE* stream);
+// Bytes as they are; true when all were written.
+bool WriteRawBytes(const void* bytes, std::size_t count, FILE* stream);
 
 // Single values inside byte buffers.
 uint16_t GetWord16(const void* bytes);

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <type_traits>
 
 #include "core/cleanup.h"
 #include "core/files.h"
@@ -53,11 +55,24 @@ uint16_t MinefieldIdLimit() {
   return static_cast<uint16_t>(std::clamp<int32_t>(limit, 0, kMinefieldCount));
 }
 
-// Writes the records of ids first..last; false at the first failed write.
+// Writes the records of ids first..last in blocks; false at the first
+// failed write. A record whose memory is all zero (every free slot after
+// ClearMinefields) has all-zero file bytes under its layout, so it is left as
+// the zeros the block starts with.
 bool WriteMinefieldRange(uint16_t first, uint16_t last, FILE* stream) {
-  for (uint32_t id = first; id <= last; ++id)
-    if (!WriteRecord(kMinefieldLayout, kMinefieldLayoutEntries, &(*minefieldTable)[id - 1], stream))
-      return false;
+  constexpr uint32_t kBlockRecords = 500;
+  static_assert(sizeof(MinefieldRecord) == 16 && std::has_unique_object_representations_v<MinefieldRecord>);
+  const MinefieldRecord zero{};
+  for (uint32_t from = first; from <= last; from += kBlockRecords) {
+    const uint32_t count = std::min<uint32_t>(kBlockRecords, last - from + 1);
+    std::array<unsigned char, kBlockRecords * kMinefieldRecordFileSize> block{};
+    for (uint32_t k = 0; k < count; ++k) {
+      const MinefieldRecord& record = (*minefieldTable)[from + k - 1];
+      if (std::memcmp(&record, &zero, sizeof record) != 0)
+        EncodeRecord(kMinefieldLayout, kMinefieldLayoutEntries, &record, &block[k * kMinefieldRecordFileSize]);
+    }
+    if (!WriteRawBytes(block.data(), count * kMinefieldRecordFileSize, stream)) return false;
+  }
   return true;
 }
 

@@ -82,17 +82,9 @@ PlanetRecord& Planet(uint16_t planetId) {
   return planet;
 }
 
-// The fields of the four minerals, by mineral 0..3 (N, T, D, M).
-constexpr uint32_t PlanetRecord::*kSurfaceFields[4] = {&PlanetRecord::SurfaceN, &PlanetRecord::SurfaceT,
-                                                       &PlanetRecord::SurfaceD, &PlanetRecord::SurfaceM};
-constexpr uint32_t PlanetRecord::*kCoreFields[4] = {&PlanetRecord::CoreN, &PlanetRecord::CoreT, &PlanetRecord::CoreD,
-                                                    &PlanetRecord::CoreM};
-constexpr uint16_t PlanetRecord::*kDensityFields[4] = {&PlanetRecord::DensityN, &PlanetRecord::DensityT,
-                                                       &PlanetRecord::DensityD, &PlanetRecord::DensityM};
-
-uint32_t* SurfaceField(PlanetRecord& planet, uint32_t mineral) { return &(planet.*kSurfaceFields[mineral]); }
-uint32_t* CoreField(PlanetRecord& planet, uint32_t mineral) { return &(planet.*kCoreFields[mineral]); }
-uint16_t* DensityField(PlanetRecord& planet, uint32_t mineral) { return &(planet.*kDensityFields[mineral]); }
+uint32_t* SurfaceField(PlanetRecord& planet, uint32_t mineral) { return &(planet.*kPlanetSurfaceFields[mineral]); }
+uint32_t* CoreField(PlanetRecord& planet, uint32_t mineral) { return &(planet.*kPlanetCoreFields[mineral]); }
+uint16_t* DensityField(PlanetRecord& planet, uint32_t mineral) { return &(planet.*kPlanetDensityFields[mineral]); }
 
 uint32_t* CargoField(PlanetRecord& planet, uint32_t kind) {
   ZM_ASSERT(kind <= CargoMegacredits);
@@ -100,16 +92,6 @@ uint32_t* CargoField(PlanetRecord& planet, uint32_t kind) {
   if (kind == CargoColonists) return &planet.Clans;
   if (kind == CargoSupplies) return &planet.Supplies;
   return &planet.Cash;
-}
-
-// Clans or native clans as people; a count read from a file may be too
-// large to multiply, and then gives the largest value instead of wrapping.
-uint32_t PeopleOf(uint32_t clans) {
-  return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{clans} * 100, UINT32_MAX));
-}
-
-int16_t ClampHappiness(int32_t happy) {
-  return static_cast<int16_t>(std::clamp<int32_t>(happy, -300, 100));
 }
 
 bool OnMap(uint16_t planetId) {
@@ -131,18 +113,16 @@ const char* NameOf(const std::array<const char*, N>& names, uint32_t value, char
   return nameBuffer;
 }
 
-bool WritePlanetRecord(uint16_t planetId, FILE* stream) {
-  const PlanetRecord& planet = (*planetTable)[planetId - 1];
-  if (planet.PlanetId != 0 && OnMap(planetId))
-    return WriteRecord(kPlanetLayout, kPlanetLayoutEntries, &planet, stream);
-  static const unsigned char zeros[kPlanetRecordFileSize] = {};
-  return std::fwrite(zeros, 1, sizeof zeros, stream) == sizeof zeros;
-}
-
+// All 500 records in one block: a slot in use on the map with its layout,
+// every other position as 85 zero bytes.
 bool WritePlanetRecords(FILE* stream) {
-  for (uint16_t id = 1; id <= kPlanetCount; ++id)
-    if (!WritePlanetRecord(id, stream)) return false;
-  return true;
+  std::array<unsigned char, kPlanetCount * kPlanetRecordFileSize> block{};
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) {
+    const PlanetRecord& planet = (*planetTable)[id - 1];
+    if (planet.PlanetId != 0 && OnMap(id))
+      EncodeRecord(kPlanetLayout, kPlanetLayoutEntries, &planet, &block[(id - 1) * kPlanetRecordFileSize]);
+  }
+  return WriteRawBytes(block.data(), block.size(), stream);
 }
 
 bool ReadPlanetRecords(FILE* stream) {
@@ -161,14 +141,26 @@ bool ReadPlanetRecords(FILE* stream) {
 void InitPlanets() {
   Table& table = PlanetTable();
   table.fill(PlanetRecord{});
+  StarMapPositions positions;
+  GetStarMapPositions(positions);
   for (uint16_t id = 1; id <= kPlanetCount; ++id)
-    if (GetStarMapX(id) != 0 || GetStarMapY(id) != 0) table[id - 1].PlanetId = id;
+    if (positions.X[id] != 0 || positions.Y[id] != 0) table[id - 1].PlanetId = id;
 }
 
 bool PlanetExists(uint16_t planetId) {
   if (planetId < 1 || planetId > kPlanetCount) return false;
   if (PlanetTable()[planetId - 1].PlanetId == 0) return false;
   return OnMap(planetId);
+}
+
+void MarkExistingPlanets(std::array<bool, kPlanetCount + 1>& exists) {
+  const Table& table = PlanetTable();
+  StarMapPositions positions;
+  GetStarMapPositions(positions);
+  exists[0] = false;
+  for (uint16_t id = 1; id <= kPlanetCount; ++id)
+    exists[id] = table[id - 1].PlanetId != 0 &&
+                 IsInsideMap(static_cast<int16_t>(positions.X[id]), static_cast<int16_t>(positions.Y[id]));
 }
 
 bool ReadPlanets(uint16_t* countWord) {
@@ -209,6 +201,16 @@ bool WritePlanets(uint16_t countWord) {
 
 // ---- Fields ----
 
+std::span<PlanetRecord, kPlanetCount> EditPlanetRecords() { return PlanetTable(); }
+
+// A count read from a file may be too large to multiply, and then gives the
+// largest value instead of wrapping.
+uint32_t PeopleOfClans(uint32_t clans) {
+  return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{clans} * 100, UINT32_MAX));
+}
+
+int16_t ClampPlanetHappiness(int32_t happy) { return static_cast<int16_t>(std::clamp<int32_t>(happy, -300, 100)); }
+
 uint32_t GetPlanetOwner(uint16_t planetId) { return Planet(planetId).Owner; }
 void SetPlanetOwner(uint16_t planetId, uint32_t owner) { Planet(planetId).Owner = owner; }
 uint16_t GetPlanetMines(uint16_t planetId) { return Planet(planetId).Mines; }
@@ -222,7 +224,7 @@ void SetPlanetDefence(uint16_t planetId, uint16_t defence) { Planet(planetId).De
 
 uint32_t GetPlanetCargo(uint16_t planetId, uint32_t kind) {
   uint32_t value = *CargoField(Planet(planetId), kind);
-  return kind == CargoColonists ? PeopleOf(value) : value;
+  return kind == CargoColonists ? PeopleOfClans(value) : value;
 }
 
 void SetPlanetCargo(uint16_t planetId, uint32_t kind, uint32_t amount) {
@@ -267,11 +269,11 @@ void SetPlanetNativeTax(uint16_t planetId, uint16_t tax) {
 
 int16_t GetPlanetColonistHappy(uint16_t planetId) { return Planet(planetId).ColonistHappy; }
 void SetPlanetColonistHappy(uint16_t planetId, int32_t happy) {
-  Planet(planetId).ColonistHappy = ClampHappiness(happy);
+  Planet(planetId).ColonistHappy = ClampPlanetHappiness(happy);
 }
 int16_t GetPlanetNativeHappy(uint16_t planetId) { return Planet(planetId).NativeHappy; }
 void SetPlanetNativeHappy(uint16_t planetId, int32_t happy) {
-  Planet(planetId).NativeHappy = ClampHappiness(happy);
+  Planet(planetId).NativeHappy = ClampPlanetHappiness(happy);
 }
 
 uint32_t GetPlanetNativeRace(uint16_t planetId) { return Planet(planetId).NativeRace; }
@@ -281,7 +283,7 @@ void SetPlanetNativeGovernment(uint16_t planetId, uint32_t government) {
   Planet(planetId).NativeGovernment = government;
 }
 
-uint32_t GetPlanetNatives(uint16_t planetId) { return PeopleOf(Planet(planetId).NativeClans); }
+uint32_t GetPlanetNatives(uint16_t planetId) { return PeopleOfClans(Planet(planetId).NativeClans); }
 void SetPlanetNatives(uint16_t planetId, uint32_t natives) {
   Planet(planetId).NativeClans = natives / 100;
 }

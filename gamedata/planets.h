@@ -9,7 +9,9 @@
 // with them.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 
 constexpr uint16_t kPlanetCount = 500;
 
@@ -38,6 +40,14 @@ struct PlanetRecord {
   uint16_t Temperature;    // stored form: 100 minus the temperature
   uint32_t BuildBase;      // flag
 };
+
+// The fields of the four minerals by mineral 0..3 (N, T, D, M).
+inline constexpr uint32_t PlanetRecord::*kPlanetSurfaceFields[4] = {
+    &PlanetRecord::SurfaceN, &PlanetRecord::SurfaceT, &PlanetRecord::SurfaceD, &PlanetRecord::SurfaceM};
+inline constexpr uint32_t PlanetRecord::*kPlanetCoreFields[4] = {&PlanetRecord::CoreN, &PlanetRecord::CoreT,
+                                                                  &PlanetRecord::CoreD, &PlanetRecord::CoreM};
+inline constexpr uint16_t PlanetRecord::*kPlanetDensityFields[4] = {
+    &PlanetRecord::DensityN, &PlanetRecord::DensityT, &PlanetRecord::DensityD, &PlanetRecord::DensityM};
 
 // Size of one planet record in pdata.hst, and of the whole file.
 constexpr uint16_t kPlanetRecordFileSize = 85;
@@ -69,6 +79,8 @@ void InitPlanets();
 // True when the id is 1..500, the slot is in use and the planet's star map
 // position passes IsInsideMap. False otherwise; never stops.
 bool PlanetExists(uint16_t planetId);
+// PlanetExists of every id 1..500 at once; exists[0] is false.
+void MarkExistingPlanets(std::array<bool, kPlanetCount + 1>& exists);
 
 // Reads pdata.hst from the game directory. Returns false without a message
 // when the file is missing. A short read prints "Can't read file '%s'" and
@@ -87,6 +99,18 @@ bool ReadPlanets(uint16_t* countWord);
 bool WritePlanets(uint16_t countWord);
 
 // ---- Fields (REQUIRES: id 1..500, slot in use) ----
+
+// The table's records, planet id k at index k - 1, for a caller that fills
+// or reads whole records of many planets (the planet generation, the check
+// values). A record holds the stored forms: clans rather than people, 100
+// minus the temperature; which slots are in use, and what a setter would
+// check or convert, is the caller's to mind.
+std::span<PlanetRecord, kPlanetCount> EditPlanetRecords();
+
+// A happiness as the setters store it: clamped to -300..100.
+int16_t ClampPlanetHappiness(int32_t happy);
+// Clans as the getters give them in people: x 100, at most 4294967295.
+uint32_t PeopleOfClans(uint32_t clans);
 
 uint32_t GetPlanetOwner(uint16_t planetId);
 void SetPlanetOwner(uint16_t planetId, uint32_t owner);

@@ -61,6 +61,15 @@ bool WriteStarMap() {
   return ok;
 }
 
+void GetStarMapPositions(StarMapPositions& positions) {
+  const StarMapEntry* starMap = StarMap::Ensure();
+  positions.X[0] = positions.Y[0] = 0;
+  for (int i = 0; i < kStarMapPlanets; ++i) {
+    positions.X[i + 1] = starMap[i].X;
+    positions.Y[i + 1] = starMap[i].Y;
+  }
+}
+
 uint16_t GetStarMapX(uint16_t planet) { return Entry(planet).X; }
 uint16_t GetStarMapY(uint16_t planet) { return Entry(planet).Y; }
 void SetStarMapX(uint16_t planet, uint16_t x) { Entry(planet).X = x; }

@@ -8,6 +8,7 @@
 // starts from an empty table.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 constexpr int kStarMapPlanets = 500;
@@ -25,6 +26,13 @@ bool ReadStarMap();
 // never created; false after "Can't write file '%s'" when a write or the
 // close fails.
 bool WriteStarMap();
+
+// The X and Y of every planet id 1..500 at once, for callers that visit all
+// of them; entry 0 is 0.
+struct StarMapPositions {
+  std::array<uint16_t, kStarMapPlanets + 1> X{}, Y{};
+};
+void GetStarMapPositions(StarMapPositions& positions);
 
 // REQUIRES: planet id 1..500 (else AssertionFailed).
 uint16_t GetStarMapX(uint16_t planet);

@@ -3,18 +3,40 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace {
 
-struct RanmarState {
-  std::array<double, 97> U{};
-  double c = 0, cd = 0, cm = 0;
-  int i97 = 0, j97 = 0;
-  bool initialised = false;
+// The published generator in units of 2^-24: the lagged sequence x(n) =
+// x(n - 97) - x(n - 33) and the arithmetic sequence c(n) = c(n - 1) - cd,
+// both "plus 1 when below 0", give the value x(n) - c(n), plus 1 when below
+// 0. The table U[96], U[95], ..., U[0] of RMARIN holds x(-96) .. x(0), and
+// the step that writes U[i97] from U[j97] is the next x.
+constexpr int kLongLag = 97;
+constexpr int kShortLag = 33;
+constexpr uint32_t kOne = 1u << 24;
+constexpr uint32_t kFraction = kOne - 1;
+constexpr int32_t kC = 362436, kCd = 7654321, kCm = 16777213;
+
+// Values worked out per block; a multiple of the vector width.
+constexpr int kBlock = 512;
+constexpr int kWidth = 4;
+
+using Lanes = uint32_t __attribute__((vector_size(4 * kWidth)));
+using SignedLanes = int32_t __attribute__((vector_size(4 * kWidth)));
+
+struct Generator {
+  // x(n) for the last 97 values of n, oldest first, then room for a block.
+  // Entries are kept modulo 2^32, which keeps them right modulo 2^24: only
+  // the value masks them.
+  std::array<uint32_t, kLongLag + kBlock> x{};
+  int32_t c = 0;  // c(n) of the last value worked out
+  bool filled = false;  // RMARIN has filled the table
+  std::array<int32_t, kBlock> values{};
 };
 
-RanmarState state;
+Generator generator;
 
 // One table entry: 24 bits from the combined sequences of the seed pair.
 double NextTableEntry(int& i, int& j, int& k, int& l) {
@@ -31,10 +53,53 @@ double NextTableEntry(int& i, int& j, int& k, int& l) {
   return s;
 }
 
+int32_t StepC(int32_t c, int32_t step) {
+  c -= step;
+  return c < 0 ? c + kCm : c;
+}
+
+Lanes Load(const uint32_t* from) {
+  Lanes lanes;
+  std::memcpy(&lanes, from, sizeof lanes);
+  return lanes;
+}
+
+// The next block from x(n - 96) .. x(n) in x[0..96] and c(n).
+void FillBlock(Generator& g) {
+  SignedLanes c;
+  int32_t scalar = g.c;
+  for (int lane = 0; lane < kWidth; ++lane) c[lane] = scalar = StepC(scalar, kCd);
+  const int32_t widthStep = (kWidth * static_cast<int64_t>(kCd)) % kCm;
+#pragma GCC unroll 4
+  for (int k = 0; k < kBlock; k += kWidth) {
+    const Lanes next = Load(&g.x[k]) - Load(&g.x[k + kLongLag - kShortLag]);
+    std::memcpy(&g.x[k + kLongLag], &next, sizeof next);
+    const Lanes value = (next - __builtin_convertvector(c, Lanes)) & kFraction;
+    std::memcpy(&g.values[k], &value, sizeof value);
+    c -= widthStep;
+    c += (c < 0) & kCm;
+  }
+  g.c = c[kWidth - 1] + widthStep;
+  if (g.c >= kCm) g.c -= kCm;
+  std::memmove(g.x.data(), g.x.data() + kBlock, kLongLag * sizeof g.x[0]);
+}
+
 }  // namespace
 
+namespace ranmar_detail {
+
+ValuesAhead ahead = {generator.values.data() + kBlock, generator.values.data() + kBlock};
+
+void FillValuesAhead() {
+  // Before a table is filled every value is 0, as the published generator
+  // gives with its zero state.
+  if (generator.filled) FillBlock(generator);
+  ahead = {generator.values.data(), generator.values.data() + kBlock};
+}
+
+}  // namespace ranmar_detail
+
 int RMARIN(int32_t ij, int32_t kl) {
-  state.initialised = true;
   if (ij < 0 || ij > 31328 || kl < 0 || kl > 30081) {
     std::fputs("RMARIN: The first random number seed must have a value between 0 and 31328\n", stdout);
     std::fputs("        The second random number seed must have a value between 0 and 30081", stdout);
@@ -44,26 +109,13 @@ int RMARIN(int32_t ij, int32_t kl) {
   int j = ij % 177 + 2;
   int k = (kl / 169) % 178 + 1;
   int l = kl % 169;
-  for (double& entry : state.U) entry = NextTableEntry(i, j, k, l);
-  state.c = 362436.0 / 16777216.0;
-  state.cd = 7654321.0 / 16777216.0;
-  state.cm = 16777213.0 / 16777216.0;
-  state.i97 = 96;
-  state.j97 = 32;
+  for (int entry = 0; entry < kLongLag; ++entry)
+    generator.x[kLongLag - 1 - entry] = static_cast<uint32_t>(NextTableEntry(i, j, k, l) * kOne);
+  generator.c = kC;
+  generator.filled = true;
+  const int32_t* end = generator.values.data() + kBlock;
+  ranmar_detail::ahead = {end, end};
   return 0;
-}
-
-double RANMAR() {
-  double u = state.U[state.i97] - state.U[state.j97];
-  if (u < 0.0) u += 1.0;
-  state.U[state.i97] = u;
-  if (--state.i97 < 0) state.i97 = 96;
-  if (--state.j97 < 0) state.j97 = 96;
-  state.c -= state.cd;
-  if (state.c < 0.0) state.c += state.cm;
-  u -= state.c;
-  if (u < 0.0) u += 1.0;
-  return u;
 }
 
 int SeedRandom(int32_t seed) { return RMARIN(seed % 31328, seed / 31328); }
@@ -84,5 +136,3 @@ int32_t TimeSeed() {
   localtime_r(&now, &local);
   return TimeSeedFor(local.tm_sec, local.tm_min, local.tm_hour, local.tm_yday);
 }
-
-int32_t RandomBelow(int32_t n) { return static_cast<int32_t>(RANMAR() * static_cast<double>(n)); }

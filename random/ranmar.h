@@ -1,6 +1,13 @@
 // The generator behind every random decision: the lagged-Fibonacci RANMAR
 // generator of Marsaglia and Zaman with its initialisation RMARIN, exactly as
 // published, seeded once per run from one integer.
+//
+// Every value of the published generator is a multiple of 2^-24 in [0, 1),
+// so the generator works in integers of 24 bits, where "add 1 when below 0"
+// becomes a mask, and it works out the values a block at a time. A draw
+// then only takes the next value of the block: it has no branch on the
+// random data and costs a few instructions. The sequence is the published
+// one, value for value.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +16,6 @@
 // unchanged, two lines printed on standard output) when ij is outside
 // 0..31328 or kl outside 0..30081.
 int RMARIN(int32_t ij, int32_t kl);
-
-// Next uniform value u, 0 <= u < 1, a multiple of 2^-24.
-double RANMAR();
 
 // Valid seeds: 0 .. kMaxSeed.
 constexpr int32_t kMaxSeed = 942408895;
@@ -26,6 +30,35 @@ int32_t TimeSeed();
 // minutes 0..59, hours 0..23, day of year 0..365).
 int32_t TimeSeedFor(int seconds, int minutes, int hours, int dayOfYear);
 
+namespace ranmar_detail {
+
+// The generator's next values in units of 2^-24, taken from next up to end.
+struct ValuesAhead {
+  const int32_t* next;
+  const int32_t* end;
+};
+extern ValuesAhead ahead;
+
+// Works out the next block of values and points ahead at it.
+void FillValuesAhead();
+
+inline int32_t NextValue() {
+  if (ahead.next == ahead.end) FillValuesAhead();
+  return *ahead.next++;
+}
+
+}  // namespace ranmar_detail
+
+// Next uniform value u, 0 <= u < 1, a multiple of 2^-24.
+inline double RANMAR() { return ranmar_detail::NextValue() * 0x1p-24; }
+
 // The integer part of RANMAR() * n, truncated toward zero: 0..n-1 for n >= 1,
-// 0 for n = 0, a value in (n, 0] for negative n.
-int32_t RandomBelow(int32_t n);
+// 0 for n = 0, a value in (n, 0] for negative n. Below 2^29 the product of
+// the 24-bit value and n is exact in integers; beyond, and for negative n,
+// it is the rounded product of RANMAR() * n (scaling n by 2^-24 is exact).
+// The choice depends on n only, never on the drawn value.
+inline int32_t RandomBelow(int32_t n) {
+  const int32_t value = ranmar_detail::NextValue();
+  if (static_cast<uint32_t>(n) < (1u << 29)) return static_cast<int32_t>((int64_t{value} * n) >> 24);
+  return static_cast<int32_t>(value * (0x1p-24 * static_cast<double>(n)));
+}

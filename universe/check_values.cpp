@@ -3,6 +3,7 @@
 // as the thresholds of the checks were tuned with it.
 #include <cmath>
 
+#include "core/messages.h"
 #include "gamedata/planets.h"
 #include "universe/planet_generation.h"
 
@@ -66,30 +67,33 @@ uint16_t PlanetMinable(uint16_t planetId, int mineral, uint16_t maxMineTurns) {
 
 namespace {
 
-void ComputePlanetCheckValues(uint16_t planet, uint16_t turns) {
-  const uint32_t race = GetPlanetNativeRace(planet);
+void ComputePlanetCheckValues(uint16_t id, const PlanetRecord& planet, uint16_t turns) {
+  ZM_ASSERT(planet.PlanetId != 0);
+  const uint32_t race = planet.NativeRace;
   if (Settings.NativeCashCheck && race != 0)
-    NativeCashValue[planet] = NativeCashFor(race, GetPlanetNativeGovernment(planet), GetPlanetNatives(planet));
+    NativeCashValue[id] = NativeCashFor(race, planet.NativeGovernment, PeopleOfClans(planet.NativeClans));
   if (!Settings.MineCheck) return;
-  uint16_t* minable[3] = {&MinableT[planet], &MinableD[planet], &MinableM[planet]};
+  uint16_t* minable[3] = {&MinableT[id], &MinableD[id], &MinableM[id]};
   for (uint32_t mineral = CargoTritanium; mineral <= CargoMolybdenum; ++mineral)
-    *minable[mineral - 1] = MinableFor(GetPlanetCore(planet, mineral), GetPlanetDensity(planet, mineral), race, turns);
+    *minable[mineral - 1] =
+        MinableFor(planet.*kPlanetCoreFields[mineral], planet.*kPlanetDensityFields[mineral], race, turns);
 }
 
 }  // namespace
 
 void ComputeCheckValuesOf(const std::array<bool, kPlanetCount + 1>& generated) {
   const uint16_t turns = static_cast<uint16_t>(Settings.MaxMineTurns);
+  const std::span<const PlanetRecord, kPlanetCount> records = EditPlanetRecords();
   for (uint16_t planet = 1; planet <= kPlanetCount; ++planet) {
     if (!PlanetPresent[planet]) continue;
     NativeCashValue[planet] = MinableT[planet] = MinableD[planet] = MinableM[planet] = 0;
-    if (generated[planet]) ComputePlanetCheckValues(planet, turns);
+    if (generated[planet]) ComputePlanetCheckValues(planet, records[planet - 1], turns);
   }
 }
 
 void ComputeCheckValues() {
-  std::array<bool, kPlanetCount + 1> generated{};
-  for (uint16_t planet = 1; planet <= kPlanetCount; ++planet)
-    generated[planet] = PlanetPresent[planet] && PlanetExists(planet);
+  std::array<bool, kPlanetCount + 1> generated;
+  MarkExistingPlanets(generated);
+  for (uint16_t planet = 1; planet <= kPlanetCount; ++planet) generated[planet] = generated[planet] && PlanetPresent[planet];
   ComputeCheckValuesOf(generated);
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "core/messages.h"
 #include "gamedata/planets.h"
@@ -14,6 +15,28 @@ int32_t DrawBetween(int32_t low, int32_t high) { return low + RandomBelow(high -
 
 constexpr int32_t kTemperatures = 101;  // 0..100
 
+// A closed range lo..hi drawn as lo + RandomBelow(hi - lo + 1).
+struct DrawRange {
+  int32_t low = 0, count = 1;
+  int32_t Draw() const { return low + RandomBelow(count); }
+};
+DrawRange RangeOf(int32_t low, int32_t high) { return {low, high - low + 1}; }
+
+// The ranges of one mineral.
+struct MineralDraws {
+  DrawRange surface, coreUsual, coreAlternate, density;
+  int32_t usualFrequency = 0;
+};
+
+// A weighted pick worked out for one set of weights: with weights of the
+// settings' range the result of every draw is looked up.
+struct WeightedPick {
+  static constexpr int32_t kMaxTotal = 9 * 1000;
+  int32_t total = 0;
+  bool lookUp = false;
+  std::array<uint8_t, kMaxTotal> result;  // for draws 0..total-1
+};
+
 // What one generation reads over and over, worked out once at its start from
 // the same expressions, so every value is the one the rule gives.
 struct GenerationRules {
@@ -21,17 +44,48 @@ struct GenerationRules {
   // must not exceed for temperature low + i.
   bool temperatureTable = false;
   std::array<double, kTemperatures> acceptedUpTo{};
-  int32_t raceWeights = 0, governmentWeights = 0;
+  WeightedPick race, government;
   // NativePopulationCap by temperature, filled on first use: [1] for native
   // race 9 (which CrystalsPreferDeserts may favour), [0] for the others.
   std::array<std::array<int32_t, kTemperatures>, 2> cap{};
   std::array<std::array<bool, kTemperatures>, 2> capKnown{};
+  int16_t colonistHappy = 0, nativeHappy = 0;  // as the setters store them
+  std::array<MineralDraws, 4> minerals;
 };
 
 int32_t SumOf(const NativeRaceValues& weights) {
   int32_t total = 0;
   for (int32_t weight : weights) total += weight;
   return total;
+}
+
+// The weighted pick of PickWeighted with the weights' sum already known.
+uint32_t PickWithTotal(const NativeRaceValues& weights, int32_t total) {
+  int32_t draw = RandomBelow(total);
+  int32_t running = 0;
+  for (uint32_t i = 0; i < weights.size(); ++i) {
+    running += weights[i];
+    if (running > draw) return i + 1;
+  }
+  return 0;
+}
+
+// The result of the walk of PickWithTotal for every draw below the total.
+void PreparePick(WeightedPick& pick, const NativeRaceValues& weights) {
+  pick.total = SumOf(weights);
+  pick.lookUp = pick.total > 0 && pick.total <= WeightedPick::kMaxTotal;
+  for (int32_t weight : weights) pick.lookUp = pick.lookUp && weight >= 0;
+  if (!pick.lookUp) return;
+  int32_t from = 0;
+  for (uint32_t i = 0; i < weights.size(); ++i) {
+    std::fill(pick.result.begin() + from, pick.result.begin() + from + weights[i], static_cast<uint8_t>(i + 1));
+    from += weights[i];
+  }
+}
+
+uint32_t Pick(const WeightedPick& pick, const NativeRaceValues& weights) {
+  if (!pick.lookUp) return PickWithTotal(weights, pick.total);
+  return pick.result[RandomBelow(pick.total)];
 }
 
 // With BioSupport, temperatures in the middle of PlanetsTempRange are
@@ -46,8 +100,18 @@ void PrepareRules(GenerationRules& rules) {
   if (rules.temperatureTable)
     for (int32_t t = low; t <= high; ++t)
       rules.acceptedUpTo[t - low] = AcceptedUpTo(t, low, high, Settings.BioSupportLevel);
-  rules.raceWeights = SumOf(Settings.NativeTypeFrequencies);
-  rules.governmentWeights = SumOf(Settings.NativeGovFrequencies);
+  PreparePick(rules.race, Settings.NativeTypeFrequencies);
+  PreparePick(rules.government, Settings.NativeGovFrequencies);
+  rules.colonistHappy = ClampPlanetHappiness(Settings.DefaultColonistHappy);
+  rules.nativeHappy = ClampPlanetHappiness(Settings.DefaultNativesHappy);
+  for (uint32_t k = 0; k < 4; ++k) {
+    MineralDraws& m = rules.minerals[k];
+    m.surface = RangeOf(Settings.PlanetSurfaceRanges[k], Settings.PlanetSurfaceRanges[k + 4]);
+    m.coreUsual = RangeOf(Settings.PlanetCoreRangesUsual[k], Settings.PlanetCoreRangesUsual[k + 4]);
+    m.coreAlternate = RangeOf(Settings.PlanetCoreRangesAlternate[k], Settings.PlanetCoreRangesAlternate[k + 4]);
+    m.density = RangeOf(Settings.PlanetDensityRanges[k], Settings.PlanetDensityRanges[k + 4]);
+    m.usualFrequency = Settings.PlanetCoreUsualFrequency[k];
+  }
 }
 
 bool TemperatureAccepted(const GenerationRules& rules, int32_t t, int32_t u) {
@@ -80,78 +144,73 @@ int32_t PopulationCap(GenerationRules& rules, uint32_t race, uint16_t temperatur
   return rules.cap[deserts][temperature];
 }
 
-// The weighted pick of PickWeighted with the weights' sum already known.
-uint32_t PickWithTotal(const NativeRaceValues& weights, int32_t total) {
-  int32_t draw = RandomBelow(total);
-  int32_t running = 0;
-  for (uint32_t i = 0; i < weights.size(); ++i) {
-    running += weights[i];
-    if (running > draw) return i + 1;
-  }
-  return 0;
+// Surface, core and density of one mineral, in this order, stored as their
+// setters store them (the density, like SetPlanetDensity, only 1..100).
+void DrawMineral(PlanetRecord& planet, uint32_t mineral, const MineralDraws& draws) {
+  planet.*kPlanetSurfaceFields[mineral] = static_cast<uint32_t>(draws.surface.Draw());
+  const DrawRange& core = RandomBelow(100) < draws.usualFrequency ? draws.coreUsual : draws.coreAlternate;
+  planet.*kPlanetCoreFields[mineral] = static_cast<uint32_t>(core.Draw());
+  const uint16_t density = static_cast<uint16_t>(draws.density.Draw());
+  ZM_ASSERT(density >= 1 && density <= 100);
+  planet.*kPlanetDensityFields[mineral] = density;
 }
 
-// Surface, core and density of one mineral, in this order.
-void DrawMineral(uint16_t planet, uint32_t mineral) {
-  const MineralRanges& surface = Settings.PlanetSurfaceRanges;
-  SetPlanetCargo(planet, mineral, static_cast<uint32_t>(DrawBetween(surface[mineral], surface[mineral + 4])));
-  const MineralRanges& core = RandomBelow(100) < Settings.PlanetCoreUsualFrequency[mineral]
-                                  ? Settings.PlanetCoreRangesUsual
-                                  : Settings.PlanetCoreRangesAlternate;
-  SetPlanetCore(planet, mineral, static_cast<uint32_t>(DrawBetween(core[mineral], core[mineral + 4])));
-  const MineralRanges& density = Settings.PlanetDensityRanges;
-  SetPlanetDensity(planet, mineral, static_cast<uint16_t>(DrawBetween(density[mineral], density[mineral + 4])));
-}
+// "%03lu" of every draw 0..999: three decimal digits with leading zeros.
+constexpr std::array<std::array<char, 3>, 1000> kFriendlyCodes = [] {
+  std::array<std::array<char, 3>, 1000> codes{};
+  for (int n = 0; n < 1000; ++n)
+    codes[n] = {static_cast<char>('0' + n / 100), static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+  return codes;
+}();
 
-// The friendly code of a draw 0..999: three decimal digits with leading
-// zeros, as "%03lu" writes them ("007"), without the cost of a formatter.
-void SetDrawnFriendlyCode(uint16_t planet, int32_t draw) {
+void SetDrawnFriendlyCode(PlanetRecord& planet, int32_t draw) {
   ZM_ASSERT(draw >= 0 && draw <= 999);
-  const char code[4] = {static_cast<char>('0' + draw / 100), static_cast<char>('0' + draw / 10 % 10),
-                        static_cast<char>('0' + draw % 10), '\0'};
-  SetPlanetFriendlyCode(planet, code);
+  std::memcpy(planet.FriendlyCode, kFriendlyCodes[draw].data(), sizeof planet.FriendlyCode);
 }
 
-void ClearNatives(uint16_t planet) {
-  SetPlanetNatives(planet, 0);
-  SetPlanetNativeRace(planet, 0);
-  SetPlanetNativeGovernment(planet, 0);
-  SetPlanetNativeTax(planet, 0);
-  SetPlanetNativeHappy(planet, Settings.DefaultNativesHappy);
+void ClearNatives(PlanetRecord& planet, const GenerationRules& rules) {
+  planet.NativeClans = 0;
+  planet.NativeRace = 0;
+  planet.NativeGovernment = 0;
+  planet.NativeTax = 0;
+  planet.NativeHappy = rules.nativeHappy;
 }
 
-void DrawNatives(uint16_t planet, GenerationRules& rules) {
-  if (RandomBelow(100) >= Settings.NativesOnPlanetFrequency) return ClearNatives(planet);
-  uint32_t race = PickWithTotal(Settings.NativeTypeFrequencies, rules.raceWeights);
-  if (race == 0) return ClearNatives(planet);
-  SetPlanetNativeRace(planet, race);
+void DrawNatives(PlanetRecord& planet, GenerationRules& rules) {
+  if (RandomBelow(100) >= Settings.NativesOnPlanetFrequency) return ClearNatives(planet, rules);
+  uint32_t race = Pick(rules.race, Settings.NativeTypeFrequencies);
+  if (race == 0) return ClearNatives(planet, rules);
+  planet.NativeRace = race;
   int64_t natives = static_cast<int64_t>(DrawBetween(Settings.NativeRange[0], Settings.NativeRange[1])) * 1000;
   if (Settings.AdjustPopulations) {
-    int32_t cap = PopulationCap(rules, race, GetPlanetTemperature(planet));
+    const uint16_t temperature = static_cast<uint16_t>(100 - planet.Temperature);  // as GetPlanetTemperature
+    int32_t cap = PopulationCap(rules, race, temperature);
     if (static_cast<double>(cap) < static_cast<double>(natives)) natives = cap;
   }
-  SetPlanetNatives(planet, static_cast<uint32_t>(natives));
-  if (natives == 0) return SetPlanetNativeRace(planet, 0);
-  uint32_t government = PickWithTotal(Settings.NativeGovFrequencies, rules.governmentWeights);
-  if (government == 0) return ClearNatives(planet);
-  SetPlanetNativeGovernment(planet, government);
+  planet.NativeClans = static_cast<uint32_t>(natives) / 100;  // as SetPlanetNatives
+  if (natives == 0) {
+    planet.NativeRace = 0;
+    return;
+  }
+  uint32_t government = Pick(rules.government, Settings.NativeGovFrequencies);
+  if (government == 0) return ClearNatives(planet, rules);
+  planet.NativeGovernment = government;
 }
 
-void GeneratePlanet(uint16_t planet, GenerationRules& rules) {
-  SetPlanetOwner(planet, 0);
-  SetPlanetCargo(planet, CargoColonists, 0);
-  SetPlanetCargo(planet, CargoSupplies, 0);
-  SetPlanetCargo(planet, CargoMegacredits, 0);
+// The fields in the order of their draws, written straight into the record in
+// the forms the setters would store.
+void GeneratePlanet(PlanetRecord& planet, GenerationRules& rules) {
+  planet.Owner = 0;
+  planet.Clans = planet.Supplies = planet.Cash = 0;
   SetDrawnFriendlyCode(planet, RandomBelow(1000));
-  SetPlanetMines(planet, 0);
-  SetPlanetFactories(planet, 0);
-  SetPlanetDefence(planet, 0);
-  SetPlanetTemperature(planet, DrawTemperature(rules));
-  for (uint32_t mineral = CargoNeutronium; mineral <= CargoMolybdenum; ++mineral) DrawMineral(planet, mineral);
-  SetPlanetColonistTax(planet, 0);
-  SetPlanetNativeTax(planet, 0);
-  SetPlanetColonistHappy(planet, Settings.DefaultColonistHappy);
-  SetPlanetNativeHappy(planet, Settings.DefaultNativesHappy);
+  planet.Mines = planet.Factories = planet.Defence = 0;
+  planet.Temperature = static_cast<uint16_t>(100 - DrawTemperature(rules));  // as SetPlanetTemperature
+  for (uint32_t mineral = CargoNeutronium; mineral <= CargoMolybdenum; ++mineral)
+    DrawMineral(planet, mineral, rules.minerals[mineral]);
+  planet.ColonistTax = 0;
+  planet.NativeTax = 0;
+  planet.ColonistHappy = rules.colonistHappy;
+  planet.NativeHappy = rules.nativeHappy;
   DrawNatives(planet, rules);
 }
 
@@ -169,10 +228,12 @@ int32_t NativePopulationCap(uint32_t nativeRace, uint16_t temperature) {
 void GeneratePlanets() {
   GenerationRules rules;
   PrepareRules(rules);
-  std::array<bool, kPlanetCount + 1> generated{};
+  std::array<bool, kPlanetCount + 1> generated;
+  MarkExistingPlanets(generated);  // so every planet generated has its slot in use
+  const std::span<PlanetRecord, kPlanetCount> records = EditPlanetRecords();
   for (uint16_t planet = 1; planet <= kPlanetCount; ++planet) {
-    generated[planet] = PlanetPresent[planet] && PlanetExists(planet);
-    if (generated[planet]) GeneratePlanet(planet, rules);
+    generated[planet] = generated[planet] && PlanetPresent[planet];
+    if (generated[planet]) GeneratePlanet(records[planet - 1], rules);
   }
   ComputeCheckValuesOf(generated);
 }

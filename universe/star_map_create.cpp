@@ -7,7 +7,6 @@
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
-#include "universe/distances.h"
 
 namespace {
 
@@ -16,10 +15,6 @@ void CheckRectangle(const MapRectangle& r) {
   FatalError("WraparoundRectangle %u,%u,%u,%u leaves no room for planets: the third value must exceed "
              "the first, and the fourth the second, by at least 2.",
              r.x1, r.y1, r.x2, r.y2);
-}
-
-bool TooClose(const MapRecord& a, const MapRecord& b, int64_t minimumSquared) {
-  return PointDistanceSquared(a.X, a.Y, b.X, b.Y) < minimumSquared;
 }
 
 // Spacing passes until one changes nothing; true when any moved a planet.
@@ -87,26 +82,6 @@ bool ScanRectangle(WorkingMap& map, const MapRectangle& rectangle) {
     }
   }
   return changed;
-}
-
-bool RunSpacingPass(WorkingMap& map, const MapRectangle& rectangle) {
-  const int64_t minimum = Settings.PlanetsMinDistance;
-  const int64_t minimumSquared = minimum * minimum;
-  bool passChanged = false;
-  for (int i = 1; i < kPlanetCount; ++i) {
-    if (!PlanetPresent[i]) continue;
-    for (int j = i + 1; j <= kPlanetCount; ++j) {
-      if (!PlanetPresent[j]) continue;
-      if (TooClose(map[i], map[j], minimumSquared)) {
-        MapPosition position = PlaceInRectangle(rectangle);
-        map[i] = {position.X, position.Y, 0};
-        passChanged = true;
-        break;
-      }
-      if (passChanged) break;  // once changed, only the next present planet counts
-    }
-  }
-  return passChanged;
 }
 
 void BuildStarMap(WorkingMap& map) {

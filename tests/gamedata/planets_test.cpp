@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -270,6 +271,29 @@ TEST_F(PlanetsTest, PlanetExistsFollowsTheWraparoundRectangle) {
   SetWraparound(false);
   for (uint16_t i = 0; i < std::size(cases); ++i) EXPECT_TRUE(PlanetExists(static_cast<uint16_t>(i + 1)));
   for (uint16_t id : {0, 501, 65535}) EXPECT_FALSE(PlanetExists(id));
+}
+
+// The test of all planets at once gives PlanetExists of each: empty slots,
+// positions on and off the store's half-open rectangle, wrap-around on and off.
+TEST_F(PlanetsTest, ExistingPlanetsAtOnceArePlanetExistsOfEach) {
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) {
+    SetStarMapX(id, id % 7 == 0 ? 0 : static_cast<uint16_t>(995 + (id * 37) % 2010));
+    SetStarMapY(id, id % 11 == 0 ? 0 : static_cast<uint16_t>(995 + (id * 53) % 2010));
+  }
+  InitPlanets();
+  for (bool wrap : {true, false}) {
+    SetWraparound(wrap);
+    std::array<bool, kPlanetCount + 1> exists;
+    exists.fill(true);
+    MarkExistingPlanets(exists);
+    EXPECT_FALSE(exists[0]);
+    int missing = 0;
+    for (uint16_t id = 1; id <= kPlanetCount; ++id) {
+      ASSERT_EQ(exists[id], PlanetExists(id)) << id << " wrap " << wrap;
+      missing += !exists[id];
+    }
+    EXPECT_GT(missing, 0);
+  }
 }
 
 // ---- pdata.hst ----

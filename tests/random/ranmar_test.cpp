@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 TEST(Ranmar, PublishedCheckValues) {
@@ -67,4 +68,79 @@ TEST(TimeSeed, SplitsBackIntoItsHalves) {
   // The last second of a leap year still gives a valid seed.
   EXPECT_EQ(TimeSeedFor(59, 59, 23, 365), kMaxSeed);
   EXPECT_EQ(SeedRandom(TimeSeedFor(59, 59, 23, 365)), 0);
+}
+
+// The published generator as it is usually written, in doubles with a
+// branch for every "plus 1 when below 0": the plain form that the block-wise
+// integer generator must follow value for value.
+class PlainRanmar {
+ public:
+  explicit PlainRanmar(int32_t seed) {
+    const int32_t ij = seed % 31328, kl = seed / 31328;
+    int i = (ij / 177) % 177 + 2, j = ij % 177 + 2, k = (kl / 169) % 178 + 1, l = kl % 169;
+    for (double& entry : u_) {
+      double s = 0.0, t = 0.5;
+      for (int bit = 0; bit < 24; ++bit) {
+        const int m = (((i * j) % 179) * k) % 179;
+        i = j;
+        j = k;
+        k = m;
+        l = (53 * l + 1) % 169;
+        if ((l * m) % 64 >= 32) s += t;
+        t *= 0.5;
+      }
+      entry = s;
+    }
+  }
+  double Next() {
+    double value = u_[i97_] - u_[j97_];
+    if (value < 0.0) value += 1.0;
+    u_[i97_] = value;
+    if (--i97_ < 0) i97_ = 96;
+    if (--j97_ < 0) j97_ = 96;
+    c_ -= cd_;
+    if (c_ < 0.0) c_ += cm_;
+    value -= c_;
+    if (value < 0.0) value += 1.0;
+    return value;
+  }
+
+ private:
+  double u_[97];
+  double c_ = 362436.0 / 16777216.0, cd_ = 7654321.0 / 16777216.0, cm_ = 16777213.0 / 16777216.0;
+  int i97_ = 96, j97_ = 32;
+};
+
+// Many blocks of values for seeds at the ends and inside the valid range;
+// RandomBelow of bounds that need every bit of the product (above 2^29 the
+// product rounds), of 0 and of negative bounds.
+TEST(Ranmar, FollowsThePlainGeneratorValueForValue) {
+  const int32_t bounds[] = {1, 2, 7, 100, 101, 500, 1000, 1999, (1 << 29) + 1, 2147483647, 0, -5, -2147483647 - 1};
+  for (int32_t seed : {0, 1, 42, 31327, 31328, 123456789, kMaxSeed}) {
+    PlainRanmar plain(seed);
+    ASSERT_EQ(SeedRandom(seed), 0);
+    for (int draw = 0; draw < 200000; ++draw) {
+      const double expected = plain.Next();
+      if (draw % 3 == 0) {
+        ASSERT_EQ(RANMAR(), expected) << "seed " << seed << " draw " << draw;
+      } else {
+        const int32_t n = bounds[draw % std::size(bounds)];
+        ASSERT_EQ(RandomBelow(n), static_cast<int32_t>(expected * n)) << "seed " << seed << " draw " << draw;
+      }
+    }
+  }
+}
+
+// A refused seed leaves the sequence where it was, as the table stays.
+TEST(Ranmar, RefusedSeedKeepsTheSequenceGoing) {
+  PlainRanmar plain(777);
+  SeedRandom(777);
+  for (int draw = 0; draw < 1500; ++draw) {
+    if (draw == 700) {
+      testing::internal::CaptureStdout();
+      EXPECT_EQ(SeedRandom(-1), 1);
+      testing::internal::GetCapturedStdout();
+    }
+    ASSERT_EQ(RANMAR(), plain.Next()) << draw;
+  }
 }

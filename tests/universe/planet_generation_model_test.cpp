@@ -153,6 +153,7 @@ TEST_F(PlanetGenerationModelTest, PlanetsFollowTheGenerationRules) {
     int32_t nativesFrequency;
     bool noRaceWeights, noGovernmentWeights;
     int32_t fewestNatives, mostNatives;
+    bool unevenWeights = false;  // zeros between weights, the largest totals
   };
   const Case cases[] = {
       {true, 50, 0, 100, true, true, true, 60, false, false, 250, 10000},
@@ -161,6 +162,7 @@ TEST_F(PlanetGenerationModelTest, PlanetsFollowTheGenerationRules) {
       {true, 30, 40, 40, false, true, true, 80, false, false, 250, 10000},   // one temperature only
       {true, 0, 0, 100, true, false, true, 90, true, false, 250, 10000},     // no native race drawn
       {true, 70, 5, 95, true, true, true, 90, false, true, 10, 160000},      // no government drawn
+      {true, 50, 0, 100, true, true, true, 100, false, false, 250, 10000, true},
   };
   for (const Case& c : cases) {
     for (int32_t seed : {3, 99, 2026}) {
@@ -174,6 +176,10 @@ TEST_F(PlanetGenerationModelTest, PlanetsFollowTheGenerationRules) {
       Settings.NativesOnPlanetFrequency = c.nativesFrequency;
       if (c.noRaceWeights) Settings.NativeTypeFrequencies.fill(0);
       if (c.noGovernmentWeights) Settings.NativeGovFrequencies.fill(0);
+      if (c.unevenWeights) {
+        Settings.NativeTypeFrequencies = {0, 1000, 0, 7, 1000, 1000, 1, 1000, 999};
+        Settings.NativeGovFrequencies = {1000, 0, 0, 0, 0, 0, 0, 0, 3};
+      }
       Settings.NativeRange = {c.fewestNatives, c.mostNatives};
       Settings.DefaultColonistHappy = 33;
       Settings.DefaultNativesHappy = -7;

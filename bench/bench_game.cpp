@@ -1,0 +1,43 @@
+#include "bench/bench_game.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/files.h"
+#include "core/messages.h"
+#include "gamedata/datastore.h"
+#include "random/ranmar.h"
+#include "settings/generator_settings.h"
+#include "settings/zconfig.h"
+
+BenchGame::BenchGame(const char* name) {
+  std::string pattern = std::string("/tmp/zenomap-bench-") + name + "-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) FatalError("Cannot create a directory for the benchmark.");
+  directory_ = pattern;
+  quiet_ = std::fopen("/dev/null", "w");
+  SetConsoleStream(quiet_);
+  DataStoreInit();
+  SetAllDefaults();
+  Enter();
+}
+
+BenchGame::~BenchGame() {
+  DataStoreExit();
+  SetConsoleStream(nullptr);
+  if (quiet_ != nullptr) std::fclose(quiet_);
+  std::error_code ignored;
+  std::filesystem::remove_all(directory_, ignored);
+}
+
+void BenchGame::Enter(const RunOptions& options) const {
+  GameDirectory = directory_;
+  RootDirectory = ZENOMAP_DATA_DIR;
+  Settings = GeneratorSettings{};
+  Options = options;
+  const auto& r = Settings.WraparoundRectangle;
+  WrapWidth = r[2] - r[0] + Settings.BorderWidth;
+  WrapHeight = r[3] - r[1] + Settings.BorderWidth;
+  SeedRandom(42);
+}

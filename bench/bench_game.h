@@ -1,0 +1,26 @@
+// A game directory below /tmp for benchmarks: the default settings, the
+// bundled data as root directory, the console dropped and the data store
+// started while the object lives. The directory goes with the object.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "settings/run_options.h"
+
+class BenchGame {
+ public:
+  explicit BenchGame(const char* name = "game");
+  ~BenchGame();
+  BenchGame(const BenchGame&) = delete;
+  BenchGame& operator=(const BenchGame&) = delete;
+
+  // This game's directory current again with the default settings, the
+  // options, the wrap periods the run sequence derives and seed 42.
+  void Enter(const RunOptions& options = RunOptions{}) const;
+  const std::string& directory() const { return directory_; }
+
+ private:
+  std::string directory_;
+  FILE* quiet_ = nullptr;
+};

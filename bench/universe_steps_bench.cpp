@@ -1,0 +1,100 @@
+// The steps whose cost the instruction counts of bench/instructions follow,
+// timed one by one with the default settings on the bundled data: one draw,
+// the star map without its files, the map analysis after the load, one
+// homeworld search on hard settings and the minefield files.
+// Run: build/bench/zenomap_bench --benchmark_filter=Step
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_game.h"
+#include "gamedata/minefields.h"
+#include "gamedata/planets.h"
+#include "random/ranmar.h"
+#include "settings/generator_settings.h"
+#include "universe/homeworld_checks.h"
+#include "universe/homeworld_search.h"
+#include "universe/map_analysis.h"
+#include "universe/neighbour_lists.h"
+#include "universe/planet_generation.h"
+#include "universe/star_map_create.h"
+
+namespace {
+
+// The game of the steps: the map of the first map attempt of seed 42,
+// created and analysed once.
+class StepGame {
+ public:
+  static StepGame& Get() {
+    static StepGame game;
+    return game;
+  }
+  // Default settings and seed 42 again.
+  void Reset() { game_.Enter(); }
+
+ private:
+  StepGame() : game_("steps") {
+    SetAllMapCandidates();
+    CreateStarMap();
+    AnalyseMap();
+  }
+  BenchGame game_;
+};
+
+void BM_StepRandomBelow(benchmark::State& state) {
+  SeedRandom(42);
+  for (auto _ : state) benchmark::DoNotOptimize(RandomBelow(500));
+}
+BENCHMARK(BM_StepRandomBelow);
+
+// The star map of seed 42 with the default settings, without its files.
+void BM_StepBuildStarMap(benchmark::State& state) {
+  StepGame::Get().Reset();
+  WorkingMap map{};
+  for (auto _ : state) {
+    SeedRandom(42);
+    BuildStarMap(map);
+    benchmark::DoNotOptimize(map.data());
+  }
+}
+BENCHMARK(BM_StepBuildStarMap)->Unit(benchmark::kMicrosecond);
+
+// The map analysis after the global-data load: present planets, the
+// distance table, the neighbour lists and the near and far counts.
+void BM_StepAnalyseLoadedMap(benchmark::State& state) {
+  StepGame::Get().Reset();
+  for (auto _ : state) {
+    MarkPresentPlanets();
+    FillDistanceTable();
+    BuildNeighbourLists(SearchReachSquared());
+    CountNearFarPlanets();
+    benchmark::DoNotOptimize(DistanceTable.data());
+  }
+}
+BENCHMARK(BM_StepAnalyseLoadedMap)->Unit(benchmark::kMicrosecond);
+
+// One search with HomeworldsRadius 550, where eleven homeworlds do not fit
+// and the search draws until MaxHWCounter refusals.
+void BM_StepHardHomeworldSearch(benchmark::State& state) {
+  StepGame& game = StepGame::Get();
+  game.Reset();
+  MarkPresentPlanets();
+  FillDistanceTable();
+  BuildNeighbourLists(SearchReachSquared());
+  CountNearFarPlanets();
+  SetAllMapCandidates();
+  CheckMapCandidates();
+  InitPlanets();
+  GeneratePlanets();
+  CheckPlanetCandidates(CountHomeworldsNeeded());
+  Settings.HomeworldsRadius = 550;
+  for (auto _ : state) benchmark::DoNotOptimize(SearchHomeworlds());
+}
+BENCHMARK(BM_StepHardHomeworldSearch)->Unit(benchmark::kMillisecond);
+
+void BM_StepWriteMinefields(benchmark::State& state) {
+  StepGame::Get().Reset();
+  ClearMinefields();
+  for (auto _ : state) benchmark::DoNotOptimize(WriteMinefields());
+}
+BENCHMARK(BM_StepWriteMinefields)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The spacing pass against the all-pairs walk it replaces, on random
+// crowded maps with and without wrap-around: pass by pass both must move the
+// same planets to the same places and leave the generator at the same draw.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "random/ranmar.h"
+#include "star_map_test_support.h"
+#include "universe/distances.h"
+#include "universe/star_map_create.h"
+
+namespace {
+
+// The walk as the rule states it: i = 1..499 over present planets, each
+// compared with every present j after it until one is too close; once a
+// planet was moved, each later i only with the first present j after it.
+bool PlainSpacingPass(WorkingMap& map, const MapRectangle& rectangle) {
+  const int64_t minimum = Settings.PlanetsMinDistance;
+  bool changed = false;
+  for (int i = 1; i < kPlanetCount; ++i) {
+    if (!PlanetPresent[i]) continue;
+    for (int j = i + 1; j <= kPlanetCount; ++j) {
+      if (!PlanetPresent[j]) continue;
+      if (PointDistanceSquared(map[i].X, map[i].Y, map[j].X, map[j].Y) < minimum * minimum) {
+        const MapPosition position = PlaceInRectangle(rectangle);
+        map[i] = {position.X, position.Y, 0};
+        changed = true;
+        break;
+      }
+      if (changed) break;
+    }
+  }
+  return changed;
+}
+
+struct SpacingCase {
+  bool wrap;
+  int32_t border;
+  int32_t minimum;
+  MapRectangle rectangle;
+  int32_t clusters;      // planets gather around this many points
+  int32_t present;       // in 100 planets
+  bool outside;          // a few present planets off the rectangle
+  int32_t periodChange;  // added to the wrap periods the settings give
+};
+
+const SpacingCase kCases[] = {
+    {false, 0, 6, {1000, 1000, 3000, 3000}, 500, 100, false, 0},
+    {true, 0, 6, {1000, 1000, 3000, 3000}, 500, 100, false, 0},
+    {true, 0, 30, {1000, 1000, 3000, 3000}, 40, 80, false, 0},
+    {false, 0, 30, {1000, 1000, 3000, 3000}, 40, 80, false, 0},
+    {true, 13, 50, {1000, 1000, 3000, 3000}, 12, 60, false, 0},
+    {true, 1000, 75, {900, 1200, 3100, 2900}, 30, 90, false, 0},
+    {true, 0, 1, {1000, 1000, 1040, 1040}, 5, 100, false, 0},      // planets share positions
+    {true, 0, 40, {1000, 1000, 1100, 1130}, 3, 50, false, 0},      // two cells round each axis
+    {true, 0, 40, {1000, 1000, 1125, 1200}, 3, 50, false, 0},      // three cells
+    {false, 0, 2500, {1000, 1000, 3000, 3000}, 20, 30, false, 0},  // one cell
+    {true, 5, 20, {1000, 1000, 3000, 3000}, 20, 70, true, 0},      // off the rectangle: all pairs
+    {false, 0, 20, {1000, 1000, 3000, 3000}, 20, 70, true, 0},
+    {true, 0, 20, {1000, 1000, 3000, 3000}, 20, 70, false, -300},  // periods below the rectangle
+    {true, 0, 20, {1000, 1000, 3000, 3000}, 20, 70, false, 5000},
+};
+
+// Planets around a few points (with the seams' sides among them), the
+// present ones strictly inside the rectangle unless the case puts a few
+// outside.
+void PlaceCrowdedMap(WorkingMap& map, const SpacingCase& c) {
+  const MapRectangle& r = c.rectangle;
+  std::vector<MapPosition> centres;
+  for (int32_t k = 0; k < c.clusters; ++k) {
+    const bool seam = RandomBelow(4) == 0;
+    centres.push_back({static_cast<uint16_t>(seam ? r.x2 - 1 : r.x1 + 1 + RandomBelow(r.x2 - r.x1 - 1)),
+                       static_cast<uint16_t>(r.y1 + 1 + RandomBelow(r.y2 - r.y1 - 1))});
+  }
+  for (int id = 1; id <= kPlanetCount; ++id) {
+    PlanetPresent[id] = RandomBelow(100) < c.present;
+    const MapPosition& centre = centres[RandomBelow(c.clusters)];
+    const int32_t spread = 2 * c.minimum + 1;
+    int32_t x = centre.X - c.minimum + RandomBelow(spread), y = centre.Y - c.minimum + RandomBelow(spread);
+    if (RandomBelow(3) == 0) x = RandomBelow(2) == 0 ? r.x1 + 1 + RandomBelow(3) : r.x2 - 1 - RandomBelow(3);
+    x = std::clamp<int32_t>(x, r.x1 + 1, r.x2 - 1);
+    y = std::clamp<int32_t>(y, r.y1 + 1, r.y2 - 1);
+    if (c.outside && RandomBelow(40) == 0) x = RandomBelow(2) == 0 ? r.x1 : r.x2 + RandomBelow(30);
+    map[id] = {static_cast<uint16_t>(x), static_cast<uint16_t>(y), 0};
+  }
+  PlanetPresent[0] = false;
+}
+
+using SpacingModel = GeneratorTest;
+
+TEST_F(SpacingModel, PassesMoveThePlanetsOfTheAllPairsWalk) {
+  for (const SpacingCase& c : kCases) {
+    for (int32_t seed : {3, 1999, 65537}) {
+      SCOPED_TRACE(testing::Message() << "wrap " << c.wrap << " border " << c.border << " minimum " << c.minimum
+                                      << " x2 " << c.rectangle.x2 << " seed " << seed);
+      Settings = GeneratorSettings{};
+      Settings.AllowWraparoundMap = c.wrap;
+      Settings.BorderWidth = c.border;
+      Settings.PlanetsMinDistance = c.minimum;
+      WrapWidth = c.rectangle.x2 - c.rectangle.x1 + c.border + c.periodChange;
+      WrapHeight = c.rectangle.y2 - c.rectangle.y1 + c.border + c.periodChange;
+      SeedRandom(seed);
+      WorkingMap fast{};
+      PlaceCrowdedMap(fast, c);
+      WorkingMap plain = fast;
+      int passes = 0;
+      for (bool moved = true; moved && passes < 60; ++passes) {
+        SeedRandom(seed + passes);
+        moved = PlainSpacingPass(plain, c.rectangle);
+        const int32_t plainNext = RandomBelow(1 << 30);
+        SeedRandom(seed + passes);
+        ASSERT_EQ(RunSpacingPass(fast, c.rectangle), moved) << "pass " << passes;
+        ASSERT_EQ(RandomBelow(1 << 30), plainNext) << "pass " << passes << ": another number of draws";
+        for (int id = 1; id <= kPlanetCount; ++id) {
+          ASSERT_EQ(fast[id].X, plain[id].X) << "pass " << passes << " planet " << id;
+          ASSERT_EQ(fast[id].Y, plain[id].Y) << "pass " << passes << " planet " << id;
+          ASSERT_EQ(fast[id].Unused, plain[id].Unused) << "pass " << passes << " planet " << id;
+        }
+      }
+      EXPECT_GT(passes, 1) << "no planet was ever moved";
+    }
+  }
+}
+
+// Few planets, some of them put next to another at a distance just below,
+// at or just above the minimum, in any direction and across the seams, on
+// rectangles a few cells wide: the first crowded planet must be found
+// wherever the cell borders fall.
+TEST_F(SpacingModel, PairsNearTheMinimumAreFoundWhereverTheCellsEnd) {
+  SeedRandom(8080);
+  for (int trial = 0; trial < 3000; ++trial) {
+    Settings = GeneratorSettings{};
+    Settings.AllowWraparoundMap = RandomBelow(2) == 0;
+    Settings.BorderWidth = RandomBelow(3) == 0 ? RandomBelow(30) : 0;
+    Settings.PlanetsMinDistance = 5 + RandomBelow(60);
+    const int32_t m = Settings.PlanetsMinDistance;
+    const uint16_t width = static_cast<uint16_t>(m * (1 + RandomBelow(6)) + RandomBelow(m));
+    const uint16_t height = static_cast<uint16_t>(m * (1 + RandomBelow(6)) + RandomBelow(m));
+    const MapRectangle r = {1000, 2000, static_cast<uint16_t>(1000 + width + 2), static_cast<uint16_t>(2000 + height + 2)};
+    WrapWidth = r.x2 - r.x1 + Settings.BorderWidth;
+    WrapHeight = r.y2 - r.y1 + Settings.BorderWidth;
+    SCOPED_TRACE(testing::Message() << "trial " << trial << " wrap " << Settings.AllowWraparoundMap << " minimum " << m
+                                    << " rectangle " << width << "x" << height);
+    PlanetPresent.fill(false);
+    WorkingMap map{};
+    const auto inside = [](int32_t v, uint16_t low, uint16_t high) {
+      const int32_t room = high - low - 1;
+      return static_cast<uint16_t>(low + 1 + ((v - low - 1) % room + room) % room);
+    };
+    for (int k = 0; k < 12; ++k) {
+      int id = 1 + RandomBelow(kPlanetCount);
+      while (PlanetPresent[id]) id = id % kPlanetCount + 1;
+      PlanetPresent[id] = true;
+      map[id] = {static_cast<uint16_t>(r.x1 + 1 + RandomBelow(r.x2 - r.x1 - 1)),
+                 static_cast<uint16_t>(r.y1 + 1 + RandomBelow(r.y2 - r.y1 - 1)), 0};
+      if (k == 0 || RandomBelow(2) == 0) continue;
+      // Next to a present planet: dx, dy with dx^2 + dy^2 near m^2.
+      int other = 1 + RandomBelow(kPlanetCount);
+      while (!PlanetPresent[other] || other == id) other = other % kPlanetCount + 1;
+      const int32_t dx = RandomBelow(m + 1), target = m * m - 2 + RandomBelow(5);
+      int32_t dy = 0;
+      while ((dy + 1) * (dy + 1) + dx * dx <= target) ++dy;
+      const int32_t sx = RandomBelow(2) == 0 ? 1 : -1, sy = RandomBelow(2) == 0 ? 1 : -1;
+      map[id].X = inside(map[other].X + sx * dx, r.x1, r.x2);
+      map[id].Y = inside(map[other].Y + sy * dy, r.y1, r.y2);
+    }
+    WorkingMap plain = map;
+    SeedRandom(trial);
+    const bool moved = PlainSpacingPass(plain, r);
+    const int32_t plainNext = RandomBelow(1 << 30);
+    SeedRandom(trial);
+    ASSERT_EQ(RunSpacingPass(map, r), moved);
+    ASSERT_EQ(RandomBelow(1 << 30), plainNext);
+    for (int id = 1; id <= kPlanetCount; ++id) {
+      ASSERT_EQ(map[id].X, plain[id].X) << id;
+      ASSERT_EQ(map[id].Y, plain[id].Y) << id;
+    }
+  }
+}
+
+}  // namespace
