@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/messages.h"
+#include "core/progress_line.h"
 #include "core/staging.h"
 
 namespace {
@@ -45,6 +46,7 @@ void ReportInterrupt(int number) {
 
 void OnInterrupt(int number) {
   DiscardStagingFromSignal();
+  WipeProgressLineFromSignal();
   ReportInterrupt(number);
   // End by the signal itself, so that whoever started the run sees it.
   signal(number, SIG_DFL);
