@@ -16,5 +16,9 @@ void WriteOut();                // 17.8 the host's data files
 // 17.9: the empty nextturn.hst in the game directory; a failure to create or
 // close it stops the run.
 void CreateNextTurnMarker();
-void SendGreetings();           // 17.10 with MessagesEnabled
+// 17.10 with MessagesEnabled: the greeting, then the message files are
+// finished (a failure to write them stops the run).
+void SendGreetings();
+// 17.10a: the staged files replace the game's (core/staging.h).
+void ReplaceGameFiles();
 void ShowFinalReports();        // 17.12 the reports switched on
