@@ -1,8 +1,10 @@
 // The whole SVG document: header, definitions, the map layers in drawing
 // order, the legend, the notes and the fairness table.
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
+#include <string_view>
 
+#include "core/integer_reader.h"
 #include "tools/zenoview/svg_parts.h"
 #include "tools/zenoview/svg_text.h"
 
@@ -79,5 +81,7 @@ std::string RenderUniverseSvg(const UniverseView& view, const PictureOptions& op
 int PictureHeight(const std::string& svg) {
   const std::string key = "viewBox=\"0 0 " + std::to_string(kPictureWidth) + " ";
   const std::size_t at = svg.find(key);
-  return at == std::string::npos ? 0 : std::atoi(svg.c_str() + at + key.size());
+  if (at == std::string::npos) return 0;
+  const std::optional<IntegerRead> height = ReadInteger(std::string_view(svg).substr(at + key.size()), kLeadingInt32);
+  return height ? static_cast<int>(height->value) : 0;
 }
