@@ -22,41 +22,41 @@ namespace {
 constexpr const char* kNextTurnFileName = "nextturn.hst";
 }  // namespace
 
-void ReportRestarts() { PrintRestartCounts(); }
+void ReportRestarts(const UniverseUnderConstruction& universe) { PrintRestartCounts(universe.Counters); }
 
 void InitializePlayers() {
   PrintInfo("Initializing Players...");
   SetPlayersAndPasswords();
 }
 
-void InitializeHomePlanets() {
+void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players) {
   PrintInfo("Initializing HomePlanets...");
-  AssignHomePlanets();
-  ChooseBasePlanets();
-  SetUpHomePlanets();
+  AssignHomePlanets(universe, players, Settings);
+  ChooseBasePlanets(universe, players, Settings);
+  SetUpHomePlanets(universe, players, Settings);
 }
 
-void InitializeBases() {
+void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlanets& players) {
   PrintInfo("Initializing Bases...");
-  CreateStarbases();
+  CreateStarbases(universe, players, Settings);
 }
 
-void InitializeShips() {
+void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players) {
   if (!Settings.FreeShips) return;
   PrintInfo("Initializing Ships...");
-  CreateFreeShips();
+  CreateFreeShips(universe, players, Settings);
 }
 
-void InitializeWormholes() {
+void InitializeWormholes(const UniverseUnderConstruction& universe) {
   if (!Options.WormholesEnabled || !Settings.CreateWormholes) return;
   PrintInfo("Initializing Wormholes...");
-  GenerateWormholes();
+  GenerateWormholes(universe, Settings);
 }
 
-void InitializeIonStorms() {
+void InitializeIonStorms(const UniverseUnderConstruction& universe) {
   if (Settings.CreateIonStorms) PrintInfo("Initializing Ion Storms...");
-  GenerateIonStorms();
-  WriteReferenceFile();
+  GenerateIonStorms(universe, Settings);
+  WriteReferenceFile(universe.ChosenHomeworld, Settings);
 }
 
 void WriteOut() {
@@ -78,28 +78,30 @@ void SendGreetings() {
     if (Settings.RaceIsPlaying[player]) SendPlayerMessage(player, greeting.c_str());
 }
 
-void ShowFinalReports() {
+void ShowFinalReports(UniverseUnderConstruction& universe) {
   if (Options.ShowStatistics) {
     UniverseStatistics statistics;
-    ComputeUniverseStatistics(statistics);
-    PrintUniverseStatistics(statistics);
+    ComputeUniverseStatistics(statistics, universe, Settings, Options);
+    PrintUniverseStatistics(statistics, Settings, universe.PlanetsNumber);
   }
-  if (Options.ShowSearchStatistics) PrintHomeworldCheckStatistics(HomeworldCheckStatistics());
-  if (Options.ShowPlanetIds) PrintPlayerPlanetIds();
-  if (Options.ShowPlayerCounts) PrintPlayerCounts();
+  if (Options.ShowSearchStatistics)
+    PrintHomeworldCheckStatistics(HomeworldCheckStatistics(universe, Settings), Settings, universe.PlanetsNumber);
+  if (Options.ShowPlanetIds) PrintPlayerPlanetIds(universe, Settings);
+  if (Options.ShowPlayerCounts) PrintPlayerCounts(universe, Settings);
 }
 
-void SetUpAndWriteGame() {
-  ReportRestarts();
+void SetUpAndWriteGame(UniverseUnderConstruction& universe) {
+  PlayerPlanets players;
+  ReportRestarts(universe);
   InitializePlayers();
-  InitializeHomePlanets();
-  InitializeBases();
-  InitializeShips();
-  InitializeWormholes();
-  InitializeIonStorms();
+  InitializeHomePlanets(universe, players);
+  InitializeBases(universe, players);
+  InitializeShips(universe, players);
+  InitializeWormholes(universe);
+  InitializeIonStorms(universe);
   WriteOut();
   CreateNextTurnMarker();
   SendGreetings();
   PrintInfo("Mastering done.");
-  ShowFinalReports();
+  ShowFinalReports(universe);
 }

@@ -13,8 +13,6 @@
 #include "core/memory.h"
 #include "core/messages.h"
 #include "gamedata/datastore.h"
-#include "players/home_planets.h"
-#include "players/starbases_setup.h"
 #include "random/ranmar.h"
 #include "settings/check_settings.h"
 #include "settings/generator_reader.h"
@@ -22,23 +20,16 @@
 #include "settings/run_options.h"
 #include "settings/templates.h"
 #include "settings/zconfig.h"
-#include "universe/construction.h"
 #include "universe/map_mask.h"
+#include "universe/universe_under_construction.h"
 
 namespace {
 constexpr const char* kLogFileName = "zenomap.log";
 FILE* logFile = nullptr;
 }  // namespace
 
-void StopAtMissingStage(int step, const char* stage) {
-  FatalError("Step %d of the run (%s) is not part of this build yet; the run stops here.", step, stage);
-}
-
 void EmptyGlobalTables() {
   ResetTemplateTables();
-  ResetConstructionCounters();
-  ResetHomePlanets();
-  ResetBasePlanets();
   GameDirectory = ".";
   RootDirectory = ".";
 }
@@ -93,12 +84,6 @@ void LoadRequestedMask() {
 
 void FillHomePlanetTemplates() { FillDefaultHomePlanets(); }
 
-void ComputeWrapPeriods() {
-  const SettingsRectangle& rectangle = Settings.WraparoundRectangle;
-  WrapWidth = rectangle[2] - rectangle[0] + Settings.BorderWidth;
-  WrapHeight = rectangle[3] - rectangle[1] + Settings.BorderWidth;
-}
-
 void SeedGenerator() {
   const int32_t seed = Options.SeedGiven ? Options.Seed : TimeSeed();
   if (SeedRandom(seed) != 0) {
@@ -108,8 +93,6 @@ void SeedGenerator() {
   }
   PrintInfo("Random seed is %ld", static_cast<long>(seed));
 }
-
-void BuildUniverse() { ConstructTheUniverse(); }
 
 void ShowRunTime(std::time_t start) {
   const long elapsed = static_cast<long>(std::time(nullptr) - start);
@@ -143,11 +126,11 @@ int RunZenomap(int argc, char** argv) {
   CheckSettingsConsistency();      // 10
   LoadRequestedMask();             // 11
   FillHomePlanetTemplates();       // 12
-  ComputeWrapPeriods();            // 13
   SeedGenerator();                 // 14
   const std::time_t start = std::time(nullptr);  // 15
-  BuildUniverse();                 // 16
-  if (!Options.TestMode) SetUpAndWriteGame();  // 17 (test mode goes on at 19)
+  UniverseUnderConstruction universe(Settings);
+  RunConstruction(universe);       // 16
+  if (!Options.TestMode) SetUpAndWriteGame(universe);  // 17 (test mode goes on at 19)
   ShowRunTime(start);              // 19
   EndRun();                        // 20
   return 0;

@@ -32,21 +32,15 @@ void CheckSettingsConsistency();
 void LoadRequestedMask();
 // Step 12: home planet templates not given receive DefaultHomePlanet.
 void FillHomePlanetTemplates();
-// Step 13: WrapWidth and WrapHeight from WraparoundRectangle and BorderWidth.
-void ComputeWrapPeriods();
 // Step 14: seeds the generator with Options.Seed (-s) or the time seed and
 // prints "Random seed is %ld". A seed outside 0..942408895 stops the run
 // with "Random seed %ld is out of range." after RMARIN's two lines.
 void SeedGenerator();
-// Step 16: the construction (the map-manipulative path or the driver, which
-// also runs the test mode).
-void BuildUniverse();
+// Step 16 (app/construction_steps.h): RunConstruction, into the universe
+// the run owns (its wrap periods from WraparoundRectangle and BorderWidth).
 // Step 17 (app/game_setup.h): SetUpAndWriteGame.
 // Step 19: with RunTimeShown, "Total run time :  %02d:%02d" since start.
 void ShowRunTime(std::time_t start);
 // Step 20: closes the log and ends the data store. A log that could not be
 // written completely gives a warning on the console; the run still succeeds.
 void EndRun();
-
-// Stops the run at a stage this build does not contain yet, naming the step.
-[[noreturn]] void StopAtMissingStage(int step, const char* stage);
