@@ -22,8 +22,6 @@ namespace {
 constexpr const char* kNextTurnFileName = "nextturn.hst";
 }  // namespace
 
-void ReportRestarts(const UniverseUnderConstruction& universe) { PrintRestartCounts(universe.Counters); }
-
 void InitializePlayers() {
   PrintInfo("Initializing Players...");
   SetPlayersAndPasswords();
@@ -92,7 +90,7 @@ void ShowFinalReports(UniverseUnderConstruction& universe) {
 
 void SetUpAndWriteGame(UniverseUnderConstruction& universe) {
   PlayerPlanets players;
-  ReportRestarts(universe);
+  PrintRestartCounts(universe.Counters);
   InitializePlayers();
   InitializeHomePlanets(universe, players);
   InitializeBases(universe, players);

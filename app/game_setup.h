@@ -9,20 +9,26 @@
 // The parts of step 17, in order.
 void SetUpAndWriteGame(UniverseUnderConstruction& universe);
 
-void ReportRestarts(const UniverseUnderConstruction& universe);  // 17.1 counters above 1
-void InitializePlayers();                                          // 17.2 active flags and passwords
-// 17.3: the home planets and the bases of every race chosen into players.
+// 17.1: PrintRestartCounts (app/construction_steps.h).
+// 17.2: active flags and passwords.
+void InitializePlayers();
+// 17.3: the home planets and the bases of every race, chosen into players.
 void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players);
-void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlanets& players);  // 17.4
-// 17.5 with FreeShips
+// 17.4: the starbases.
+void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlanets& players);
+// 17.5: with FreeShips, the free ships.
 void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players);
-void InitializeWormholes(const UniverseUnderConstruction& universe);  // 17.6 with -w not given and CreateWormholes
-void InitializeIonStorms(const UniverseUnderConstruction& universe);  // 17.7 ion storms and reference file
-void WriteOut();                // 17.8 the host's data files
+// 17.6: with -w not given and CreateWormholes, the wormholes.
+void InitializeWormholes(const UniverseUnderConstruction& universe);
+// 17.7: ion storms and the reference file.
+void InitializeIonStorms(const UniverseUnderConstruction& universe);
+// 17.8: the host's data files.
+void WriteOut();
 // 17.9: the empty nextturn.hst in the game directory; a failure to create or
 // close it stops the run.
 void CreateNextTurnMarker();
-void SendGreetings();           // 17.10 with MessagesEnabled
-// 17.12 the reports switched on (the statistics recompute the universe's
+// 17.10: with MessagesEnabled, the greeting.
+void SendGreetings();
+// 17.12: the reports switched on (the statistics recompute the universe's
 // check values).
 void ShowFinalReports(UniverseUnderConstruction& universe);

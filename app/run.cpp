@@ -67,22 +67,16 @@ void SelectHostGeneration() {
   ShipLimit = 500;
 }
 
-void ReadHostConfiguration() { ReadHostConfig(); }
-
 void ReadSettingsFile() {
   PrintInfo("Reading file : %s, section : %%ZENOMAP", Options.SettingsFileName.c_str());
   ReadGeneratorSettings();
 }
-
-void CheckSettingsConsistency() { CheckSettings(); }
 
 void LoadRequestedMask() {
   if (!Options.MaskRequested) return;
   PrintInfo("Reading map mask file : %s", Options.MaskFileName.c_str());
   LoadMapMask(Options.MaskFileName.c_str());
 }
-
-void FillHomePlanetTemplates() { FillDefaultHomePlanets(); }
 
 void SeedGenerator() {
   const int32_t seed = Options.SeedGiven ? Options.Seed : TimeSeed();
@@ -121,14 +115,14 @@ int RunZenomap(int argc, char** argv) {
   PrintTitle();                    // 5
   ShowCommandLineStrings(argc, argv);  // 6
   SelectHostGeneration();          // 7
-  ReadHostConfiguration();         // 8
+  ReadHostConfig();                // 8
   ReadSettingsFile();              // 9
-  CheckSettingsConsistency();      // 10
+  CheckSettings();                 // 10
   LoadRequestedMask();             // 11
-  FillHomePlanetTemplates();       // 12
+  FillDefaultHomePlanets();        // 12
+  UniverseUnderConstruction universe(Settings);  // 13
   SeedGenerator();                 // 14
   const std::time_t start = std::time(nullptr);  // 15
-  UniverseUnderConstruction universe(Settings);
   RunConstruction(universe);       // 16
   if (!Options.TestMode) SetUpAndWriteGame(universe);  // 17 (test mode goes on at 19)
   ShowRunTime(start);              // 19

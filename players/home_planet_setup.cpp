@@ -64,7 +64,8 @@ void ApplyPlanetTemplate(const GeneratorSettings& settings, uint16_t id, const P
     ClearHomePlanetNatives(settings, id);  // also where every weight of the draw is 0
   }
   // Any other value: no PLANETk given, the generated natives stay.
-  if (settings.NoAmorphousOnHomePlanets && GetPlanetNativeRace(id) == 5) ClearHomePlanetNatives(settings, id);
+  if (settings.NoAmorphousOnHomePlanets && GetPlanetNativeRace(id) == NativeAmorphous)
+    ClearHomePlanetNatives(settings, id);
 }
 
 void SetUpHomePlanet(const GeneratorSettings& settings, int player, int position, uint16_t id) {

@@ -14,6 +14,13 @@ namespace {
 
 constexpr char kGreyFile[] = "grey.hst";
 constexpr char kReferenceFile[] = "refdata.hst";
+// grey.hst starts with 500 zero words, then a record of eight words per
+// storm slot.
+constexpr uint16_t kGreyLeadingWords = 500;
+constexpr uint16_t kStormRecordWords = 8;
+constexpr uint16_t kStormRecordsWords = kIonStormSlots * kStormRecordWords;
+// refdata.hst: three words, a homeworld word per player, then zeros.
+constexpr uint16_t kReferenceWords = 83;
 // Centre draws per storm before the run gives up on the spacing rule.
 constexpr int kMaxCentreDraws = 100000;
 
@@ -77,9 +84,9 @@ bool WriteZeroWords(FILE* file, uint16_t count) {
 bool WriteStormRecords(FILE* file, const IonStormTable& storms) {
   for (int slot = 1; slot <= kIonStormSlots; ++slot) {
     const IonStorm& s = storms[slot];
-    uint16_t words[8] = {s.X, s.Y, s.Radius, s.Voltage, s.Heading, 0, 0, 0};
+    uint16_t words[kStormRecordWords] = {s.X, s.Y, s.Radius, s.Voltage, s.Heading, 0, 0, 0};
     if (!s.Taken) words[0] = words[1] = words[2] = words[3] = words[4] = 0;
-    if (!WriteWords16(words, 8, file)) return false;
+    if (!WriteWords16(words, kStormRecordWords, file)) return false;
   }
   return true;
 }
@@ -106,12 +113,12 @@ bool ReadFixedFile(const char* name, std::vector<uint16_t>& words, uint16_t coun
 
 void GenerateIonStorms(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
   FileHandle file(OpenForWrite(kGreyFile, InGameDir));
-  bool ok = WriteZeroWords(file.get(), 500);
+  bool ok = WriteZeroWords(file.get(), kGreyLeadingWords);
   if (settings.CreateIonStorms) {
     IonStormTable storms = DrawStorms(universe, settings);
     ok = ok && WriteStormRecords(file.get(), storms);
   } else {
-    ok = ok && WriteZeroWords(file.get(), 400);
+    ok = ok && WriteZeroWords(file.get(), kStormRecordsWords);
   }
   ok = WriteTrailingBlocks(file.get()) && ok;
   StopUnlessWritten(CloseWrittenFile(file) && ok, kGreyFile);
@@ -119,19 +126,19 @@ void GenerateIonStorms(const UniverseUnderConstruction& universe, const Generato
 
 void WriteReferenceFile(const HomeworldIds& homeworlds, const GeneratorSettings& settings) {
   FileHandle file(OpenForWrite(kReferenceFile, InGameDir));
-  uint16_t words[83] = {0, 2, 0};
+  uint16_t words[kReferenceWords] = {0, 2, 0};
   for (int player = 1; player <= kPlayerCount; ++player)
     words[2 + player] = HasHomeworld(settings, player) ? homeworlds[player] : 0;
-  bool ok = WriteWords16(words, 83, file.get());
+  bool ok = WriteWords16(words, kReferenceWords, file.get());
   StopUnlessWritten(CloseWrittenFile(file) && ok, kReferenceFile);
 }
 
 bool ReadIonStormFile(IonStormTable& storms) {
   std::vector<uint16_t> words;
-  if (!ReadFixedFile(kGreyFile, words, 900)) return false;
+  if (!ReadFixedFile(kGreyFile, words, kGreyLeadingWords + kStormRecordsWords)) return false;
   storms = IonStormTable{};
   for (int slot = 1; slot <= kIonStormSlots; ++slot) {
-    const uint16_t* w = &words[500 + 8 * (slot - 1)];
+    const uint16_t* w = &words[kGreyLeadingWords + kStormRecordWords * (slot - 1)];
     IonStorm& s = storms[slot];
     s.X = w[0], s.Y = w[1], s.Radius = w[2], s.Voltage = w[3], s.Heading = w[4];
     s.Taken = s.X != 0 || s.Y != 0 || s.Radius != 0 || s.Voltage != 0;
@@ -141,7 +148,7 @@ bool ReadIonStormFile(IonStormTable& storms) {
 
 bool ReadReferenceFile(HomeworldIds& homeworlds) {
   std::vector<uint16_t> words;
-  if (!ReadFixedFile(kReferenceFile, words, 83)) return false;
+  if (!ReadFixedFile(kReferenceFile, words, kReferenceWords)) return false;
   homeworlds.fill(0);
   for (int player = 1; player <= kPlayerCount; ++player) homeworlds[player] = words[2 + player];
   return true;

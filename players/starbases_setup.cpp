@@ -46,10 +46,10 @@ void CreateHomeworldBase(const GeneratorSettings& settings, uint16_t base, int p
 // Tech level 10 in the area the planet's natives are known for, else 1.
 void AdjustTechsToNatives(uint16_t base) {
   const uint32_t natives = GetPlanetNativeRace(base);
-  SetStarbaseTech(base, TechEngine, natives == 8 ? 10 : 1);
-  SetStarbaseTech(base, TechTorpedo, natives == 9 ? 10 : 1);
-  SetStarbaseTech(base, TechHull, natives == 1 ? 10 : 1);
-  SetStarbaseTech(base, TechBeam, natives == 7 ? 10 : 1);
+  SetStarbaseTech(base, TechEngine, natives == NativeGhipsoldal ? 10 : 1);
+  SetStarbaseTech(base, TechTorpedo, natives == NativeSiliconoid ? 10 : 1);
+  SetStarbaseTech(base, TechHull, natives == NativeHumanoid ? 10 : 1);
+  SetStarbaseTech(base, TechBeam, natives == NativeAmphibian ? 10 : 1);
 }
 
 void CreateFurtherBase(const GeneratorSettings& settings, uint16_t base, int p) {

@@ -11,10 +11,10 @@ uint16_t NativeCashFor(uint32_t nativeRace, uint32_t government, uint32_t native
   if (nativeRace == 0) return 0;
   const long double g = government, n = natives;
   long double rate = ((g * 0.5L + 5) - std::sqrt(n / 10000 / 100)) / 0.85L;
-  if (nativeRace == 4) rate += 11.764705882352942L;
+  if (nativeRace == NativeAvian) rate += 11.764705882352942L;
   long double value = std::trunc((rate * (n / 100) * g + 2500) / 5000);
-  if (nativeRace == 6) value = 2 * value;
-  if (nativeRace == 5) value = 0;
+  if (nativeRace == NativeInsectoid) value = 2 * value;
+  if (nativeRace == NativeAmorphous) value = 0;
   if (value < 0) return 0;
   if (value > 65535) return 65535;
   return static_cast<uint16_t>(value);
@@ -37,8 +37,8 @@ uint32_t CoreThroughRate(uint32_t core, uint32_t rate) {
 
 uint16_t MinableFor(uint32_t core, uint16_t density, uint32_t nativeRace, uint16_t maxMineTurns) {
   if (maxMineTurns == 0 || density == 0) return 0;
-  // density x 20000 / 100 / 100 is exactly 2 x density, doubled for race 3.
-  const uint32_t rate = (nativeRace == 3 ? 4u : 2u) * density;
+  // density x 20000 / 100 / 100 is exactly 2 x density, doubled for reptilians.
+  const uint32_t rate = (nativeRace == NativeReptilian ? 4u : 2u) * density;
   // core / rate > turns in extended precision exactly when core > rate x
   // turns: the two differ by at least 1 / rate, far above the rounding of the
   // quotient. Then the amount is rate x turns, an integer.

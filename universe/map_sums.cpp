@@ -50,9 +50,6 @@ bool FixAxis(WorkingMap& map, const PlanetFlags& present, Coordinate coordinate,
 
 }  // namespace
 
-int32_t SumX(const WorkingMap& map) { return SumOf(map, &MapRecord::X); }
-int32_t SumY(const WorkingMap& map) { return SumOf(map, &MapRecord::Y); }
-
 bool FixCoordinateSums(WorkingMap& map, const PlanetFlags& present, const MapRectangle& r) {
   for (int32_t iteration = 0; iteration < kMaxSumIterations; ++iteration) {
     bool x = FixAxis(map, present, &MapRecord::X, ExpectedSumX, r.x1, r.x2, OffMapX, r);

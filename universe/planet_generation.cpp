@@ -47,8 +47,8 @@ struct GenerationRules {
   bool temperatureTable = false;
   std::array<double, kTemperatures> acceptedUpTo{};
   WeightedPick race, government;
-  // NativePopulationCap by temperature, filled on first use: [1] for native
-  // race 9 (which CrystalsPreferDeserts may favour), [0] for the others.
+  // NativePopulationCap by temperature, filled on first use: [1] for the
+  // siliconoids (whom CrystalsPreferDeserts may favour), [0] for the others.
   std::array<std::array<int32_t, kTemperatures>, 2> cap{};
   std::array<std::array<bool, kTemperatures>, 2> capKnown{};
   int16_t colonistHappy = 0, nativeHappy = 0;  // as the setters store them
@@ -138,7 +138,7 @@ uint16_t DrawTemperature(const GenerationRules& rules) {
 
 int32_t PopulationCap(GenerationRules& rules, uint32_t race, uint16_t temperature) {
   if (temperature >= kTemperatures) return NativePopulationCap(rules.settings, race, temperature);
-  const int deserts = race == 9 ? 1 : 0;
+  const int deserts = race == NativeSiliconoid ? 1 : 0;
   if (!rules.capKnown[deserts][temperature]) {
     rules.cap[deserts][temperature] = NativePopulationCap(rules.settings, race, temperature);
     rules.capKnown[deserts][temperature] = true;
@@ -223,7 +223,7 @@ uint32_t PickWeighted(const NativeRaceValues& weights) { return PickWithTotal(we
 
 int32_t NativePopulationCap(const GeneratorSettings& settings, uint32_t nativeRace, uint16_t temperature) {
   if (!settings.ClimateLimitsPopulation) return 15600000;
-  if (nativeRace == 9 && settings.CrystalsPreferDeserts)
+  if (nativeRace == NativeSiliconoid && settings.CrystalsPreferDeserts)
     return static_cast<int32_t>(static_cast<float>(temperature * 100000.0));
   return static_cast<int32_t>(static_cast<float>(std::sin(temperature * 3.14159 / 100) * 15600000));
 }

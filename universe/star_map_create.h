@@ -99,7 +99,3 @@ void WriteMapFiles(const WorkingMap& map);
 constexpr int32_t kMaxSpacingPasses = 100000;
 constexpr int32_t kMaxRepairCycles = 10000;
 constexpr int32_t kMaxSumIterations = 10000;
-
-// The sum of X (or Y) over all 500 records, as the coordinate-sum step sees it.
-int32_t SumX(const WorkingMap& map);
-int32_t SumY(const WorkingMap& map);

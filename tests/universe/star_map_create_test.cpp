@@ -11,6 +11,18 @@
 
 namespace {
 
+// The sum of X (or Y) over all 500 records, as the coordinate-sum step sees it.
+int32_t SumX(const WorkingMap& map) {
+  int32_t sum = 0;
+  for (int id = 1; id <= kPlanetCount; ++id) sum += map[id].X;
+  return sum;
+}
+int32_t SumY(const WorkingMap& map) {
+  int32_t sum = 0;
+  for (int id = 1; id <= kPlanetCount; ++id) sum += map[id].Y;
+  return sum;
+}
+
 class StarMapTest : public GeneratorTest {
  protected:
   const MapRectangle standard_{1000, 1000, 3000, 3000};
