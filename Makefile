@@ -3,8 +3,15 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Development builds keep their debug information; installs and the package
+# are Release builds (the default of a plain cmake configure).
+BUILD_TYPE ?= RelWithDebInfo
+PACKAGE_BUILD ?= build-package
 
-.PHONY: all build demo test deps clean fuzz bench-instructions
+# cmake runs make itself: its "Entering directory" lines would only repeat.
+MAKEFLAGS += --no-print-directory
+
+.PHONY: all build demo test deps clean fuzz package bench-instructions
 
 all: build
 
@@ -12,7 +19,7 @@ deps:
 	@scripts/install-deps
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -21,16 +28,26 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The libFuzzer targets (clang), in build-fuzz/fuzz/fuzz_<target>.
-fuzz: | deps
+fuzz:
+	@scripts/install-deps fuzz
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DZENOMAP_BUILD_FUZZ=ON -DZENOMAP_BUILD_TESTS=OFF -DZENOMAP_BUILD_BENCH=OFF
 	cmake --build build-fuzz -j $(JOBS)
+
+# The Debian package (a stripped Release build for /usr, the programs in
+# /usr/games), in $(PACKAGE_BUILD)/zenomap_<version>_<architecture>.deb.
+package:
+	@scripts/install-deps package
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF -DZENOMAP_BUILD_BENCH=OFF
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
 
 demo: build
 	scripts/demo $(BUILD)
 
 # Instruction counts of fixed workloads under callgrind, beside their limits.
 bench-instructions: build
+	@scripts/install-deps bench
 	bench/instructions $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(PACKAGE_BUILD)

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "app/data_directory.h"
 #include "app/help_text.h"
 #include "app/option_scanner.h"
 #include "core/files.h"
@@ -115,6 +116,9 @@ void TakePositionalArguments(int argc, char* const* argv, int first) {
     if (position == 1) RootDirectory = argv[index];
     if (position >= 2) FatalError("Too many arguments. Invalid argument #%d - \"%s\"", index, argv[index]);
   }
+  // Without a root directory the installed data stands in for the files
+  // that neither directory holds.
+  if (argc - first < 2) DataDirectory = FindInstalledDataDirectory();
 }
 
 void ParseCommandLine(int argc, char* const* argv) {

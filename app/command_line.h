@@ -34,5 +34,7 @@ std::optional<int32_t> ReadLeadingInteger(const std::string& text);
 
 // Stores the positional arguments argv[first..]: GameDirectory, then
 // RootDirectory; a third one stops the run with "Too many arguments.
-// Invalid argument #%d - \"%s\"" and its index in argv.
+// Invalid argument #%d - \"%s\"" and its index in argv. Without a
+// RootDirectory argument, DataDirectory becomes the installed data directory
+// (app/data_directory.h).
 void TakePositionalArguments(int argc, char* const* argv, int first);

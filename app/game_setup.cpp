@@ -1,11 +1,13 @@
 #include "app/game_setup.h"
 
 #include <string>
+#include <vector>
 
 #include "app/construction_steps.h"
 #include "app/run_steps.h"
 #include "core/files.h"
 #include "core/messages.h"
+#include "core/staging.h"
 #include "players/free_ships.h"
 #include "players/home_planets.h"
 #include "players/ion_storms.h"
@@ -20,6 +22,9 @@
 
 namespace {
 constexpr const char* kNextTurnFileName = "nextturn.hst";
+// Files a new game may lack; an old game's copy goes when the new one has
+// none (wormhole.txt after -w or with CreateWormholes = No).
+const std::vector<std::string> kFilesNotAlwaysWritten = {"wormhole.txt"};
 }  // namespace
 
 void InitializePlayers() {
@@ -70,11 +75,15 @@ void CreateNextTurnMarker() {
 
 void SendGreetings() {
   if (!Options.MessagesEnabled) return;
-  // SendPlayerMessage reports its own failures; the run goes on without them.
+  // SendPlayerMessage reports a message file it must leave as it is and
+  // stops the run when it cannot write one; the run goes on after a report.
   const std::string greeting = GreetingText();
   for (int player = 1; player <= kPlayerCount; ++player)
     if (Settings.RaceIsPlaying[player]) SendPlayerMessage(player, greeting.c_str());
+  if (!CloseMessageFiles()) FatalError("Cannot write message files.");
 }
+
+void ReplaceGameFiles() { CommitStaging(kFilesNotAlwaysWritten); }
 
 void ShowFinalReports(UniverseUnderConstruction& universe) {
   if (Options.ShowStatistics) {
@@ -100,6 +109,7 @@ void SetUpAndWriteGame(UniverseUnderConstruction& universe) {
   WriteOut();
   CreateNextTurnMarker();
   SendGreetings();
+  ReplaceGameFiles();
   PrintInfo("Mastering done.");
   ShowFinalReports(universe);
 }

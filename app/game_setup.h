@@ -27,8 +27,11 @@ void WriteOut();
 // 17.9: the empty nextturn.hst in the game directory; a failure to create or
 // close it stops the run.
 void CreateNextTurnMarker();
-// 17.10: with MessagesEnabled, the greeting.
+// 17.10: with MessagesEnabled, the greeting, then the message files are
+// finished (a failure to write them stops the run).
 void SendGreetings();
+// 17.10a: the staged files replace the game's (core/staging.h).
+void ReplaceGameFiles();
 // 17.12: the reports switched on (the statistics recompute the universe's
 // check values).
 void ShowFinalReports(UniverseUnderConstruction& universe);

@@ -9,9 +9,12 @@
 #include "app/game_setup.h"
 #include "app/help_text.h"
 #include "app/run_steps.h"
+#include "core/fault_plan.h"
 #include "core/files.h"
+#include "core/interrupts.h"
 #include "core/memory.h"
 #include "core/messages.h"
+#include "core/staging.h"
 #include "gamedata/datastore.h"
 #include "random/ranmar.h"
 #include "settings/check_settings.h"
@@ -32,13 +35,20 @@ void EmptyGlobalTables() {
   ResetTemplateTables();
   GameDirectory = ".";
   RootDirectory = ".";
+  DataDirectory.clear();
 }
+
+void TakeGameDirectory() { LockGameDirectory(); }
 
 void OpenLogFile() {
   if (!Options.LogEnabled) return;
-  logFile = OpenForWrite(kLogFileName, InGameDir | TextMode);
+  // The log is written in place, line by line, so that it shows how far a
+  // run got whatever happens to it; it is never staged.
+  logFile = ReplaceForWrite(kLogFileName, InGameDir | TextMode);
   SetLogStream(logFile);
 }
+
+void StartStaging() { BeginStaging(); }
 
 void StartDataStore() {
   DataStoreInit();
@@ -95,6 +105,8 @@ void ShowRunTime(std::time_t start) {
 }
 
 void EndRun() {
+  // Whatever is still staged (the map files of a test-mode run) is not a game.
+  DiscardStaging();
   FILE* log = logFile;
   logFile = nullptr;
   SetLogStream(nullptr);
@@ -104,13 +116,18 @@ void EndRun() {
     PrintWarning("Can't write file '%s'; the log of this run is incomplete.",
                  JoinPath(GameDirectory, kLogFileName).c_str());
   DataStoreExit();
+  UnlockGameDirectory();
 }
 
 int RunZenomap(int argc, char** argv) {
   InstallOutOfMemoryHandler();
+  InstallInterruptHandlers();
+  LoadFaultPlanFromEnvironment();  // a test hook; no plan in normal use
   EmptyGlobalTables();             // 1
   ParseCommandLine(argc, argv);    // 2
+  TakeGameDirectory();             // 2a
   OpenLogFile();                   // 3
+  StartStaging();                  // 3a
   StartDataStore();                // 4
   PrintTitle();                    // 5
   ShowCommandLineStrings(argc, argv);  // 6

@@ -9,9 +9,17 @@
 // directories to ".".
 void EmptyGlobalTables();
 // Step 2: ParseCommandLine (app/command_line.h).
-// Step 3: with LogEnabled, creates zenomap.log in the game directory and
-// makes it the log (a failure to create it stops the run).
+// Step 2a: the lock of the game directory (core/staging.h), taken before the
+// log is touched: a second run stops there, leaving the first run's log
+// and files alone.
+void TakeGameDirectory();
+// Step 3: with LogEnabled, creates zenomap.log in the game directory afresh
+// (a link there is replaced, never written through) and makes it the log;
+// a failure to create it stops the run.
 void OpenLogFile();
+// Step 3a: what an earlier, stopped run left is undone or cleared, and from
+// here on every file written into the game directory is staged.
+void StartStaging();
 // Step 4: starts the data store and sets the host options to their defaults.
 void StartDataStore();
 // Step 5: the title line and an empty line.
@@ -43,6 +51,8 @@ void SeedGenerator();
 // Step 17 (app/game_setup.h): SetUpAndWriteGame.
 // Step 19: with RunTimeShown, "Total run time :  %02d:%02d" since start.
 void ShowRunTime(std::time_t start);
-// Step 20: closes the log and ends the data store. A log that could not be
-// written completely gives a warning on the console; the run still succeeds.
+// Step 20: removes anything still staged (nothing after a normal run, the
+// map files after a test-mode run), closes the log, ends the data store and
+// lets the lock go. A log that could not be written completely gives a
+// warning on the console; the run still succeeds.
 void EndRun();

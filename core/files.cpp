@@ -10,9 +10,12 @@
 
 #include "core/escape.h"
 #include "core/messages.h"
+#include "core/staging.h"
+#include "core/write_streams.h"
 
 std::string GameDirectory = ".";
 std::string RootDirectory = ".";
+std::string DataDirectory;
 
 namespace {
 
@@ -118,6 +121,11 @@ Lookup SearchForReading(const char* name, int flags, ReadAttempt& attempt) {
   return found;
 }
 
+[[noreturn]] void StopAtRefusedFile(const ReadAttempt& attempt) {
+  FatalError("unable to open '%s' for reading: %s", EscapeControlBytes(attempt.path).c_str(),
+             attempt.reason.c_str());
+}
+
 const std::string& WriteDirectory(int flags) {
   return (flags & InGameDir) ? GameDirectory : RootDirectory;
 }
@@ -126,6 +134,13 @@ void CheckWriteFlags(const char* name, int flags) {
   ZM_ASSERT(name != nullptr);
   ZM_ASSERT((flags & (InGameDir | InRootDir)) != 0);
   ZM_ASSERT((flags & InGameThenRoot) == 0);
+}
+
+// While the run stages its game, a game-directory file is written to its
+// staged copy; every other file is written in place.
+FILE* OpenWritable(const char* name, int flags, WriteMode mode) {
+  if ((flags & InGameDir) && StagingActive()) return OpenStagedForWrite(name, mode);
+  return OpenWriteStream(AT_FDCWD, JoinPath(WriteDirectory(flags), name).c_str(), name, mode);
 }
 
 }  // namespace
@@ -140,35 +155,49 @@ std::string JoinPath(const std::string& directory, const char* name) {
 FILE* OpenForRead(const char* name, int flags) {
   ZM_ASSERT(name != nullptr);
   ZM_ASSERT((flags & (InGameDir | InRootDir | InGameThenRoot)) != 0);
+  // A file this run has written already is read from its staged copy.
+  if (flags & (InGameDir | InGameThenRoot))
+    if (FILE* staged = OpenStagedForRead(name)) return staged;
   ReadAttempt attempt;
   const Lookup found = SearchForReading(name, flags, attempt);
-  if (found == Lookup::Refused)
-    FatalError("unable to open '%s' for reading: %s", EscapeControlBytes(attempt.path).c_str(),
-               attempt.reason.c_str());
+  if (found == Lookup::Refused) StopAtRefusedFile(attempt);
   if (found == Lookup::Absent && !(flags & Optional))
     FatalError("unable to open '%s' for reading", EscapeControlBytes(attempt.path).c_str());
   return attempt.stream;
 }
 
+FILE* OpenInDirectory(const std::string& directory, const char* name) {
+  ZM_ASSERT(name != nullptr);
+  ReadAttempt attempt;
+  if (TryDirectory(directory, name, attempt) == Lookup::Refused) StopAtRefusedFile(attempt);
+  return attempt.stream;
+}
+
 FILE* OpenForWrite(const char* name, int flags) {
   CheckWriteFlags(name, flags);
-  std::string mode = (flags & AppendMode) ? "a" : "w";
-  mode += (flags & TextMode) ? "t" : "b";
-  std::string path = JoinPath(WriteDirectory(flags), name);
-  FILE* stream = std::fopen(path.c_str(), mode.c_str());
+  FILE* stream = OpenWritable(name, flags, (flags & AppendMode) ? WriteMode::Append : WriteMode::Truncate);
   if (stream == nullptr)
-    FatalError("unable to open '%s' for writing: %s", path.c_str(), std::strerror(errno));
+    FatalError("unable to open '%s' for writing: %s", JoinPath(WriteDirectory(flags), name).c_str(),
+               std::strerror(errno));
   return stream;
 }
 
 FILE* OpenForUpdate(const char* name, int flags) {
   CheckWriteFlags(name, flags);
-  std::string mode = (flags & ExistingFile) ? "r+" : "w+";
-  mode += (flags & TextMode) ? "t" : "b";
-  std::string path = JoinPath(WriteDirectory(flags), name);
-  FILE* stream = std::fopen(path.c_str(), mode.c_str());
+  FILE* stream = OpenWritable(name, flags, (flags & ExistingFile) ? WriteMode::Update : WriteMode::CreateUpdate);
   if (stream == nullptr && !(flags & Optional))
-    FatalError("unable to open '%s' for update: %s", path.c_str(), std::strerror(errno));
+    FatalError("unable to open '%s' for update: %s", JoinPath(WriteDirectory(flags), name).c_str(),
+               std::strerror(errno));
+  return stream;
+}
+
+FILE* ReplaceForWrite(const char* name, int flags) {
+  CheckWriteFlags(name, flags);
+  const std::string path = JoinPath(WriteDirectory(flags), name);
+  FILE* stream = nullptr;
+  if (unlink(path.c_str()) == 0 || errno == ENOENT)
+    stream = OpenWriteStream(AT_FDCWD, path.c_str(), name, WriteMode::Truncate, O_EXCL | O_NOFOLLOW, false);
+  if (stream == nullptr) FatalError("unable to open '%s' for writing: %s", path.c_str(), std::strerror(errno));
   return stream;
 }
 

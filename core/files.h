@@ -1,5 +1,5 @@
 // File access in the game and root directories. Every file of the system is
-// opened through these three operations, which join a directory and a name
+// opened through these operations, which join a directory and a name
 // ("%s/%s"), pick the open mode from the flags and either stop the run or
 // return nothing when the file cannot be opened.
 #pragma once
@@ -10,6 +10,9 @@
 
 extern std::string GameDirectory;  // "." until the command line sets it
 extern std::string RootDirectory;  // "." until the command line sets it
+// The installed game data, where global data files are looked for last when
+// the command line names no root directory; empty when there is none.
+extern std::string DataDirectory;
 
 enum OpenFlags : int {
   InGameDir = 1,
@@ -22,9 +25,10 @@ enum OpenFlags : int {
 };
 
 // REQUIRES: name given; flags hold InGameDir, InRootDir or InGameThenRoot.
-// Tries each directory under the name, then under the name with its last
-// path component in upper case (when that component has at most 31
-// characters). An absolute name is opened as it stands, with the same
+// A game-directory file this run has written already is read from its
+// staged copy. Otherwise tries each directory under the name, then under
+// the name with its last path component in upper case (when that component
+// has at most 31 characters). An absolute name is opened as it stands, with the same
 // retry. Only a regular file is read. Returns null only with Optional and
 // only when the file is in no directory tried; otherwise stops with
 // "unable to open '%s' for reading". A file that is there but cannot be
@@ -33,11 +37,23 @@ enum OpenFlags : int {
 // passed over for a copy in the next directory.
 FILE* OpenForRead(const char* name, int flags);
 // REQUIRES: InGameDir or InRootDir, not InGameThenRoot. Never returns null:
-// stops with "unable to open '%s' for writing: %s".
+// stops with "unable to open '%s' for writing: %s". While the run stages its
+// game (core/staging.h) a game-directory file is its staged copy, which
+// replaces the game's file at the end of a complete run.
 FILE* OpenForWrite(const char* name, int flags);
 // As OpenForWrite, mode r+ with ExistingFile, else w+. Returns null only with
-// Optional; otherwise stops with "unable to open '%s' for update: %s".
+// Optional (errno then says why); otherwise stops with
+// "unable to open '%s' for update: %s".
 FILE* OpenForUpdate(const char* name, int flags);
+// For a file written while the run goes on, such as the log: removes the
+// file (a symbolic or hard link is removed, never written through) and
+// creates it afresh, outside the staging. Stops as OpenForWrite.
+FILE* ReplaceForWrite(const char* name, int flags);
+
+// Opens name for reading from one given directory as OpenForRead does with
+// Optional: null when it is not there; a file that is there but cannot be
+// read stops with the reason.
+FILE* OpenInDirectory(const std::string& directory, const char* name);
 
 // The path a name has in a directory: "%s/%s".
 std::string JoinPath(const std::string& directory, const char* name);

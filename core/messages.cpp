@@ -1,9 +1,15 @@
 #include "core/messages.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstdlib>
 #include <new>
 #include <string>
+
+#include "core/interrupts.h"
 
 namespace {
 
@@ -13,6 +19,11 @@ void (*beforeConsoleOutput)() = nullptr;
 bool outOfMemory = false;
 bool fatalStopsThrow = false;
 std::string* messageBuffer = nullptr;  // created at the first message
+void (*stopHook)() = nullptr;
+// The descriptors behind the log and the console, for messages written from
+// a signal handler, which must not touch the streams.
+volatile sig_atomic_t logDescriptor = -1;
+volatile sig_atomic_t consoleDescriptor = STDOUT_FILENO;
 
 constexpr char kOutOfMemoryNotice[] = "***\n*** Out of memory\n***\n";
 
@@ -71,9 +82,17 @@ void EmitMessage(const char* prefix, const char* format, va_list values) {
   } catch (const std::bad_alloc&) {
     StopOutOfMemory();
   }
-  if (logStream != nullptr) WriteMessage(logStream, prefix, *messageBuffer);
+  // Both streams are flushed after every message, so that the log of a run
+  // that is killed shows how far it got; an interrupting signal waits until
+  // the message is in both.
+  InterruptsHeld held;
+  if (logStream != nullptr) {
+    WriteMessage(logStream, prefix, *messageBuffer);
+    std::fflush(logStream);
+  }
   if (beforeConsoleOutput != nullptr) beforeConsoleOutput();
   WriteMessage(Console(), prefix, *messageBuffer);
+  std::fflush(Console());
 }
 
 #define ZM_EMIT(prefix)             \
@@ -98,11 +117,32 @@ void AssertionFailed(const char* module, int line) {
   FatalError("Assertion failed! File: %s  Line: %d\n", module, line);
 }
 
-void SetLogStream(FILE* log) { logStream = log; }
+void SetLogStream(FILE* log) {
+  logStream = log;
+  logDescriptor = log != nullptr ? fileno(log) : -1;
+}
 FILE* GetLogStream() { return logStream; }
-void SetConsoleStream(FILE* console) { consoleStream = console; }
+void SetConsoleStream(FILE* console) {
+  consoleStream = console;
+  consoleDescriptor = fileno(Console());
+}
 FILE* GetConsoleStream() { return consoleStream; }
 void SetBeforeConsoleOutput(void (*hook)()) { beforeConsoleOutput = hook; }
+
+void WriteMessageFromSignal(const char* text, std::size_t length) {
+  const int saved = errno;
+  const int descriptors[2] = {logDescriptor, consoleDescriptor};
+  for (int descriptor : descriptors) {
+    for (std::size_t done = 0; descriptor >= 0 && done < length;) {
+      const ssize_t count = write(descriptor, text + done, length - done);
+      if (count <= 0) break;
+      done += static_cast<std::size_t>(count);
+    }
+  }
+  errno = saved;
+}
+
+void SetStopHook(void (*hook)()) { stopHook = hook; }
 
 bool IsOutOfMemory() { return outOfMemory; }
 void MarkOutOfMemory() { outOfMemory = true; }
@@ -115,6 +155,7 @@ void StopOutOfMemory() {
 void SetFatalStopsThrow(bool throwInsteadOfExit) { fatalStopsThrow = throwInsteadOfExit; }
 
 void EndProcess(int status) {
+  if (stopHook != nullptr) stopHook();
 #ifdef ZENOMAP_FUZZING
   throw FatalStop{status & 0xFF};
 #else

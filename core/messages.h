@@ -1,12 +1,13 @@
 // Console and log output, and the one way of stopping the run on an error.
 //
 // Every message goes first to the log (while one is open), then to the
-// console (standard output). A carriage return inside a message starts a new
+// console (standard output); both are flushed after each message. A carriage return inside a message starts a new
 // output line; the prefix is written only before the first line, and every
 // message ends with a newline.
 #pragma once
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 
 #define ZM_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
@@ -43,6 +44,10 @@ void SetConsoleStream(FILE* console);
 // The stream set last (null: standard output), so that a caller can put it back.
 FILE* GetConsoleStream();
 
+// Writes a finished text (prefix and newline included) straight to the log
+// and the console descriptors; safe inside a signal handler.
+void WriteMessageFromSignal(const char* text, std::size_t length);
+
 // Called before every message reaches the console (none: null), so that a
 // progress line on the terminal can get out of the way.
 void SetBeforeConsoleOutput(void (*hook)());
@@ -61,4 +66,8 @@ struct FatalStop {
   int status;  // the exit status the process would have had
 };
 void SetFatalStopsThrow(bool throwInsteadOfExit);
+// Runs the stop hook (if any), then ends the process or throws.
 [[noreturn]] void EndProcess(int status);
+// A function that every stop runs first, whether it ends the process or
+// throws: the run's staged files are removed there. Null: none.
+void SetStopHook(void (*hook)());

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <utility>
 
 #include "core/messages.h"
@@ -12,6 +13,10 @@ namespace {
 
 // The line on the screen, wiped before console messages.
 ProgressLine* drawnLine = nullptr;
+// The same line as a signal handler may see it: the descriptor it is drawn
+// on (-1 when none is drawn) and its width.
+volatile std::sig_atomic_t drawnDescriptor = -1;
+volatile std::sig_atomic_t drawnWidth = 0;
 
 void ClearDrawnLine() {
   if (drawnLine != nullptr) drawnLine->Clear();
@@ -48,6 +53,8 @@ void ProgressLine::Draw(const std::string& text) {
   std::fprintf(stream_, "\r%s%*s", shownText.c_str(), rest, "");
   std::fflush(stream_);
   width_ = std::max(width_, shownText.size());
+  drawnWidth = static_cast<std::sig_atomic_t>(width_);
+  drawnDescriptor = fileno(stream_);
   lastDraw_ = now_();
   drawnOnce_ = true;
   if (drawnLine != this) {
@@ -62,12 +69,31 @@ void ProgressLine::Clear() {
     SetBeforeConsoleOutput(nullptr);
   }
   if (width_ == 0) return;
+  drawnDescriptor = -1;
   std::fprintf(stream_, "\r%*s\r", static_cast<int>(width_), "");
   std::fflush(stream_);
   width_ = 0;
 }
 
 ProgressLine::Clock::duration ProgressLine::Elapsed() const { return now_() - start_; }
+
+void WipeProgressLineFromSignal() {
+  const int descriptor = drawnDescriptor;
+  if (descriptor < 0) return;
+  drawnDescriptor = -1;
+  // "\r", the line's width in blanks, "\r": the same wipe as Clear, with
+  // nothing but write().
+  char blanks[64];
+  for (char& blank : blanks) blank = ' ';
+  long left = drawnWidth;
+  if (write(descriptor, "\r", 1) != 1) return;
+  while (left > 0) {
+    const long chunk = std::min<long>(left, sizeof blanks);
+    if (write(descriptor, blanks, static_cast<std::size_t>(chunk)) != chunk) return;
+    left -= chunk;
+  }
+  (void)!write(descriptor, "\r", 1);
+}
 
 bool StandardErrorIsTerminal() { return isatty(STDERR_FILENO) == 1; }
 

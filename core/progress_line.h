@@ -46,6 +46,10 @@ class ProgressLine {
   std::size_t width_ = 0;  // of the text on the screen; 0: none
 };
 
+// Wipes the drawn line with nothing but write(), for a signal handler that
+// is about to print its message on the same terminal.
+void WipeProgressLineFromSignal();
+
 // True when the file descriptor of standard error is a terminal.
 bool StandardErrorIsTerminal();
 

@@ -10,6 +10,21 @@
 #include "gamedata/specs.h"
 #include "gamedata/starmap.h"
 
+namespace {
+
+// Says once per directory (every universe attempt loads the data afresh)
+// where the files the game and root directories lack were read from.
+void NoteDataDirectory() {
+  static std::string noted;
+  if (noted == DataDirectory) return;
+  noted = DataDirectory;
+  PrintInfo("Data files missing from the game and root directories are read from the installed data "
+            "directory '%s'",
+            DataDirectory.c_str());
+}
+
+}  // namespace
+
 FILE* OpenGlobalFile(const char* name, std::string& path) {
   // Two searches instead of one InGameThenRoot search, so that the message of
   // a short file can name the directory the file came from.
@@ -21,7 +36,13 @@ FILE* OpenGlobalFile(const char* name, std::string& path) {
     path = JoinPath(RootDirectory, name);
     return stream;
   }
-  return nullptr;
+  if (DataDirectory.empty()) return nullptr;
+  FILE* stream = OpenInDirectory(DataDirectory, name);
+  if (stream != nullptr) {
+    path = JoinPath(DataDirectory, name);
+    NoteDataDirectory();
+  }
+  return stream;
 }
 
 void ReportShortGlobalFile(FILE* stream, const std::string& path, const char* shortMessage) {
@@ -46,9 +67,15 @@ struct GlobalFile {
 void ReportIfMissing(const char* name) {
   std::string path;
   FileHandle stream(OpenGlobalFile(name, path));
-  if (!stream)
+  if (stream) return;
+  if (DataDirectory.empty())
     PrintError("%s is in neither the game directory '%s' nor the root directory '%s'", name,
                GameDirectory.c_str(), RootDirectory.c_str());
+  else
+    PrintError("%s is in none of the game directory '%s', the root directory '%s' and the installed data "
+               "directory '%s'; name the directory that holds it as RootDirectory: zenomap [options] "
+               "GameDirectory RootDirectory",
+               name, GameDirectory.c_str(), RootDirectory.c_str(), DataDirectory.c_str());
 }
 
 }  // namespace

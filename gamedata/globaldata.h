@@ -4,8 +4,10 @@
 
 // Reads, in this order, stopping at the first that fails: beamspec.dat,
 // torpspec.dat, race.nm, hullspec.dat, engspec.dat, truehull.dat, xyplan.dat
-// and planet.nm, each from the game directory or else the root directory.
-// On a failure prints "Unable to read global game data" and returns false.
+// and planet.nm, each from the game directory, else the root directory, else
+// the installed data directory (DataDirectory, when set). A missing file is
+// named with every directory searched. On a failure prints "Unable to read
+// global game data" and returns false.
 // REQUIRES: the data store is started (DataStoreInit).
 bool LoadGlobalData();
 
@@ -13,8 +15,9 @@ bool LoadGlobalData();
 #include <string>
 
 // Opens a global data file for reading: the game directory first, then the
-// root directory (each under the name, then under the name in upper case).
-// Returns null when the file is found nowhere; otherwise path receives the
+// root directory, then the installed data directory when there is one (each
+// under the name, then under the name in upper case); the first file read
+// from the data directory is noted on the console and in the log. Returns null when the file is found nowhere; otherwise path receives the
 // path of the directory it came from joined with the name, for messages.
 FILE* OpenGlobalFile(const char* name, std::string& path);
 

@@ -34,35 +34,33 @@ FILE* textFile = nullptr;
 uint16_t messageCount = 0;
 uint32_t textEnd = 0;
 bool cleanupRegistered = false;
-bool exitHandlerInstalled = false;
 
-void CloseAtExit() { CloseMessageFiles(); }
+void CloseAtCleanup() { CloseMessageFiles(); }
 
 long StreamSize(FILE* stream) {
   if (std::fseek(stream, 0, SEEK_END) != 0) return -1;
   return std::ftell(stream);
 }
 
-// Opens the file for reading and writing, creating it when missing. A file
-// that can be neither opened nor created is reported: the game is complete
-// by the time the greeting is sent, so the run goes on without it.
+// Opens the staged copy of the file for reading and writing, creating it
+// when the game has none. A file that exists but cannot be opened stops the
+// run: creating a new one would lose the messages it holds.
 FILE* OpenMessageFile(const char* name) {
   FILE* stream = OpenForUpdate(name, InGameDir | ExistingFile | Optional);
-  if (stream == nullptr) stream = OpenForUpdate(name, InGameDir | Optional);
-  if (stream == nullptr)
-    PrintError("unable to open '%s' for update: %s", JoinPath(GameDirectory, name).c_str(), std::strerror(errno));
-  return stream;
+  if (stream == nullptr && errno != ENOENT)
+    FatalError("unable to open '%s' for update: %s", JoinPath(GameDirectory, name).c_str(), std::strerror(errno));
+  return stream != nullptr ? stream : OpenForUpdate(name, InGameDir);
 }
 
 // Opens (or creates) the index and moves to the end of its records.
 bool OpenIndexFile() {
   indexFile = OpenMessageFile(kIndexFile);
-  if (indexFile == nullptr) return false;
   uint16_t count = 0;
   if (!ReadWords16(&count, 1, indexFile)) {
     count = 0;
     std::rewind(indexFile);
-    WriteWords16(&count, 1, indexFile);
+    if (!WriteWords16(&count, 1, indexFile) || std::fflush(indexFile) != 0)
+      FatalError("Can't write file '%s'", kIndexFile);
   }
   messageCount = count;
   // A seek past the end succeeds, so the size itself must cover the records.
@@ -78,20 +76,14 @@ bool OpenIndexFile() {
     return false;
   }
   std::fflush(indexFile);
-  if (!exitHandlerInstalled) {
-    exitHandlerInstalled = true;
-    std::atexit(CloseAtExit);
-  }
   return true;
 }
 
 // Opens the texts at their end; every write goes to the end (WriteText).
-bool OpenTextFile() {
+void OpenTextFile() {
   textFile = OpenMessageFile(kTextFile);
-  if (textFile == nullptr) return false;
   long size = StreamSize(textFile);
   textEnd = size < 0 ? 0 : static_cast<uint32_t>(size);
-  return true;
 }
 
 std::string EncodeText(const char* text) {
@@ -101,31 +93,25 @@ std::string EncodeText(const char* text) {
   return copy;
 }
 
-bool WriteIndexRecord(int player, uint16_t length) {
+// A message file that cannot be written stops the run, so that the game is
+// never replaced with a greeting cut short.
+void WriteIndexRecord(int player, uint16_t length) {
   IndexRecord record{static_cast<uint16_t>(player), textEnd + 1, length};
-  if (WriteRecord(kIndexLayout, 3, &record, indexFile) && std::fflush(indexFile) == 0) return true;
-  PrintError("Can't write file '%s'", kIndexFile);
-  std::clearerr(indexFile);
-  // The record is overwritten by the next one, since the count stays.
-  std::fseek(indexFile, 2 + 8L * messageCount, SEEK_SET);
-  return false;
+  if (!WriteRecord(kIndexLayout, 3, &record, indexFile) || std::fflush(indexFile) != 0)
+    FatalError("Can't write file '%s'", kIndexFile);
 }
 
-bool WriteText(const std::string& encoded) {
-  if (std::fseek(textFile, 0, SEEK_END) == 0 && std::fwrite(encoded.data(), 1, encoded.size(), textFile) == encoded.size() &&
-      std::fflush(textFile) == 0)
-    return true;
-  PrintError("Can't write file '%s'", kTextFile);
-  std::clearerr(textFile);
-  std::fseek(indexFile, 2 + 8L * messageCount, SEEK_SET);
-  return false;
+void WriteText(const std::string& encoded) {
+  if (std::fseek(textFile, 0, SEEK_END) != 0 ||
+      std::fwrite(encoded.data(), 1, encoded.size(), textFile) != encoded.size() || std::fflush(textFile) != 0)
+    FatalError("Can't write file '%s'", kTextFile);
 }
 
 }  // namespace
 
 bool SendPlayerMessage(int player, const char* text) {
   if (!cleanupRegistered) {
-    RegisterCleanup(CloseMessageFiles);
+    RegisterCleanup(CloseAtCleanup);
     cleanupRegistered = true;
   }
   ZM_ASSERT(text != nullptr);
@@ -133,7 +119,7 @@ bool SendPlayerMessage(int player, const char* text) {
   std::string encoded = EncodeText(text);
   uint16_t length = static_cast<uint16_t>(encoded.size());
   if (indexFile == nullptr && !OpenIndexFile()) return false;
-  if (textFile == nullptr && !OpenTextFile()) return false;
+  if (textFile == nullptr) OpenTextFile();
   // The count word ends at 65535: one more would wrap it and hide the
   // messages already in the file.
   if (messageCount == UINT16_MAX) {
@@ -141,25 +127,33 @@ bool SendPlayerMessage(int player, const char* text) {
                static_cast<unsigned>(messageCount));
     return false;
   }
-  if (!WriteIndexRecord(player, length)) return false;
-  if (!WriteText(encoded)) return false;
+  WriteIndexRecord(player, length);
+  WriteText(encoded);
   textEnd += length;
   ++messageCount;
   return true;
 }
 
-void CloseMessageFiles() {
+bool CloseMessageFiles() {
+  bool ok = true;
   if (indexFile != nullptr) {
     std::rewind(indexFile);
     bool written = WriteWords16(&messageCount, 1, indexFile);
-    if (!CloseWrittenFile(indexFile) || !written) PrintError("Can't write file '%s'", kIndexFile);
+    if (!CloseWrittenFile(indexFile) || !written) {
+      PrintError("Can't write file '%s'", kIndexFile);
+      ok = false;
+    }
     indexFile = nullptr;
   }
   if (textFile != nullptr) {
-    if (!CloseWrittenFile(textFile)) PrintError("Can't write file '%s'", kTextFile);
+    if (!CloseWrittenFile(textFile)) {
+      PrintError("Can't write file '%s'", kTextFile);
+      ok = false;
+    }
     textFile = nullptr;
   }
   cleanupRegistered = false;
+  return ok;
 }
 
 std::string GreetingText() {

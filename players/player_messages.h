@@ -13,16 +13,16 @@ constexpr uint8_t kMessageEncodingShift = 13;
 // line of the text; one is appended when the text does not end with it.
 // An empty text writes nothing and succeeds.
 // REQUIRES: text given, the data store started (the files are finished by
-// its clean-up). Returns false after a reported failure ("External message
-// file is corrupt", "Can't write file '%s'", and "unable to open '%s' for
-// update: %s" when a message file can be neither opened nor created: the
-// run goes on without its greeting; "'%s' already holds %u messages, the
-// most it can count" when the index counts 65535, which stays unchanged).
+// its clean-up). Returns false after a reported failure that leaves the
+// files as they were ("External message file is corrupt"; "'%s' already
+// holds %u messages, the most it can count" when the index counts 65535).
+// A message file that cannot be opened or written stops the run
+// ("unable to open '%s' for update: %s", "Can't write file '%s'").
 bool SendPlayerMessage(int player, const char* text);
 
-// Writes the final count into messpnt.ext and closes both files. A second
-// call finds nothing to do.
-void CloseMessageFiles();
+// Writes the final count into messpnt.ext and closes both files; false
+// after "Can't write file '%s'". A second call finds nothing to do.
+bool CloseMessageFiles();
 
 // The greeting every playing race receives in a new game (86 characters).
 std::string GreetingText();

@@ -8,6 +8,7 @@
 
 #include "app/game_setup.h"
 #include "app_fixture.h"
+#include "core/fault_plan.h"
 #include "random/ranmar.h"
 #include "support/temporary_directory.h"
 
@@ -91,21 +92,39 @@ TEST_F(RunStepsTest, NextTurnMarkerIsAnEmptyFile) {
 }
 
 TEST_F(RunStepsTest, LogThatCannotBeWrittenIsWarnedAboutAtTheEnd) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   TempDirectory scratch;
   ASSERT_TRUE(scratch.Made());
-  const std::filesystem::path directory = scratch.path();
-  std::filesystem::create_symlink("/dev/full", directory / "zenomap.log");
   GameDirectory = scratch.string();
+  ASSERT_TRUE(SetFaultPlan("full:zenomap.log"));
   const std::string out = Capture([] {
     OpenLogFile();
     PrintInfo("a message the log cannot hold");
     EndRun();
   });
+  SetFaultPlan(nullptr);
   EXPECT_EQ(out, "a message the log cannot hold\nWarning: Can't write file '" + GameDirectory +
                      "/zenomap.log'; the log of this run is incomplete.\n");
   EXPECT_EQ(status, -1);
   EXPECT_EQ(GetLogStream(), nullptr);
+}
+
+TEST_F(RunStepsTest, LogReplacesALinkInsteadOfWritingThroughIt) {
+  TempDirectory scratch;
+  ASSERT_TRUE(scratch.Made());
+  const std::filesystem::path directory = scratch.path();
+  std::ofstream(directory / "elsewhere") << "not the log's";
+  std::filesystem::create_symlink(directory / "elsewhere", directory / "zenomap.log");
+  GameDirectory = scratch.string();
+  EXPECT_EQ(Capture([] {
+              OpenLogFile();
+              PrintInfo("logged");
+              EndRun();
+            }),
+            "logged\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(directory / "zenomap.log"));
+  std::ifstream log(directory / "zenomap.log"), elsewhere(directory / "elsewhere");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(log), {}), "logged\n");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(elsewhere), {}), "not the log's");
 }
 
 TEST_F(RunStepsTest, WrittenLogEndsTheRunQuietly) {

@@ -135,10 +135,10 @@ TEST_F(CliTest, LogFileRepeatsTheMessagesButNotTheBanner) {
   EXPECT_EQ(logText, result.out.substr(std::string("ZORAX Development Kit Version 4.4\n\n").size()));
 }
 
-TEST_F(CliTest, UnwritableGameDirectoryStopsAtTheLog) {
+TEST_F(CliTest, MissingGameDirectoryStopsBeforeTheLog) {
   const ProcessResult result = Run({"missing/g1"});
   EXPECT_EQ(result.status, 255);
-  EXPECT_EQ(result.out, "Error: unable to open 'missing/g1/zenomap.log' for writing: No such file or directory\n");
+  EXPECT_EQ(result.out, "Error: unable to open the game directory 'missing/g1': No such file or directory\n");
   EXPECT_EQ(result.err, "");
 }
 

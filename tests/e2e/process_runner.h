@@ -5,9 +5,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -19,6 +21,24 @@ struct ProcessResult {
   std::string out;  // standard output
   std::string err;  // standard error
 };
+
+// What the child gets beside its arguments.
+struct ChildSetup {
+  std::vector<std::string> Environment;  // NAME=value entries added to the environment
+  long long FileSizeLimit = -1;          // RLIMIT_FSIZE in bytes; -1 leaves it
+};
+
+// In the child after fork: the environment entries and the size limit.
+inline void ApplyChildSetup(const ChildSetup& setup) {
+  for (const std::string& entry : setup.Environment) {
+    const std::size_t equals = entry.find('=');
+    setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
+  }
+  if (setup.FileSizeLimit >= 0) {
+    const rlimit limit = {static_cast<rlim_t>(setup.FileSizeLimit), static_cast<rlim_t>(setup.FileSizeLimit)};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+}
 
 namespace process_runner_detail {
 
@@ -49,7 +69,7 @@ inline void DrainPipes(int outFd, int errFd, ProcessResult& result) {
 // standard input /dev/null and standard output and error on the given
 // descriptors, closing the others named in the child. The child's id, or -1.
 inline pid_t StartChild(const std::vector<std::string>& arguments, const std::string& workingDirectory, int outFd,
-                        int errFd, std::initializer_list<int> closeInChild) {
+                        int errFd, std::initializer_list<int> closeInChild, const ChildSetup& setup = {}) {
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -61,6 +81,7 @@ inline pid_t StartChild(const std::vector<std::string>& arguments, const std::st
     dup2(errFd, 2);
     for (int fd : closeInChild) close(fd);
     if (chdir(workingDirectory.c_str()) != 0) _exit(126);
+    ApplyChildSetup(setup);
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -80,8 +101,8 @@ inline int WaitForStatus(pid_t child) {
 
 // Runs arguments[0] (a path; no shell, no search) with the given arguments
 // in workingDirectory. Standard input is /dev/null.
-inline ProcessResult RunProcess(const std::vector<std::string>& arguments,
-                                const std::string& workingDirectory) {
+inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory,
+                                const ChildSetup& setup = {}) {
   ProcessResult result;
   int outPipe[2], errPipe[2];
   if (arguments.empty() || pipe(outPipe) != 0) return result;
@@ -91,7 +112,7 @@ inline ProcessResult RunProcess(const std::vector<std::string>& arguments,
     return result;
   }
   const pid_t child = process_runner_detail::StartChild(arguments, workingDirectory, outPipe[1], errPipe[1],
-                                                        {outPipe[0], errPipe[0]});
+                                                        {outPipe[0], errPipe[0]}, setup);
   close(outPipe[1]);
   close(errPipe[1]);
   if (child < 0) {

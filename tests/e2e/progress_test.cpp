@@ -3,7 +3,9 @@
 // with standard error redirected nothing is shown. Standard output and the
 // log are the same bytes either way.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
+#include <signal.h>
 
 #include <chrono>
 #include <filesystem>
@@ -37,6 +39,40 @@ ProcessResult RunUnderTerminal(const std::vector<std::string>& arguments, const 
   // Once the child is gone the terminal's side reports an error instead of
   // the end; either ends the reading.
   process_runner_detail::DrainPipes(outPipe[0], master, result);
+  result.status = process_runner_detail::WaitForStatus(child);
+  return result;
+}
+
+// Runs the program with standard output and error on one pseudo-terminal,
+// as in an interactive shell, and interrupts it with SIGINT once its
+// progress line has appeared. What reached the terminal is returned.
+ProcessResult InterruptOnTerminal(const std::vector<std::string>& arguments, const std::string& workingDirectory) {
+  ProcessResult result;
+  int master = -1, slave = -1;
+  if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return result;
+  const pid_t child = process_runner_detail::StartChild(arguments, workingDirectory, slave, slave, {master});
+  close(slave);
+  if (child < 0) {
+    close(master);
+    return result;
+  }
+  bool interrupted = false;
+  char buffer[4096];
+  pollfd terminal{master, POLLIN, 0};
+  // A run that never shows its line is interrupted after 20 s all the same.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (poll(&terminal, 1, 100) >= 0) {
+    if (!interrupted &&
+        (result.err.find("Tests: ") != std::string::npos || std::chrono::steady_clock::now() > deadline)) {
+      kill(child, SIGINT);
+      interrupted = true;
+    }
+    if ((terminal.revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+    const ssize_t count = read(master, buffer, sizeof buffer);
+    if (count <= 0) break;
+    result.err.append(buffer, static_cast<std::size_t>(count));
+  }
+  close(master);
   result.status = process_runner_detail::WaitForStatus(child);
   return result;
 }
@@ -116,6 +152,25 @@ TEST_F(ProgressRun, LongConstructionShowsItsCountersOnATerminal) {
     GTEST_SKIP() << "the construction ended within about a second: no line was due yet";
   EXPECT_EQ(terminal.rfind("\rConstructing: map ", 0), 0u) << terminal;
   ExpectWipedLastLine(terminal, "Constructing: map ");
+}
+
+// Ctrl-C on a terminal that shows the progress line: the line is wiped
+// before the interruption's message, which starts a line of its own.
+TEST_F(ProgressRun, InterruptMessageStartsOnAWipedLine) {
+  const std::string game = MakeGame("interrupted");
+  const ProcessResult run = InterruptOnTerminal(Arguments({"-z", "-t", "-y", "1000000", "-s", "3"}, game), game);
+  EXPECT_EQ(run.status, 128 + SIGINT) << run.err;
+  const std::size_t message = run.err.find("Error: interrupted by SIGINT");
+  ASSERT_NE(message, std::string::npos) << run.err;
+  ASSERT_NE(run.err.find("Tests: "), std::string::npos) << run.err;
+  // Just before the message: "\r", blanks, "\r".
+  ASSERT_GE(message, 3u);
+  ASSERT_EQ(run.err[message - 1], '\r') << run.err;
+  const std::size_t wipe = run.err.rfind('\r', message - 2);
+  ASSERT_NE(wipe, std::string::npos) << run.err;
+  const std::string blanks = run.err.substr(wipe + 1, message - 1 - wipe - 1);
+  EXPECT_FALSE(blanks.empty()) << run.err;
+  EXPECT_EQ(blanks.find_first_not_of(' '), std::string::npos) << run.err;
 }
 
 TEST_F(ProgressRun, ShortRunShowsNothing) {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,54 @@ TEST_F(GlobalDataTest, StopsAtTheFirstFailureInReadOrder) {
                                "' nor the root directory '" + RootDirectory +
                                "'\nError: Unable to read global game data\n");
   EXPECT_EQ(GetBeamKill(1), 0x7272);  // read before the failure
+}
+
+// The installed data directory stands in for whatever neither the game nor
+// the root directory holds, and is named once, however often the data loads.
+class InstalledDataTest : public GlobalDataTest {
+ protected:
+  void SetUp() override {
+    GlobalDataTest::SetUp();
+    DataDirectory = base_ + "/installed";
+  }
+  void TearDown() override {
+    DataDirectory.clear();
+    GlobalDataTest::TearDown();
+  }
+  void WriteAllToData(char fill) {
+    std::filesystem::create_directories(DataDirectory);
+    for (const auto& [name, size] : files_)
+      WriteFileBytes(DataDirectory + "/" + name, std::string(size, fill));
+  }
+};
+
+TEST_F(InstalledDataTest, FilesMissingFromBothDirectoriesComeFromTheDataDirectory) {
+  WriteAllToData('d');
+  WriteFileBytes(RootPath("beamspec.dat"), std::string(360, 'r'));
+  WriteFileBytes(GamePath("hullspec.dat"), std::string(6300, 'g'));
+  ASSERT_TRUE(LoadGlobalData());
+  ASSERT_TRUE(LoadGlobalData());
+  EXPECT_EQ(GetBeamKill(10), 0x7272);
+  EXPECT_EQ(GetHullCrew(1), 0x6767);
+  EXPECT_EQ(GetTorpDamage(10), 0x6464);
+  EXPECT_EQ(std::string(GetStoredPlanetName(500)), std::string(20, 'd'));
+  EXPECT_EQ(TakeConsole(),
+            "Data files missing from the game and root directories are read from the installed data "
+            "directory '" + DataDirectory + "'\n");
+}
+
+TEST_F(InstalledDataTest, FileFoundNowhereIsNamedWithTheThreePlacesAndTheRootArgument) {
+  WriteAllToData('d');
+  std::filesystem::remove(DataDirectory + "/engspec.dat");
+  EXPECT_FALSE(LoadGlobalData());
+  const std::string console = TakeConsole();
+  EXPECT_NE(console.find("Error: engspec.dat is in none of the game directory '" + GameDirectory +
+                         "', the root directory '" + RootDirectory + "' and the installed data directory '" +
+                         DataDirectory +
+                         "'; name the directory that holds it as RootDirectory: zenomap [options] GameDirectory "
+                         "RootDirectory\nError: Unable to read global game data\n"),
+            std::string::npos)
+      << console;
 }
 
 TEST_F(GlobalDataTest, EveryLoadReadsTheFilesAgain) {

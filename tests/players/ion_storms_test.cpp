@@ -1,5 +1,7 @@
 #include "players/ion_storms.h"
 
+#include <string>
+
 #include "player_fixture.h"
 #include "random/ranmar.h"
 
@@ -95,7 +97,10 @@ TEST_P(StormCentreTest, CentreAtTheHomeworldLimitIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(IonStorms, StormCentreTest,
-                         testing::Values(CentreCase{1650, false}, CentreCase{1651, true}));
+                         testing::Values(CentreCase{1650, false}, CentreCase{1651, true}),
+                         [](const testing::TestParamInfo<CentreCase>& info) {
+                           return "homeworld_at_x" + std::to_string(info.param.homeX);
+                         });
 
 TEST_F(IonStormsTest, ReferenceFileNamesPlayingHomeworlds) {
   SetOnlyPlaying({1, 3, 11});

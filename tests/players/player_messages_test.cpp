@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -112,27 +113,45 @@ TEST_F(PlayerMessagesTest, FullIndexRefusesAnotherMessageAndKeepsItsCount) {
   EXPECT_EQ(ReadFileBytes(Path("messpnt.ext")), index);
 }
 
-TEST_F(PlayerMessagesTest, UnwritableTextFileIsReported) {
+// A message file that cannot be written stops the run, so that no game is
+// put in place with its greeting cut short.
+TEST_F(PlayerMessagesTest, UnwritableTextFileStopsTheRun) {
   ASSERT_EQ(symlink("/dev/full", Path("mess.ext").c_str()), 0);
-  EXPECT_FALSE(SendPlayerMessage(1, "Hi"));
+  try {
+    SendPlayerMessage(1, "Hi");
+    ADD_FAILURE() << "the run went on";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.status, 255);
+  }
   EXPECT_EQ(Console(), "Error: Can't write file 'mess.ext'\n");
-  CloseMessageFiles();
-  EXPECT_EQ(ReadFileBytes(Path("messpnt.ext")), std::string("\x00\x00\x01\x00\x01\x00\x00\x00\x03\x00", 10));
 }
 
-TEST_F(PlayerMessagesTest, MessageFilesThatCannotBeCreatedAreReportedWithoutStopping) {
+TEST_F(PlayerMessagesTest, MessageFilesThatCannotBeCreatedStopTheRun) {
   for (const char* name : {"messpnt.ext", "mess.ext"}) {
     SCOPED_TRACE(name);
+    CloseMessageFiles();
     std::remove(Path("messpnt.ext").c_str());
     std::remove(Path("mess.ext").c_str());
     ASSERT_EQ(symlink("/nonexistent-directory/x", Path(name).c_str()), 0);
     const size_t before = Console().size();
-    EXPECT_FALSE(SendPlayerMessage(1, "Hi"));
+    try {
+      SendPlayerMessage(1, "Hi");
+      ADD_FAILURE() << "the run went on";
+    } catch (const FatalStop& stop) {
+      EXPECT_EQ(stop.status, 255);
+    }
     EXPECT_EQ(Console().substr(before),
               "Error: unable to open '" + Path(name) + "' for update: No such file or directory\n");
-    CloseMessageFiles();
   }
-  EXPECT_EQ(ReadFileBytes(Path("messpnt.ext")), std::string("\x00\x00", 2)) << "nothing was counted";
+}
+
+// A message file that is there but cannot be opened is never replaced by an
+// empty one, which would lose its messages.
+TEST_F(PlayerMessagesTest, MessageFileThatCannotBeOpenedIsNotStartedAfresh) {
+  ASSERT_EQ(mkdir(Path("messpnt.ext").c_str(), 0700), 0);
+  EXPECT_THROW(SendPlayerMessage(1, "Hi"), FatalStop);
+  EXPECT_EQ(Console(), "Error: unable to open '" + Path("messpnt.ext") + "' for update: Is a directory\n");
+  EXPECT_TRUE(std::filesystem::is_directory(Path("messpnt.ext")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "gamedata/planets.h"
 #include "player_fixture.h"
 #include "random/ranmar.h"
+#include "support/case_names.h"
 #include "universe/distances.h"
 
 namespace {
@@ -139,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Wormholes, PinnedStartTest,
                                          PinnedCase{"planet beyond", 1511, true, false, true},
                                          PinnedCase{"homeworld at the limit", 1510, false, true, false},
                                          PinnedCase{"homeworld beyond", 1511, false, true, true},
-                                         PinnedCase{"no limits", 1500, false, false, true}));
+                                         PinnedCase{"no limits", 1500, false, false, true}),
+                         NameByWhat());
 
 TEST_F(WormholesTest, EarlierWormholeAtExactlyTheLeastDistanceIsAccepted) {
   // The only end point lies exactly MinWormholesDistance (50) from the start,
@@ -190,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
         WormholeFileCase{"eleven columns", "1 2 3 4 5 6.0 7 8 9 10 11", false},
         WormholeFileCase{"beyond 32 bits", "1 2 3 4 99999999999999999999 6.0 7 8 9 10", false},
         WormholeFileCase{"a fraction", "1 2 3 4 5 6.5 7 8 9 10", false},
-        WormholeFileCase{"text in a column", "1 2 3 x4 5 6.0 7 8 9 10", false}));
+        WormholeFileCase{"text in a column", "1 2 3 x4 5 6.0 7 8 9 10", false}),
+    NameByWhat());
 
 }  // namespace
 

@@ -1,0 +1,179 @@
+#include "core/staging.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/files.h"
+#include "core/interrupts.h"
+#include "core/messages.h"
+#include "core/staging_state.h"
+
+using namespace staging_detail;
+
+namespace {
+
+StagingState state;
+
+const char* ShownGameDirectory() { return GameDirectory.c_str(); }
+
+int FindStaged(const char* name) {
+  for (int i = 0; i < state.Count; ++i)
+    if (std::strcmp(state.Names[i], name) == 0) return i;
+  return -1;
+}
+
+// Entered before the file exists, so that a signal handler that removes the
+// staged names never misses one.
+void RememberStaged(const char* name) {
+  if (FindStaged(name) >= 0) return;
+  ZM_ASSERT(state.Count < kMaxStaged);
+  ZM_ASSERT(std::strlen(name) <= kMaxNameLength && std::strchr(name, '/') == nullptr);
+  std::strcpy(state.Names[state.Count], name);
+  state.Count = state.Count + 1;
+}
+
+// Copies the game's file into a new staged file of the same name; the copy
+// is written like any other staged file. 0 or the error number.
+int CopyIntoStaging(const char* name) {
+  const int source = openat(state.GameDescriptor, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (source < 0) return errno;
+  struct stat status;
+  if (fstat(source, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const int error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    close(source);
+    return error;
+  }
+  FileHandle copy(OpenWriteStream(state.StagingDescriptor, name, name, WriteMode::Truncate, O_NOFOLLOW));
+  int error = copy ? 0 : errno;
+  char buffer[8192];
+  for (ssize_t count; error == 0 && (count = read(source, buffer, sizeof buffer)) != 0;) {
+    if (count < 0) error = errno;
+    else if (std::fwrite(buffer, 1, static_cast<std::size_t>(count), copy.get()) != static_cast<std::size_t>(count))
+      error = errno != 0 ? errno : EIO;
+  }
+  close(source);
+  if (copy && !CloseWrittenFile(copy) && error == 0) error = errno != 0 ? errno : EIO;
+  return error;
+}
+
+// The game's own file, which Update and Append start from: 0 and exists
+// set, 0 without it, or the error number.
+int FindGameFile(const char* name, bool& exists) {
+  struct stat status;
+  exists = fstatat(state.GameDescriptor, name, &status, 0) == 0;
+  return exists || errno == ENOENT ? 0 : errno;
+}
+
+}  // namespace
+
+namespace staging_detail {
+
+StagingState& State() { return state; }
+
+bool EnsureStagingDirectory() {
+  if (state.StagingDescriptor >= 0) return true;
+  state.DirectoryMade = 1;
+  if (mkdirat(state.GameDescriptor, kStagingDirectoryName, 0700) != 0 && errno != EEXIST) return false;
+  state.StagingDescriptor =
+      openat(state.GameDescriptor, kStagingDirectoryName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  return state.StagingDescriptor >= 0;
+}
+
+void ForgetStaging() {
+  if (state.StagingDescriptor >= 0) close(state.StagingDescriptor);
+  state.StagingDescriptor = -1;
+  state.DirectoryMade = 0;
+  state.Count = 0;
+}
+
+}  // namespace staging_detail
+
+void LockGameDirectory() {
+  const std::string directory = GameDirectory.empty() ? "." : GameDirectory;
+  const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0)
+    FatalError("unable to open the game directory '%s': %s", ShownGameDirectory(), std::strerror(errno));
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    if (error == EWOULDBLOCK) {
+      close(descriptor);
+      FatalError("another zenomap run is using the game directory '%s'", ShownGameDirectory());
+    }
+    PrintWarning("the game directory '%s' cannot be locked (%s); make sure that no other run uses it",
+                 ShownGameDirectory(), std::strerror(error));
+  }
+  state.GameDescriptor = descriptor;
+}
+
+void UnlockGameDirectory() {
+  DiscardStaging();
+  if (state.GameDescriptor >= 0) close(state.GameDescriptor);
+  state.GameDescriptor = -1;
+}
+
+void BeginStaging() {
+  ZM_ASSERT(state.GameDescriptor >= 0);
+  {
+    InterruptsHeld held;
+    RecoverStaleStaging();
+  }
+  state.Committed = 0;
+  state.Active = true;
+  SetStopHook(DiscardStaging);
+}
+
+bool StagingActive() { return state.Active; }
+bool StagingCommitted() { return state.Committed != 0; }
+
+FILE* OpenStagedForWrite(const char* name, WriteMode mode) {
+  ZM_ASSERT(state.Active);
+  if (!EnsureStagingDirectory()) return nullptr;
+  const bool fromGameFile = (mode == WriteMode::Update || mode == WriteMode::Append) && FindStaged(name) < 0;
+  if (fromGameFile) {
+    bool exists = false;
+    if (const int error = FindGameFile(name, exists)) {
+      errno = error;
+      return nullptr;
+    }
+    if (!exists && mode == WriteMode::Update) {
+      errno = ENOENT;
+      return nullptr;
+    }
+    RememberStaged(name);
+    if (const int error = exists ? CopyIntoStaging(name) : 0) {
+      errno = error;
+      return nullptr;
+    }
+  }
+  RememberStaged(name);
+  return OpenWriteStream(state.StagingDescriptor, name, name, mode, O_NOFOLLOW);
+}
+
+FILE* OpenStagedForRead(const char* name) {
+  if (!state.Active || state.StagingDescriptor < 0 || FindStaged(name) < 0) return nullptr;
+  const int descriptor = openat(state.StagingDescriptor, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  FILE* stream = fdopen(descriptor, "rb");
+  if (stream == nullptr) close(descriptor);
+  return stream;
+}
+
+void DiscardStaging() {
+  InterruptsHeld held;
+  DiscardStagingFromSignal();
+  state.Active = false;
+  ForgetStaging();
+}
+
+void DiscardStagingFromSignal() {
+  if (state.Committed != 0 || state.GameDescriptor < 0) return;
+  const int directory = state.StagingDescriptor;
+  if (directory >= 0)
+    for (int i = 0; i < state.Count; ++i) unlinkat(directory, state.Names[i], 0);
+  if (state.DirectoryMade != 0) unlinkat(state.GameDescriptor, kStagingDirectoryName, AT_REMOVEDIR);
+}

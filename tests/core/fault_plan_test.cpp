@@ -1,0 +1,81 @@
+// The test fault plan as other tests use it: each entry fails the file it
+// names, or the step it counts, the way a real fault would show.
+#include "core/fault_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/files.h"
+#include "support/file_bytes.h"
+#include "support/game_directory.h"
+
+namespace {
+
+class FaultPlanTest : public GameDirectoryTest {
+ protected:
+  void TearDown() override {
+    SetFaultPlan(nullptr);
+    GameDirectoryTest::TearDown();
+  }
+};
+
+TEST_F(FaultPlanTest, EachEntryFailsWhereARealFaultWould) {
+  struct Case {
+    const char* plan;
+    bool opens;
+    int openError;     // errno when the open fails
+    bool closes;       // CloseWrittenFile succeeds
+    std::size_t kept;  // bytes in the file afterwards
+  };
+  const Case cases[] = {
+      {"", true, 0, true, 100},
+      {"full:f.dat", true, 0, false, 0},
+      {"full:other.dat", true, 0, true, 100},
+      // The 100 bytes are still buffered: only the close sees the limit.
+      {"limit:f.dat:99", true, 0, false, 99},
+      {"limit:f.dat:100", true, 0, true, 100},
+      {"close:f.dat", true, 0, false, 100},
+      {"open:f.dat", false, EACCES, false, 0},
+      {"fail@1", false, EIO, false, 0},
+      {"fail@2", true, 0, false, 0},
+      {"fail@close:1", true, 0, false, 100},
+      {"fail@commit:1", true, 0, true, 100},
+  };
+  const std::string bytes(100, 'x');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plan);
+    std::remove(Path("f.dat").c_str());
+    ASSERT_TRUE(SetFaultPlan(c.plan));
+    FILE* stream = nullptr;
+    try {
+      stream = OpenForWrite("f.dat", InGameDir);
+    } catch (const FatalStop&) {
+    }
+    const std::string console = TakeConsole();
+    EXPECT_EQ(stream != nullptr, c.opens) << console;
+    if (stream == nullptr) {
+      EXPECT_EQ(console, "Error: unable to open '" + Path("f.dat") + "' for writing: " + std::strerror(c.openError) + "\n");
+      continue;
+    }
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), stream), bytes.size());
+    EXPECT_FALSE(std::ferror(stream)) << "nothing is written before the close";
+    EXPECT_EQ(CloseWrittenFile(stream), c.closes);
+    EXPECT_EQ(ReadFileBytes(Path("f.dat")).size(), c.kept);
+  }
+}
+
+TEST_F(FaultPlanTest, TextsThatAreNoPlanAreRefused) {
+  for (const char* text : {"full:", "limit:f.dat", "limit:f.dat:x", "fail@0", "fail@", "fail@write:", "fail@paint:1",
+                           "SIGFOO@1", "kill@3", "f.dat", "full:a,,full:b"}) {
+    EXPECT_FALSE(SetFaultPlan(text)) << text;
+    EXPECT_FALSE(FaultPlanActive()) << text;
+  }
+  EXPECT_TRUE(SetFaultPlan("full:a.dat,limit:b.dat:10,SIGTERM@write:3,fail@7"));
+  EXPECT_TRUE(FaultPlanActive());
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// Re-runs in the directory of a complete game. Whatever stops a run, or a
+// run that writes no game, leaves every game file byte for byte as it was
+// and nothing staged behind; a normal re-run replaces every file.
+#include <gtest/gtest.h>
+#include <sys/file.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "rerun_fixture.h"
+
+namespace {
+
+using namespace rerun;
+
+struct RerunCase {
+  std::string name;
+  std::vector<std::string> options;  // besides -s 7 and the two directories
+  std::string fault;                 // the test fault plan, if any
+  int status;
+  std::string message;  // a whole line of the output; <game> stands for the game directory
+  std::string settings = "";  // lines added to zenomap.src
+  void (*prepare)(const std::string& game) = nullptr;
+  bool holdLock = false;  // another process holds the game directory's lock
+  long long fileSizeLimit = -1;
+};
+
+void PrintTo(const RerunCase& c, std::ostream* out) { *out << c.name; }
+
+std::string Filled(std::string text, const std::string& game) {
+  for (std::size_t at; (at = text.find("<game>")) != std::string::npos;) text.replace(at, 6, game);
+  return text;
+}
+
+void ShortenTrueHull(const std::string& game) {
+  WriteFileBytes(game + "/truehull.dat", ReadFileBytes(std::string(ZENOMAP_DATA_DIR) + "/truehull.dat").substr(0, 439));
+}
+
+void RemoveMessageFiles(const std::string& game) {
+  fs::remove(game + "/mess.ext");
+  fs::remove(game + "/messpnt.ext");
+}
+
+// The line that reports a failed write of each file (a failed close reads
+// the same); the message files are first copied, and that copy fails.
+std::string WriteFailure(const std::string& file, const char* reason) {
+  if (file == "pdata.hst") return "Error: Cannot write planet file.";
+  if (file == "ship.hst") return "Error: Cannot write ship file.";
+  if (file == "bdata.hst") return "Error: Cannot write base file.";
+  if (file == "mines.hst" || file == "extmines.hst") return "Error: Can't write file '" + file + "'";
+  if (file == "gen.hst") return "Error: Cannot write GEN.HST file.";
+  if (file.rfind("xyplan", 0) == 0) return "Error: Can't write to file '<game>/" + file + "'";
+  if (file.rfind("mess", 0) == 0) return "Error: unable to open '<game>/" + file + "' for update: " + reason;
+  return "Error: Can't write file '<game>/" + file + "'";
+}
+
+std::vector<RerunCase> WriteFailureCases() {
+  std::vector<RerunCase> cases;
+  for (const std::string& file : kOutputFiles) {
+    const std::string openMode = file.rfind("mess", 0) == 0 ? "update" : "writing";
+    cases.push_back({file + " cannot be created", {}, "open:" + file, 255,
+                     "Error: unable to open '<game>/" + file + "' for " + openMode + ": Permission denied"});
+    // An empty file has no write that could fail, only its close.
+    if (file != "nextturn.hst")
+      cases.push_back({file + " on a full disk", {}, "full:" + file, 255, WriteFailure(file, "No space left on device")});
+    cases.push_back({file + " failing at its close", {}, "close:" + file, 255, WriteFailure(file, "Input/output error")});
+  }
+  // Without old message files nothing is copied, and the greeting's own
+  // writes fail.
+  cases.push_back({"new mess.ext on a full disk", {}, "full:mess.ext", 255, "Error: Can't write file 'mess.ext'", "",
+                   RemoveMessageFiles});
+  cases.push_back({"new messpnt.ext on a full disk", {}, "full:messpnt.ext", 255,
+                   "Error: Can't write file 'messpnt.ext'", "", RemoveMessageFiles});
+  cases.push_back({"new mess.ext failing at its close", {}, "close:mess.ext", 255, "Error: Cannot write message files.",
+                   "", RemoveMessageFiles});
+  // Only the bytes still buffered when the file is closed fail.
+  cases.push_back({"mines.hst one byte short at its close", {}, "limit:mines.hst:5999", 255,
+                   "Error: Can't write file 'mines.hst'"});
+  cases.push_back({"bdata.hst one byte short at its close", {}, "limit:bdata.hst:78003", 255,
+                   "Error: Cannot write base file."});
+  return cases;
+}
+
+std::vector<RerunCase> Cases() {
+  const std::string leftAsTheyWere = "; the game files are left as they were";
+  std::vector<RerunCase> cases = {
+      {"settings refused", {}, "", 255, "Error: Config file cannot be processed.", "NoSuchKey = 1\n"},
+      {"homeworlds not found", {}, "", 255, "Error: Change parameters in config file or run again.",
+       "HomeworldsRadius = 1000\nMaxHWCounter = 10\nMaxMapCounter = 2\nMaxPlanetCounter = 2\n"},
+      {"construction tests", {"-z", "-t", "-y", "1"}, "", 0, "Test completed in 1 of 1 tries. (100.00 %)"},
+      {"tests on the game's own map", {"-m", "-z", "-y", "2"}, "", 0, "Test completed in 2 of 2 tries. (100.00 %)"},
+      {"a component file cut short", {}, "", 255, "Error: Can't read file '<game>/truehull.dat'", "", ShortenTrueHull},
+      {"a file size limit", {}, "", 255, "Error: Can't write to file '<game>/xyplan.dat'", "", nullptr, false, 2000},
+      {"SIGINT at the first step", {}, "SIGINT@1", 130, "Error: interrupted by SIGINT" + leftAsTheyWere},
+      {"SIGTERM amid the writes", {}, "SIGTERM@write:12", 143, "Error: interrupted by SIGTERM" + leftAsTheyWere},
+      {"SIGHUP at a close", {}, "SIGHUP@close:6", 129, "Error: interrupted by SIGHUP" + leftAsTheyWere},
+      {"SIGINT as the replacement starts", {}, "SIGINT@commit:1", 130, "Error: interrupted by SIGINT" + leftAsTheyWere},
+      {"SIGTERM amid the renames", {}, "SIGTERM@commit:20", 143, "Error: interrupted by SIGTERM" + leftAsTheyWere},
+      {"an old file that cannot be set aside", {}, "fail@commit:3", 255,
+       "Error: unable to set aside the old '<game>/wormhole.txt': Input/output error"},
+      {"a rename that fails", {}, "fail@commit:20", 255, "Error: unable to replace '<game>/pdata.hst': Input/output error"},
+      {"a second run while another holds the lock", {}, "", 255,
+       "Error: another zenomap run is using the game directory '<game>'", "", nullptr, true},
+  };
+  for (RerunCase& c : WriteFailureCases()) cases.push_back(c);
+  return cases;
+}
+
+class RerunTable : public CompleteGameTest, public testing::WithParamInterface<RerunCase> {};
+
+TEST_P(RerunTable, LeavesEveryGameFileAsItWas) {
+  const RerunCase& c = GetParam();
+  if (!c.settings.empty()) WriteFileBytes(game_ + "/zenomap.src", kEveryFileSettings + c.settings);
+  if (c.prepare != nullptr) c.prepare(game_);
+  // A run stopped by the lock does not even touch the log.
+  const Snapshot before = TakeSnapshot(game_, c.holdLock);
+  ChildSetup setup = c.fault.empty() ? ChildSetup{} : WithFault(c.fault);
+  setup.FileSizeLimit = c.fileSizeLimit;
+  const int lock = c.holdLock ? open(game_.c_str(), O_RDONLY | O_DIRECTORY) : -1;
+  if (c.holdLock) {
+    ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+  }
+  std::vector<std::string> options = {"-s", "7"};
+  options.insert(options.end(), c.options.begin(), c.options.end());
+  const ProcessResult run = Run(game_, options, setup);
+  if (lock >= 0) close(lock);
+
+  EXPECT_EQ(run.status, c.status) << run.out;
+  const std::string message = Filled(c.message, game_);
+  EXPECT_TRUE(HasLine(run.out, message)) << "expected the line \"" << message << "\" in\n" << run.out;
+  if (c.holdLock) {
+    EXPECT_EQ(run.out, message + "\n");
+  }
+  ExpectGameAsBefore(before, game_, c.holdLock);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, RerunTable, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<RerunCase>& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+using RerunTest = CompleteGameTest;
+
+// The index of messpnt.ext: its count word and its records.
+uint16_t MessageCount(const std::string& index) {
+  return static_cast<uint16_t>(static_cast<unsigned char>(index[0]) | static_cast<unsigned char>(index[1]) << 8);
+}
+
+ino_t Inode(const std::string& path) {
+  struct stat status;
+  return lstat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_F(RerunTest, NormalRerunReplacesEveryFileAndDropsTheOldWormholes) {
+  const Snapshot old = TakeSnapshot(game_);
+  ASSERT_EQ(old.count("wormhole.txt"), 1u);
+  std::map<std::string, ino_t> oldInodes;
+  for (const std::string& file : kOutputFiles) oldInodes[file] = Inode(game_ + "/" + file);
+  fs::permissions(game_ + "/pdata.hst", fs::perms::owner_read | fs::perms::group_read);
+  // What the same run makes in a directory without a game.
+  const std::string fresh = base_.string() + "/fresh";
+  fs::create_directory(fresh);
+  WriteFileBytes(fresh + "/zenomap.src", kEveryFileSettings);
+  ASSERT_EQ(Run(fresh, {"-s", "7", "-w"}).status, 0);
+  const Snapshot expected = TakeSnapshot(fresh);  // -w: no time-stamped wormhole.txt
+
+  const ProcessResult run = Run(game_, {"-s", "7", "-w"});
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_TRUE(HasLine(run.out, "Mastering done.")) << run.out;
+  EXPECT_FALSE(fs::exists(game_ + "/" + kStaging));
+  EXPECT_FALSE(fs::exists(game_ + "/wormhole.txt")) << "the old game's wormholes stayed";
+  Snapshot now = TakeSnapshot(game_);
+  for (const std::string& file : kOutputFiles) {
+    if (file == "wormhole.txt") continue;
+    EXPECT_NE(Inode(game_ + "/" + file), oldInodes[file]) << file << " was not replaced";
+    if (file.rfind("mess", 0) != 0) {
+      EXPECT_TRUE(now[file] == expected.at(file)) << file;
+    }
+  }
+  EXPECT_EQ(fs::status(game_ + "/pdata.hst").permissions(), fs::perms::owner_read | fs::perms::group_read)
+      << "the new file keeps the old one's permissions";
+  // The greetings are added behind the old game's messages.
+  EXPECT_TRUE(now["mess.ext"] == old.at("mess.ext") + expected.at("mess.ext"));
+  EXPECT_EQ(MessageCount(now["messpnt.ext"]), MessageCount(old.at("messpnt.ext")) + MessageCount(expected.at("messpnt.ext")));
+  EXPECT_EQ(now["messpnt.ext"].size(), old.at("messpnt.ext").size() + expected.at("messpnt.ext").size() - 2);
+}
+
+TEST_F(RerunTest, GameFilesLinkedOutsideAreReplacedNeverWrittenThrough) {
+  const std::string outside = base_.string() + "/outside";
+  fs::create_directory(outside);
+  std::vector<std::string> linked = kOutputFiles;
+  linked.push_back("zenomap.log");
+  for (const std::string& file : linked) {
+    fs::rename(game_ + "/" + file, outside + "/" + file);
+    fs::create_symlink(outside + "/" + file, game_ + "/" + file);
+  }
+  const Snapshot outsideBefore = TakeSnapshot(outside, true);
+
+  const ProcessResult run = Run(game_, {"-s", "7"});
+  ASSERT_EQ(run.status, 0) << run.out;
+  ExpectSameFiles(outsideBefore, TakeSnapshot(outside, true));
+  for (const std::string& file : linked) {
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(game_ + "/" + file))) << file << " is still a link";
+  }
+  // The messages the links led to were carried over into the new files.
+  const std::string texts = ReadFileBytes(game_ + "/mess.ext");
+  EXPECT_EQ(texts.rfind(outsideBefore.at("mess.ext"), 0), 0u);
+  EXPECT_GT(texts.size(), outsideBefore.at("mess.ext").size());
+}
+
+}  // namespace
