@@ -113,22 +113,19 @@ bool SearchOnce(const Attempts& run, int32_t homeworldsNeeded) {
   return true;
 }
 
-bool TryGenerations(const Attempts& run, int32_t homeworldsNeeded) {
-  const uint32_t limit = static_cast<uint32_t>(run.settings.MaxPlanetCounter);
-  for (uint32_t attempts = 0; attempts < limit; ++attempts) {
-    GenerateOnce(run);
-    if (run.settings.ProvideHomeworlds) return UseProvided(run);
-    if (SearchOnce(run, homeworldsNeeded)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool TryPlanetGenerations(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
                           const RunOptions& options, const ConstructionObserver& observer,
                           int32_t homeworldsNeeded) {
-  return TryGenerations({universe, settings, options, observer}, homeworldsNeeded);
+  const Attempts run{universe, settings, options, observer};
+  const uint32_t limit = static_cast<uint32_t>(settings.MaxPlanetCounter);
+  for (uint32_t attempts = 0; attempts < limit; ++attempts) {
+    GenerateOnce(run);
+    if (settings.ProvideHomeworlds) return UseProvided(run);
+    if (SearchOnce(run, homeworldsNeeded)) return true;
+  }
+  return false;
 }
 
 bool TryConstruction(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
@@ -145,7 +142,7 @@ bool TryConstruction(UniverseUnderConstruction& universe, const GeneratorSetting
     }
     if (!MapCanHoldHomeworlds(run, homeworldsNeeded)) continue;
     ClearGameObjects();
-    if (TryGenerations(run, homeworldsNeeded)) return true;
+    if (TryPlanetGenerations(universe, settings, options, observer, homeworldsNeeded)) return true;
   }
   return false;
 }

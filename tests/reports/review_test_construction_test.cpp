@@ -1,5 +1,5 @@
 // The construction as the test mode runs it, beside a normal construction:
-// no progress lines (not even "Please wait..." once the run-wide counters
+// no progress lines (not even "Please wait..." once the universe's counters
 // pass 1), no homeworld set-up after a search and no homeworld lines (-i),
 // the set-up on the provided-homeworlds path, and no error when every
 // attempt fails. Works over a temporary game directory with stand-in global
