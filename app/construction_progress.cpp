@@ -3,15 +3,11 @@
 #include <chrono>
 #include <utility>
 
-#include "universe/construction.h"
-
 namespace {
 
 constexpr ProgressLine::Timing kConstructionTiming{std::chrono::seconds(1), std::chrono::milliseconds(250)};
 
 }  // namespace
-
-ConstructionProgress* ConstructionProgress::running_ = nullptr;
 
 std::string ConstructionProgressText(uint32_t maps, uint32_t generations, uint32_t searches,
                                      ProgressLine::Clock::duration elapsed) {
@@ -20,18 +16,15 @@ std::string ConstructionProgressText(uint32_t maps, uint32_t generations, uint32
 }
 
 ConstructionProgress::ConstructionProgress(FILE* stream, bool shown, ProgressLine::Now now)
-    : line_(stream, shown, kConstructionTiming, std::move(now)) {
-  running_ = this;
-  if (shown) SetConstructionObserver(Refresh);
+    : line_(stream, shown, kConstructionTiming, std::move(now)), shown_(shown) {}
+
+void ConstructionProgress::Refresh(const ConstructionCounters& counters) {
+  if (!line_.Due()) return;
+  line_.Draw(ConstructionProgressText(counters.MapCreations, counters.PlanetGenerations, counters.HomeworldSearches,
+                                      line_.Elapsed()));
 }
 
-ConstructionProgress::~ConstructionProgress() {
-  SetConstructionObserver(nullptr);
-  running_ = nullptr;
-}
-
-void ConstructionProgress::Refresh() {
-  if (running_ == nullptr || !running_->line_.Due()) return;
-  running_->line_.Draw(
-      ConstructionProgressText(MapCreations, PlanetGenerations, HomeworldSearches, running_->line_.Elapsed()));
+ConstructionObserver ConstructionProgress::Observer() {
+  if (!shown_) return {};
+  return [this](const ConstructionCounters& counters) { Refresh(counters); };
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/progress_line.h"
+#include "universe/construction.h"
 
 // "Constructing: map %u, planets %u, homeworld search %u, %s elapsed": the
 // counts of map creations, planet generations and homeworld searches, as
@@ -15,20 +16,22 @@
 std::string ConstructionProgressText(uint32_t maps, uint32_t generations, uint32_t searches,
                                      ProgressLine::Clock::duration elapsed);
 
-// While one exists, the construction's observer keeps the line up to date
-// from the run-wide counters; it is wiped when the object goes.
+// The line of one construction: its observer keeps the line up to date
+// from the construction's counters; it is wiped when the object goes.
 class ConstructionProgress {
  public:
   ConstructionProgress() : ConstructionProgress(stderr, StandardErrorIsTerminal()) {}
   ConstructionProgress(FILE* stream, bool shown, ProgressLine::Now now = ProgressLine::Clock::now);
-  ~ConstructionProgress();
   ConstructionProgress(const ConstructionProgress&) = delete;
   ConstructionProgress& operator=(const ConstructionProgress&) = delete;
 
-  // The observer: draws the counters when a draw is due.
-  static void Refresh();
+  // Draws the counters when a draw is due.
+  void Refresh(const ConstructionCounters& counters);
+  // Refresh as the construction's observer while the line is shown; empty
+  // otherwise. Valid while the object lives.
+  ConstructionObserver Observer();
 
  private:
   ProgressLine line_;
-  static ConstructionProgress* running_;
+  bool shown_;
 };

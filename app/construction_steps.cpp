@@ -25,22 +25,22 @@ void Require(bool written, const char* message) {
 
 }  // namespace
 
-void ConstructTheUniverse() {
+void RunConstruction(UniverseUnderConstruction& universe) {
   // Every game header the construction starts holds this password.
   SetInitialPassword(Settings.InitialPassword.c_str());
-  if (Settings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm();
-  if (Options.TestMode) {
-    RunTestMode();
-    return;
-  }
+  if (Settings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, Settings);
+  if (Options.TestMode) return RunTestMode(universe, Settings, Options);
   ConstructionProgress progress;
-  ConstructUniverse();
+  ConstructUniverse(universe, Settings, Options, progress.Observer());
 }
 
-void PrintRestartCounts() {
-  if (MapCreations > 1) PrintInfo("Map creation restarted %d times", static_cast<int>(MapCreations));
-  if (PlanetGenerations > 1) PrintInfo("Planets creation restarted %d times", static_cast<int>(PlanetGenerations));
-  if (HomeworldSearches > 1) PrintInfo("Homeworlds search restarted %d times", static_cast<int>(HomeworldSearches));
+void PrintRestartCounts(const ConstructionCounters& counters) {
+  if (counters.MapCreations > 1)
+    PrintInfo("Map creation restarted %d times", static_cast<int>(counters.MapCreations));
+  if (counters.PlanetGenerations > 1)
+    PrintInfo("Planets creation restarted %d times", static_cast<int>(counters.PlanetGenerations));
+  if (counters.HomeworldSearches > 1)
+    PrintInfo("Homeworlds search restarted %d times", static_cast<int>(counters.HomeworldSearches));
 }
 
 void SetPlayersAndPasswords() {

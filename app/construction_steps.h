@@ -4,15 +4,18 @@
 // could not be done.
 #pragma once
 
-// Step 16: hands the InitialPassword setting to the game header, then runs
-// the map-manipulative path when MapManipulativeAlgorithm is Yes (which ends
-// the run: it builds no game), else with TestMode the test mode, else the
-// construction driver.
-void ConstructTheUniverse();
+#include "universe/universe_under_construction.h"
+
+// Step 16: hands the InitialPassword setting to the game header, then builds
+// the universe the way the settings and options ask: the map-manipulative
+// path when MapManipulativeAlgorithm is Yes (which ends the run: it builds no
+// game), else with -z the test mode, else the construction driver with its
+// progress line.
+void RunConstruction(UniverseUnderConstruction& universe);
 
 // Step 17.1: "Map creation restarted %d times", "Planets creation restarted
 // %d times", "Homeworlds search restarted %d times" for each counter above 1.
-void PrintRestartCounts();
+void PrintRestartCounts(const ConstructionCounters& counters);
 
 // Step 17.2 after its message: every player's active flag from
 // RaceIsPlaying, then every player's password: a playing race whose setting

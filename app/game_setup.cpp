@@ -27,41 +27,39 @@ constexpr const char* kNextTurnFileName = "nextturn.hst";
 const std::vector<std::string> kFilesNotAlwaysWritten = {"wormhole.txt"};
 }  // namespace
 
-void ReportRestarts() { PrintRestartCounts(); }
-
 void InitializePlayers() {
   PrintInfo("Initializing Players...");
   SetPlayersAndPasswords();
 }
 
-void InitializeHomePlanets() {
+void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players) {
   PrintInfo("Initializing HomePlanets...");
-  AssignHomePlanets();
-  ChooseBasePlanets();
-  SetUpHomePlanets();
+  AssignHomePlanets(universe, players, Settings);
+  ChooseBasePlanets(universe, players, Settings);
+  SetUpHomePlanets(universe, players, Settings);
 }
 
-void InitializeBases() {
+void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlanets& players) {
   PrintInfo("Initializing Bases...");
-  CreateStarbases();
+  CreateStarbases(universe, players, Settings);
 }
 
-void InitializeShips() {
+void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players) {
   if (!Settings.FreeShips) return;
   PrintInfo("Initializing Ships...");
-  CreateFreeShips();
+  CreateFreeShips(universe, players, Settings);
 }
 
-void InitializeWormholes() {
+void InitializeWormholes(const UniverseUnderConstruction& universe) {
   if (!Options.WormholesEnabled || !Settings.CreateWormholes) return;
   PrintInfo("Initializing Wormholes...");
-  GenerateWormholes();
+  GenerateWormholes(universe, Settings);
 }
 
-void InitializeIonStorms() {
+void InitializeIonStorms(const UniverseUnderConstruction& universe) {
   if (Settings.CreateIonStorms) PrintInfo("Initializing Ion Storms...");
-  GenerateIonStorms();
-  WriteReferenceFile();
+  GenerateIonStorms(universe, Settings);
+  WriteReferenceFile(universe.ChosenHomeworld, Settings);
 }
 
 void WriteOut() {
@@ -87,29 +85,31 @@ void SendGreetings() {
 
 void ReplaceGameFiles() { CommitStaging(kFilesNotAlwaysWritten); }
 
-void ShowFinalReports() {
+void ShowFinalReports(UniverseUnderConstruction& universe) {
   if (Options.ShowStatistics) {
     UniverseStatistics statistics;
-    ComputeUniverseStatistics(statistics);
-    PrintUniverseStatistics(statistics);
+    ComputeUniverseStatistics(statistics, universe, Settings, Options);
+    PrintUniverseStatistics(statistics, Settings, universe.PlanetsNumber);
   }
-  if (Options.ShowSearchStatistics) PrintHomeworldCheckStatistics(HomeworldCheckStatistics());
-  if (Options.ShowPlanetIds) PrintPlayerPlanetIds();
-  if (Options.ShowPlayerCounts) PrintPlayerCounts();
+  if (Options.ShowSearchStatistics)
+    PrintHomeworldCheckStatistics(HomeworldCheckStatistics(universe, Settings), Settings, universe.PlanetsNumber);
+  if (Options.ShowPlanetIds) PrintPlayerPlanetIds(universe, Settings);
+  if (Options.ShowPlayerCounts) PrintPlayerCounts(universe, Settings);
 }
 
-void SetUpAndWriteGame() {
-  ReportRestarts();
+void SetUpAndWriteGame(UniverseUnderConstruction& universe) {
+  PlayerPlanets players;
+  PrintRestartCounts(universe.Counters);
   InitializePlayers();
-  InitializeHomePlanets();
-  InitializeBases();
-  InitializeShips();
-  InitializeWormholes();
-  InitializeIonStorms();
+  InitializeHomePlanets(universe, players);
+  InitializeBases(universe, players);
+  InitializeShips(universe, players);
+  InitializeWormholes(universe);
+  InitializeIonStorms(universe);
   WriteOut();
   CreateNextTurnMarker();
   SendGreetings();
   ReplaceGameFiles();
   PrintInfo("Mastering done.");
-  ShowFinalReports();
+  ShowFinalReports(universe);
 }

@@ -16,8 +16,6 @@
 #include "core/messages.h"
 #include "core/staging.h"
 #include "gamedata/datastore.h"
-#include "players/home_planets.h"
-#include "players/starbases_setup.h"
 #include "random/ranmar.h"
 #include "settings/check_settings.h"
 #include "settings/generator_reader.h"
@@ -25,23 +23,16 @@
 #include "settings/run_options.h"
 #include "settings/templates.h"
 #include "settings/zconfig.h"
-#include "universe/construction.h"
 #include "universe/map_mask.h"
+#include "universe/universe_under_construction.h"
 
 namespace {
 constexpr const char* kLogFileName = "zenomap.log";
 FILE* logFile = nullptr;
 }  // namespace
 
-void StopAtMissingStage(int step, const char* stage) {
-  FatalError("Step %d of the run (%s) is not part of this build yet; the run stops here.", step, stage);
-}
-
 void EmptyGlobalTables() {
   ResetTemplateTables();
-  ResetConstructionCounters();
-  ResetHomePlanets();
-  ResetBasePlanets();
   GameDirectory = ".";
   RootDirectory = ".";
   DataDirectory.clear();
@@ -86,27 +77,15 @@ void SelectHostGeneration() {
   ShipLimit = 500;
 }
 
-void ReadHostConfiguration() { ReadHostConfig(); }
-
 void ReadSettingsFile() {
   PrintInfo("Reading file : %s, section : %%ZENOMAP", Options.SettingsFileName.c_str());
   ReadGeneratorSettings();
 }
 
-void CheckSettingsConsistency() { CheckSettings(); }
-
 void LoadRequestedMask() {
   if (!Options.MaskRequested) return;
   PrintInfo("Reading map mask file : %s", Options.MaskFileName.c_str());
   LoadMapMask(Options.MaskFileName.c_str());
-}
-
-void FillHomePlanetTemplates() { FillDefaultHomePlanets(); }
-
-void ComputeWrapPeriods() {
-  const SettingsRectangle& rectangle = Settings.WraparoundRectangle;
-  WrapWidth = rectangle[2] - rectangle[0] + Settings.BorderWidth;
-  WrapHeight = rectangle[3] - rectangle[1] + Settings.BorderWidth;
 }
 
 void SeedGenerator() {
@@ -118,8 +97,6 @@ void SeedGenerator() {
   }
   PrintInfo("Random seed is %ld", static_cast<long>(seed));
 }
-
-void BuildUniverse() { ConstructTheUniverse(); }
 
 void ShowRunTime(std::time_t start) {
   const long elapsed = static_cast<long>(std::time(nullptr) - start);
@@ -155,16 +132,16 @@ int RunZenomap(int argc, char** argv) {
   PrintTitle();                    // 5
   ShowCommandLineStrings(argc, argv);  // 6
   SelectHostGeneration();          // 7
-  ReadHostConfiguration();         // 8
+  ReadHostConfig();                // 8
   ReadSettingsFile();              // 9
-  CheckSettingsConsistency();      // 10
+  CheckSettings();                 // 10
   LoadRequestedMask();             // 11
-  FillHomePlanetTemplates();       // 12
-  ComputeWrapPeriods();            // 13
+  FillDefaultHomePlanets();        // 12
+  UniverseUnderConstruction universe(Settings);  // 13
   SeedGenerator();                 // 14
   const std::time_t start = std::time(nullptr);  // 15
-  BuildUniverse();                 // 16
-  if (!Options.TestMode) SetUpAndWriteGame();  // 17 (test mode goes on at 19)
+  RunConstruction(universe);       // 16
+  if (!Options.TestMode) SetUpAndWriteGame(universe);  // 17 (test mode goes on at 19)
   ShowRunTime(start);              // 19
   EndRun();                        // 20
   return 0;

@@ -30,25 +30,24 @@ void ShowCommandLineStrings(int argc, char* const* argv);
 // Step 7: announces the host generation, sets ZORAX_VERSION for ZORAX4 and
 // resets ShipLimit.
 void SelectHostGeneration();
-// Step 8.
-void ReadHostConfiguration();
-// Step 9.
+// Step 8: ReadHostConfig (settings/zconfig.h), the host configuration and
+// the options it shares with the generator.
+// Step 9: names the settings file, then reads its %ZENOMAP section into
+// Settings.
 void ReadSettingsFile();
-// Step 10.
-void CheckSettingsConsistency();
+// Step 10: CheckSettings (settings/check_settings.h), the warnings and
+// adjustments of settings that do not fit together.
 // Step 11: with MaskRequested, loads the map mask.
 void LoadRequestedMask();
-// Step 12: home planet templates not given receive DefaultHomePlanet.
-void FillHomePlanetTemplates();
-// Step 13: WrapWidth and WrapHeight from WraparoundRectangle and BorderWidth.
-void ComputeWrapPeriods();
+// Step 12: FillDefaultHomePlanets (settings/templates.h), DefaultHomePlanet
+// for the home planet templates not given.
+// Step 13: the universe the run builds (universe/universe_under_construction.h),
+// with the wrap periods of WraparoundRectangle and BorderWidth.
 // Step 14: seeds the generator with Options.Seed (-s) or the time seed and
 // prints "Random seed is %ld". A seed outside 0..942408895 stops the run
 // with "Random seed %ld is out of range." after RMARIN's two lines.
 void SeedGenerator();
-// Step 16: the construction (the map-manipulative path or the driver, which
-// also runs the test mode).
-void BuildUniverse();
+// Step 16 (app/construction_steps.h): RunConstruction into that universe.
 // Step 17 (app/game_setup.h): SetUpAndWriteGame.
 // Step 19: with RunTimeShown, "Total run time :  %02d:%02d" since start.
 void ShowRunTime(std::time_t start);
@@ -57,6 +56,3 @@ void ShowRunTime(std::time_t start);
 // lets the lock go. A log that could not be written completely gives a
 // warning on the console; the run still succeeds.
 void EndRun();
-
-// Stops the run at a stage this build does not contain yet, naming the step.
-[[noreturn]] void StopAtMissingStage(int step, const char* stage);

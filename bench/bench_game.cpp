@@ -36,8 +36,5 @@ void BenchGame::Enter(const RunOptions& options) const {
   RootDirectory = ZENOMAP_DATA_DIR;
   Settings = GeneratorSettings{};
   Options = options;
-  const auto& r = Settings.WraparoundRectangle;
-  WrapWidth = r[2] - r[0] + Settings.BorderWidth;
-  WrapHeight = r[3] - r[1] + Settings.BorderWidth;
   SeedRandom(42);
 }

@@ -16,7 +16,7 @@ class BenchGame {
   BenchGame& operator=(const BenchGame&) = delete;
 
   // This game's directory current again with the default settings, the
-  // options, the wrap periods the run sequence derives and seed 42.
+  // options and seed 42.
   void Enter(const RunOptions& options = RunOptions{}) const;
   const std::string& directory() const { return directory_; }
 

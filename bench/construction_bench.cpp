@@ -18,24 +18,24 @@
 namespace {
 
 // The map of the first map attempt, analysed and checked.
-void PrepareMap() {
-  SetAllMapCandidates();
-  CreateStarMap();
-  AnalyseMap();
-  CheckMapCandidates();
+void PrepareMap(UniverseUnderConstruction& universe) {
+  SetAllMapCandidates(universe);
+  CreateStarMap(universe, Settings, Options);
+  AnalyseMap(universe, Settings);
+  CheckMapCandidates(universe, Settings);
 }
 
-void GenerateWithChecks() {
+void GenerateWithChecks(UniverseUnderConstruction& universe) {
   InitPlanets();
-  GeneratePlanets();
-  CheckPlanetCandidates(CountHomeworldsNeeded());
+  GeneratePlanets(universe, Settings);
+  CheckPlanetCandidates(universe, Settings, CountHomeworldsNeeded(Settings));
 }
 
 // Number of RandomBelow draws one generation makes: the generator is
 // stepped from the same start until its next values match.
-int64_t CountGenerationDraws() {
+int64_t CountGenerationDraws(UniverseUnderConstruction& universe) {
   SeedRandom(1234);
-  GenerateWithChecks();
+  GenerateWithChecks(universe);
   const int32_t after[3] = {RandomBelow(1 << 24), RandomBelow(1 << 24), RandomBelow(1 << 24)};
   SeedRandom(1234);
   int32_t window[3] = {RandomBelow(1 << 24), RandomBelow(1 << 24), RandomBelow(1 << 24)};
@@ -51,11 +51,12 @@ int64_t CountGenerationDraws() {
 
 void BM_PlanetGenerationWithChecks(benchmark::State& state) {
   BenchGame game;
-  PrepareMap();
-  const int64_t draws = CountGenerationDraws();
+  UniverseUnderConstruction universe(Settings);
+  PrepareMap(universe);
+  const int64_t draws = CountGenerationDraws(universe);
   for (auto _ : state) {
-    GenerateWithChecks();
-    benchmark::DoNotOptimize(HomeworldCandidate.data());
+    GenerateWithChecks(universe);
+    benchmark::DoNotOptimize(universe.HomeworldCandidate.data());
   }
   state.counters["draws"] = static_cast<double>(draws);
 }
@@ -64,11 +65,12 @@ BENCHMARK(BM_PlanetGenerationWithChecks)->Unit(benchmark::kMicrosecond);
 // The planet-level checks alone, on the universe of one generation.
 void BM_PlanetChecksOfOneGeneration(benchmark::State& state) {
   BenchGame game;
-  PrepareMap();
+  UniverseUnderConstruction universe(Settings);
+  PrepareMap(universe);
   InitPlanets();
-  GeneratePlanets();
-  const int32_t needed = CountHomeworldsNeeded();
-  for (auto _ : state) benchmark::DoNotOptimize(CheckPlanetCandidates(needed));
+  GeneratePlanets(universe, Settings);
+  const int32_t needed = CountHomeworldsNeeded(Settings);
+  for (auto _ : state) benchmark::DoNotOptimize(CheckPlanetCandidates(universe, Settings, needed));
 }
 BENCHMARK(BM_PlanetChecksOfOneGeneration)->Unit(benchmark::kMicrosecond);
 
@@ -76,8 +78,9 @@ void BM_RandomDrawsOfOneGeneration(benchmark::State& state) {
   int64_t draws;
   {
     BenchGame game;
-    PrepareMap();
-    draws = CountGenerationDraws();
+    UniverseUnderConstruction universe(Settings);
+    PrepareMap(universe);
+    draws = CountGenerationDraws(universe);
   }
   SeedRandom(42);
   for (auto _ : state) {
@@ -94,15 +97,16 @@ BENCHMARK(BM_RandomDrawsOfOneGeneration)->Unit(benchmark::kMicrosecond);
 void BM_GenerationToDrawsRatio(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   BenchGame game;
-  PrepareMap();
-  const int64_t draws = CountGenerationDraws();
+  UniverseUnderConstruction universe(Settings);
+  PrepareMap(universe);
+  const int64_t draws = CountGenerationDraws(universe);
   double generationSeconds = 0, drawSeconds = 0;
   int64_t allocations = 0;
   for (auto _ : state) {
     const int64_t allocationsBefore = AllocationCount();
     const Clock::time_point start = Clock::now();
-    GenerateWithChecks();
-    benchmark::DoNotOptimize(HomeworldCandidate.data());
+    GenerateWithChecks(universe);
+    benchmark::DoNotOptimize(universe.HomeworldCandidate.data());
     const Clock::time_point generated = Clock::now();
     allocations += AllocationCount() - allocationsBefore;
     for (int64_t k = 0; k < draws; ++k) benchmark::DoNotOptimize(RandomBelow(101));
@@ -120,12 +124,14 @@ BENCHMARK(BM_GenerationToDrawsRatio)->UseManualTime()->Unit(benchmark::kMicrosec
 
 void BM_WholeConstruction(benchmark::State& state) {
   BenchGame game;
+  ConstructionCounters counters;
   for (auto _ : state) {
-    ResetConstructionCounters();
-    ConstructUniverse();
+    UniverseUnderConstruction universe(Settings);
+    ConstructUniverse(universe, Settings, Options, {});
+    counters = universe.Counters;
   }
-  state.counters["maps"] = static_cast<double>(MapCreations);
-  state.counters["generations"] = static_cast<double>(PlanetGenerations);
+  state.counters["maps"] = static_cast<double>(counters.MapCreations);
+  state.counters["generations"] = static_cast<double>(counters.PlanetGenerations);
 }
 BENCHMARK(BM_WholeConstruction)->Unit(benchmark::kMillisecond);
 

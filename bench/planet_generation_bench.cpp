@@ -12,7 +12,6 @@
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "universe/planet_generation.h"
-#include "universe/planet_present.h"
 
 namespace {
 
@@ -20,31 +19,34 @@ constexpr int32_t kSeed = 4242;
 
 // A full map of 500 present planets with default settings, spread over the
 // standard rectangle.
-void SetUpUniverse() {
+UniverseUnderConstruction& SetUpUniverse() {
+  static UniverseUnderConstruction universe;
   static bool done = false;
-  if (done) return;
+  if (done) return universe;
   done = true;
   DataStoreInit();
   Settings = GeneratorSettings{};
-  PlanetPresent.fill(true);
-  PlanetPresent[0] = false;
+  universe = UniverseUnderConstruction(Settings);
+  universe.Present.fill(true);
+  universe.Present[0] = false;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     SetStarMapX(id, static_cast<uint16_t>(1001 + (id * 37) % 1999));
     SetStarMapY(id, static_cast<uint16_t>(1001 + (id * 91) % 1999));
   }
   InitPlanets();
+  return universe;
 }
 
-void GenerateOnce() {
+void GenerateOnce(UniverseUnderConstruction& universe) {
   InitPlanets();
-  GeneratePlanets();
+  GeneratePlanets(universe, Settings);
 }
 
 // The number of RandomBelow draws one generation makes: the generator's next
 // value after it is found again in a fresh sequence from the same seed.
-int64_t CountDrawsOfOneGeneration() {
+int64_t CountDrawsOfOneGeneration(UniverseUnderConstruction& universe) {
   SeedRandom(kSeed);
-  GenerateOnce();
+  GenerateOnce(universe);
   double next[4];
   for (double& value : next) value = RANMAR();
   SeedRandom(kSeed);
@@ -59,18 +61,17 @@ int64_t CountDrawsOfOneGeneration() {
 }
 
 void BM_PlanetGeneration(benchmark::State& state) {
-  SetUpUniverse();
+  UniverseUnderConstruction& universe = SetUpUniverse();
   SeedRandom(kSeed);
   const int64_t before = AllocationCount();
-  for (auto _ : state) GenerateOnce();
+  for (auto _ : state) GenerateOnce(universe);
   state.counters["allocations"] = static_cast<double>(AllocationCount() - before);
-  state.counters["draws"] = static_cast<double>(CountDrawsOfOneGeneration());
+  state.counters["draws"] = static_cast<double>(CountDrawsOfOneGeneration(universe));
 }
 BENCHMARK(BM_PlanetGeneration)->Unit(benchmark::kMicrosecond);
 
 void BM_PlanetGenerationDrawsAlone(benchmark::State& state) {
-  SetUpUniverse();
-  const int64_t draws = CountDrawsOfOneGeneration();
+  const int64_t draws = CountDrawsOfOneGeneration(SetUpUniverse());
   SeedRandom(kSeed);
   for (auto _ : state) {
     int32_t sum = 0;

@@ -37,7 +37,8 @@ class TestModeGame {
 
  private:
   TestModeGame() : game_("testmode") {
-    ConstructUniverse();  // writes xyplan.dat as `zenomap -s 42` does
+    UniverseUnderConstruction universe(Settings);
+    ConstructUniverse(universe, Settings, Options, {});  // writes xyplan.dat as `zenomap -s 42` does
   }
   BenchGame game_;
 };
@@ -55,15 +56,15 @@ RunOptions TestModeOptions(int32_t tests) {
 void RunTests(benchmark::State& state, const RunOptions& options, const std::string& directory) {
   TestModeGame::Get().Enter(options);
   GameDirectory = directory;
-  const uint32_t generationsBefore = PlanetGenerations;
+  UniverseUnderConstruction universe(Settings);
   int64_t tests = 0;
   for (auto _ : state) {
-    RunTestMode();
+    RunTestMode(universe, Settings, Options);
     tests += options.TestCount;
   }
   state.counters["tests_per_second"] = benchmark::Counter(static_cast<double>(tests), benchmark::Counter::kIsRate);
   state.counters["generations_per_test"] =
-      static_cast<double>(PlanetGenerations - generationsBefore) / static_cast<double>(tests);
+      static_cast<double>(universe.Counters.PlanetGenerations) / static_cast<double>(tests);
 }
 
 void BM_TestModeFixedMap200(benchmark::State& state) {
@@ -94,14 +95,15 @@ BENCHMARK(BM_TestModeConstruction20)->Unit(benchmark::kMillisecond);
 // which the cost of a test is read.
 void BM_TestModePlanetGeneration(benchmark::State& state) {
   TestModeGame::Get().Enter(TestModeOptions(1));
-  SetAllMapCandidates();
-  AnalyseMap();
-  CheckMapCandidates();
-  const int32_t needed = CountHomeworldsNeeded();
+  UniverseUnderConstruction universe(Settings);
+  SetAllMapCandidates(universe);
+  AnalyseMap(universe, Settings);
+  CheckMapCandidates(universe, Settings);
+  const int32_t needed = CountHomeworldsNeeded(Settings);
   for (auto _ : state) {
     InitPlanets();
-    GeneratePlanets();
-    benchmark::DoNotOptimize(CheckPlanetCandidates(needed));
+    GeneratePlanets(universe, Settings);
+    benchmark::DoNotOptimize(CheckPlanetCandidates(universe, Settings, needed));
   }
 }
 BENCHMARK(BM_TestModePlanetGeneration)->Unit(benchmark::kMicrosecond);

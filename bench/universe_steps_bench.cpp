@@ -29,15 +29,25 @@ class StepGame {
   }
   // Default settings and seed 42 again.
   void Reset() { game_.Enter(); }
+  UniverseUnderConstruction& universe() { return universe_; }
 
  private:
-  StepGame() : game_("steps") {
-    SetAllMapCandidates();
-    CreateStarMap();
-    AnalyseMap();
+  StepGame() : game_("steps"), universe_(Settings) {
+    SetAllMapCandidates(universe_);
+    CreateStarMap(universe_, Settings, Options);
+    AnalyseMap(universe_, Settings);
   }
   BenchGame game_;
+  UniverseUnderConstruction universe_;
 };
+
+// The steps of the map analysis after the load.
+void AnalyseLoadedMap(UniverseUnderConstruction& universe) {
+  MarkPresentPlanets(universe, Settings);
+  FillDistanceTable(universe);
+  universe.Neighbours.Build(universe.Present, universe.Distances, SearchReachSquared(Settings), Settings);
+  CountNearFarPlanets(universe, Settings);
+}
 
 void BM_StepRandomBelow(benchmark::State& state) {
   SeedRandom(42);
@@ -47,11 +57,12 @@ BENCHMARK(BM_StepRandomBelow);
 
 // The star map of seed 42 with the default settings, without its files.
 void BM_StepBuildStarMap(benchmark::State& state) {
-  StepGame::Get().Reset();
+  StepGame& game = StepGame::Get();
+  game.Reset();
   WorkingMap map{};
   for (auto _ : state) {
     SeedRandom(42);
-    BuildStarMap(map);
+    BuildStarMap(map, game.universe(), Settings, Options);
     benchmark::DoNotOptimize(map.data());
   }
 }
@@ -60,13 +71,11 @@ BENCHMARK(BM_StepBuildStarMap)->Unit(benchmark::kMicrosecond);
 // The map analysis after the global-data load: present planets, the
 // distance table, the neighbour lists and the near and far counts.
 void BM_StepAnalyseLoadedMap(benchmark::State& state) {
-  StepGame::Get().Reset();
+  StepGame& game = StepGame::Get();
+  game.Reset();
   for (auto _ : state) {
-    MarkPresentPlanets();
-    FillDistanceTable();
-    BuildNeighbourLists(SearchReachSquared());
-    CountNearFarPlanets();
-    benchmark::DoNotOptimize(DistanceTable.data());
+    AnalyseLoadedMap(game.universe());
+    benchmark::DoNotOptimize(&game.universe().Distances[1][1]);
   }
 }
 BENCHMARK(BM_StepAnalyseLoadedMap)->Unit(benchmark::kMicrosecond);
@@ -76,17 +85,16 @@ BENCHMARK(BM_StepAnalyseLoadedMap)->Unit(benchmark::kMicrosecond);
 void BM_StepHardHomeworldSearch(benchmark::State& state) {
   StepGame& game = StepGame::Get();
   game.Reset();
-  MarkPresentPlanets();
-  FillDistanceTable();
-  BuildNeighbourLists(SearchReachSquared());
-  CountNearFarPlanets();
-  SetAllMapCandidates();
-  CheckMapCandidates();
+  UniverseUnderConstruction& universe = game.universe();
+  AnalyseLoadedMap(universe);
+  SetAllMapCandidates(universe);
+  CheckMapCandidates(universe, Settings);
   InitPlanets();
-  GeneratePlanets();
-  CheckPlanetCandidates(CountHomeworldsNeeded());
-  Settings.HomeworldsRadius = 550;
-  for (auto _ : state) benchmark::DoNotOptimize(SearchHomeworlds());
+  GeneratePlanets(universe, Settings);
+  CheckPlanetCandidates(universe, Settings, CountHomeworldsNeeded(Settings));
+  GeneratorSettings hard = Settings;
+  hard.HomeworldsRadius = 550;
+  for (auto _ : state) benchmark::DoNotOptimize(SearchHomeworlds(universe, hard));
 }
 BENCHMARK(BM_StepHardHomeworldSearch)->Unit(benchmark::kMillisecond);
 

@@ -208,3 +208,17 @@ const char* GetNativeGovernmentName(uint16_t planetId, char* buffer = nullptr);
 // the empty text for a value outside 0..9.
 const char* NativeRaceNameOf(uint32_t race);
 const char* NativeGovernmentNameOf(uint32_t government);
+
+// The native races as a planet record numbers them (0: no natives), in the
+// order of their names.
+enum NativeRaceKind : uint32_t {
+  NativeHumanoid = 1,
+  NativeBovinoid,
+  NativeReptilian,
+  NativeAvian,
+  NativeAmorphous,
+  NativeInsectoid,
+  NativeAmphibian,
+  NativeGhipsoldal,
+  NativeSiliconoid,
+};

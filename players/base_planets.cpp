@@ -5,25 +5,17 @@
 #include <cstdint>
 
 #include "gamedata/planets.h"
-
 #include "players/starbases_setup.h"
 #include "random/ranmar.h"
-#include "settings/generator_settings.h"
-#include "universe/homeworld_search.h"
-#include "universe/map_analysis.h"
-#include "universe/planet_present.h"
-
-HomePlanetLists BasePlanets{};
 
 namespace {
 
 // Draws of hop candidates a hop may waste before it gives up.
 constexpr int kMaxHopFailures = 500;
 
-bool IsUsable(uint16_t id) { return id != 0 && id <= kPlanetCount && PlanetPresent[id] && PlanetExists(id); }
-
 // One race's lists with its homeworld, P = OwnedPlanets, B = OwnedBases.
 struct RaceBases {
+  const DistanceTable& distances;
   std::array<uint16_t, kMaxHomePlanets + 1>& home;
   std::array<uint16_t, kMaxHomePlanets + 1>& bases;
   uint16_t homeworld;
@@ -31,9 +23,7 @@ struct RaceBases {
   int baseCount;
 
   // Squared distance from the homeworld; an empty place counts as farthest.
-  uint64_t Distance(uint16_t id) const {
-    return id == 0 ? UINT64_MAX : DistanceTable[homeworld][id];
-  }
+  uint64_t Distance(uint16_t id) const { return id == 0 ? UINT64_MAX : distances[homeworld][id]; }
   bool HasBase(uint16_t id) const {
     for (int i = 1; i < baseCount; ++i)
       if (bases[i] == id) return true;
@@ -41,26 +31,27 @@ struct RaceBases {
   }
 };
 
-void PlaceFirstBases(int p) {
-  if (Settings.OwnedBases[p] > Settings.OwnedPlanets[p]) Settings.OwnedBases[p] = Settings.OwnedPlanets[p];
+void PlaceFirstBases(const UniverseUnderConstruction& universe, PlayerPlanets& players,
+                     const GeneratorSettings& settings, int p) {
   for (int k = 1; k <= kMaxHomePlanets; ++k) {
-    if (k < Settings.OwnedBases[p] && IsUsable(HomePlanets[p][k])) BasePlanets[p][k] = HomePlanets[p][k];
+    const uint16_t id = players.Home[p][k];
+    if (k < settings.OwnedBases[p] && IsMapPlanet(universe, id)) players.Bases[p][k] = id;
   }
 }
 
 // Which home planet places lie in the BaseHopsLimit band of distances.
-std::array<bool, kMaxHomePlanets + 1> EligiblePlaces(const RaceBases& race) {
+std::array<bool, kMaxHomePlanets + 1> EligiblePlaces(const RaceBases& race, const GeneratorSettings& settings) {
   int64_t dmax = 0;
   for (int k = 1; k < race.planets; ++k)
-    if (race.home[k] != 0) dmax = std::max<int64_t>(dmax, DistanceTable[race.homeworld][race.home[k]]);
-  const int64_t lo = Settings.BaseHopsLimit[0];
-  const int64_t hi = Settings.BaseHopsLimit[1];
+    if (race.home[k] != 0) dmax = std::max<int64_t>(dmax, race.distances[race.homeworld][race.home[k]]);
+  const int64_t lo = settings.BaseHopsLimit[0];
+  const int64_t hi = settings.BaseHopsLimit[1];
   const int64_t loLimit = lo * lo * dmax / 10000;
   const int64_t hiLimit = hi * hi * dmax / 10000;
   std::array<bool, kMaxHomePlanets + 1> eligible{};
   for (int k = 1; k < race.planets; ++k) {
     if (race.home[k] == 0) continue;
-    const int64_t d = DistanceTable[race.homeworld][race.home[k]];
+    const int64_t d = race.distances[race.homeworld][race.home[k]];
     eligible[k] = loLimit <= d && d <= hiLimit;
   }
   return eligible;
@@ -79,12 +70,12 @@ int DrawHopCandidate(const RaceBases& race, const std::array<bool, kMaxHomePlane
   return 0;
 }
 
-void HopBase(RaceBases& race, const std::array<bool, kMaxHomePlanets + 1>& eligible) {
+void HopBase(RaceBases& race, const std::array<bool, kMaxHomePlanets + 1>& eligible, int32_t hopsFactor) {
   const int b = 1 + RandomBelow(race.baseCount - 1);
   const int c = DrawHopCandidate(race, eligible);
   if (c == 0) return;
-  const double distance = std::sqrt(static_cast<double>(DistanceTable[race.bases[b]][race.home[c]]));
-  const double x = std::exp(-distance / Settings.BaseHopsFactor) * 10000;
+  const double distance = std::sqrt(static_cast<double>(race.distances[race.bases[b]][race.home[c]]));
+  const double x = std::exp(-distance / hopsFactor) * 10000;
   const int32_t r = RandomBelow(10000);
   if (x > r) race.bases[b] = race.home[c];
 }
@@ -114,27 +105,25 @@ void BindPlanetsToBases(RaceBases& race) {
   }
 }
 
-void MoveBases(int p) {
-  RaceBases race{HomePlanets[p], BasePlanets[p], ChosenHomeworld[p], Settings.OwnedPlanets[p],
-                 Settings.OwnedBases[p]};
-  const auto eligible = EligiblePlaces(race);
-  for (int hop = 1; hop < Settings.BaseHopsNumber; ++hop) HopBase(race, eligible);
-  if (Settings.BindPlanetsToBases) BindPlanetsToBases(race);
+void MoveBases(const UniverseUnderConstruction& universe, PlayerPlanets& players, const GeneratorSettings& settings,
+               int p) {
+  RaceBases race{universe.Distances, players.Home[p],        players.Bases[p],
+                 universe.ChosenHomeworld[p], settings.OwnedPlanets[p], settings.OwnedBases[p]};
+  const auto eligible = EligiblePlaces(race, settings);
+  for (int hop = 1; hop < settings.BaseHopsNumber; ++hop) HopBase(race, eligible, settings.BaseHopsFactor);
+  if (settings.BindPlanetsToBases) BindPlanetsToBases(race);
 }
 
 }  // namespace
 
-void ResetBasePlanets() {
-  for (auto& list : BasePlanets) list.fill(0);
-}
-
-void ChooseBasePlanets() {
+void ChooseBasePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players,
+                       const GeneratorSettings& settings) {
   for (int p = 1; p <= kPlayerCount; ++p) {
-    if (Settings.RaceIsPlaying[p] && Settings.OwnedPlanets[p] != 0) PlaceFirstBases(p);
+    if (settings.RaceIsPlaying[p] && settings.OwnedPlanets[p] != 0) PlaceFirstBases(universe, players, settings, p);
   }
   for (int p = 1; p <= kPlayerCount; ++p) {
-    if (Settings.RaceIsPlaying[p] && Settings.OwnedPlanets[p] > Settings.OwnedBases[p] &&
-        Settings.OwnedBases[p] >= 2)
-      MoveBases(p);
+    if (settings.RaceIsPlaying[p] && settings.OwnedPlanets[p] > settings.OwnedBases[p] &&
+        settings.OwnedBases[p] >= 2)
+      MoveBases(universe, players, settings, p);
   }
 }

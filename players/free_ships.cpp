@@ -14,10 +14,8 @@
 #include "gamedata/starmap.h"
 #include "players/starbases_setup.h"
 #include "random/ranmar.h"
-#include "settings/generator_settings.h"
 #include "settings/templates.h"
 #include "settings/zconfig.h"
-#include "universe/homeworld_search.h"
 
 namespace {
 
@@ -44,21 +42,25 @@ HullLists CollectHullLists() {
   return lists;
 }
 
-int RowCount(int p) { return Settings.FreeShipsOnBases[p] ? std::max(Settings.OwnedBases[p], 1) : 1; }
+int RowCount(const GeneratorSettings& settings, int p) {
+  return settings.FreeShipsOnBases[p] ? std::max(settings.OwnedBases[p], 1) : 1;
+}
 
-bool HasHomeworld(int p) { return Settings.OwnedPlanets[p] != 0; }
+bool HasHomeworld(const GeneratorSettings& settings, int p) { return settings.OwnedPlanets[p] != 0; }
 
-int HullListOf(int p) { return Settings.MapTruehullByPlayerRace ? Settings.PlayerRace[p] : p; }
+int HullListOf(const GeneratorSettings& settings, int p) {
+  return settings.MapTruehullByPlayerRace ? settings.PlayerRace[p] : p;
+}
 
 // A hull list number outside 1..11 counts as an empty list.
-const std::vector<HullSlot>* HullListFor(int p, const HullLists& lists) {
+const std::vector<HullSlot>* HullListFor(const GeneratorSettings& settings, int p, const HullLists& lists) {
   static const std::vector<HullSlot> kEmpty;
-  const int list = HullListOf(p);
+  const int list = HullListOf(settings, p);
   return list >= 1 && list <= kPlayerCount ? &lists[list] : &kEmpty;
 }
 
-void StopForEmptyHullList(int p) {
-  const int list = HullListOf(p);
+void StopForEmptyHullList(const GeneratorSettings& settings, int p) {
+  const int list = HullListOf(settings, p);
   if (list < 1 || list > kPlayerCount)
     FatalError("Race %d gets free ships from hull list %d (its PlayerRace), but only hull lists 1 to 11 exist. "
                "Set PlayerRace to 1..11 or FreeShipsAllTheSame to Yes.",
@@ -95,24 +97,25 @@ struct HullChoice {
   const HullSlot* from = nullptr;
 };
 
-HullChoice DefaultHull(int p, int index, int shipIndex, const HullLists& lists) {
-  if (Settings.FreeShipsAllTheSame) {
-    if (Settings.FreeShipsHullCount <= 0) FatalError("FreeShipsHull lists no hull; free ships need at least one.");
-    return {Settings.FreeShipsHull[index % Settings.FreeShipsHullCount], nullptr};
+HullChoice DefaultHull(const GeneratorSettings& settings, int p, int index, int shipIndex, const HullLists& lists) {
+  if (settings.FreeShipsAllTheSame) {
+    if (settings.FreeShipsHullCount <= 0) FatalError("FreeShipsHull lists no hull; free ships need at least one.");
+    return {settings.FreeShipsHull[index % settings.FreeShipsHullCount], nullptr};
   }
-  const std::vector<HullSlot>& list = *HullListFor(p, lists);
-  if (list.empty()) StopForEmptyHullList(p);
+  const std::vector<HullSlot>& list = *HullListFor(settings, p, lists);
+  if (list.empty()) StopForEmptyHullList(settings, p);
   const HullSlot& slot = list[shipIndex % list.size()];
   return {slot.hull, &slot};
 }
 
 // The settings keep their hulls within the hull table; truehull.dat may
 // name any number.
-void CheckHullInTable(const ShipValues& spec, const HullChoice& choice, int p, int s) {
+void CheckHullInTable(const GeneratorSettings& settings, const ShipValues& spec, const HullChoice& choice, int p,
+                      int s) {
   if (spec[ShipHullType] >= 1 && spec[ShipHullType] <= kHullCount) return;
   FatalError("truehull.dat: slot %u of hull list %d holds hull %d, but hull ids run from 1 to %d (free ship #%d "
              "of race %d).",
-             unsigned{choice.from != nullptr ? choice.from->slot : 0u}, HullListOf(p), spec[ShipHullType],
+             unsigned{choice.from != nullptr ? choice.from->slot : 0u}, HullListOf(settings, p), spec[ShipHullType],
              kHullCount, s, p);
 }
 
@@ -151,8 +154,9 @@ void CheckArmsCount(uint16_t count, const char* what, const ShipValues& spec, in
 
 // A design the ship record cannot hold stops the run, naming the file whose
 // figure caused it, before any of the race's ships is drawn.
-void CheckShipDesign(const ShipValues& spec, const HullChoice& choice, int p, int s) {
-  CheckHullInTable(spec, choice, p, s);
+void CheckShipDesign(const GeneratorSettings& settings, const ShipValues& spec, const HullChoice& choice, int p,
+                     int s) {
+  CheckHullInTable(settings, spec, choice, p, s);
   const Equipment e = EquipmentOf(spec);
   CheckArmsCount(e.beamCount, "beams", spec, p, s);
   CheckArmsCount(e.launcherCount, "torpedo launchers", spec, p, s);
@@ -160,17 +164,17 @@ void CheckShipDesign(const ShipValues& spec, const HullChoice& choice, int p, in
 }
 
 // The designs of race p's ships, indexed by ship number - 1.
-std::vector<ShipValues> ChooseShipDesigns(int p, const HullLists& lists) {
-  const int n = Settings.FreeShipsNumber[p];
+std::vector<ShipValues> ChooseShipDesigns(const GeneratorSettings& settings, int p, const HullLists& lists) {
+  const int n = settings.FreeShipsNumber[p];
   std::vector<ShipValues> specs;
-  for (int row = 0; row < RowCount(p); ++row) {
+  for (int row = 0; row < RowCount(settings, p); ++row) {
     for (int i = 0; i < n; ++i) {
       const int k = n * row + i;
-      const HullChoice hull = DefaultHull(p, k, i, lists);
-      ShipValues spec = {hull.hull, Settings.FreeShipsEngines, Settings.FreeShipsBeams, Settings.FreeShipsTubes, -1,
+      const HullChoice hull = DefaultHull(settings, p, k, i, lists);
+      ShipValues spec = {hull.hull, settings.FreeShipsEngines, settings.FreeShipsBeams, settings.FreeShipsTubes, -1,
                          -1};
       ApplyRaceShip(spec, p, k + 1);
-      CheckShipDesign(spec, hull, p, k + 1);
+      CheckShipDesign(settings, spec, hull, p, k + 1);
       specs.push_back(spec);
     }
   }
@@ -186,7 +190,7 @@ uint16_t DrawFreeId(std::vector<bool>& used) {
   return static_cast<uint16_t>(id);
 }
 
-void EquipShip(uint16_t id, const ShipValues& spec) {
+void EquipShip(const GeneratorSettings& settings, uint16_t id, const ShipValues& spec) {
   const auto hull = static_cast<uint16_t>(spec[ShipHullType]);
   SetShipHull(id, hull);
   SetShipEngine(id, static_cast<uint16_t>(spec[ShipEngineType]));
@@ -200,9 +204,9 @@ void EquipShip(uint16_t id, const ShipValues& spec) {
     SetShipLaunchers(id, e.launcherCount);
   }
   if (e.bays != 0) SetShipFighterBays(id, e.bays);
-  if (Settings.FreeShipsAmmo != 0 && (e.bays != 0 || e.launchers)) {
+  if (settings.FreeShipsAmmo != 0 && (e.bays != 0 || e.launchers)) {
     const uint16_t room = GetHullCargo(hull);
-    SetShipAmmo(id, Settings.FreeShipsAmmo < room ? static_cast<uint16_t>(Settings.FreeShipsAmmo) : room);
+    SetShipAmmo(id, settings.FreeShipsAmmo < room ? static_cast<uint16_t>(settings.FreeShipsAmmo) : room);
   }
 }
 
@@ -225,27 +229,30 @@ Position PlanetPosition(uint16_t planet) {
 
 // Row 0 stands at the homeworld, row j at the j-th further base; a row whose
 // base could not be placed (home planets ran out) stands at the homeworld.
-Position RowPosition(int p, int row, const std::array<Position, kPlayerCount + 1>& fallback) {
-  if (!HasHomeworld(p)) return fallback[p];
-  const uint16_t base = row >= 1 && row <= kMaxHomePlanets ? BasePlanets[p][row] : 0;
-  return PlanetPosition(base != 0 ? base : ChosenHomeworld[p]);
+Position RowPosition(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
+                     const GeneratorSettings& settings, int p, int row,
+                     const std::array<Position, kPlayerCount + 1>& fallback) {
+  if (!HasHomeworld(settings, p)) return fallback[p];
+  const uint16_t base = row >= 1 && row <= kMaxHomePlanets ? players.Bases[p][row] : 0;
+  return PlanetPosition(base != 0 ? base : universe.ChosenHomeworld[p]);
 }
 
-std::array<Position, kPlayerCount + 1> DrawFallbackPositions() {
+std::array<Position, kPlayerCount + 1> DrawFallbackPositions(const GeneratorSettings& settings) {
   std::array<Position, kPlayerCount + 1> positions{};
-  const SettingsRectangle& r = Settings.WraparoundRectangle;
+  const SettingsRectangle& r = settings.WraparoundRectangle;
   for (int p = 1; p <= kPlayerCount; ++p) {
-    if (!Settings.RaceIsPlaying[p] || HasHomeworld(p)) continue;
+    if (!settings.RaceIsPlaying[p] || HasHomeworld(settings, p)) continue;
     positions[p].X = static_cast<int16_t>(r[0] + 1 + RandomBelow(r[2] - r[0] - 1));
     positions[p].Y = static_cast<int16_t>(r[1] + 1 + RandomBelow(r[3] - r[1] - 1));
   }
   return positions;
 }
 
-void CreateRaceShips(int p, const std::vector<ShipValues>& specs, const std::array<Position, kPlayerCount + 1>& fallback,
-                     std::vector<bool>& used) {
-  const int n = Settings.FreeShipsNumber[p];
-  for (int row = 0; row < RowCount(p); ++row) {
+void CreateRaceShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
+                     const GeneratorSettings& settings, int p, const std::vector<ShipValues>& specs,
+                     const std::array<Position, kPlayerCount + 1>& fallback, std::vector<bool>& used) {
+  const int n = settings.FreeShipsNumber[p];
+  for (int row = 0; row < RowCount(settings, p); ++row) {
     for (int s = n * row + 1; s <= n * row + n; ++s) {
       const uint16_t id = DrawFreeId(used);
       if (id == 0) {
@@ -254,8 +261,9 @@ void CreateRaceShips(int p, const std::vector<ShipValues>& specs, const std::arr
         continue;
       }
       SetShipOwner(id, static_cast<uint32_t>(p));
-      EquipShip(id, specs[s - 1]);
-      FinishShip(id, static_cast<uint16_t>(specs[s - 1][ShipHullType]), RowPosition(p, row, fallback));
+      EquipShip(settings, id, specs[s - 1]);
+      FinishShip(id, static_cast<uint16_t>(specs[s - 1][ShipHullType]),
+                 RowPosition(universe, players, settings, p, row, fallback));
     }
   }
 }
@@ -264,16 +272,17 @@ void CreateRaceShips(int p, const std::vector<ShipValues>& specs, const std::arr
 
 int32_t FreeShipIdLimit() { return std::min<int32_t>(ShipLimit, GetHostConfig().NumShips); }
 
-void CreateFreeShips() {
+void CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
+                     const GeneratorSettings& settings) {
   const int32_t limit = FreeShipIdLimit();
   std::vector<bool> used(static_cast<std::size_t>(std::max(limit, 0)) + 1, false);
   for (int32_t id = 1; id <= limit; ++id) CreateShip(1);
   const HullLists lists = CollectHullLists();
-  const auto fallback = DrawFallbackPositions();
+  const auto fallback = DrawFallbackPositions(settings);
   for (int p = 1; p <= kPlayerCount; ++p) {
-    if (!Settings.RaceIsPlaying[p]) continue;
-    const std::vector<ShipValues> specs = ChooseShipDesigns(p, lists);
-    CreateRaceShips(p, specs, fallback, used);
+    if (!settings.RaceIsPlaying[p]) continue;
+    const std::vector<ShipValues> specs = ChooseShipDesigns(settings, p, lists);
+    CreateRaceShips(universe, players, settings, p, specs, fallback, used);
   }
   for (int32_t id = 1; id <= limit; ++id)
     if (!used[id]) DeleteShip(static_cast<uint16_t>(id));

@@ -5,14 +5,18 @@
 
 #include <cstdint>
 
+#include "players/home_planets.h"
+#include "settings/generator_settings.h"
+#include "universe/universe_under_construction.h"
+
 // Free ship ids are drawn from 1..FreeShipIdLimit(): the smaller of
 // ShipLimit and the host's NumShips, so that every id holds a placeholder.
 int32_t FreeShipIdLimit();
 
 // REQUIRES: an empty ship table, the component tables loaded, the
-// homeworlds, BasePlanets and the star map of the current universe.
+// homeworlds, the bases and the star map of the current universe.
 // For each playing race, FreeShipsNumber ships per row (row 0 at the
-// homeworld, row j at BasePlanets[p][j], or at the homeworld when that place
+// homeworld, row j at players.Bases[p][j], or at the homeworld when that place
 // is empty; a race without homeworld at one drawn position). Stops with a
 // FatalError naming the hull list when a race that gets ships needs a hull
 // list without any hull, and naming the file, hull and race when a ship
@@ -20,4 +24,5 @@ int32_t FreeShipIdLimit();
 // launchers or fighter bays from hullspec.dat than a ship record holds.
 // Warns "Cannot create ship ! No ship slots free." when no free id is
 // drawn and skips that ship.
-void CreateFreeShips();
+void CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
+                     const GeneratorSettings& settings);

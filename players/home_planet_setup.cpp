@@ -5,14 +5,10 @@
 #include "gamedata/planets.h"
 #include "players/home_planets.h"
 #include "random/ranmar.h"
-#include "settings/generator_settings.h"
 #include "settings/templates.h"
 #include "universe/planet_generation.h"
-#include "universe/planet_present.h"
 
 namespace {
-
-bool IsUsable(uint16_t id) { return id != 0 && id <= kPlanetCount && PlanetExists(id) && PlanetPresent[id]; }
 
 void ApplyHomePlanetTemplate(uint16_t id, const HomePlanetTemplate& t) {
   SetPlanetMines(id, static_cast<uint16_t>(t[HomeMines]));
@@ -25,53 +21,53 @@ void ApplyHomePlanetTemplate(uint16_t id, const HomePlanetTemplate& t) {
   SetPlanetCargo(id, CargoMegacredits, static_cast<uint32_t>(t[HomeMegacredits]));
 }
 
-uint32_t TemplatePopulation(uint16_t id, uint32_t race, int32_t clans) {
+uint32_t TemplatePopulation(const GeneratorSettings& settings, uint16_t id, uint32_t race, int32_t clans) {
   int64_t natives = 0;
   if (clans != -1) {
     natives = static_cast<int64_t>(clans) * 100;
   } else {
-    const SettingsPair& range = Settings.NativeRange;
+    const SettingsPair& range = settings.NativeRange;
     natives = static_cast<int64_t>(range[0] + RandomBelow(range[1] - range[0] + 1)) * 1000;
   }
-  if (Settings.AdjustPopulations) {
-    const double cap = NativePopulationCap(race, GetPlanetTemperature(id));
+  if (settings.AdjustPopulations) {
+    const double cap = NativePopulationCap(settings, race, GetPlanetTemperature(id));
     natives = static_cast<int64_t>(std::min(static_cast<double>(natives), cap));
   }
   return static_cast<uint32_t>(std::max<int64_t>(natives, 0));
 }
 
 // Natives of a template that names race `race` (1..9).
-void SettleTemplateNatives(uint16_t id, uint32_t race, const PlanetTemplate& n) {
-  SetPlanetNatives(id, TemplatePopulation(id, race, n[TemplateNativeClans]));
-  if (GetPlanetNatives(id) < 100) return ClearPlanetNatives(id, Settings.DefaultNativesHappy);
+void SettleTemplateNatives(const GeneratorSettings& settings, uint16_t id, uint32_t race, const PlanetTemplate& n) {
+  SetPlanetNatives(id, TemplatePopulation(settings, id, race, n[TemplateNativeClans]));
+  if (GetPlanetNatives(id) < 100) return ClearPlanetNatives(id, settings.DefaultNativesHappy);
   SetPlanetNativeRace(id, race);
   const int32_t government = n[TemplateNativeGovernment];
   SetPlanetNativeGovernment(
-      id, government != -1 ? static_cast<uint32_t>(government) : PickWeighted(Settings.NativeGovFrequencies));
+      id, government != -1 ? static_cast<uint32_t>(government) : PickWeighted(settings.NativeGovFrequencies));
   const int32_t happy = n[TemplateNativeHappy];
-  SetPlanetNativeHappy(id, happy != -1 ? static_cast<int16_t>(happy) : Settings.DefaultNativesHappy);
+  SetPlanetNativeHappy(id, happy != -1 ? static_cast<int16_t>(happy) : settings.DefaultNativesHappy);
   const int32_t tax = n[TemplateNativeTax];
   SetPlanetNativeTax(id, tax != -1 ? static_cast<uint16_t>(tax) : 0);
 }
 
-void ApplyPlanetTemplate(uint16_t id, const PlanetTemplate& n) {
+void ApplyPlanetTemplate(const GeneratorSettings& settings, uint16_t id, const PlanetTemplate& n) {
   int32_t race = n[TemplateNativeRace];
-  if (race == -1) race = static_cast<int32_t>(PickWeighted(Settings.NativeTypeFrequencies));
+  if (race == -1) race = static_cast<int32_t>(PickWeighted(settings.NativeTypeFrequencies));
   if (race > 0) {
-    SettleTemplateNatives(id, static_cast<uint32_t>(race), n);
+    SettleTemplateNatives(settings, id, static_cast<uint32_t>(race), n);
   } else if (race == 0) {
-    ClearPlanetNatives(id, Settings.DefaultNativesHappy);  // also where every weight of the draw is 0
+    ClearPlanetNatives(id, settings.DefaultNativesHappy);  // also where every weight of the draw is 0
   }
   // Any other value: no PLANETk given, the generated natives stay.
-  if (Settings.NoAmorphousOnHomePlanets && GetPlanetNativeRace(id) == 5)
-    ClearPlanetNatives(id, Settings.DefaultNativesHappy);
+  if (settings.NoAmorphousOnHomePlanets && GetPlanetNativeRace(id) == NativeAmorphous)
+    ClearPlanetNatives(id, settings.DefaultNativesHappy);
 }
 
-void SetUpHomePlanet(int player, int position, uint16_t id) {
+void SetUpHomePlanet(const GeneratorSettings& settings, int player, int position, uint16_t id) {
   SetPlanetOwner(id, static_cast<uint32_t>(player));
   ApplyHomePlanetTemplate(id, HomePlanetTemplates[position]);
-  if (Settings.BioSupport) SetPlanetTemperature(id, DrawHomePlanetTemperature());
-  ApplyPlanetTemplate(id, PlanetTemplates[position]);
+  if (settings.BioSupport) SetPlanetTemperature(id, DrawHomePlanetTemperature(settings));
+  ApplyPlanetTemplate(settings, id, PlanetTemplates[position]);
 }
 
 using CopySources = std::array<uint16_t, kPlanetCount + 1>;
@@ -90,23 +86,23 @@ void CopyFromFirst(CopySources& src, Visit forEachPlanet) {
   });
 }
 
-CopySources ChooseCopySources() {
+CopySources ChooseCopySources(const HomePlanetLists& home, const GeneratorSettings& settings) {
   CopySources src{};
-  if (Settings.AllOwnedPlanetsTheSame) {
+  if (settings.AllOwnedPlanetsTheSame) {
     for (int k = 1; k <= kMaxHomePlanets; ++k)
-      CopyFromFirst(src, [k](auto visit) {
-        for (int p = 1; p <= kPlayerCount; ++p) visit(HomePlanets[p][k]);
+      CopyFromFirst(src, [&home, k](auto visit) {
+        for (int p = 1; p <= kPlayerCount; ++p) visit(home[p][k]);
       });
   }
-  if (Settings.AllPlayerPlanetsTheSame) {
+  if (settings.AllPlayerPlanetsTheSame) {
     for (int p = 1; p <= kPlayerCount; ++p)
-      CopyFromFirst(src, [p](auto visit) {
-        for (int k = 1; k <= kMaxHomePlanets; ++k) visit(HomePlanets[p][k]);
+      CopyFromFirst(src, [&home, p](auto visit) {
+        for (int k = 1; k <= kMaxHomePlanets; ++k) visit(home[p][k]);
       });
-    if (Settings.AllOwnedPlanetsTheSame)
-      CopyFromFirst(src, [](auto visit) {
+    if (settings.AllOwnedPlanetsTheSame)
+      CopyFromFirst(src, [&home](auto visit) {
         for (int p = 1; p <= kPlayerCount; ++p)
-          for (int k = 1; k <= kMaxHomePlanets; ++k) visit(HomePlanets[p][k]);
+          for (int k = 1; k <= kMaxHomePlanets; ++k) visit(home[p][k]);
       });
   }
   return src;
@@ -132,8 +128,8 @@ void CopyPlanet(uint16_t from, uint16_t to) {
   SetPlanetCargo(to, CargoMegacredits, GetPlanetCargo(from, CargoMegacredits));
 }
 
-void ApplyCopyRules() {
-  const CopySources src = ChooseCopySources();
+void ApplyCopyRules(const HomePlanetLists& home, const GeneratorSettings& settings) {
+  const CopySources src = ChooseCopySources(home, settings);
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     if (src[id] != 0 && PlanetExists(src[id]) && PlanetExists(id)) CopyPlanet(src[id], id);
   }
@@ -141,12 +137,14 @@ void ApplyCopyRules() {
 
 }  // namespace
 
-void SetUpHomePlanets() {
+void SetUpHomePlanets(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
+                      const GeneratorSettings& settings) {
   for (int p = 1; p <= kPlayerCount; ++p) {
-    if (!Settings.RaceIsPlaying[p]) continue;
+    if (!settings.RaceIsPlaying[p]) continue;
     for (int k = 1; k <= kMaxHomePlanets; ++k) {
-      if (IsUsable(HomePlanets[p][k])) SetUpHomePlanet(p, k, HomePlanets[p][k]);
+      const uint16_t id = players.Home[p][k];
+      if (IsMapPlanet(universe, id)) SetUpHomePlanet(settings, p, k, id);
     }
   }
-  ApplyCopyRules();
+  ApplyCopyRules(players.Home, settings);
 }

@@ -1,81 +1,72 @@
 #include "players/home_planets.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/messages.h"
 #include "gamedata/planets.h"
 #include "random/ranmar.h"
-#include "settings/generator_settings.h"
-#include "settings/templates.h"
-#include "universe/homeworld_search.h"
-#include "universe/map_analysis.h"
-#include "universe/planet_generation.h"
-#include "universe/planet_present.h"
-
-HomePlanetLists HomePlanets{};
 
 namespace {
 
 // A planet this far (squared) or farther from a homeworld is never taken.
 constexpr uint32_t kNoPlanetDistance = 10000000;
 
-bool OwnsPlanets(int player) {
-  return Settings.RaceIsPlaying[player] && Settings.OwnedPlanets[player] != 0;
+bool OwnsPlanets(const GeneratorSettings& settings, int player) {
+  return settings.RaceIsPlaying[player] && settings.OwnedPlanets[player] != 0;
 }
 
-bool WantsHomePlanet(int player, int position) {
-  return OwnsPlanets(player) && position < Settings.OwnedPlanets[player];
+bool WantsHomePlanet(const GeneratorSettings& settings, int player, int position) {
+  return OwnsPlanets(settings, player) && position < settings.OwnedPlanets[player];
 }
 
 // The free present planet nearest to the homeworld, 0 when none is left.
-uint16_t NearestFreePlanet(uint16_t homeworld, const std::array<bool, kPlanetCount + 1>& free) {
+uint16_t NearestFreePlanet(const UniverseUnderConstruction& universe, uint16_t homeworld, const PlanetFlags& free) {
   uint32_t best = kNoPlanetDistance;
   uint16_t found = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    if (!PlanetPresent[id] || !free[id]) continue;
-    if (DistanceTable[id][homeworld] < best) {
-      best = DistanceTable[id][homeworld];
+    if (!universe.Present[id] || !free[id]) continue;
+    const uint32_t distance = universe.Distances[id][homeworld];
+    if (distance < best) {
+      best = distance;
       found = id;
     }
   }
   return found;
 }
 
-void PlaceHomePlanet(int player, int position, std::array<bool, kPlanetCount + 1>& free) {
-  const uint16_t id = NearestFreePlanet(ChosenHomeworld[player], free);
+void PlaceHomePlanet(const UniverseUnderConstruction& universe, PlayerPlanets& players, int player, int position,
+                     PlanetFlags& free) {
+  const uint16_t id = NearestFreePlanet(universe, universe.ChosenHomeworld[player], free);
   if (id == 0) {
     PrintWarning("HomePlanet #%d for race %d will be not assigned.", position, player);
-    PrintWarning("All %d planets already assigned.", Settings.PlanetsNumber);
+    PrintWarning("All %d planets already assigned.", universe.PlanetsNumber);
     return;
   }
-  HomePlanets[player][position] = id;
+  players.Home[player][position] = id;
   free[id] = false;
 }
 
 }  // namespace
 
-void ResetHomePlanets() {
-  for (auto& list : HomePlanets) list.fill(0);
-}
-
-void AssignHomePlanets() {
-  std::array<bool, kPlanetCount + 1> free{};
-  for (uint16_t id = 1; id <= kPlanetCount; ++id) free[id] = PlanetPresent[id];
+void AssignHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players,
+                       const GeneratorSettings& settings) {
+  PlanetFlags free = universe.Present;
+  free[0] = false;
   for (int p = 1; p <= kPlayerCount; ++p) {
-    if (OwnsPlanets(p) && ChosenHomeworld[p] <= kPlanetCount) free[ChosenHomeworld[p]] = false;
+    const uint16_t home = universe.ChosenHomeworld[p];
+    if (OwnsPlanets(settings, p) && home <= kPlanetCount) free[home] = false;
   }
   for (int k = 1; k <= kMaxHomePlanets; ++k) {
     for (int p = 1; p <= kPlayerCount; ++p) {
-      if (WantsHomePlanet(p, k)) PlaceHomePlanet(p, k, free);
+      if (WantsHomePlanet(settings, p, k)) PlaceHomePlanet(universe, players, p, k, free);
     }
   }
 }
 
-uint16_t DrawHomePlanetTemperature() {
-  const int32_t lo = Settings.OwnedPlanetsTempRange[0];
-  const int32_t hi = Settings.OwnedPlanetsTempRange[1];
-  const double level = Settings.BioSupportLevel;
+uint16_t DrawHomePlanetTemperature(const GeneratorSettings& settings) {
+  const int32_t lo = settings.OwnedPlanetsTempRange[0];
+  const int32_t hi = settings.OwnedPlanetsTempRange[1];
+  const double level = settings.BioSupportLevel;
   for (;;) {
     const int32_t t = lo + RandomBelow(hi - lo + 1);
     const int32_t r = RandomBelow(101);

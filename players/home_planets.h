@@ -7,26 +7,34 @@
 #include <cstdint>
 
 #include "gamedata/gameheader.h"  // kPlayerCount
+#include "settings/generator_settings.h"
+#include "universe/universe_under_construction.h"
 
 constexpr int kMaxHomePlanets = 99;  // positions 1..99 per race
 
-// HomePlanets[p][k]: planet id of race p's k-th home planet, 0 = none.
-// Position 0 is unused. Filled by AssignHomePlanets, reordered only by
-// ChooseBasePlanets (players/starbases_setup.h).
+// Lists[p][k]: a planet id of race p at position k, 0 = none. Position 0 is
+// unused.
 using HomePlanetLists = std::array<std::array<uint16_t, kMaxHomePlanets + 1>, kPlayerCount + 1>;
-extern HomePlanetLists HomePlanets;
 
-// Empties HomePlanets (step 1 of the run).
-void ResetHomePlanets();
+// What the player set-up chooses for every race besides its homeworld.
+struct PlayerPlanets {
+  // Race p's k-th home planet. Filled by AssignHomePlanets, reordered only
+  // by ChooseBasePlanets (players/starbases_setup.h).
+  HomePlanetLists Home{};
+  // Race p's k-th base besides the homeworld base (ChooseBasePlanets).
+  HomePlanetLists Bases{};
+};
 
-// REQUIRES: PlanetPresent, DistanceTable and ChosenHomeworld of the current
-// universe. In passes k = 1..99, every race p = 1..11 that plays with
+// REQUIRES: the universe's Present, Distances and ChosenHomeworld complete.
+// In passes k = 1..99, every race p = 1..11 that plays with
 // OwnedPlanets[p] > k takes the free present planet nearest to its homeworld
-// (squared distance below 10,000,000, ties to the lower id). The homeworlds
-// of those races are taken from the start. When no planet is left, prints
-// "HomePlanet #%d for race %d will be not assigned." and
-// "All %d planets already assigned." (PlanetsNumber) and leaves the place 0.
-void AssignHomePlanets();
+// (squared distance below 10,000,000, ties to the lower id) as players.Home.
+// The homeworlds of those races are taken from the start. When no planet is
+// left, prints "HomePlanet #%d for race %d will be not assigned." and "All %d
+// planets already assigned." (the universe's PlanetsNumber) and leaves the
+// place 0.
+void AssignHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players,
+                       const GeneratorSettings& settings);
 
 // For every playing race and every listed home planet that exists and is
 // present: owner, the HOMEPLANETk buildings and cargo, a new temperature
@@ -34,8 +42,9 @@ void AssignHomePlanets();
 // the copy rules AllOwnedPlanetsTheSame and AllPlayerPlanetsTheSame. Draws,
 // per planet in that order: temperature pairs, native race, population,
 // government, each only where it applies.
-void SetUpHomePlanets();
+void SetUpHomePlanets(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
+                      const GeneratorSettings& settings);
 
 // The BioSupport temperature for a home planet: rejection draws over
 // OwnedPlanetsTempRange favouring its middle, by BioSupportLevel.
-uint16_t DrawHomePlanetTemperature();
+uint16_t DrawHomePlanetTemperature(const GeneratorSettings& settings);

@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdint>
 
+#include "settings/generator_settings.h"
+#include "universe/universe_under_construction.h"
+
 constexpr int kIonStormSlots = 50;
 constexpr long kGreyFileSize = 2869;
 constexpr long kReferenceFileSize = 166;
@@ -23,13 +26,13 @@ using IonStormTable = std::array<IonStorm, kIonStormSlots + 1>;  // slots 1..50
 // REQUIRES: the star map and ChosenHomeworld of the current universe. Stops
 // when no centre far enough from the homeworlds is found within a bound of
 // draws, and with "Can't write file '%s'" when grey.hst cannot be written.
-void GenerateIonStorms();
+void GenerateIonStorms(const UniverseUnderConstruction& universe, const GeneratorSettings& settings);
 
 // Writes refdata.hst: 0, 2, 0, then each player's homeworld id (0 for a race
 // that does not play or owns no planets), then 69 zero words.
-void WriteReferenceFile();
+void WriteReferenceFile(const HomeworldIds& homeworlds, const GeneratorSettings& settings);
 
 // Readers of the two files in the game directory. False with a reported
 // error when the file is missing or shorter than its fixed size.
 bool ReadIonStormFile(IonStormTable& storms);
-bool ReadReferenceFile(std::array<uint16_t, 12>& homeworlds);
+bool ReadReferenceFile(HomeworldIds& homeworlds);

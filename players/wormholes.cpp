@@ -14,10 +14,7 @@
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"
 #include "random/ranmar.h"
-#include "settings/generator_settings.h"
 #include "universe/distances.h"
-#include "universe/homeworld_search.h"
-#include "universe/planet_present.h"
 
 namespace {
 
@@ -27,14 +24,18 @@ struct Point {
   int32_t X = 0, Y = 0;
 };
 
+// The draws of one GenerateWormholes: the universe they keep away from, the
+// settings, the wormholes made so far and the points drawn.
 struct WormholeDraw {
+  const UniverseUnderConstruction& universe;
+  const GeneratorSettings& settings;
   std::vector<WormholeRecord> made;
   WormholePointCounter points;
+
+  int64_t Distance(Point a, int32_t x, int32_t y) const { return PointDistanceSquared(universe.Wrap, a.X, a.Y, x, y); }
 };
 
 int64_t Square(int32_t value) { return static_cast<int64_t>(value) * value; }
-
-int64_t Distance(Point a, int32_t x, int32_t y) { return PointDistanceSquared(a.X, a.Y, x, y); }
 
 // Every point of the rectangle, borders included.
 Point DrawInRectangle(const SettingsRectangle& r) {
@@ -46,77 +47,80 @@ Point DrawInRectangle(const SettingsRectangle& r) {
 
 Point DrawCountedPoint(const SettingsRectangle& r, WormholeDraw& draw) {
   Point p = DrawInRectangle(r);
-  if (!draw.points.CountPoint(Settings.MaxWormholesCounter))
+  if (!draw.points.CountPoint(draw.settings.MaxWormholesCounter))
     FatalError("Cannot create wormholes. Too many iterations.");
   return p;
 }
 
 bool FarFromEarlierWormholes(Point p, const WormholeDraw& draw) {
-  const int64_t least = Square(Settings.MinWormholesDistance);
+  const int64_t least = Square(draw.settings.MinWormholesDistance);
   for (const WormholeRecord& w : draw.made)
-    if (Distance(p, w.StartX, w.StartY) < least || Distance(p, w.EndX, w.EndY) < least) return false;
+    if (draw.Distance(p, w.StartX, w.StartY) < least || draw.Distance(p, w.EndX, w.EndY) < least) return false;
   return true;
 }
 
-bool FarFromHomeworlds(Point p) {
-  if (!Settings.NoWormholesNearHomeworlds) return true;
-  const int64_t limit = Square(Settings.MinWormHomeDistance);
+bool FarFromHomeworlds(Point p, const WormholeDraw& draw) {
+  const GeneratorSettings& settings = draw.settings;
+  if (!settings.NoWormholesNearHomeworlds) return true;
+  const int64_t limit = Square(settings.MinWormHomeDistance);
   for (int player = 1; player <= kPlayerCount; ++player) {
-    if (!Settings.RaceIsPlaying[player] || Settings.OwnedPlanets[player] == 0) continue;
-    uint16_t home = ChosenHomeworld[player];
-    if (Distance(p, GetStarMapX(home), GetStarMapY(home)) <= limit) return false;
+    if (!settings.RaceIsPlaying[player] || settings.OwnedPlanets[player] == 0) continue;
+    uint16_t home = draw.universe.ChosenHomeworld[player];
+    if (draw.Distance(p, GetStarMapX(home), GetStarMapY(home)) <= limit) return false;
   }
   return true;
 }
 
-bool FarFromPlanets(Point p) {
-  if (!Settings.NoWormholesNearPlanets) return true;
-  const int64_t limit = Square(Settings.MinWormPlanetDistance);
+bool FarFromPlanets(Point p, const WormholeDraw& draw) {
+  if (!draw.settings.NoWormholesNearPlanets) return true;
+  const int64_t limit = Square(draw.settings.MinWormPlanetDistance);
   for (uint16_t id = 1; id <= kStarMapPlanets; ++id) {
-    if (!PlanetPresent[id] || !PlanetExists(id)) continue;
-    if (Distance(p, GetStarMapX(id), GetStarMapY(id)) <= limit) return false;
+    if (!IsMapPlanet(draw.universe, id)) continue;
+    if (draw.Distance(p, GetStarMapX(id), GetStarMapY(id)) <= limit) return false;
   }
   return true;
 }
 
 bool IsAcceptable(Point p, const WormholeDraw& draw) {
-  return FarFromEarlierWormholes(p, draw) && FarFromHomeworlds(p) && FarFromPlanets(p);
+  return FarFromEarlierWormholes(p, draw) && FarFromHomeworlds(p, draw) && FarFromPlanets(p, draw);
 }
 
 Point DrawStart(WormholeDraw& draw) {
   for (;;) {
-    Point s = DrawCountedPoint(Settings.WormholeStartRange, draw);
+    Point s = DrawCountedPoint(draw.settings.WormholeStartRange, draw);
     if (IsAcceptable(s, draw)) return s;
   }
 }
 
 Point DrawEnd(Point start, WormholeDraw& draw) {
-  const int64_t least = Square(Settings.MinWormholesDistance);
-  const int64_t length = Square(Settings.MinWormholeLength);
+  const int64_t least = Square(draw.settings.MinWormholesDistance);
+  const int64_t length = Square(draw.settings.MinWormholeLength);
   for (;;) {
-    Point e = DrawCountedPoint(Settings.WormholeEndRange, draw);
-    int64_t fromStart = Distance(start, e.X, e.Y);
+    Point e = DrawCountedPoint(draw.settings.WormholeEndRange, draw);
+    int64_t fromStart = draw.Distance(start, e.X, e.Y);
     if (fromStart >= least && IsAcceptable(e, draw) && fromStart > length) return e;
   }
 }
 
 int32_t DrawInRange(const SettingsPair& range) { return range[0] + RandomBelow(range[1] - range[0] + 1); }
 
-Point DrawMoveTarget(int32_t chance, Point self) {
-  if (RandomBelow(100) < chance) return DrawInRectangle(Settings.WormholeStartRange);
+// Both ends move to a point of WormholeStartRange.
+Point DrawMoveTarget(const GeneratorSettings& settings, int32_t chance, Point self) {
+  if (RandomBelow(100) < chance) return DrawInRectangle(settings.WormholeStartRange);
   return self;
 }
 
 WormholeRecord DrawWormhole(WormholeDraw& draw) {
+  const GeneratorSettings& settings = draw.settings;
   Point start = DrawStart(draw);
   Point end = DrawEnd(start, draw);
   WormholeRecord w;
   w.StartX = start.X, w.StartY = start.Y, w.EndX = end.X, w.EndY = end.Y;
-  w.Mass = DrawInRange(Settings.WormholeMassRange);
-  if (RandomBelow(100) < Settings.WormholeUniDirChance) w.Mass = -w.Mass;
-  w.Instability = DrawInRange(Settings.WormholeInstabilityRange);
-  Point startTarget = DrawMoveTarget(Settings.WormholeStartMoveChance, start);
-  Point endTarget = DrawMoveTarget(Settings.WormholeEndMoveChance, end);
+  w.Mass = DrawInRange(settings.WormholeMassRange);
+  if (RandomBelow(100) < settings.WormholeUniDirChance) w.Mass = -w.Mass;
+  w.Instability = DrawInRange(settings.WormholeInstabilityRange);
+  Point startTarget = DrawMoveTarget(settings, settings.WormholeStartMoveChance, start);
+  Point endTarget = DrawMoveTarget(settings, settings.WormholeEndMoveChance, end);
   w.StartTargetX = startTarget.X, w.StartTargetY = startTarget.Y;
   w.EndTargetX = endTarget.X, w.EndTargetY = endTarget.Y;
   return w;
@@ -144,11 +148,11 @@ std::string FormatWormholeLine(const WormholeRecord& w) {
   return line;
 }
 
-void GenerateWormholes() {
+void GenerateWormholes(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
   FileHandle file(OpenForWrite(kWormholeFile, InGameDir | TextMode));
   WriteHeader(file.get());
-  WormholeDraw draw;
-  while (static_cast<int32_t>(draw.made.size()) < Settings.WormholeNumber) {
+  WormholeDraw draw{universe, settings, {}, {}};
+  while (static_cast<int32_t>(draw.made.size()) < settings.WormholeNumber) {
     WormholeRecord w = DrawWormhole(draw);
     std::string line = FormatWormholeLine(w);
     StopOnWriteFailure(std::fputs(line.c_str(), file.get()) >= 0);

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "settings/generator_settings.h"
+#include "universe/universe_under_construction.h"
+
 struct WormholeRecord {
   int32_t StartX = 0, StartY = 0;
   int32_t EndX = 0, EndY = 0;
@@ -26,11 +29,11 @@ struct WormholePointCounter {
 
 // Draws WormholeNumber wormholes and writes wormhole.txt in the game
 // directory (four header lines, then one line per wormhole).
-// REQUIRES: the star map, PlanetPresent and ChosenHomeworld of the current
+// REQUIRES: the star map, Present and ChosenHomeworld of the current
 // universe. Stops with "Cannot create wormholes. Too many iterations." once
 // more than MaxWormholesCounter points were drawn, and with "Can't write
 // file '%s'" when the file cannot be written.
-void GenerateWormholes();
+void GenerateWormholes(const UniverseUnderConstruction& universe, const GeneratorSettings& settings);
 
 // One record line of wormhole.txt, line feed included.
 std::string FormatWormholeLine(const WormholeRecord& wormhole);

@@ -4,9 +4,7 @@
 
 #include "core/messages.h"
 #include "gamedata/planets.h"
-#include "settings/generator_settings.h"
 #include "universe/homeworld_checks.h"
-#include "universe/planet_present.h"
 
 namespace {
 
@@ -20,50 +18,51 @@ void Apply(bool passes, CheckStatistics& values, int index, bool& mark) {
   mark = false;
 }
 
-void TestPlanet(uint16_t id, CheckStatistics& values) {
+void TestPlanet(const UniverseUnderConstruction& universe, const GeneratorSettings& settings, uint16_t id,
+                CheckStatistics& values) {
   bool mark = true;
-  if (Settings.NearFarPlanetCheck) {
-    Apply(PassesNearCheck(id), values, kNear, mark);
-    Apply(PassesFarCheck(id), values, kFar, mark);
+  if (settings.NearFarPlanetCheck) {
+    Apply(PassesNearCheck(universe, settings, id), values, kNear, mark);
+    Apply(PassesFarCheck(universe, settings, id), values, kFar, mark);
   }
-  if (!Settings.AllowWraparoundMap) Apply(InsideHomeworldsRange(id), values, kBorder, mark);
-  if (Settings.NativeCashCheck) Apply(PassesCashCheck(id), values, kCash, mark);
-  if (Settings.MineCheck) Apply(PassesMineCheck(id), values, kMine, mark);
+  if (!settings.AllowWraparoundMap) Apply(InsideHomeworldsRange(settings, id), values, kBorder, mark);
+  if (settings.NativeCashCheck) Apply(PassesCashCheck(universe, settings, id), values, kCash, mark);
+  if (settings.MineCheck) Apply(PassesMineCheck(universe, settings, id), values, kMine, mark);
   if (mark) values[kAll] += 1;
 }
 
-bool AnyCheckOn() {
-  return Settings.MineCheck || Settings.NearFarPlanetCheck || Settings.NativeCashCheck ||
-         !Settings.AllowWraparoundMap;
+bool AnyCheckOn(const GeneratorSettings& settings) {
+  return settings.MineCheck || settings.NearFarPlanetCheck || settings.NativeCashCheck ||
+         !settings.AllowWraparoundMap;
 }
 
-void PrintLine(const char* label, double value) {
-  const int32_t planets = Settings.PlanetsNumber;
+void PrintLine(const char* label, double value, int32_t planets) {
   PrintInfo("%9s %6.2f     %6.2f %%", label, value, planets != 0 ? value / planets * 100 : 0.0);
 }
 
 }  // namespace
 
-CheckStatistics HomeworldCheckStatistics() {
+CheckStatistics HomeworldCheckStatistics(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
   CheckStatistics values{};
-  for (int k = kBorder; k <= kMine; ++k) values[k] = Settings.PlanetsNumber;
+  for (int k = kBorder; k <= kMine; ++k) values[k] = universe.PlanetsNumber;
   for (uint16_t id = 1; id <= kPlanetCount; ++id)
-    if (PlanetPresent[id]) TestPlanet(id, values);
+    if (universe.Present[id]) TestPlanet(universe, settings, id, values);
   return values;
 }
 
-void PrintHomeworldCheckStatistics(const CheckStatistics& values) {
-  if (!AnyCheckOn()) return;
+void PrintHomeworldCheckStatistics(const CheckStatistics& values, const GeneratorSettings& settings,
+                                   int32_t planetsNumber) {
+  if (!AnyCheckOn(settings)) return;
   PrintInfo("Statistic on fulfilling Homeworlds checks.");
   PrintInfo("Condition Number Number/Total");
-  if (!Settings.AllowWraparoundMap) PrintLine("border", values[kBorder]);
-  if (Settings.NearFarPlanetCheck) {
-    PrintLine("near", values[kNear]);
-    PrintLine("far", values[kFar]);
+  if (!settings.AllowWraparoundMap) PrintLine("border", values[kBorder], planetsNumber);
+  if (settings.NearFarPlanetCheck) {
+    PrintLine("near", values[kNear], planetsNumber);
+    PrintLine("far", values[kFar], planetsNumber);
   }
-  if (Settings.NativeCashCheck) PrintLine("cash", values[kCash]);
-  if (Settings.MineCheck) PrintLine("mine", values[kMine]);
+  if (settings.NativeCashCheck) PrintLine("cash", values[kCash], planetsNumber);
+  if (settings.MineCheck) PrintLine("mine", values[kMine], planetsNumber);
   PrintInfo("%s", "");
-  PrintLine("ALL", values[kAll]);
+  PrintLine("ALL", values[kAll], planetsNumber);
   PrintInfo("%s", "");
 }

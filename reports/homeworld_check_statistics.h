@@ -3,6 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+
+#include "settings/generator_settings.h"
+#include "universe/universe_under_construction.h"
 
 // border, near, far, cash, mine, all.
 constexpr int kCheckStatisticsCount = 6;
@@ -14,10 +18,11 @@ using CheckStatistics = std::array<double, kCheckStatisticsCount>;
 // near/far check, native cash, minerals), every present planet passing a
 // check that is off; the sixth is the number that pass every check that is
 // on. Every present planet is tested, not only the candidates.
-CheckStatistics HomeworldCheckStatistics();
+CheckStatistics HomeworldCheckStatistics(const UniverseUnderConstruction& universe, const GeneratorSettings& settings);
 
 // With any check on: "Statistic on fulfilling Homeworlds checks.", a column
 // header, one line "%9s %6.2f     %6.2f %%" per check that is on (value and
-// value / PlanetsNumber x 100), an empty line, the line for "ALL" and an
+// value / planetsNumber x 100), an empty line, the line for "ALL" and an
 // empty line. Prints nothing when every check is off.
-void PrintHomeworldCheckStatistics(const CheckStatistics& values);
+void PrintHomeworldCheckStatistics(const CheckStatistics& values, const GeneratorSettings& settings,
+                                   int32_t planetsNumber);

@@ -9,17 +9,13 @@
 #include "gamedata/planets.h"
 #include "gamedata/ships.h"
 #include "gamedata/starbases.h"
-#include "settings/generator_settings.h"
-#include "universe/homeworld_search.h"
-#include "universe/planet_present.h"
 
 namespace {
 
 constexpr uint16_t kShipIds = 999;
 
-bool PlanetCountsFor(uint16_t planet, int race) {
-  return planet >= 1 && planet <= kPlanetCount && PlanetPresent[planet] && PlanetExists(planet) &&
-         GetPlanetOwner(planet) == static_cast<uint32_t>(race);
+bool PlanetCountsFor(const UniverseUnderConstruction& universe, uint16_t planet, int race) {
+  return IsMapPlanet(universe, planet) && GetPlanetOwner(planet) == static_cast<uint32_t>(race);
 }
 
 struct RacePlanets {
@@ -32,12 +28,12 @@ void Add(RacePlanets& planets, uint16_t id) {
 }
 
 // The homeworld first, then the race's other planets in ascending order.
-RacePlanets CollectPlanets(int race) {
+RacePlanets CollectPlanets(const UniverseUnderConstruction& universe, int race) {
   RacePlanets planets;
-  const uint16_t home = ChosenHomeworld[race];
-  if (PlanetCountsFor(home, race)) Add(planets, home);
+  const uint16_t home = universe.ChosenHomeworld[race];
+  if (PlanetCountsFor(universe, home, race)) Add(planets, home);
   for (uint16_t id = 1; id <= kPlanetCount; ++id)
-    if (id != home && PlanetCountsFor(id, race)) Add(planets, id);
+    if (id != home && PlanetCountsFor(universe, id, race)) Add(planets, id);
   return planets;
 }
 
@@ -62,11 +58,11 @@ std::string FormatIds(const RacePlanets& planets, uint16_t home) {
 }
 
 // The free ships the settings give the race, modulo 65536.
-uint16_t ExpectedShips(int race) {
-  if (!Settings.FreeShips) return 0;
-  const int32_t number = Settings.FreeShipsNumber[race];
-  if (!Settings.FreeShipsOnBases[race]) return static_cast<uint16_t>(number);
-  const int32_t bases = Settings.OwnedBases[race] > 1 ? Settings.OwnedBases[race] : 1;
+uint16_t ExpectedShips(const GeneratorSettings& settings, int race) {
+  if (!settings.FreeShips) return 0;
+  const int32_t number = settings.FreeShipsNumber[race];
+  if (!settings.FreeShipsOnBases[race]) return static_cast<uint16_t>(number);
+  const int32_t bases = settings.OwnedBases[race] > 1 ? settings.OwnedBases[race] : 1;
   return static_cast<uint16_t>(static_cast<int64_t>(number) * bases);
 }
 
@@ -79,27 +75,27 @@ uint16_t CountShips(int race) {
 
 }  // namespace
 
-void PrintPlayerPlanetIds() {
+void PrintPlayerPlanetIds(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
   PrintInfo("Players HomeWorlds and HomePlanets IDs :");
   for (int race = 1; race <= kPlayerCount; ++race) {
-    if (!Settings.RaceIsPlaying[race]) continue;
-    const std::string ids = FormatIds(CollectPlanets(race), ChosenHomeworld[race]);
+    if (!settings.RaceIsPlaying[race]) continue;
+    const std::string ids = FormatIds(CollectPlanets(universe, race), universe.ChosenHomeworld[race]);
     PrintInfo("Race %2d : %s", race, ids.c_str());
   }
 }
 
-void PrintPlayerCounts() {
+void PrintPlayerCounts(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
   PrintInfo("Players planets, bases and ships numbers:");
   PrintInfo("       %12s%12s%12s", "Planets", "Bases", "Ships");
   uint16_t totalPlanets = 0, totalBases = 0, totalShips = 0;
   for (int race = 1; race <= kPlayerCount; ++race) {
-    if (!Settings.RaceIsPlaying[race]) continue;
-    const RacePlanets planets = CollectPlanets(race);
+    if (!settings.RaceIsPlaying[race]) continue;
+    const RacePlanets planets = CollectPlanets(universe, race);
     const int bases = static_cast<int>(planets.WithBase.size());
     const int owned = bases + static_cast<int>(planets.WithoutBase.size());
     const int ships = CountShips(race);
-    PrintInfo("Race %2d : %3d of %3d   %3d of %3d   %3d of %3d", race, owned, Settings.OwnedPlanets[race], bases,
-              Settings.OwnedBases[race], ships, ExpectedShips(race));
+    PrintInfo("Race %2d : %3d of %3d   %3d of %3d   %3d of %3d", race, owned, settings.OwnedPlanets[race], bases,
+              settings.OwnedBases[race], ships, ExpectedShips(settings, race));
     totalPlanets = static_cast<uint16_t>(totalPlanets + owned);
     totalBases = static_cast<uint16_t>(totalBases + bases);
     totalShips = static_cast<uint16_t>(totalShips + ships);

@@ -9,55 +9,65 @@
 #include "core/messages.h"
 #include "core/progress_line.h"
 #include "reports/test_mode_record.h"
-#include "settings/generator_settings.h"
-#include "settings/run_options.h"
 #include "universe/construction.h"
 #include "universe/homeworld_checks.h"
-#include "universe/homeworld_search.h"
 #include "universe/map_analysis.h"
 
 namespace {
 
 constexpr ProgressLine::Timing kTestProgressTiming{std::chrono::milliseconds(0), std::chrono::milliseconds(200)};
 
-// The progress line while the tests run; the construction observer keeps it
-// up to date during a long test too.
+// The progress line while the tests run; as the construction's observer it
+// stays up to date during a long test too.
 class TestProgress {
  public:
-  explicit TestProgress(const TestModeResults& results)
-      : line_(stderr, StandardErrorIsTerminal(), kTestProgressTiming), results_(results) {
-    running_ = this;
-    if (StandardErrorIsTerminal()) SetConstructionObserver(Refresh);
+  TestProgress(const TestModeResults& results, int32_t testCount)
+      : line_(stderr, StandardErrorIsTerminal(), kTestProgressTiming), results_(results), testCount_(testCount) {}
+  TestProgress(const TestProgress&) = delete;
+  TestProgress& operator=(const TestProgress&) = delete;
+
+  void Refresh() {
+    if (!line_.Due()) return;
+    line_.Draw(TestModeProgressText(results_.Tests, static_cast<uint32_t>(testCount_), results_.Successes,
+                                    line_.Elapsed()));
   }
-  ~TestProgress() {
-    SetConstructionObserver(nullptr);
-    running_ = nullptr;
-  }
-  static void Refresh() {
-    if (running_ == nullptr || !running_->line_.Due()) return;
-    const TestModeResults& r = running_->results_;
-    running_->line_.Draw(TestModeProgressText(r.Tests, static_cast<uint32_t>(Options.TestCount), r.Successes,
-                                              running_->line_.Elapsed()));
+  // Refreshes the line during a test while it is shown; empty otherwise.
+  ConstructionObserver Observer() {
+    if (!StandardErrorIsTerminal()) return {};
+    return [this](const ConstructionCounters&) { Refresh(); };
   }
 
  private:
   ProgressLine line_;
   const TestModeResults& results_;
-  static TestProgress* running_;
+  int32_t testCount_;
 };
 
-TestProgress* TestProgress::running_ = nullptr;
+// The tests of one RunTestMode: the universe they build again and again,
+// what steers them, their results and progress line.
+struct TestRun {
+  UniverseUnderConstruction& universe;
+  const GeneratorSettings& settings;
+  const RunOptions& options;
+  TestModeResults& results;
+  TestProgress& progress;
+  ConstructionObserver observer;
+};
 
-bool MapIsCreated() { return Settings.CreateMap && Options.MapEnabled; }
+bool MapIsCreated(const GeneratorSettings& settings, const RunOptions& options) {
+  return settings.CreateMap && options.MapEnabled;
+}
 
-bool FixedMapTests() { return !MapIsCreated() && !Settings.ProvideHomeworlds; }
+bool FixedMapTests(const GeneratorSettings& settings, const RunOptions& options) {
+  return !MapIsCreated(settings, options) && !settings.ProvideHomeworlds;
+}
 
-void CheckConstructionTestOptions() {
-  if (!Options.ShowStatistics && !Options.ShowSearchStatistics) {
+void CheckConstructionTestOptions(const RunOptions& options) {
+  if (!options.ShowStatistics && !options.ShowSearchStatistics) {
     PrintError("When map is created or ProvideHomeworlds=Yes");
     FatalError("-t or -g option must be set.");
   }
-  if (Options.TestHomeworldCount > 0) {
+  if (options.TestHomeworldCount > 0) {
     PrintWarning("When map is created or ProvideHomeworlds=Yes");
     PrintWarning("-o option will not work.");
   }
@@ -65,22 +75,22 @@ void CheckConstructionTestOptions() {
 
 // A negative -y is refused with 0: it would ask for thousands of millions
 // of tests.
-void CheckTestOptions() {
-  if (Options.TestCount <= 0) FatalError("Invalid Test Mode number (-y option). ");
-  if (static_cast<uint32_t>(Options.TestSummarySize) > kPlanetCount)
+void CheckTestOptions(const RunOptions& options) {
+  if (options.TestCount <= 0) FatalError("Invalid Test Mode number (-y option). ");
+  if (static_cast<uint32_t>(options.TestSummarySize) > kPlanetCount)
     FatalError("Invalid Test Mode results display number (-x option). ");
-  for (int k = 0; k < Options.TestHomeworldCount; ++k) {
-    const int32_t id = Options.TestHomeworlds[k];
+  for (int k = 0; k < options.TestHomeworldCount; ++k) {
+    const int32_t id = options.TestHomeworlds[k];
     if (id < 1 || id > kPlanetCount) FatalError("Invalid Test Mode Homeworld ID (-o option). ");
   }
 }
 
-void PrintSearchedIds() {
-  const int count = Options.TestHomeworldCount;
+void PrintSearchedIds(const RunOptions& options) {
+  const int count = options.TestHomeworldCount;
   std::string list;
   char item[48];
   for (int k = 0; k < count; ++k) {
-    std::snprintf(item, sizeof item, "ID %ld%s", static_cast<long>(Options.TestHomeworlds[k]),
+    std::snprintf(item, sizeof item, "ID %ld%s", static_cast<long>(options.TestHomeworlds[k]),
                   k + 1 < count ? ", " : "");
     list += item;
   }
@@ -89,110 +99,110 @@ void PrintSearchedIds() {
   PrintInfo("Searching for cases when planet%s %sHomeworld%s.", plural, list.c_str(), plural);
 }
 
-void StartTestMode(bool fixedMap, TestModeResults& results) {
-  if (!fixedMap) CheckConstructionTestOptions();
+void StartTestMode(const GeneratorSettings& settings, const RunOptions& options, bool fixedMap,
+                   TestModeResults& results) {
+  if (!fixedMap) CheckConstructionTestOptions(options);
   ClearTestModeResults(results);
   PrintInfo("Test Mode");
-  CheckTestOptions();
-  if (MapIsCreated())
-    PrintInfo("Testing %d maps. Please wait.", Options.TestCount);
+  CheckTestOptions(options);
+  if (MapIsCreated(settings, options))
+    PrintInfo("Testing %d maps. Please wait.", options.TestCount);
   else
-    PrintInfo("Testing map %d times. Please be patient.", Options.TestCount);
-  if (fixedMap && Options.TestHomeworldCount > 0) PrintSearchedIds();
+    PrintInfo("Testing map %d times. Please be patient.", options.TestCount);
+  if (fixedMap && options.TestHomeworldCount > 0) PrintSearchedIds(options);
 }
 
 // Pairs of a playing race and a -o id where the race's homeworld is the id.
-int CountMatches() {
+int CountMatches(const TestRun& run) {
   int matches = 0;
   for (int race = 1; race <= kPlayerCount; ++race) {
-    if (!Settings.RaceIsPlaying[race]) continue;
-    for (int k = 0; k < Options.TestHomeworldCount; ++k)
-      if (ChosenHomeworld[race] == Options.TestHomeworlds[k]) ++matches;
+    if (!run.settings.RaceIsPlaying[race]) continue;
+    for (int k = 0; k < run.options.TestHomeworldCount; ++k)
+      if (run.universe.ChosenHomeworld[race] == run.options.TestHomeworlds[k]) ++matches;
   }
   return matches;
 }
 
-void FoldStatistics(TestModeResults& results) {
-  if (Options.ShowStatistics) {
+void FoldStatistics(const TestRun& run) {
+  TestModeResults& results = run.results;
+  if (run.options.ShowStatistics) {
     UniverseStatistics statistics;
-    ComputeUniverseStatistics(statistics);
+    ComputeUniverseStatistics(statistics, run.universe, run.settings, run.options);
     FoldSample(results.StatisticsAverages, statistics, results.StatisticsSamples);
   }
-  if (Options.ShowSearchStatistics)
-    FoldSample(results.CheckAverages, HomeworldCheckStatistics(), results.CheckSamples);
+  if (run.options.ShowSearchStatistics)
+    FoldSample(results.CheckAverages, HomeworldCheckStatistics(run.universe, run.settings), results.CheckSamples);
 }
 
-void CountFixedMapSuccess(TestModeResults& results) {
-  if (CountMatches() != Options.TestHomeworldCount) return;
+void CountFixedMapSuccess(const TestRun& run) {
+  if (CountMatches(run) != run.options.TestHomeworldCount) return;
   for (int race = 1; race <= kPlayerCount; ++race) {
-    const uint16_t home = ChosenHomeworld[race];
-    if (Settings.RaceIsPlaying[race] && home >= 1 && home <= kPlanetCount) results.Tally[home].Count += 1;
+    const uint16_t home = run.universe.ChosenHomeworld[race];
+    if (run.settings.RaceIsPlaying[race] && home >= 1 && home <= kPlanetCount) run.results.Tally[home].Count += 1;
   }
-  ++results.Successes;
-  FoldStatistics(results);
+  ++run.results.Successes;
+  FoldStatistics(run);
 }
 
-void CountOutcome(bool fixedMap, bool succeeded, TestModeResults& results) {
+void CountOutcome(const TestRun& run, bool fixedMap, bool succeeded) {
+  TestModeResults& results = run.results;
   ++results.Tests;
   if (succeeded) {
     if (fixedMap) {
-      CountFixedMapSuccess(results);
+      CountFixedMapSuccess(run);
     } else {
-      FoldStatistics(results);
+      FoldStatistics(run);
       ++results.Successes;
     }
     return;
   }
   ++results.Failures;
-  if (!Options.QuietProgress) PrintInfo("Test %d fail.", static_cast<int>(results.Tests));
+  if (!run.options.QuietProgress) PrintInfo("Test %d fail.", static_cast<int>(results.Tests));
 }
 
-void CountTest(bool fixedMap, bool succeeded, TestModeResults& results) {
-  CountOutcome(fixedMap, succeeded, results);
-  TestProgress::Refresh();
+void CountTest(const TestRun& run, bool fixedMap, bool succeeded) {
+  CountOutcome(run, fixedMap, succeeded);
+  run.progress.Refresh();
 }
 
-ConstructionStyle TestStyle() {
-  ConstructionStyle style;
-  style.TestMode = true;
-  return style;
-}
+bool TestsLeft(const TestRun& run) { return run.results.Tests < static_cast<uint32_t>(run.options.TestCount); }
 
 // The map is analysed once. When its map-level checks leave too few
 // candidates no planet loop can succeed, and every test counts as failed.
-void RunFixedMapTests(TestModeResults& results) {
-  const int32_t needed = CountHomeworldsNeeded();
-  SetAllMapCandidates();
-  AnalyseMap();
-  const bool mapCanHold = CheckMapCandidates() >= needed;
-  const ConstructionStyle style = TestStyle();
-  while (results.Tests < static_cast<uint32_t>(Options.TestCount))
-    CountTest(true, mapCanHold && TryPlanetGenerations(style, needed), results);
+void RunFixedMapTests(const TestRun& run) {
+  const int32_t needed = CountHomeworldsNeeded(run.settings);
+  SetAllMapCandidates(run.universe);
+  AnalyseMap(run.universe, run.settings);
+  const bool mapCanHold = CheckMapCandidates(run.universe, run.settings) >= needed;
+  while (TestsLeft(run))
+    CountTest(run, true,
+              mapCanHold && TryPlanetGenerations(run.universe, run.settings, run.options, run.observer, needed));
 }
 
-void RunConstructionTests(TestModeResults& results) {
-  const ConstructionStyle style = TestStyle();
-  while (results.Tests < static_cast<uint32_t>(Options.TestCount))
-    CountTest(false, TryConstruction(style), results);
+void RunConstructionTests(const TestRun& run) {
+  while (TestsLeft(run))
+    CountTest(run, false, TryConstruction(run.universe, run.settings, run.options, run.observer));
 }
 
 }  // namespace
 
-void RunTestMode() {
-  const bool fixedMap = FixedMapTests();
+void RunTestMode(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                 const RunOptions& options) {
+  const bool fixedMap = FixedMapTests(settings, options);
   TestModeResults results;
-  StartTestMode(fixedMap, results);
+  StartTestMode(settings, options, fixedMap, results);
   const auto start = std::chrono::steady_clock::now();
   {
-    TestProgress progress(results);
+    TestProgress progress(results, options.TestCount);
+    const TestRun run{universe, settings, options, results, progress, progress.Observer()};
     if (fixedMap)
-      RunFixedMapTests(results);
+      RunFixedMapTests(run);
     else
-      RunConstructionTests(results);
+      RunConstructionTests(run);
   }
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  PrintTestModeSummary(results, fixedMap);
-  WriteTestModeRecord(results, elapsed.count());
+  PrintTestModeSummary(results, fixedMap, settings, options, universe.PlanetsNumber);
+  WriteTestModeRecord(results, universe.Counters, elapsed.count());
 }
 
 std::string TestModeProgressText(uint32_t done, uint32_t total, uint32_t successes,

@@ -16,6 +16,9 @@
 #include "gamedata/planets.h"
 #include "reports/homeworld_check_statistics.h"
 #include "reports/universe_statistics.h"
+#include "settings/generator_settings.h"
+#include "settings/run_options.h"
+#include "universe/universe_under_construction.h"
 
 // How often a planet became a homeworld; positions 1..500 (0 unused).
 struct TallyEntry {
@@ -54,8 +57,10 @@ void FoldSample(std::array<double, N>& averages, const std::array<double, N>& sa
 
 // The summary of the tests (orders the tally first for fixed-map tests),
 // then with -t the averaged universe statistics and with -g the averaged
-// check statistics, or their "no sucessfull cases" lines.
-void PrintTestModeSummary(TestModeResults& results, bool fixedMap);
+// check statistics (shares of planetsNumber, the present planets of the last
+// map), or their "no sucessfull cases" lines.
+void PrintTestModeSummary(TestModeResults& results, bool fixedMap, const GeneratorSettings& settings,
+                          const RunOptions& options, int32_t planetsNumber);
 
 // The progress line of the tests: "Tests: %u of %u done, %u successes,
 // %s elapsed" and, once a test is done, ", about %s left" estimated from the
@@ -63,10 +68,12 @@ void PrintTestModeSummary(TestModeResults& results, bool fixedMap);
 std::string TestModeProgressText(uint32_t done, uint32_t total, uint32_t successes,
                                  std::chrono::steady_clock::duration elapsed);
 
-// Runs the test mode: the start checks (refusing construction tests without
-// -t and -g, -y below 1, -x above 500, -o ids outside 1..500 with a fatal
-// error before the first test), the tests and the summaries. Returns
-// normally; the run then ends without writing a game. While the tests run
-// and standard error is a terminal, their progress line is shown there.
-// REQUIRES: settings read, the generator seeded, Options.TestMode on.
-void RunTestMode();
+// Runs the test mode on the universe: the start checks (refusing
+// construction tests without -t and -g, -y below 1, -x above 500, -o ids
+// outside 1..500 with a fatal error before the first test), the tests and
+// the summaries. Returns normally; the run then ends without writing a game.
+// While the tests run and standard error is a terminal, their progress line
+// is shown there.
+// REQUIRES: settings read, the generator seeded, options.TestMode on.
+void RunTestMode(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                 const RunOptions& options);

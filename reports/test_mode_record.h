@@ -10,7 +10,8 @@
 
 constexpr const char* kTestSummaryVariable = "ZENOMAP_TEST_SUMMARY";
 
-// Writes the record of the finished tests (seconds: time the tests took)
-// when the variable is set and not empty. A file that cannot be written
-// completely is removed and named on standard error; the run goes on.
-void WriteTestModeRecord(const TestModeResults& results, double seconds);
+// Writes the record of the finished tests (seconds: time the tests took,
+// counters: those of the universe they built) when the variable is set and
+// not empty. A file that cannot be written completely is removed and named
+// on standard error; the run goes on.
+void WriteTestModeRecord(const TestModeResults& results, const ConstructionCounters& counters, double seconds);

@@ -12,33 +12,33 @@ namespace {
 double Percent(double part, double whole) { return whole != 0 ? part / whole * 100 : 0.0; }
 
 // "ID 17", "ID 17 and ID 42", ...
-std::string FoundIds() {
+std::string FoundIds(const RunOptions& options) {
   std::string text;
   char item[48];
-  for (int k = 0; k < Options.TestHomeworldCount; ++k) {
-    const bool last = k + 1 == Options.TestHomeworldCount;
-    std::snprintf(item, sizeof item, "ID %ld%s", static_cast<long>(Options.TestHomeworlds[k]), last ? "" : " and ");
+  for (int k = 0; k < options.TestHomeworldCount; ++k) {
+    const bool last = k + 1 == options.TestHomeworldCount;
+    std::snprintf(item, sizeof item, "ID %ld%s", static_cast<long>(options.TestHomeworlds[k]), last ? "" : " and ");
     text += item;
   }
   return text;
 }
 
-void PrintCompleted(const TestModeResults& results) {
-  const int32_t completed = Options.TestCount - static_cast<int32_t>(results.Failures);
-  PrintInfo("Test completed in %d of %d tries. (%6.2f %%)", completed, Options.TestCount,
-            Percent(completed, Options.TestCount));
+void PrintCompleted(const TestModeResults& results, const RunOptions& options) {
+  const int32_t completed = options.TestCount - static_cast<int32_t>(results.Failures);
+  PrintInfo("Test completed in %d of %d tries. (%6.2f %%)", completed, options.TestCount,
+            Percent(completed, options.TestCount));
 }
 
-void PrintFixedMapSummary(TestModeResults& results) {
+void PrintFixedMapSummary(TestModeResults& results, const RunOptions& options) {
   OrderTally(results.Tally);
-  PrintCompleted(results);
-  const int32_t completed = Options.TestCount - static_cast<int32_t>(results.Failures);
-  if (Options.TestHomeworldCount > 0) {
-    const std::string text = (Options.TestHomeworldCount == 1 ? " " : "s ") + FoundIds();
+  PrintCompleted(results, options);
+  const int32_t completed = options.TestCount - static_cast<int32_t>(results.Failures);
+  if (options.TestHomeworldCount > 0) {
+    const std::string text = (options.TestHomeworldCount == 1 ? " " : "s ") + FoundIds(options);
     PrintInfo("Planet%s found in %d of %d cases. (%6.2f %%)", text.c_str(), static_cast<int>(results.Successes),
               completed, Percent(results.Successes, completed));
   }
-  const int32_t lines = std::min<int32_t>(kPlanetCount, Options.TestSummarySize);
+  const int32_t lines = std::min<int32_t>(kPlanetCount, options.TestSummarySize);
   for (int32_t i = 1; i <= lines; ++i) {
     const TallyEntry& entry = results.Tally[i];
     if (entry.Count == 0) continue;
@@ -63,21 +63,22 @@ void OrderTally(PlanetTally& tally) {
   }
 }
 
-void PrintTestModeSummary(TestModeResults& results, bool fixedMap) {
+void PrintTestModeSummary(TestModeResults& results, bool fixedMap, const GeneratorSettings& settings,
+                          const RunOptions& options, int32_t planetsNumber) {
   if (fixedMap) {
-    PrintFixedMapSummary(results);
+    PrintFixedMapSummary(results, options);
   } else {
-    PrintCompleted(results);
+    PrintCompleted(results, options);
   }
-  if (Options.ShowStatistics) {
+  if (options.ShowStatistics) {
     if (results.Successes > 0)
-      PrintUniverseStatistics(results.StatisticsAverages);
+      PrintUniverseStatistics(results.StatisticsAverages, settings, planetsNumber);
     else
       PrintInfo("There were no sucessfull cases to gather -t statistics.");
   }
-  if (Options.ShowSearchStatistics) {
+  if (options.ShowSearchStatistics) {
     if (results.Successes > 0)
-      PrintHomeworldCheckStatistics(results.CheckAverages);
+      PrintHomeworldCheckStatistics(results.CheckAverages, settings, planetsNumber);
     else
       PrintInfo("There were no sucessfull cases to gather -g statistics.");
   }

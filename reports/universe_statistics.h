@@ -5,6 +5,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+
+#include "settings/generator_settings.h"
+#include "settings/run_options.h"
+#include "universe/universe_under_construction.h"
 
 // The 48 values, in this order:
 //  0/1 near planets around a homeworld / an ordinary planet, 2/3 far planets,
@@ -32,15 +37,18 @@ constexpr int kStatTemperatureDeviation = 47;
 // (65..85), 2 Warm (40..64), 3 Cool (15..39), 4 Arctic (0..14).
 int ClimateClass(int temperature);
 
-// REQUIRES: the map analysed (PlanetPresent, DistanceTable, PlanetsNumber)
-// and the planets generated; ChosenHomeworld filled.
-// Measures the current universe. Recomputes NativeCashValue, MinableT,
-// MinableD and MinableM of every present planet whatever the checks say, and
-// leaves them in their tables. Outside the test mode it prints the progress
-// lines "Computing statistics...", "* Near/far planets.", "* Natives number
-// and government.", "* Natives cash.", "* Minerals." and "* Climate.".
-void ComputeUniverseStatistics(UniverseStatistics& statistics);
+// REQUIRES: the map analysed (Present, Distances, PlanetsNumber) and the
+// planets generated; ChosenHomeworld filled.
+// Measures the current universe. Recomputes the universe's NativeCashValue,
+// MinableT, MinableD and MinableM of every present planet whatever the
+// checks say, and leaves them there. Outside the test mode it prints the
+// progress lines "Computing statistics...", "* Near/far planets.", "* Natives
+// number and government.", "* Natives cash.", "* Minerals." and "* Climate.".
+void ComputeUniverseStatistics(UniverseStatistics& statistics, UniverseUnderConstruction& universe,
+                               const GeneratorSettings& settings, const RunOptions& options);
 
 // Prints the report of a record (measured or averaged) through PrintInfo,
-// with the expected values taken from the current settings.
-void PrintUniverseStatistics(const UniverseStatistics& statistics);
+// with the expected values taken from the settings and the number of present
+// planets.
+void PrintUniverseStatistics(const UniverseStatistics& statistics, const GeneratorSettings& settings,
+                             int32_t planetsNumber);

@@ -6,42 +6,39 @@
 #include "core/messages.h"
 #include "gamedata/planets.h"
 #include "reports/universe_statistics.h"
-#include "settings/generator_settings.h"
-#include "settings/run_options.h"
 #include "universe/distances.h"
 #include "universe/homeworld_checks.h"
-#include "universe/homeworld_search.h"
-#include "universe/map_analysis.h"
-#include "universe/neighbour_lists.h"
 #include "universe/planet_generation.h"
 
 namespace {
 
-// The homeworlds of the races that need one, and which planets they are.
+// The universe measured, with the homeworlds of the races that need one and
+// which planets they are.
 struct HomeworldSet {
+  const UniverseUnderConstruction& Universe;
   std::vector<uint16_t> Ids;
-  std::array<bool, kPlanetCount + 1> IsHomeworld{};
+  PlanetFlags IsHomeworld{};
   std::vector<uint16_t> Ordinary;  // present planets that are no homeworld
 };
 
-HomeworldSet CollectHomeworlds() {
-  HomeworldSet set;
+HomeworldSet CollectHomeworlds(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+  HomeworldSet set{universe, {}, {}, {}};
   for (int race = 1; race <= kPlayerCount; ++race) {
-    const uint16_t home = ChosenHomeworld[race];
-    if (!RaceNeedsHomeworld(race) || home < 1 || home > kPlanetCount) continue;
+    const uint16_t home = universe.ChosenHomeworld[race];
+    if (!RaceNeedsHomeworld(settings, race) || home < 1 || home > kPlanetCount) continue;
     set.Ids.push_back(home);
     set.IsHomeworld[home] = true;
   }
   for (uint16_t id = 1; id <= kPlanetCount; ++id)
-    if (PlanetPresent[id] && !set.IsHomeworld[id]) set.Ordinary.push_back(id);
+    if (universe.Present[id] && !set.IsHomeworld[id]) set.Ordinary.push_back(id);
   return set;
 }
 
 // The distance table holds present pairs only; a homeworld that is not on
 // the map (a provided id on a fixed map) is measured directly.
-uint32_t SquaredDistance(uint16_t a, uint16_t b) {
-  if (PlanetPresent[a] && PlanetPresent[b]) return DistanceTable[a][b];
-  return PlanetDistanceSquared(a, b);
+uint32_t SquaredDistance(const UniverseUnderConstruction& universe, uint16_t a, uint16_t b) {
+  if (universe.Present[a] && universe.Present[b]) return universe.Distances[a][b];
+  return PlanetDistanceSquared(universe.Wrap, a, b);
 }
 
 int64_t Squared(int32_t radius) { return static_cast<int64_t>(radius) * radius; }
@@ -54,16 +51,17 @@ double Quotient(double sum, std::size_t count) { return count > 0 ? sum / static
 // are 64-bit so that a wide radius cannot wrap them.
 template <typename Value>
 uint64_t SumAround(const HomeworldSet& set, uint16_t center, int32_t radius, bool ordinaryOnly, Value value) {
+  const UniverseUnderConstruction& universe = set.Universe;
   const int64_t limit = Squared(radius);
   uint64_t sum = 0;
-  if (PlanetPresent[center] && limit <= static_cast<int64_t>(NeighbourReachSquared())) {
-    for (const Neighbour& n : NeighboursWithin(center, static_cast<uint32_t>(limit)))
+  if (universe.Present[center] && limit <= static_cast<int64_t>(universe.Neighbours.ReachSquared())) {
+    for (const Neighbour& n : universe.Neighbours.Within(center, static_cast<uint32_t>(limit)))
       if (!ordinaryOnly || !set.IsHomeworld[n.Id]) sum += value(n.Id);
     return sum;
   }
   for (uint16_t x = 1; x <= kPlanetCount; ++x) {
-    if (!PlanetPresent[x] || x == center || (ordinaryOnly && set.IsHomeworld[x])) continue;
-    if (SquaredDistance(center, x) <= limit) sum += value(x);
+    if (!universe.Present[x] || x == center || (ordinaryOnly && set.IsHomeworld[x])) continue;
+    if (SquaredDistance(universe, center, x) <= limit) sum += value(x);
   }
   return sum;
 }
@@ -86,19 +84,17 @@ double AverageAroundOrdinary(const HomeworldSet& set, int32_t radius, Value valu
   return Quotient(static_cast<double>(sum), set.Ordinary.size());
 }
 
-bool GeneratedPlanet(uint16_t id) { return PlanetPresent[id] && PlanetExists(id); }
-
-void MeasureNeighbours(const HomeworldSet& set, UniverseStatistics& s) {
+void MeasureNeighbours(const HomeworldSet& set, const GeneratorSettings& settings, UniverseStatistics& s) {
   auto one = [](uint16_t) { return 1u; };
-  s[0] = AverageAroundHomeworlds(set, Settings.NearSearchRadius, one);
-  s[1] = AverageAroundOrdinary(set, Settings.NearSearchRadius, one);
-  s[2] = AverageAroundHomeworlds(set, Settings.FarSearchRadius, one);
-  s[3] = AverageAroundOrdinary(set, Settings.FarSearchRadius, one);
+  s[0] = AverageAroundHomeworlds(set, settings.NearSearchRadius, one);
+  s[1] = AverageAroundOrdinary(set, settings.NearSearchRadius, one);
+  s[2] = AverageAroundHomeworlds(set, settings.FarSearchRadius, one);
+  s[3] = AverageAroundOrdinary(set, settings.FarSearchRadius, one);
 }
 
-void CountNatives(UniverseStatistics& s) {
+void CountNatives(const UniverseUnderConstruction& universe, const GeneratorSettings& settings, UniverseStatistics& s) {
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    if (!GeneratedPlanet(id)) continue;
+    if (!IsMapPlanet(universe, id)) continue;
     const uint32_t race = GetPlanetNativeRace(id);
     if (race == 0) continue;
     s[kStatNativePlanets] += 1;
@@ -107,58 +103,61 @@ void CountNatives(UniverseStatistics& s) {
     if (government >= 1 && government <= 9) s[kStatNativeGovernments + government - 1] += 1;
   }
   for (int k = 0; k < 9; ++k) {
-    s[kStatNativeTypeWeights] += Settings.NativeTypeFrequencies[k];
-    s[kStatNativeGovWeights] += Settings.NativeGovFrequencies[k];
+    s[kStatNativeTypeWeights] += settings.NativeTypeFrequencies[k];
+    s[kStatNativeGovWeights] += settings.NativeGovFrequencies[k];
   }
 }
 
-void MeasureCash(const HomeworldSet& set, UniverseStatistics& s) {
+void MeasureCash(const HomeworldSet& set, UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                 UniverseStatistics& s) {
+  PlanetValues& cashValues = universe.NativeCashValue;
   for (uint16_t id = 1; id <= kPlanetCount; ++id)
-    if (PlanetPresent[id]) NativeCashValue[id] = PlanetExists(id) ? PlanetNativeCash(id) : 0;
-  auto cash = [](uint16_t id) { return static_cast<uint32_t>(NativeCashValue[id]); };
-  s[4] = AverageAroundHomeworlds(set, Settings.NativeCashSearchRadius, cash);
-  s[5] = AverageAroundOrdinary(set, Settings.NativeCashSearchRadius, cash);
+    if (universe.Present[id]) cashValues[id] = PlanetExists(id) ? PlanetNativeCash(id) : 0;
+  auto cash = [&cashValues](uint16_t id) { return static_cast<uint32_t>(cashValues[id]); };
+  s[4] = AverageAroundHomeworlds(set, settings.NativeCashSearchRadius, cash);
+  s[5] = AverageAroundOrdinary(set, settings.NativeCashSearchRadius, cash);
 }
 
-void RecomputeMinable() {
-  const uint16_t turns = static_cast<uint16_t>(Settings.MaxMineTurns);
+void RecomputeMinable(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+  const uint16_t turns = static_cast<uint16_t>(settings.MaxMineTurns);
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    if (!PlanetPresent[id]) continue;
+    if (!universe.Present[id]) continue;
     const bool generated = PlanetExists(id);
-    MinableT[id] = generated ? PlanetMinable(id, CargoTritanium, turns) : 0;
-    MinableD[id] = generated ? PlanetMinable(id, CargoDuranium, turns) : 0;
-    MinableM[id] = generated ? PlanetMinable(id, CargoMolybdenum, turns) : 0;
+    universe.MinableT[id] = generated ? PlanetMinable(id, CargoTritanium, turns) : 0;
+    universe.MinableD[id] = generated ? PlanetMinable(id, CargoDuranium, turns) : 0;
+    universe.MinableM[id] = generated ? PlanetMinable(id, CargoMolybdenum, turns) : 0;
   }
 }
 
-void MeasureMinerals(const HomeworldSet& set, UniverseStatistics& s) {
-  RecomputeMinable();
-  const std::array<const std::array<uint16_t, kPlanetCount + 1>*, 3> tables = {&MinableT, &MinableD, &MinableM};
+void MeasureMinerals(const HomeworldSet& set, UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                     UniverseStatistics& s) {
+  RecomputeMinable(universe, settings);
+  const std::array<const PlanetValues*, 3> tables = {&universe.MinableT, &universe.MinableD, &universe.MinableM};
   for (int k = 0; k < 3; ++k) {
     auto minable = [table = tables[k]](uint16_t id) { return static_cast<uint32_t>((*table)[id]); };
-    s[6 + 2 * k] = AverageAroundHomeworlds(set, Settings.MineSearchRadius, minable);
-    s[7 + 2 * k] = AverageAroundOrdinary(set, Settings.MineSearchRadius, minable);
+    s[6 + 2 * k] = AverageAroundHomeworlds(set, settings.MineSearchRadius, minable);
+    s[7 + 2 * k] = AverageAroundOrdinary(set, settings.MineSearchRadius, minable);
   }
 }
 
-void AverageCores(UniverseStatistics& s) {
+void AverageCores(const UniverseUnderConstruction& universe, UniverseStatistics& s) {
   std::array<double, 8> sums{};
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    if (!GeneratedPlanet(id)) continue;
+    if (!IsMapPlanet(universe, id)) continue;
     for (uint32_t m = 0; m < 4; ++m) {
       sums[2 * m] += GetPlanetCore(id, m);
       sums[2 * m + 1] += GetPlanetDensity(id, m);
     }
   }
-  const int32_t planets = Settings.PlanetsNumber;
+  const int32_t planets = universe.PlanetsNumber;
   for (int k = 0; k < 8; ++k) s[12 + k] = planets > 0 ? sums[k] / planets : 0.0;
 }
 
-void MeasureClimate(UniverseStatistics& s) {
-  const int32_t planets = Settings.PlanetsNumber;
+void MeasureClimate(const UniverseUnderConstruction& universe, UniverseStatistics& s) {
+  const int32_t planets = universe.PlanetsNumber;
   double sum = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    if (!GeneratedPlanet(id)) continue;
+    if (!IsMapPlanet(universe, id)) continue;
     const int t = GetPlanetTemperature(id);
     sum += t;
     s[kStatClimate + ClimateClass(t)] += 1;
@@ -167,7 +166,7 @@ void MeasureClimate(UniverseStatistics& s) {
   const double mean = sum / planets;
   double squares = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    if (!GeneratedPlanet(id)) continue;
+    if (!IsMapPlanet(universe, id)) continue;
     const double deviation = GetPlanetTemperature(id) - mean;
     squares += deviation * deviation;
   }
@@ -175,8 +174,8 @@ void MeasureClimate(UniverseStatistics& s) {
   s[kStatTemperatureDeviation] = std::sqrt(squares / planets);
 }
 
-void Progress(const char* line) {
-  if (!Options.TestMode) PrintInfo("%s", line);
+void Progress(const RunOptions& options, const char* line) {
+  if (!options.TestMode) PrintInfo("%s", line);
 }
 
 }  // namespace
@@ -189,19 +188,20 @@ int ClimateClass(int temperature) {
   return 4;
 }
 
-void ComputeUniverseStatistics(UniverseStatistics& statistics) {
+void ComputeUniverseStatistics(UniverseStatistics& statistics, UniverseUnderConstruction& universe,
+                               const GeneratorSettings& settings, const RunOptions& options) {
   statistics.fill(0.0);
-  const HomeworldSet set = CollectHomeworlds();
-  Progress("Computing statistics...");
-  Progress("* Near/far planets.");
-  MeasureNeighbours(set, statistics);
-  Progress("* Natives number and government.");
-  CountNatives(statistics);
-  Progress("* Natives cash.");
-  MeasureCash(set, statistics);
-  Progress("* Minerals.");
-  MeasureMinerals(set, statistics);
-  AverageCores(statistics);
-  Progress("* Climate.");
-  MeasureClimate(statistics);
+  const HomeworldSet set = CollectHomeworlds(universe, settings);
+  Progress(options, "Computing statistics...");
+  Progress(options, "* Near/far planets.");
+  MeasureNeighbours(set, settings, statistics);
+  Progress(options, "* Natives number and government.");
+  CountNatives(universe, settings, statistics);
+  Progress(options, "* Natives cash.");
+  MeasureCash(set, universe, settings, statistics);
+  Progress(options, "* Minerals.");
+  MeasureMinerals(set, universe, settings, statistics);
+  AverageCores(universe, statistics);
+  Progress(options, "* Climate.");
+  MeasureClimate(universe, statistics);
 }

@@ -4,7 +4,6 @@
 #include "core/messages.h"
 #include "gamedata/planets.h"
 #include "reports/universe_statistics.h"
-#include "settings/generator_settings.h"
 #include "universe/homeworld_checks.h"
 
 namespace {
@@ -18,14 +17,14 @@ double Percent(double part, double whole) { return whole != 0 ? 100.0 * part / w
 
 void Empty() { PrintInfo("%s", ""); }
 
-bool AnyHomeworld() {
+bool AnyHomeworld(const GeneratorSettings& settings) {
   for (int race = 1; race <= kPlayerCount; ++race)
-    if (RaceNeedsHomeworld(race)) return true;
+    if (RaceNeedsHomeworld(settings, race)) return true;
   return false;
 }
 
-void PrintSurroundings(const UniverseStatistics& s) {
-  if (AnyHomeworld()) {
+void PrintSurroundings(const UniverseStatistics& s, const GeneratorSettings& settings) {
+  if (AnyHomeworld(settings)) {
     PrintInfo("* Homeworlds statistics");
     PrintInfo("              Home      Uni   Home/Uni");
     for (int k = 0; k < 6; ++k)
@@ -41,17 +40,17 @@ void PrintSurroundings(const UniverseStatistics& s) {
 // Midpoint of a range of the settings.
 double Middle(int32_t low, int32_t high) { return low + (high - low) * 0.5; }
 
-void PrintMinerals(const UniverseStatistics& s) {
+void PrintMinerals(const UniverseStatistics& s, const GeneratorSettings& settings) {
   Empty();
   PrintInfo("* Universe minerals");
   PrintInfo("           Universe              Expected            Uni/Exp");
   PrintInfo("           Core   Density        Core   Density      Core     Density");
   for (int m = 0; m < 4; ++m) {
-    const double f = Settings.PlanetCoreUsualFrequency[m] / 100.0;
-    const double core = f * Middle(Settings.PlanetCoreRangesUsual[m], Settings.PlanetCoreRangesUsual[m + 4]) +
-                        (1 - f) * Middle(Settings.PlanetCoreRangesAlternate[m],
-                                         Settings.PlanetCoreRangesAlternate[m + 4]);
-    const double density = Middle(Settings.PlanetDensityRanges[m], Settings.PlanetDensityRanges[m + 4]);
+    const double f = settings.PlanetCoreUsualFrequency[m] / 100.0;
+    const double core = f * Middle(settings.PlanetCoreRangesUsual[m], settings.PlanetCoreRangesUsual[m + 4]) +
+                        (1 - f) * Middle(settings.PlanetCoreRangesAlternate[m],
+                                         settings.PlanetCoreRangesAlternate[m + 4]);
+    const double density = Middle(settings.PlanetDensityRanges[m], settings.PlanetDensityRanges[m + 4]);
     const double averageCore = s[12 + 2 * m];
     const double averageDensity = s[13 + 2 * m];
     PrintInfo("%s : %8.2f %7.2f %%    %8.2f %7.2f %%    %6.2f %% %7.2f %%", kMineralLabels[m], averageCore,
@@ -72,28 +71,28 @@ void PrintNativeShares(const UniverseStatistics& s, int first, const NativeRaceV
   }
 }
 
-void PrintNatives(const UniverseStatistics& s) {
+void PrintNatives(const UniverseStatistics& s, const GeneratorSettings& settings) {
   Empty();
   PrintInfo("* Natives races");
-  PrintNativeShares(s, kStatNativeRaces, Settings.NativeTypeFrequencies, kStatNativeTypeWeights, NativeRaceNameOf);
+  PrintNativeShares(s, kStatNativeRaces, settings.NativeTypeFrequencies, kStatNativeTypeWeights, NativeRaceNameOf);
   Empty();
   PrintInfo("* Natives governments");
-  PrintNativeShares(s, kStatNativeGovernments, Settings.NativeGovFrequencies, kStatNativeGovWeights,
+  PrintNativeShares(s, kStatNativeGovernments, settings.NativeGovFrequencies, kStatNativeGovWeights,
                     NativeGovernmentNameOf);
 }
 
-void PrintClimate(const UniverseStatistics& s) {
+void PrintClimate(const UniverseStatistics& s, int32_t planetsNumber) {
   Empty();
   PrintInfo("* Climate statistic");
   for (int k = 0; k < 5; ++k)
-    PrintInfo("%10s : %5.2f %%", kClimateNames[k], Percent(s[kStatClimate + k], Settings.PlanetsNumber));
+    PrintInfo("%10s : %5.2f %%", kClimateNames[k], Percent(s[kStatClimate + k], planetsNumber));
   Empty();
   PrintInfo("Mean temperature (std dev.): %5.1f (%.2f) F", s[kStatMeanTemperature], s[kStatTemperatureDeviation]);
 }
 
-int PlayingRaces() {
+int PlayingRaces(const GeneratorSettings& settings) {
   int races = 0;
-  for (int race = 1; race <= kPlayerCount; ++race) races += Settings.RaceIsPlaying[race] ? 1 : 0;
+  for (int race = 1; race <= kPlayerCount; ++race) races += settings.RaceIsPlaying[race] ? 1 : 0;
   return races;
 }
 
@@ -104,28 +103,29 @@ double PerMillionSquareLY(double count, int64_t area) {
   return area != 0 ? 1000000.0 * count / static_cast<double>(area) : 0.0;
 }
 
-void PrintSurface() {
-  const SettingsRectangle& r = Settings.WraparoundRectangle;
+void PrintSurface(const GeneratorSettings& settings, int32_t planetsNumber) {
+  const SettingsRectangle& r = settings.WraparoundRectangle;
   const int64_t area = static_cast<int64_t>(r[3] - r[1]) * (r[2] - r[0]);
   Empty();
   PrintInfo("* Universe surface");
   PrintInfo("%10d square LY ( %5.2f %% of standard area).", static_cast<int>(area),
             Percent(static_cast<double>(area), 4000000.0));
   PrintInfo("%6.1f planets per 10^6 square LYs ( standard is %6.1f ).",
-            PerMillionSquareLY(Settings.PlanetsNumber, area), 125.0);
-  PrintInfo("%6.2f races per 10^6 square LYs ( standard is %6.2f ).", PerMillionSquareLY(PlayingRaces(), area),
+            PerMillionSquareLY(planetsNumber, area), 125.0);
+  PrintInfo("%6.2f races per 10^6 square LYs ( standard is %6.2f ).", PerMillionSquareLY(PlayingRaces(settings), area),
             2.75);
 }
 
 }  // namespace
 
-void PrintUniverseStatistics(const UniverseStatistics& statistics) {
+void PrintUniverseStatistics(const UniverseStatistics& statistics, const GeneratorSettings& settings,
+                             int32_t planetsNumber) {
   PrintInfo("Displaying statistics...");
   Empty();
-  PrintSurroundings(statistics);
-  PrintMinerals(statistics);
-  PrintNatives(statistics);
-  PrintClimate(statistics);
-  PrintSurface();
+  PrintSurroundings(statistics, settings);
+  PrintMinerals(statistics, settings);
+  PrintNatives(statistics, settings);
+  PrintClimate(statistics, planetsNumber);
+  PrintSurface(settings, planetsNumber);
   Empty();
 }

@@ -1,5 +1,5 @@
 // The switches of one run, filled from the command line before anything else
-// happens, and the wrap periods derived from the settings. Process-wide.
+// happens. Process-wide.
 #pragma once
 
 #include <array>
@@ -37,8 +37,3 @@ struct RunOptions {
 };
 
 extern RunOptions Options;
-
-// Rectangle width (height) of the generator's WraparoundRectangle plus
-// BorderWidth; computed by the run sequence once the settings are read.
-extern int32_t WrapWidth;
-extern int32_t WrapHeight;

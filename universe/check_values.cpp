@@ -7,19 +7,14 @@
 #include "gamedata/planets.h"
 #include "universe/planet_generation.h"
 
-std::array<uint16_t, kPlanetCount + 1> NativeCashValue{};
-std::array<uint16_t, kPlanetCount + 1> MinableT{};
-std::array<uint16_t, kPlanetCount + 1> MinableD{};
-std::array<uint16_t, kPlanetCount + 1> MinableM{};
-
 uint16_t NativeCashFor(uint32_t nativeRace, uint32_t government, uint32_t natives) {
   if (nativeRace == 0) return 0;
   const long double g = government, n = natives;
   long double rate = ((g * 0.5L + 5) - std::sqrt(n / 10000 / 100)) / 0.85L;
-  if (nativeRace == 4) rate += 11.764705882352942L;
+  if (nativeRace == NativeAvian) rate += 11.764705882352942L;
   long double value = std::trunc((rate * (n / 100) * g + 2500) / 5000);
-  if (nativeRace == 6) value = 2 * value;
-  if (nativeRace == 5) value = 0;
+  if (nativeRace == NativeInsectoid) value = 2 * value;
+  if (nativeRace == NativeAmorphous) value = 0;
   if (value < 0) return 0;
   if (value > 65535) return 65535;
   return static_cast<uint16_t>(value);
@@ -42,8 +37,8 @@ uint32_t CoreThroughRate(uint32_t core, uint32_t rate) {
 
 uint16_t MinableFor(uint32_t core, uint16_t density, uint32_t nativeRace, uint16_t maxMineTurns) {
   if (maxMineTurns == 0 || density == 0) return 0;
-  // density x 20000 / 100 / 100 is exactly 2 x density, doubled for race 3.
-  const uint32_t rate = (nativeRace == 3 ? 4u : 2u) * density;
+  // density x 20000 / 100 / 100 is exactly 2 x density, doubled for reptilians.
+  const uint32_t rate = (nativeRace == NativeReptilian ? 4u : 2u) * density;
   // core / rate > turns in extended precision exactly when core > rate x
   // turns: the two differ by at least 1 / rate, far above the rounding of the
   // quotient. Then the amount is rate x turns, an integer.
@@ -67,13 +62,14 @@ uint16_t PlanetMinable(uint16_t planetId, int mineral, uint16_t maxMineTurns) {
 
 namespace {
 
-void ComputePlanetCheckValues(uint16_t id, const PlanetRecord& planet, uint16_t turns) {
+void ComputePlanetCheckValues(UniverseUnderConstruction& universe, const GeneratorSettings& settings, uint16_t id,
+                              const PlanetRecord& planet, uint16_t turns) {
   ZM_ASSERT(planet.PlanetId != 0);
   const uint32_t race = planet.NativeRace;
-  if (Settings.NativeCashCheck && race != 0)
-    NativeCashValue[id] = NativeCashFor(race, planet.NativeGovernment, PeopleOfClans(planet.NativeClans));
-  if (!Settings.MineCheck) return;
-  uint16_t* minable[3] = {&MinableT[id], &MinableD[id], &MinableM[id]};
+  if (settings.NativeCashCheck && race != 0)
+    universe.NativeCashValue[id] = NativeCashFor(race, planet.NativeGovernment, PeopleOfClans(planet.NativeClans));
+  if (!settings.MineCheck) return;
+  uint16_t* minable[3] = {&universe.MinableT[id], &universe.MinableD[id], &universe.MinableM[id]};
   for (uint32_t mineral = CargoTritanium; mineral <= CargoMolybdenum; ++mineral)
     *minable[mineral - 1] =
         MinableFor(planet.*kPlanetCoreFields[mineral], planet.*kPlanetDensityFields[mineral], race, turns);
@@ -81,19 +77,22 @@ void ComputePlanetCheckValues(uint16_t id, const PlanetRecord& planet, uint16_t 
 
 }  // namespace
 
-void ComputeCheckValuesOf(const std::array<bool, kPlanetCount + 1>& generated) {
-  const uint16_t turns = static_cast<uint16_t>(Settings.MaxMineTurns);
+void ComputeCheckValuesOf(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                          const PlanetFlags& generated) {
+  const uint16_t turns = static_cast<uint16_t>(settings.MaxMineTurns);
   const std::span<const PlanetRecord, kPlanetCount> records = EditPlanetRecords();
   for (uint16_t planet = 1; planet <= kPlanetCount; ++planet) {
-    if (!PlanetPresent[planet]) continue;
-    NativeCashValue[planet] = MinableT[planet] = MinableD[planet] = MinableM[planet] = 0;
-    if (generated[planet]) ComputePlanetCheckValues(planet, records[planet - 1], turns);
+    if (!universe.Present[planet]) continue;
+    universe.NativeCashValue[planet] = universe.MinableT[planet] = universe.MinableD[planet] =
+        universe.MinableM[planet] = 0;
+    if (generated[planet]) ComputePlanetCheckValues(universe, settings, planet, records[planet - 1], turns);
   }
 }
 
-void ComputeCheckValues() {
-  std::array<bool, kPlanetCount + 1> generated;
+void ComputeCheckValues(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+  PlanetFlags generated;
   MarkExistingPlanets(generated);
-  for (uint16_t planet = 1; planet <= kPlanetCount; ++planet) generated[planet] = generated[planet] && PlanetPresent[planet];
-  ComputeCheckValuesOf(generated);
+  for (uint16_t planet = 1; planet <= kPlanetCount; ++planet)
+    generated[planet] = generated[planet] && universe.Present[planet];
+  ComputeCheckValuesOf(universe, settings, generated);
 }

@@ -6,8 +6,6 @@
 #include "gamedata/planets.h"
 #include "gamedata/ships.h"
 #include "gamedata/starbases.h"
-#include "settings/generator_settings.h"
-#include "settings/run_options.h"
 #include "universe/construction_failures.h"
 #include "universe/homeworld_checks.h"
 #include "universe/homeworld_info.h"
@@ -18,63 +16,61 @@
 #include "universe/provided_homeworlds.h"
 #include "universe/star_map_create.h"
 
-uint32_t MapCreations = 0;
-uint32_t PlanetGenerations = 0;
-uint32_t HomeworldSearches = 0;
-
 namespace {
 
-// "Please wait..." is shown at most once per construction call.
-bool WaitShown = false;
+// One call of the driver: the universe it builds and what steers it.
+struct Attempts {
+  UniverseUnderConstruction& universe;
+  const GeneratorSettings& settings;
+  const RunOptions& options;
+  const ConstructionObserver& observer;
 
-ConstructionObserver Observer = nullptr;
-
-void NotifyObserver() {
-  if (Observer != nullptr) Observer();
-}
+  void Notify() const {
+    if (observer) observer(universe.Counters);
+  }
+};
 
 // The first message of a counter when it becomes 1, "Please wait..." when
-// it becomes 2 (once per call, whichever counter is first).
-void ShowProgress(const ConstructionStyle& style, uint32_t counter, const char* firstMessage) {
-  if (style.TestMode) return;
+// it becomes 2 (once per ConstructUniverse, whichever counter is first).
+void ShowProgress(const Attempts& run, uint32_t counter, const char* firstMessage) {
+  if (run.options.TestMode) return;
   if (counter == 1) {
     PrintInfo("%s", firstMessage);
-  } else if (counter == 2 && !WaitShown) {
+  } else if (counter == 2 && !run.universe.Counters.WaitShown) {
     PrintInfo("Please wait...");
-    WaitShown = true;
+    run.universe.Counters.WaitShown = true;
   }
 }
 
-void CountMapCreation(const ConstructionStyle& style) {
-  ++MapCreations;
-  if (!style.TestMode && MapCreations == 1) PrintInfo("Initializing Map...");
-  NotifyObserver();
+void CountMapCreation(const Attempts& run) {
+  const uint32_t maps = ++run.universe.Counters.MapCreations;
+  if (!run.options.TestMode && maps == 1) PrintInfo("Initializing Map...");
+  run.Notify();
 }
 
-void CountPlanetGeneration(const ConstructionStyle& style) {
-  ++PlanetGenerations;
-  ShowProgress(style, PlanetGenerations, "Initializing Planets...");
-  NotifyObserver();
+void CountPlanetGeneration(const Attempts& run) {
+  ShowProgress(run, ++run.universe.Counters.PlanetGenerations, "Initializing Planets...");
+  run.Notify();
 }
 
-void CountHomeworldSearch(const ConstructionStyle& style) {
-  ++HomeworldSearches;
-  ShowProgress(style, HomeworldSearches, "Initializing Homeworlds...");
-  NotifyObserver();
+void CountHomeworldSearch(const Attempts& run) {
+  ShowProgress(run, ++run.universe.Counters.HomeworldSearches, "Initializing Homeworlds...");
+  run.Notify();
 }
 
-bool AnyPlanetCheckOn() {
-  return Settings.NativeCashCheck || Settings.NearFarPlanetCheck || Settings.MineCheck;
+bool AnyPlanetCheckOn(const GeneratorSettings& settings) {
+  return settings.NativeCashCheck || settings.NearFarPlanetCheck || settings.MineCheck;
 }
 
 // The analysis of the map just created or found, and whether it can hold
 // the homeworlds at all.
-bool MapCanHoldHomeworlds(int32_t homeworldsNeeded) {
-  AnalyseMap();
-  int32_t count = Settings.ProvideHomeworlds ? static_cast<int32_t>(Settings.PlanetsNumber)
-                                             : CheckMapCandidates();
-  ++Failures.MapsTried;
-  if (count < homeworldsNeeded) ++Failures.MapsWithTooFewCandidates;
+bool MapCanHoldHomeworlds(const Attempts& run, int32_t homeworldsNeeded) {
+  UniverseUnderConstruction& universe = run.universe;
+  AnalyseMap(universe, run.settings);
+  const int32_t count =
+      run.settings.ProvideHomeworlds ? universe.PlanetsNumber : CheckMapCandidates(universe, run.settings);
+  ++universe.Failures.MapsTried;
+  if (count < homeworldsNeeded) ++universe.Failures.MapsWithTooFewCandidates;
   return count >= homeworldsNeeded;
 }
 
@@ -85,81 +81,80 @@ void ClearGameObjects() {
   InitGameHeader();
 }
 
-void GenerateOnce(const ConstructionStyle& style) {
-  CountPlanetGeneration(style);
-  ++Failures.Generations;
+void GenerateOnce(const Attempts& run) {
+  CountPlanetGeneration(run);
+  ++run.universe.Failures.Generations;
   InitPlanets();
-  GeneratePlanets();
+  GeneratePlanets(run.universe, run.settings);
 }
 
-bool UseProvided(const ConstructionStyle& style) {
-  CountHomeworldSearch(style);
-  UseProvidedHomeworlds();
-  SetupHomeworldPlanets();
+bool UseProvided(const Attempts& run) {
+  CountHomeworldSearch(run);
+  UseProvidedHomeworlds(run.universe, run.settings);
+  SetupHomeworldPlanets(run.universe, run.settings);
   return true;
 }
 
-bool SearchOnce(const ConstructionStyle& style, int32_t homeworldsNeeded) {
-  if (CheckPlanetCandidates(homeworldsNeeded) < homeworldsNeeded) {
-    ++Failures.GenerationsWithTooFewCandidates;
+bool SearchOnce(const Attempts& run, int32_t homeworldsNeeded) {
+  UniverseUnderConstruction& universe = run.universe;
+  if (CheckPlanetCandidates(universe, run.settings, homeworldsNeeded) < homeworldsNeeded) {
+    ++universe.Failures.GenerationsWithTooFewCandidates;
     return false;
   }
-  CountHomeworldSearch(style);
-  ++Failures.Searches;
-  if (!SearchHomeworlds()) {
-    ++Failures.SearchesOutOfDraws;
+  CountHomeworldSearch(run);
+  ++universe.Failures.Searches;
+  if (!SearchHomeworlds(universe, run.settings)) {
+    ++universe.Failures.SearchesOutOfDraws;
     return false;
   }
-  if (style.TestMode) return true;
-  SetupHomeworldPlanets();
-  if (Options.ShowHomeworldInfo && AnyPlanetCheckOn()) PrintHomeworldInfo();
+  if (run.options.TestMode) return true;
+  SetupHomeworldPlanets(universe, run.settings);
+  if (run.options.ShowHomeworldInfo && AnyPlanetCheckOn(run.settings)) PrintHomeworldInfo(universe, run.settings);
   return true;
 }
 
 }  // namespace
 
-void SetConstructionObserver(ConstructionObserver observer) { Observer = observer; }
-
-void ResetConstructionCounters() {
-  MapCreations = 0;
-  PlanetGenerations = 0;
-  HomeworldSearches = 0;
-}
-
-bool TryPlanetGenerations(const ConstructionStyle& style, int32_t homeworldsNeeded) {
-  const uint32_t limit = static_cast<uint32_t>(Settings.MaxPlanetCounter);
+bool TryPlanetGenerations(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                          const RunOptions& options, const ConstructionObserver& observer,
+                          int32_t homeworldsNeeded) {
+  const Attempts run{universe, settings, options, observer};
+  const uint32_t limit = static_cast<uint32_t>(settings.MaxPlanetCounter);
   for (uint32_t attempts = 0; attempts < limit; ++attempts) {
-    GenerateOnce(style);
-    if (Settings.ProvideHomeworlds) return UseProvided(style);
-    if (SearchOnce(style, homeworldsNeeded)) return true;
+    GenerateOnce(run);
+    if (settings.ProvideHomeworlds) return UseProvided(run);
+    if (SearchOnce(run, homeworldsNeeded)) return true;
   }
   return false;
 }
 
-bool TryConstruction(const ConstructionStyle& style) {
-  const int32_t homeworldsNeeded = CountHomeworldsNeeded();
-  if (!style.TestMode || Settings.ProvideHomeworlds) CheckHomeworldValues();
-  const uint32_t limit = static_cast<uint32_t>(Settings.MaxMapCounter);
+bool TryConstruction(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                     const RunOptions& options, const ConstructionObserver& observer) {
+  const Attempts run{universe, settings, options, observer};
+  const int32_t homeworldsNeeded = CountHomeworldsNeeded(settings);
+  if (!options.TestMode || settings.ProvideHomeworlds) CheckHomeworldValues(settings);
+  const uint32_t limit = static_cast<uint32_t>(settings.MaxMapCounter);
   for (uint32_t attempts = 0; attempts < limit; ++attempts) {
-    SetAllMapCandidates();
-    if (Settings.CreateMap && Options.MapEnabled) {
-      CountMapCreation(style);
-      CreateStarMap();
+    SetAllMapCandidates(universe);
+    if (settings.CreateMap && options.MapEnabled) {
+      CountMapCreation(run);
+      CreateStarMap(universe, settings, options);
     }
-    if (!MapCanHoldHomeworlds(homeworldsNeeded)) continue;
+    if (!MapCanHoldHomeworlds(run, homeworldsNeeded)) continue;
     ClearGameObjects();
-    if (TryPlanetGenerations(style, homeworldsNeeded)) return true;
+    if (TryPlanetGenerations(universe, settings, options, observer, homeworldsNeeded)) return true;
   }
   return false;
 }
 
-void ConstructUniverse() {
+void ConstructUniverse(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                       const RunOptions& options, const ConstructionObserver& observer) {
   // The test mode (reports/test_mode.h) runs instead of this call.
-  ZM_ASSERT(!Options.TestMode);
-  WaitShown = false;
-  Failures = ConstructionFailures{};
-  if (TryConstruction(ConstructionStyle{})) return;
-  PrintConstructionFailures(CountHomeworldsNeeded());
+  ZM_ASSERT(!options.TestMode);
+  universe.Counters.WaitShown = false;
+  universe.Failures = ConstructionFailures{};
+  if (TryConstruction(universe, settings, options, observer)) return;
+  PrintConstructionFailures(universe.Failures, CountHomeworldsNeeded(settings));
   PrintError("Homeworlds cannot be found !");
   FatalError("Change parameters in config file or run again.");
 }

@@ -5,9 +5,6 @@
 #endif
 
 #include "core/messages.h"
-#include "settings/generator_settings.h"
-#include "settings/run_options.h"
-#include "universe/distances.h"
 
 namespace {
 
@@ -16,9 +13,9 @@ namespace {
 // With coordinates of 0..32767 every difference fits 16 bits; so does a wrap
 // period of 0..32767 less a difference. The sum of two squares of 16-bit
 // values is below 2^31, so the multiply-add of pairs gives it exactly.
-bool FitsShortLanes() {
-  if (!Settings.AllowWraparoundMap) return true;
-  return WrapWidth >= 0 && WrapWidth <= INT16_MAX && WrapHeight >= 0 && WrapHeight <= INT16_MAX;
+bool FitsShortLanes(const WrapPeriods& wrap) {
+  if (!wrap.Wraps) return true;
+  return wrap.Width >= 0 && wrap.Width <= INT16_MAX && wrap.Height >= 0 && wrap.Height <= INT16_MAX;
 }
 
 // |a - b|, then with wrap-around the way across the seam when shorter.
@@ -31,10 +28,10 @@ __m128i AxisDistances(__m128i from, __m128i to, __m128i period) {
 }
 
 template <bool kWrap>
-void ShortLaneRow(const DensePlanets& planets, int32_t from, uint32_t* row) {
+void ShortLaneRow(const WrapPeriods& wrap, const DensePlanets& planets, int32_t from, uint32_t* row) {
   const __m128i x = _mm_set1_epi16(planets.X[from]), y = _mm_set1_epi16(planets.Y[from]);
-  const __m128i width = _mm_set1_epi16(static_cast<int16_t>(kWrap ? WrapWidth : 0));
-  const __m128i height = _mm_set1_epi16(static_cast<int16_t>(kWrap ? WrapHeight : 0));
+  const __m128i width = _mm_set1_epi16(static_cast<int16_t>(kWrap ? wrap.Width : 0));
+  const __m128i height = _mm_set1_epi16(static_cast<int16_t>(kWrap ? wrap.Height : 0));
   for (int32_t k = 0; k < planets.Count; k += 8) {
     const __m128i dx = AxisDistances<kWrap>(x, _mm_load_si128(reinterpret_cast<const __m128i*>(&planets.X[k])), width);
     const __m128i dy = AxisDistances<kWrap>(y, _mm_load_si128(reinterpret_cast<const __m128i*>(&planets.Y[k])), height);
@@ -56,17 +53,17 @@ void AddDensePlanet(DensePlanets& planets, uint16_t id, uint16_t x, uint16_t y) 
   ++planets.Count;
 }
 
-void SquaredDistanceRowPlain(const DensePlanets& planets, int32_t from, uint32_t* row) {
+void SquaredDistanceRowPlain(const WrapPeriods& wrap, const DensePlanets& planets, int32_t from, uint32_t* row) {
   for (int32_t k = 0; k < planets.Count; ++k)
-    row[k] = PointDistanceSquared(planets.X[from], planets.Y[from], planets.X[k], planets.Y[k]);
+    row[k] = PointDistanceSquared(wrap, planets.X[from], planets.Y[from], planets.X[k], planets.Y[k]);
 }
 
-void SquaredDistanceRow(const DensePlanets& planets, int32_t from, uint32_t* row) {
+void SquaredDistanceRow(const WrapPeriods& wrap, const DensePlanets& planets, int32_t from, uint32_t* row) {
 #if defined(__SSE2__)
-  if (FitsShortLanes()) {
-    if (Settings.AllowWraparoundMap) return ShortLaneRow<true>(planets, from, row);
-    return ShortLaneRow<false>(planets, from, row);
+  if (FitsShortLanes(wrap)) {
+    if (wrap.Wraps) return ShortLaneRow<true>(wrap, planets, from, row);
+    return ShortLaneRow<false>(wrap, planets, from, row);
   }
 #endif
-  SquaredDistanceRowPlain(planets, from, row);
+  SquaredDistanceRowPlain(wrap, planets, from, row);
 }

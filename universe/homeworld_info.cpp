@@ -6,46 +6,42 @@
 #include "core/escape.h"
 #include "core/messages.h"
 #include "gamedata/racenames.h"
-#include "settings/generator_settings.h"
 #include "universe/homeworld_checks.h"
-#include "universe/homeworld_search.h"
-#include "universe/map_analysis.h"
 
 namespace {
 
-void Append(std::string& line, const char* text) { line += text; }
-
-std::string HomeworldLine(int race) {
+std::string HomeworldLine(const UniverseUnderConstruction& universe, const GeneratorSettings& settings, int race) {
   char part[96];
   std::string line;
   std::snprintf(part, sizeof part, "%13s ", EscapeControlBytes(GetRaceAdjective(race)).c_str());
-  Append(line, part);
-  if (Settings.OwnedPlanets[race] == 0) {
-    Append(line, "No Homeword");
+  line += part;
+  if (settings.OwnedPlanets[race] == 0) {
+    line += "No Homeword";
     return line;
   }
-  const uint16_t home = ChosenHomeworld[race];
-  if (Settings.NearFarPlanetCheck) {
-    std::snprintf(part, sizeof part, "Planets near %2d, far %2d ", NearCount[home], FarCount[home]);
-    Append(line, part);
+  const uint16_t home = universe.ChosenHomeworld[race];
+  if (settings.NearFarPlanetCheck) {
+    std::snprintf(part, sizeof part, "Planets near %2d, far %2d ", universe.NearCount[home],
+                  universe.FarCount[home]);
+    line += part;
   }
-  if (Settings.NativeCashCheck) {
-    std::snprintf(part, sizeof part, "Cash : %6ld ", static_cast<long>(NativeCashSum(home)));
-    Append(line, part);
+  if (settings.NativeCashCheck) {
+    std::snprintf(part, sizeof part, "Cash : %6ld ", static_cast<long>(NativeCashSum(universe, settings, home)));
+    line += part;
   }
-  if (Settings.MineCheck) {
-    MineralSums sums = MineSums(home);
+  if (settings.MineCheck) {
+    MineralSums sums = MineSums(universe, settings, home);
     std::snprintf(part, sizeof part, "Mine T:%4ld D:%4ld M:%4ld", static_cast<long>(sums.T),
                   static_cast<long>(sums.D), static_cast<long>(sums.M));
-    Append(line, part);
+    line += part;
   }
   return line;
 }
 
 }  // namespace
 
-void PrintHomeworldInfo() {
+void PrintHomeworldInfo(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
   for (int race = 1; race <= kPlayerCount; ++race) {
-    if (Settings.RaceIsPlaying[race]) PrintInfo("%s", HomeworldLine(race).c_str());
+    if (settings.RaceIsPlaying[race]) PrintInfo("%s", HomeworldLine(universe, settings, race).c_str());
   }
 }

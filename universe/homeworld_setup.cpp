@@ -5,13 +5,10 @@
 #include "core/messages.h"
 #include "gamedata/planets.h"
 #include "random/ranmar.h"
-#include "settings/generator_settings.h"
 #include "universe/homeworld_checks.h"
-#include "universe/homeworld_search.h"
 
 namespace {
 
-constexpr int kLastRace = 11;
 constexpr int kDesertRace = 7;
 constexpr char kMineralLetters[] = "NTDM";
 
@@ -21,8 +18,7 @@ void SetFriendlyCode(int planet) {
   SetPlanetFriendlyCode(planet, code);
 }
 
-void SetCargo(int planet, int race) {
-  const auto& s = Settings;
+void SetCargo(const GeneratorSettings& s, int planet, int race) {
   SetPlanetCargo(planet, 0, s.HomeworldSurfaceN[race]);
   SetPlanetCargo(planet, 1, s.HomeworldSurfaceT[race]);
   SetPlanetCargo(planet, 2, s.HomeworldSurfaceD[race]);
@@ -32,8 +28,7 @@ void SetCargo(int planet, int race) {
   SetPlanetCargo(planet, 6, s.HomeworldCash[race]);
 }
 
-void SetCoreAndDensity(int planet, int race) {
-  const auto& s = Settings;
+void SetCoreAndDensity(const GeneratorSettings& s, int planet, int race) {
   SetPlanetCore(planet, 0, s.HomeworldCoreN[race]);
   SetPlanetCore(planet, 1, s.HomeworldCoreT[race]);
   SetPlanetCore(planet, 2, s.HomeworldCoreD[race]);
@@ -44,15 +39,14 @@ void SetCoreAndDensity(int planet, int race) {
   SetPlanetDensity(planet, 3, s.HomeworldDensityM[race]);
 }
 
-void SetupHomeworld(int planet, int race) {
-  const auto& s = Settings;
+void SetupHomeworld(const GeneratorSettings& s, int planet, int race) {
   SetPlanetOwner(planet, race);
   SetFriendlyCode(planet);
   SetPlanetMines(planet, s.HomeworldMines[race]);
   SetPlanetFactories(planet, s.HomeworldFactories[race]);
   SetPlanetDefence(planet, s.HomeworldDefence[race]);
-  SetCargo(planet, race);
-  SetCoreAndDensity(planet, race);
+  SetCargo(s, planet, race);
+  SetCoreAndDensity(s, planet, race);
   SetPlanetColonistTax(planet, s.HomeworldColonistTax[race]);
   SetPlanetColonistHappy(planet, s.HomeworldColonistHappy[race]);
   ClearPlanetNatives(planet, s.DefaultNativesHappy);
@@ -69,10 +63,9 @@ void CheckDensity(int race, int mineral, long density) {
 
 }  // namespace
 
-void CheckHomeworldValues() {
-  const auto& s = Settings;
-  for (int race = 1; race <= kLastRace; ++race) {
-    if (!RaceNeedsHomeworld(race)) continue;
+void CheckHomeworldValues(const GeneratorSettings& s) {
+  for (int race = 1; race <= kPlayerCount; ++race) {
+    if (!RaceNeedsHomeworld(s, race)) continue;
     long tax = static_cast<long>(s.HomeworldColonistTax[race]);
     if (tax < 0 || tax > 100) {
       FatalError("HomeworldColonistTax of race %d is %ld; a tax rate must lie in 0..100.", race, tax);
@@ -84,8 +77,8 @@ void CheckHomeworldValues() {
   }
 }
 
-void SetupHomeworldPlanets() {
-  for (int race = 1; race <= kLastRace; ++race) {
-    if (RaceNeedsHomeworld(race)) SetupHomeworld(ChosenHomeworld[race], race);
+void SetupHomeworldPlanets(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+  for (int race = 1; race <= kPlayerCount; ++race) {
+    if (RaceNeedsHomeworld(settings, race)) SetupHomeworld(settings, universe.ChosenHomeworld[race], race);
   }
 }

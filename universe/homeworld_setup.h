@@ -1,12 +1,15 @@
 // The start values of the chosen homeworlds.
 #pragma once
 
+#include "settings/generator_settings.h"
+#include "universe/universe_under_construction.h"
+
 // Refuses homeworld values that the planet table cannot hold, before any
 // construction work: stops the run with
 //   "HomeworldColonistTax of race %d is %ld; a tax rate must lie in 0..100."
 //   "HomeworldDensity%c of race %d is 0; a mining density must lie in 1..100."
 // for each race that needs a homeworld.
-void CheckHomeworldValues();
+void CheckHomeworldValues(const GeneratorSettings& settings);
 
 // REQUIRES: ChosenHomeworld holds a planet in use for every race that needs
 // a homeworld; CheckHomeworldValues passed.
@@ -16,4 +19,4 @@ void CheckHomeworldValues();
 // densities, colonist tax and happiness from the race's homeworld settings;
 // no natives (happiness DefaultNativesHappy); temperature 100 for player
 // race 7 with CrystalsPreferDeserts, else 50.
-void SetupHomeworldPlanets();
+void SetupHomeworldPlanets(const UniverseUnderConstruction& universe, const GeneratorSettings& settings);

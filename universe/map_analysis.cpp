@@ -6,25 +6,18 @@
 #include "gamedata/globaldata.h"
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"
-#include "settings/generator_settings.h"
 #include "universe/distance_rows.h"
 #include "universe/distances.h"
-#include "universe/neighbour_lists.h"
-#include "universe/planet_present.h"
 
-DistanceRows DistanceTable;
-std::array<uint16_t, 501> NearCount{};
-std::array<uint16_t, 501> FarCount{};
-
-void MarkPresentPlanets() {
-  const auto& rect = Settings.WraparoundRectangle;
-  Settings.PlanetsNumber = 0;
+void MarkPresentPlanets(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+  const auto& rect = settings.WraparoundRectangle;
+  universe.PlanetsNumber = 0;
   for (int id = 1; id <= kPlanetCount; ++id) {
     int32_t x = GetStarMapX(id);
     int32_t y = GetStarMapY(id);
     bool present = rect[0] <= x && x <= rect[2] && rect[1] <= y && y <= rect[3];
-    PlanetPresent[id] = present;
-    if (present) ++Settings.PlanetsNumber;
+    universe.Present[id] = present;
+    if (present) ++universe.PlanetsNumber;
   }
 }
 
@@ -32,21 +25,23 @@ namespace {
 
 // A present planet off the map rectangle's 16-bit range cannot take part in
 // the dense rows; the map analysis then measures pair by pair.
-bool FitsDenseRows() {
+bool FitsDenseRows(const PlanetFlags& present) {
   for (int id = 1; id <= kPlanetCount; ++id)
-    if (PlanetPresent[id] && (GetStarMapX(id) > INT16_MAX || GetStarMapY(id) > INT16_MAX)) return false;
+    if (present[id] && (GetStarMapX(id) > INT16_MAX || GetStarMapY(id) > INT16_MAX)) return false;
   return true;
 }
 
-void FillDistanceTablePairByPair() {
+void FillDistanceTablePairByPair(UniverseUnderConstruction& universe) {
+  const PlanetFlags& present = universe.Present;
+  DistanceTable& table = universe.Distances;
   for (int i = 1; i <= kPlanetCount; ++i) {
-    if (!PlanetPresent[i]) continue;
-    DistanceTable[i][i] = 0;
+    if (!present[i]) continue;
+    table[i][i] = 0;
     for (int j = i + 1; j <= kPlanetCount; ++j) {
-      if (!PlanetPresent[j]) continue;
-      uint32_t d = PlanetDistanceSquared(i, j);
-      DistanceTable[i][j] = d;
-      DistanceTable[j][i] = d;
+      if (!present[j]) continue;
+      uint32_t d = PlanetDistanceSquared(universe.Wrap, i, j);
+      table[i][j] = d;
+      table[j][i] = d;
     }
   }
 }
@@ -60,9 +55,9 @@ struct PresentPlanets {
   int32_t MissingCount = 0;
 };
 
-void CollectPresentPlanets(PresentPlanets& planets) {
+void CollectPresentPlanets(const PlanetFlags& present, PresentPlanets& planets) {
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    if (!PlanetPresent[id]) continue;
+    if (!present[id]) continue;
     const int32_t k = planets.Dense.Count;
     planets.Exists[k] = PlanetExists(id);
     if (!planets.Exists[k]) planets.Missing[planets.MissingCount++] = k;
@@ -72,9 +67,9 @@ void CollectPresentPlanets(PresentPlanets& planets) {
 
 // A row of the table from the dense row: one block when every planet is
 // present, else entry by entry.
-void StoreRow(const PresentPlanets& planets, int32_t from, const uint32_t* dense) {
+void StoreRow(DistanceTable& table, const PresentPlanets& planets, int32_t from, const uint32_t* dense) {
   const DensePlanets& p = planets.Dense;
-  std::array<uint32_t, 501>& row = DistanceTable[p.Ids[from]];
+  DistanceTable::Row& row = table[p.Ids[from]];
   if (p.Count == kPlanetCount) {
     std::memcpy(&row[1], dense, kPlanetCount * sizeof row[0]);
   } else {
@@ -90,32 +85,32 @@ void StoreRow(const PresentPlanets& planets, int32_t from, const uint32_t* dense
 
 }  // namespace
 
-void FillDistanceTable() {
-  if (!FitsDenseRows()) return FillDistanceTablePairByPair();
+void FillDistanceTable(UniverseUnderConstruction& universe) {
+  if (!FitsDenseRows(universe.Present)) return FillDistanceTablePairByPair(universe);
   PresentPlanets planets;
-  CollectPresentPlanets(planets);
+  CollectPresentPlanets(universe.Present, planets);
   alignas(16) uint32_t dense[kDenseCapacity];
   for (int32_t from = 0; from < planets.Dense.Count; ++from) {
-    SquaredDistanceRow(planets.Dense, from, dense);
-    StoreRow(planets, from, dense);
+    SquaredDistanceRow(universe.Wrap, planets.Dense, from, dense);
+    StoreRow(universe.Distances, planets, from, dense);
   }
 }
 
-void CountNearFarPlanets() {
-  uint32_t nearSquared = SquaredRadius(Settings.NearSearchRadius);
-  uint32_t farSquared = SquaredRadius(Settings.FarSearchRadius);
+void CountNearFarPlanets(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+  uint32_t nearSquared = SquaredRadius(settings.NearSearchRadius);
+  uint32_t farSquared = SquaredRadius(settings.FarSearchRadius);
   for (int p = 1; p <= kPlanetCount; ++p) {
-    if (!PlanetPresent[p]) continue;
-    NearCount[p] = static_cast<uint16_t>(NeighboursWithin(p, nearSquared).size());
-    FarCount[p] = static_cast<uint16_t>(NeighboursWithin(p, farSquared).size());
+    if (!universe.Present[p]) continue;
+    universe.NearCount[p] = static_cast<uint16_t>(universe.Neighbours.Within(p, nearSquared).size());
+    universe.FarCount[p] = static_cast<uint16_t>(universe.Neighbours.Within(p, farSquared).size());
   }
 }
 
-void AnalyseMap() {
+void AnalyseMap(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
   if (!LoadGlobalData()) FatalError("Cannot read global data.");
   InitPlanets();
-  MarkPresentPlanets();
-  FillDistanceTable();
-  BuildNeighbourLists(SearchReachSquared());
-  if (Settings.NearFarPlanetCheck) CountNearFarPlanets();
+  MarkPresentPlanets(universe, settings);
+  FillDistanceTable(universe);
+  universe.Neighbours.Build(universe.Present, universe.Distances, SearchReachSquared(settings), settings);
+  if (settings.NearFarPlanetCheck) CountNearFarPlanets(universe, settings);
 }

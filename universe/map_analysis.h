@@ -1,35 +1,24 @@
 // The analysis that follows every map load: which planets take part, the
-// squared distances between them and their near and far neighbour counts.
+// squared distances between them, their neighbour lists and their near and
+// far neighbour counts, all kept in the universe being built.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
-// Squared distance between two present planets, symmetric, 0 on the
-// diagonal. Only entries of present pairs are written; the others keep
-// whatever an earlier map left there.
-using DistanceRows = std::array<std::array<uint32_t, 501>, 501>;
-extern DistanceRows DistanceTable;
-
-// Number of other present planets within NearSearchRadius and
-// FarSearchRadius (bounds inclusive); a far count includes the near ones.
-// Filled only with NearFarPlanetCheck.
-extern std::array<uint16_t, 501> NearCount;
-extern std::array<uint16_t, 501> FarCount;
+#include "settings/generator_settings.h"
+#include "universe/universe_under_construction.h"
 
 // Loads the global data (stops with "Cannot read global data." when that
-// fails), clears the planet table, sets PlanetPresent and PlanetsNumber from
-// the loaded map, fills DistanceTable, builds the neighbour lists and, with
-// NearFarPlanetCheck, the near and far counts.
-void AnalyseMap();
+// fails), clears the planet table, then MarkPresentPlanets,
+// FillDistanceTable, the neighbour lists (reaching SearchReachSquared) and,
+// with NearFarPlanetCheck, CountNearFarPlanets.
+void AnalyseMap(UniverseUnderConstruction& universe, const GeneratorSettings& settings);
 
 // The steps of AnalyseMap after the load, for a map already in the StarMap.
 // A planet is present when x1 <= X <= x2 and y1 <= Y <= y2 for the
-// WraparoundRectangle; PlanetsNumber becomes the number of present planets.
-void MarkPresentPlanets();
-// REQUIRES: PlanetPresent set. Uses PlanetDistanceSquared for every present
-// pair.
-void FillDistanceTable();
+// WraparoundRectangle; universe.PlanetsNumber becomes the number of present
+// planets.
+void MarkPresentPlanets(UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+// REQUIRES: Present set. Measures every present pair by PlanetDistanceSquared.
+void FillDistanceTable(UniverseUnderConstruction& universe);
 // REQUIRES: neighbour lists built with at least FarSearchRadius and
 // NearSearchRadius in reach.
-void CountNearFarPlanets();
+void CountNearFarPlanets(UniverseUnderConstruction& universe, const GeneratorSettings& settings);

@@ -2,26 +2,16 @@
 
 #include "core/messages.h"
 #include "random/ranmar.h"
-#include "settings/generator_settings.h"
-#include "universe/homeworld_search.h"
 #include "universe/star_map_create.h"
 
 namespace {
 
-constexpr int kLastRace = 11;
 constexpr int kMaxDraws = 1000000;
 
-bool IsProvidedId(int planet) {
-  for (int race = 1; race <= kLastRace; ++race) {
-    if (Settings.RaceIsPlaying[race] && Settings.Homeworlds[race] == planet) return true;
-  }
-  return false;
-}
-
-uint16_t DrawFreePlanet(int race) {
+uint16_t DrawFreePlanet(const UniverseUnderConstruction& universe, const GeneratorSettings& settings, int race) {
   for (int draw = 0; draw < kMaxDraws; ++draw) {
-    int planet = RandomBelow(500) + 1;
-    if (PlanetPresent[planet] && !IsProvidedId(planet)) return static_cast<uint16_t>(planet);
+    const uint16_t planet = static_cast<uint16_t>(RandomBelow(kPlanetCount) + 1);
+    if (universe.Present[planet] && !IsProvidedHomeworld(settings, planet)) return planet;
   }
   FatalError("No homeworld found for race %d: no present planet is free of the Homeworlds ids. "
              "Raise PlanetsNumber or give race %d a Homeworlds id.",
@@ -30,19 +20,19 @@ uint16_t DrawFreePlanet(int race) {
 
 }  // namespace
 
-void ChooseManipulativeHomeworlds() {
+void ChooseManipulativeHomeworlds(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
   PrintInfo("MapManipulativeAlgorithm");
-  ChoosePresentPlanets();
-  ChosenHomeworld.fill(0);
-  for (int race = 1; race <= kLastRace; ++race) {
-    if (!Settings.RaceIsPlaying[race]) continue;
-    int id = Settings.Homeworlds[race];
-    ChosenHomeworld[race] = id == 0 ? DrawFreePlanet(race) : static_cast<uint16_t>(id);
+  ChoosePresentPlanets(universe, settings);
+  universe.ChosenHomeworld.fill(0);
+  for (int race = 1; race <= kPlayerCount; ++race) {
+    if (!settings.RaceIsPlaying[race]) continue;
+    int id = settings.Homeworlds[race];
+    universe.ChosenHomeworld[race] = id == 0 ? DrawFreePlanet(universe, settings, race) : static_cast<uint16_t>(id);
   }
 }
 
-void RunMapManipulativeAlgorithm() {
-  ChooseManipulativeHomeworlds();
+void RunMapManipulativeAlgorithm(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+  ChooseManipulativeHomeworlds(universe, settings);
   FatalError("MapManipulativeAlgorithm = Yes creates no map and no planets, so no game can be written. "
              "Set MapManipulativeAlgorithm = No in the config file.");
 }

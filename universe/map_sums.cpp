@@ -29,34 +29,31 @@ void ShiftSum(WorkingMap& map, Coordinate coordinate, int32_t d) {
 }
 
 // One pass over ids 1..500 that puts the coordinate back on its side.
-void RepairAxis(WorkingMap& map, Coordinate coordinate, uint16_t low, uint16_t high,
+void RepairAxis(WorkingMap& map, const PlanetFlags& present, Coordinate coordinate, uint16_t low, uint16_t high,
                 uint16_t (*offMap)(const MapRectangle&), const MapRectangle& rectangle) {
   for (int id = 1; id <= kPlanetCount; ++id) {
     uint16_t& value = map[id].*coordinate;
     bool inside = low < value && value < high;
-    if (PlanetPresent[id] && !inside) value = static_cast<uint16_t>(low + 1 + RandomBelow(high - low - 1));
-    else if (!PlanetPresent[id] && inside) value = offMap(rectangle);
+    if (present[id] && !inside) value = static_cast<uint16_t>(low + 1 + RandomBelow(high - low - 1));
+    else if (!present[id] && inside) value = offMap(rectangle);
   }
 }
 
-bool FixAxis(WorkingMap& map, Coordinate coordinate, int32_t expected, uint16_t low, uint16_t high,
-             uint16_t (*offMap)(const MapRectangle&), const MapRectangle& rectangle) {
+bool FixAxis(WorkingMap& map, const PlanetFlags& present, Coordinate coordinate, int32_t expected, uint16_t low,
+             uint16_t high, uint16_t (*offMap)(const MapRectangle&), const MapRectangle& rectangle) {
   int32_t sum = SumOf(map, coordinate);
   if (sum == expected) return false;
   ShiftSum(map, coordinate, sum - expected);
-  RepairAxis(map, coordinate, low, high, offMap, rectangle);
+  RepairAxis(map, present, coordinate, low, high, offMap, rectangle);
   return true;
 }
 
 }  // namespace
 
-int32_t SumX(const WorkingMap& map) { return SumOf(map, &MapRecord::X); }
-int32_t SumY(const WorkingMap& map) { return SumOf(map, &MapRecord::Y); }
-
-bool FixCoordinateSums(WorkingMap& map, const MapRectangle& r) {
+bool FixCoordinateSums(WorkingMap& map, const PlanetFlags& present, const MapRectangle& r) {
   for (int32_t iteration = 0; iteration < kMaxSumIterations; ++iteration) {
-    bool x = FixAxis(map, &MapRecord::X, ExpectedSumX, r.x1, r.x2, OffMapX, r);
-    bool y = FixAxis(map, &MapRecord::Y, ExpectedSumY, r.y1, r.y2, OffMapY, r);
+    bool x = FixAxis(map, present, &MapRecord::X, ExpectedSumX, r.x1, r.x2, OffMapX, r);
+    bool y = FixAxis(map, present, &MapRecord::Y, ExpectedSumY, r.y1, r.y2, OffMapY, r);
     if (!x && !y) return iteration > 0;
   }
   FatalError("The map's coordinate sums cannot be brought to %d and %d: %d attempts failed. Set "

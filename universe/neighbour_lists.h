@@ -1,11 +1,17 @@
 // Each present planet's present neighbours within the largest search radius
-// of the homeworld checks, nearest first. Built once per map from
-// DistanceTable, so that the near and far counts and the cash and mine sums
+// of the homeworld checks, nearest first. Built once per map from the
+// distance table, so that the near and far counts and the cash and mine sums
 // of every planet generation read a few short lists instead of all pairs.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
+
+#include "settings/generator_settings.h"
+#include "universe/distance_table.h"
+#include "universe/planet_flags.h"
 
 struct Neighbour {
   uint16_t Id;
@@ -15,22 +21,49 @@ struct Neighbour {
 // The largest squared search radius the settings ask for (NearSearchRadius,
 // FarSearchRadius, NativeCashSearchRadius, MineSearchRadius), whether or not
 // their checks are switched on.
-uint32_t SearchReachSquared();
-
-// REQUIRES: PlanetPresent and DistanceTable hold the current map.
-// For every present planet p, lists every other present planet j with
-// DistanceTable[p][j] <= reachSquared, by distance and then by id. Allocates
-// only on its first call.
-void BuildNeighbourLists(uint32_t reachSquared);
-
-// The squared reach of the last BuildNeighbourLists (0 before the first).
-uint32_t NeighbourReachSquared();
-
-// REQUIRES: planet 1..500; radiusSquared <= NeighbourReachSquared() (else
-// AssertionFailed). The present neighbours of the planet with a squared
-// distance <= radiusSquared, nearest first. Empty for a planet that was not
-// present when the lists were built.
-std::span<const Neighbour> NeighboursWithin(int planet, uint32_t radiusSquared);
+uint32_t SearchReachSquared(const GeneratorSettings& settings);
 
 // Squared radius of a search radius setting.
 constexpr uint32_t SquaredRadius(uint32_t radius) { return radius * radius; }
+
+class NeighbourLists {
+ public:
+  // REQUIRES: present and distances hold the current map.
+  // For every present planet p, lists every other present planet j with
+  // distances[p][j] <= reachSquared, by distance and then by id. Remembers
+  // the length of every list within each search radius of the settings.
+  // Allocates only on the first call of an object.
+  void Build(const PlanetFlags& present, const DistanceTable& distances, uint32_t reachSquared,
+             const GeneratorSettings& settings);
+
+  // The squared reach of the last Build (0 before the first).
+  uint32_t ReachSquared() const { return reach_; }
+
+  // REQUIRES: planet 1..500; radiusSquared <= ReachSquared() (else
+  // AssertionFailed). The present neighbours of the planet with a squared
+  // distance <= radiusSquared, nearest first. Empty for a planet that was not
+  // present when the lists were built.
+  std::span<const Neighbour> Within(int planet, uint32_t radiusSquared) const;
+
+ private:
+  // The length of every list within one search radius, so that the checks of
+  // each planet generation find the end of a list without a search.
+  struct KnownRadius {
+    bool Known = false;
+    uint32_t RadiusSquared = 0;
+    std::array<uint16_t, kPlanetCount + 1> Lengths{};
+  };
+  static constexpr int kKnownRadii = 4;
+
+  void AppendNeighbours(int p, const DistanceTable::Row& row, uint32_t reachSquared, const uint16_t* ids,
+                        int32_t count);
+  void AppendNeighboursOfFullMap(int p, const DistanceTable::Row& row, uint32_t reachSquared);
+  void LearnSearchRadii(const GeneratorSettings& settings);
+
+  // The lists of all planets, one after the other; the list of planet p is
+  // entries_[listStart_[p] .. listStart_[p + 1]).
+  std::vector<Neighbour> entries_;
+  std::array<uint32_t, kPlanetCount + 2> listStart_{};
+  uint32_t reach_ = 0;
+  std::array<KnownRadius, kKnownRadii> known_{};
+};

@@ -2,7 +2,7 @@
 #include "gamedata/starmap.h"
 #include "universe/distances.h"
 
-uint32_t PlanetDistanceSquared(uint16_t a, uint16_t b) {
+uint32_t PlanetDistanceSquared(const WrapPeriods& wrap, uint16_t a, uint16_t b) {
   if (!PlanetExists(a) || !PlanetExists(b)) return kAbsentPlanetDistance;
-  return PointDistanceSquared(GetStarMapX(a), GetStarMapY(a), GetStarMapX(b), GetStarMapY(b));
+  return PointDistanceSquared(wrap, GetStarMapX(a), GetStarMapY(a), GetStarMapX(b), GetStarMapY(b));
 }

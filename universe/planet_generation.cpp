@@ -40,13 +40,15 @@ struct WeightedPick {
 // What one generation reads over and over, worked out once at its start from
 // the same expressions, so every value is the one the rule gives.
 struct GenerationRules {
+  explicit GenerationRules(const GeneratorSettings& s) : settings(s) {}
+  const GeneratorSettings& settings;
   // With BioSupport and a range of at most 101 temperatures: the bound u
   // must not exceed for temperature low + i.
   bool temperatureTable = false;
   std::array<double, kTemperatures> acceptedUpTo{};
   WeightedPick race, government;
-  // NativePopulationCap by temperature, filled on first use: [1] for native
-  // race 9 (which CrystalsPreferDeserts may favour), [0] for the others.
+  // NativePopulationCap by temperature, filled on first use: [1] for the
+  // siliconoids (whom CrystalsPreferDeserts may favour), [0] for the others.
   std::array<std::array<int32_t, kTemperatures>, 2> cap{};
   std::array<std::array<bool, kTemperatures>, 2> capKnown{};
   int16_t colonistHappy = 0, nativeHappy = 0;  // as the setters store them
@@ -95,34 +97,34 @@ double AcceptedUpTo(int32_t t, int32_t low, int32_t high, int32_t level) {
 }
 
 void PrepareRules(GenerationRules& rules) {
-  const int32_t low = Settings.PlanetsTempRange[0], high = Settings.PlanetsTempRange[1];
-  rules.temperatureTable = Settings.BioSupport && low < high && high - low < kTemperatures;
+  const GeneratorSettings& s = rules.settings;
+  const int32_t low = s.PlanetsTempRange[0], high = s.PlanetsTempRange[1];
+  rules.temperatureTable = s.BioSupport && low < high && high - low < kTemperatures;
   if (rules.temperatureTable)
-    for (int32_t t = low; t <= high; ++t)
-      rules.acceptedUpTo[t - low] = AcceptedUpTo(t, low, high, Settings.BioSupportLevel);
-  PreparePick(rules.race, Settings.NativeTypeFrequencies);
-  PreparePick(rules.government, Settings.NativeGovFrequencies);
-  rules.colonistHappy = ClampPlanetHappiness(Settings.DefaultColonistHappy);
-  rules.nativeHappy = ClampPlanetHappiness(Settings.DefaultNativesHappy);
+    for (int32_t t = low; t <= high; ++t) rules.acceptedUpTo[t - low] = AcceptedUpTo(t, low, high, s.BioSupportLevel);
+  PreparePick(rules.race, s.NativeTypeFrequencies);
+  PreparePick(rules.government, s.NativeGovFrequencies);
+  rules.colonistHappy = ClampPlanetHappiness(s.DefaultColonistHappy);
+  rules.nativeHappy = ClampPlanetHappiness(s.DefaultNativesHappy);
   for (uint32_t k = 0; k < 4; ++k) {
     MineralDraws& m = rules.minerals[k];
-    m.surface = RangeOf(Settings.PlanetSurfaceRanges[k], Settings.PlanetSurfaceRanges[k + 4]);
-    m.coreUsual = RangeOf(Settings.PlanetCoreRangesUsual[k], Settings.PlanetCoreRangesUsual[k + 4]);
-    m.coreAlternate = RangeOf(Settings.PlanetCoreRangesAlternate[k], Settings.PlanetCoreRangesAlternate[k + 4]);
-    m.density = RangeOf(Settings.PlanetDensityRanges[k], Settings.PlanetDensityRanges[k + 4]);
-    m.usualFrequency = Settings.PlanetCoreUsualFrequency[k];
+    m.surface = RangeOf(s.PlanetSurfaceRanges[k], s.PlanetSurfaceRanges[k + 4]);
+    m.coreUsual = RangeOf(s.PlanetCoreRangesUsual[k], s.PlanetCoreRangesUsual[k + 4]);
+    m.coreAlternate = RangeOf(s.PlanetCoreRangesAlternate[k], s.PlanetCoreRangesAlternate[k + 4]);
+    m.density = RangeOf(s.PlanetDensityRanges[k], s.PlanetDensityRanges[k + 4]);
+    m.usualFrequency = s.PlanetCoreUsualFrequency[k];
   }
 }
 
 bool TemperatureAccepted(const GenerationRules& rules, int32_t t, int32_t u) {
-  const int32_t low = Settings.PlanetsTempRange[0], high = Settings.PlanetsTempRange[1];
+  const int32_t low = rules.settings.PlanetsTempRange[0], high = rules.settings.PlanetsTempRange[1];
   if (rules.temperatureTable) return u <= rules.acceptedUpTo[t - low];
-  return u <= AcceptedUpTo(t, low, high, Settings.BioSupportLevel);
+  return u <= AcceptedUpTo(t, low, high, rules.settings.BioSupportLevel);
 }
 
 uint16_t DrawTemperature(const GenerationRules& rules) {
-  if (!Settings.BioSupport) return static_cast<uint16_t>(RandomBelow(101));
-  const int32_t low = Settings.PlanetsTempRange[0], high = Settings.PlanetsTempRange[1];
+  if (!rules.settings.BioSupport) return static_cast<uint16_t>(RandomBelow(101));
+  const int32_t low = rules.settings.PlanetsTempRange[0], high = rules.settings.PlanetsTempRange[1];
   for (int32_t draw = 0; draw < kMaxTemperatureDraws; ++draw) {
     int32_t t = DrawBetween(low, high);
     int32_t u = RandomBelow(101);
@@ -135,10 +137,10 @@ uint16_t DrawTemperature(const GenerationRules& rules) {
 }
 
 int32_t PopulationCap(GenerationRules& rules, uint32_t race, uint16_t temperature) {
-  if (temperature >= kTemperatures) return NativePopulationCap(race, temperature);
-  const int deserts = race == 9 ? 1 : 0;
+  if (temperature >= kTemperatures) return NativePopulationCap(rules.settings, race, temperature);
+  const int deserts = race == NativeSiliconoid ? 1 : 0;
   if (!rules.capKnown[deserts][temperature]) {
-    rules.cap[deserts][temperature] = NativePopulationCap(race, temperature);
+    rules.cap[deserts][temperature] = NativePopulationCap(rules.settings, race, temperature);
     rules.capKnown[deserts][temperature] = true;
   }
   return rules.cap[deserts][temperature];
@@ -169,12 +171,13 @@ void SetDrawnFriendlyCode(PlanetRecord& planet, int32_t draw) {
 }
 
 void DrawNatives(PlanetRecord& planet, GenerationRules& rules) {
-  if (RandomBelow(100) >= Settings.NativesOnPlanetFrequency) return ClearPlanetNatives(planet, rules.nativeHappy);
-  uint32_t race = Pick(rules.race, Settings.NativeTypeFrequencies);
+  const GeneratorSettings& s = rules.settings;
+  if (RandomBelow(100) >= s.NativesOnPlanetFrequency) return ClearPlanetNatives(planet, rules.nativeHappy);
+  uint32_t race = Pick(rules.race, s.NativeTypeFrequencies);
   if (race == 0) return ClearPlanetNatives(planet, rules.nativeHappy);
   planet.NativeRace = race;
-  int64_t natives = static_cast<int64_t>(DrawBetween(Settings.NativeRange[0], Settings.NativeRange[1])) * 1000;
-  if (Settings.AdjustPopulations) {
+  int64_t natives = static_cast<int64_t>(DrawBetween(s.NativeRange[0], s.NativeRange[1])) * 1000;
+  if (s.AdjustPopulations) {
     const uint16_t temperature = static_cast<uint16_t>(100 - planet.Temperature);  // as GetPlanetTemperature
     int32_t cap = PopulationCap(rules, race, temperature);
     if (static_cast<double>(cap) < static_cast<double>(natives)) natives = cap;
@@ -184,7 +187,7 @@ void DrawNatives(PlanetRecord& planet, GenerationRules& rules) {
     planet.NativeRace = 0;
     return;
   }
-  uint32_t government = Pick(rules.government, Settings.NativeGovFrequencies);
+  uint32_t government = Pick(rules.government, s.NativeGovFrequencies);
   if (government == 0) return ClearPlanetNatives(planet, rules.nativeHappy);
   planet.NativeGovernment = government;
 }
@@ -210,22 +213,22 @@ void GeneratePlanet(PlanetRecord& planet, GenerationRules& rules) {
 
 uint32_t PickWeighted(const NativeRaceValues& weights) { return PickWithTotal(weights, SumOf(weights)); }
 
-int32_t NativePopulationCap(uint32_t nativeRace, uint16_t temperature) {
-  if (!Settings.ClimateLimitsPopulation) return 15600000;
-  if (nativeRace == 9 && Settings.CrystalsPreferDeserts)
+int32_t NativePopulationCap(const GeneratorSettings& settings, uint32_t nativeRace, uint16_t temperature) {
+  if (!settings.ClimateLimitsPopulation) return 15600000;
+  if (nativeRace == NativeSiliconoid && settings.CrystalsPreferDeserts)
     return static_cast<int32_t>(static_cast<float>(temperature * 100000.0));
   return static_cast<int32_t>(static_cast<float>(std::sin(temperature * 3.14159 / 100) * 15600000));
 }
 
-void GeneratePlanets() {
-  GenerationRules rules;
+void GeneratePlanets(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+  GenerationRules rules(settings);
   PrepareRules(rules);
-  std::array<bool, kPlanetCount + 1> generated;
+  PlanetFlags generated;
   MarkExistingPlanets(generated);  // so every planet generated has its slot in use
   const std::span<PlanetRecord, kPlanetCount> records = EditPlanetRecords();
   for (uint16_t planet = 1; planet <= kPlanetCount; ++planet) {
-    generated[planet] = generated[planet] && PlanetPresent[planet];
+    generated[planet] = generated[planet] && universe.Present[planet];
     if (generated[planet]) GeneratePlanet(records[planet - 1], rules);
   }
-  ComputeCheckValuesOf(generated);
+  ComputeCheckValuesOf(universe, settings, generated);
 }

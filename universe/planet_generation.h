@@ -7,13 +7,7 @@
 #include <cstdint>
 
 #include "settings/generator_settings.h"
-#include "universe/planet_present.h"
-
-// Check values per planet id 1..500, meaningful for present planets only.
-extern std::array<uint16_t, kPlanetCount + 1> NativeCashValue;  // MC per turn
-extern std::array<uint16_t, kPlanetCount + 1> MinableT;  // per turn over MaxMineTurns
-extern std::array<uint16_t, kPlanetCount + 1> MinableD;
-extern std::array<uint16_t, kPlanetCount + 1> MinableM;
+#include "universe/universe_under_construction.h"
 
 // For planet ids 1..500 in order that are present and pass PlanetExists:
 // owner, cargo, friendly code, buildings, temperature, surface and core
@@ -22,22 +16,24 @@ extern std::array<uint16_t, kPlanetCount + 1> MinableM;
 // (InitPlanets). Allocates nothing. Stops with a FatalError naming
 // BioSupportLevel and PlanetsTempRange if a temperature draw is refused
 // kMaxTemperatureDraws times in a row.
-void GeneratePlanets();
+void GeneratePlanets(UniverseUnderConstruction& universe, const GeneratorSettings& settings);
 constexpr int32_t kMaxTemperatureDraws = 1000000;
 
-// Fills NativeCashValue (with NativeCashCheck, else 0) and the three minable
-// tables (with MineCheck, else 0) for every present planet from the table; a
-// present planet that fails PlanetExists gets 0 (it was never generated).
-void ComputeCheckValues();
+// Fills the universe's NativeCashValue (with NativeCashCheck, else 0) and the
+// three minable tables (with MineCheck, else 0) for every present planet from
+// the table; a present planet that fails PlanetExists gets 0 (it was never
+// generated).
+void ComputeCheckValues(UniverseUnderConstruction& universe, const GeneratorSettings& settings);
 // The same when the generated planets are known: generated[p] is true
 // exactly for the present planets that pass PlanetExists.
-void ComputeCheckValuesOf(const std::array<bool, kPlanetCount + 1>& generated);
+void ComputeCheckValuesOf(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                          const PlanetFlags& generated);
 
 // The largest native population (people) the climate allows a native race at
 // temperature t (0..100): 15600000 without ClimateLimitsPopulation; t x 100000
 // for race 9 with CrystalsPreferDeserts; else sin(t x 3.14159 / 100) x
 // 15600000. The last two pass through single precision before truncation.
-int32_t NativePopulationCap(uint32_t nativeRace, uint16_t temperature);
+int32_t NativePopulationCap(const GeneratorSettings& settings, uint32_t nativeRace, uint16_t temperature);
 
 // Megacredits per turn that natives pay: race 0 or 5 pay nothing, race 4 a
 // fixed bonus on the rate, race 6 twice; clamped to 0..65535.

@@ -1,7 +1,6 @@
 // ChoosePresentPlanets: which planet slots take part in a new map.
 #include "core/messages.h"
 #include "random/ranmar.h"
-#include "settings/generator_settings.h"
 #include "universe/star_map_create.h"
 
 namespace {
@@ -11,75 +10,78 @@ namespace {
 // checked first), so the bound is never reached by chance.
 constexpr int32_t kMaxPlanetDraws = 100000;
 
-int32_t CountPresent() {
+int32_t CountPresent(const PlanetFlags& present) {
   int32_t count = 0;
-  for (int id = 1; id <= kPlanetCount; ++id) count += PlanetPresent[id] ? 1 : 0;
+  for (int id = 1; id <= kPlanetCount; ++id) count += present[id] ? 1 : 0;
   return count;
 }
 
 // RandomBelow(500) + 1 until the planet's presence is the wanted one.
-uint16_t DrawPlanet(bool present) {
+uint16_t DrawPlanet(const PlanetFlags& present, bool wanted) {
   for (int32_t draw = 0; draw < kMaxPlanetDraws; ++draw) {
     uint16_t id = static_cast<uint16_t>(RandomBelow(kPlanetCount) + 1);
-    if (PlanetPresent[id] == present) return id;
+    if (present[id] == wanted) return id;
   }
   FatalError("No planet could be drawn for the map in %d draws. Check PlanetsNumber.", kMaxPlanetDraws);
 }
 
-bool IsProvidedHomeworld(uint16_t id) {
-  for (int race = 1; race <= kPlayerCount; ++race)
-    if (Settings.RaceIsPlaying[race] && Settings.Homeworlds[race] == id) return true;
-  return false;
+bool IsExchangeable(const PlanetFlags& present, const GeneratorSettings& settings, uint16_t id) {
+  return present[id] && !IsProvidedHomeworld(settings, id);
 }
 
-bool IsExchangeable(uint16_t id) { return PlanetPresent[id] && !IsProvidedHomeworld(id); }
-
 // A present planet that is nobody's provided homeworld, to make room for one.
-uint16_t DrawExchangeablePlanet() {
+uint16_t DrawExchangeablePlanet(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
   bool any = false;
-  for (uint16_t id = 1; id <= kPlanetCount && !any; ++id) any = IsExchangeable(id);
+  for (uint16_t id = 1; id <= kPlanetCount && !any; ++id) any = IsExchangeable(universe.Present, settings, id);
   if (!any)
     FatalError("PlanetsNumber %d is too small to hold every provided homeworld. Raise PlanetsNumber "
                "or set ProvideHomeworlds to No.",
-               Settings.PlanetsNumber);
+               universe.PlanetsNumber);
   for (int32_t draw = 0; draw < kMaxPlanetDraws; ++draw) {
     uint16_t id = static_cast<uint16_t>(RandomBelow(kPlanetCount) + 1);
-    if (IsExchangeable(id)) return id;
+    if (IsExchangeable(universe.Present, settings, id)) return id;
   }
   FatalError("No planet could be drawn for the map in %d draws. Check PlanetsNumber.", kMaxPlanetDraws);
 }
 
 // Each playing race's provided homeworld that is missing takes the place of
 // a drawn present planet; the number of present planets stays the same.
-void ExchangeProvidedHomeworlds() {
+void ExchangeProvidedHomeworlds(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
   for (int race = 1; race <= kPlayerCount; ++race) {
-    int32_t home = Settings.Homeworlds[race];
-    if (!Settings.RaceIsPlaying[race] || home == 0) continue;
+    int32_t home = settings.Homeworlds[race];
+    if (!settings.RaceIsPlaying[race] || home == 0) continue;
     ZM_ASSERT(home > 0 && home <= kPlanetCount);
-    if (PlanetPresent[home]) continue;
-    uint16_t removed = DrawExchangeablePlanet();
-    PlanetPresent[home] = true;
-    PlanetPresent[removed] = false;
+    if (universe.Present[home]) continue;
+    uint16_t removed = DrawExchangeablePlanet(universe, settings);
+    universe.Present[home] = true;
+    universe.Present[removed] = false;
   }
 }
 
 }  // namespace
 
-void ChoosePresentPlanets() {
-  int32_t wanted = Settings.PlanetsNumber;
+bool IsProvidedHomeworld(const GeneratorSettings& settings, uint16_t id) {
+  for (int race = 1; race <= kPlayerCount; ++race)
+    if (settings.RaceIsPlaying[race] && settings.Homeworlds[race] == id) return true;
+  return false;
+}
+
+void ChoosePresentPlanets(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+  PlanetFlags& present = universe.Present;
+  const int32_t wanted = universe.PlanetsNumber;
   if (wanted >= kPlanetCount) {
-    PlanetPresent.fill(true);
-    PlanetPresent[0] = false;
+    present.fill(true);
+    present[0] = false;
     return;
   }
   bool removing = wanted >= kPlanetCount / 2;
-  PlanetPresent.fill(removing);
-  PlanetPresent[0] = false;
+  present.fill(removing);
+  present[0] = false;
   int32_t changes = removing ? kPlanetCount - wanted : wanted;
   for (int32_t k = 0; k < changes; ++k) {
-    uint16_t id = DrawPlanet(removing);
-    PlanetPresent[id] = !removing;
+    uint16_t id = DrawPlanet(present, removing);
+    present[id] = !removing;
   }
-  if (Settings.ProvideHomeworlds) ExchangeProvidedHomeworlds();
-  ZM_ASSERT(CountPresent() == (wanted > 0 ? wanted : 0));
+  if (settings.ProvideHomeworlds) ExchangeProvidedHomeworlds(universe, settings);
+  ZM_ASSERT(CountPresent(present) == (wanted > 0 ? wanted : 0));
 }

@@ -2,8 +2,11 @@
 // searched for.
 #pragma once
 
-// Checks the Homeworlds ids of the playing races and copies them into
-// ChosenHomeworld; no check of the search applies and nothing is drawn.
+#include "settings/generator_settings.h"
+#include "universe/universe_under_construction.h"
+
+// Checks the Homeworlds ids of the playing races and copies them into the
+// universe's ChosenHomeworld; no check of the search applies and nothing is drawn.
 // Stops the run with
 //   "Check provided homeworlds. Two IDs are equal." when two playing races
 //     have the same id (whatever their OwnedPlanets);
@@ -13,4 +16,4 @@
 //     planet of the map." when a race that needs a homeworld names a planet
 //     that is not present on the loaded map.
 // REQUIRES: AnalyseMap and InitPlanets done for the current map.
-void UseProvidedHomeworlds();
+void UseProvidedHomeworlds(UniverseUnderConstruction& universe, const GeneratorSettings& settings);

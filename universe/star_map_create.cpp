@@ -5,8 +5,6 @@
 #include "core/messages.h"
 #include "gamedata/doscvt.h"
 #include "random/ranmar.h"
-#include "settings/generator_settings.h"
-#include "settings/run_options.h"
 
 namespace {
 
@@ -18,21 +16,22 @@ void CheckRectangle(const MapRectangle& r) {
 }
 
 // Spacing passes until one changes nothing; true when any moved a planet.
-bool SpaceOutPlanets(WorkingMap& map, const MapRectangle& rectangle, int32_t& passes) {
+bool SpaceOutPlanets(WorkingMap& map, const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                     const MapRectangle& rectangle, int32_t& passes) {
   bool changed = false;
-  while (RunSpacingPass(map, rectangle)) {
+  while (RunSpacingPass(map, universe, settings, rectangle)) {
     changed = true;
     if (++passes >= kMaxSpacingPasses)
       FatalError("Planets cannot be placed PlanetsMinDistance (%d) apart: %d spacing passes still had "
                  "to move planets. Lower PlanetsNumber or PlanetsMinDistance, or enlarge "
                  "WraparoundRectangle.",
-                 Settings.PlanetsMinDistance, passes);
+                 settings.PlanetsMinDistance, passes);
   }
   return changed;
 }
 
-bool CoordinateSumsWanted() {
-  return Settings.FixMapChecksums && Options.ChecksumFixEnabled && !Options.TestMode;
+bool CoordinateSumsWanted(const GeneratorSettings& settings, const RunOptions& options) {
+  return settings.FixMapChecksums && options.ChecksumFixEnabled && !options.TestMode;
 }
 
 void WriteMapFile(const char* name, const uint16_t* words, uint16_t count) {
@@ -44,10 +43,10 @@ void WriteMapFile(const char* name, const uint16_t* words, uint16_t count) {
 
 }  // namespace
 
-void PlaceInitialPositions(WorkingMap& map, const MapRectangle& rectangle) {
+void PlaceInitialPositions(WorkingMap& map, const PlanetFlags& present, const MapRectangle& rectangle) {
   for (int id = 1; id <= kPlanetCount; ++id) {
     MapRecord& record = map[id];
-    if (PlanetPresent[id]) {
+    if (present[id]) {
       MapPosition position = PlaceInRectangle(rectangle);
       record.X = position.X;
       record.Y = position.Y;
@@ -73,10 +72,10 @@ static bool RepairOnePlanet(MapRecord& record, bool present, const MapRectangle&
   return xInside || yInside;
 }
 
-bool ScanRectangle(WorkingMap& map, const MapRectangle& rectangle) {
+bool ScanRectangle(WorkingMap& map, const PlanetFlags& present, const MapRectangle& rectangle) {
   bool changed = false;
   for (int id = 1; id <= kPlanetCount; ++id) {
-    if (RepairOnePlanet(map[id], PlanetPresent[id], rectangle)) {
+    if (RepairOnePlanet(map[id], present[id], rectangle)) {
       changed = true;
       id = 0;  // start again at id 1
     }
@@ -84,16 +83,18 @@ bool ScanRectangle(WorkingMap& map, const MapRectangle& rectangle) {
   return changed;
 }
 
-void BuildStarMap(WorkingMap& map) {
-  const MapRectangle rectangle = GeneratorRectangle();
+void BuildStarMap(WorkingMap& map, UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                  const RunOptions& options) {
+  const MapRectangle rectangle = GeneratorRectangle(settings);
   CheckRectangle(rectangle);
-  ChoosePresentPlanets();
-  PlaceInitialPositions(map, rectangle);
+  ChoosePresentPlanets(universe, settings);
+  PlaceInitialPositions(map, universe.Present, rectangle);
+  const bool fixSums = CoordinateSumsWanted(settings, options);
   int32_t passes = 0;
   for (int32_t cycle = 1;; ++cycle) {
-    ScanRectangle(map, rectangle);
-    bool changed = SpaceOutPlanets(map, rectangle, passes);
-    if (CoordinateSumsWanted() && FixCoordinateSums(map, rectangle)) changed = true;
+    ScanRectangle(map, universe.Present, rectangle);
+    bool changed = SpaceOutPlanets(map, universe, settings, rectangle, passes);
+    if (fixSums && FixCoordinateSums(map, universe.Present, rectangle)) changed = true;
     if (!changed) return;
     if (cycle >= kMaxRepairCycles)
       FatalError("The star map is still changing after %d repair cycles: spacing and coordinate sums "
@@ -115,8 +116,9 @@ void WriteMapFiles(const WorkingMap& map) {
   WriteMapFile("xyplan.hst", words, kWords);
 }
 
-void CreateStarMap() {
+void CreateStarMap(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                   const RunOptions& options) {
   WorkingMap map{};
-  BuildStarMap(map);
+  BuildStarMap(map, universe, settings, options);
   WriteMapFiles(map);
 }

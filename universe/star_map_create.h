@@ -9,7 +9,9 @@
 #include <array>
 #include <cstdint>
 
-#include "universe/planet_present.h"
+#include "settings/generator_settings.h"
+#include "settings/run_options.h"
+#include "universe/universe_under_construction.h"
 
 // The sums of all 500 X and all 500 Y coordinates of a finished map when the
 // coordinate-sum step runs (FixMapChecksums Yes, no -u, not in test mode).
@@ -21,7 +23,7 @@ constexpr int32_t ExpectedSumY = 1000000;
 struct MapRectangle {
   uint16_t x1, y1, x2, y2;
 };
-MapRectangle GeneratorRectangle();  // from the settings
+MapRectangle GeneratorRectangle(const GeneratorSettings& settings);
 
 struct MapPosition {
   uint16_t X, Y;
@@ -33,14 +35,17 @@ struct MapRecord {
   uint16_t X, Y, Unused;
 };
 
-// Sets PlanetPresent for ids 1..500 from PlanetsNumber: 500 makes all present
-// without a draw; 250..499 removes 500 - n drawn planets; 1..249 adds n drawn
-// planets to an empty map. Then (not for 500), with ProvideHomeworlds Yes,
-// each playing race's provided homeworld that is missing is made present in
-// exchange for a drawn present planet that is nobody's provided homeworld.
-// Stops with a FatalError naming PlanetsNumber when there are more provided
-// homeworlds than planets to hold them.
-void ChoosePresentPlanets();
+// Sets the universe's Present for ids 1..500 from its PlanetsNumber n: 500
+// makes all present without a draw; 250..499 removes 500 - n drawn planets;
+// 1..249 adds n drawn planets to an empty map. Then (not for 500), with
+// ProvideHomeworlds Yes, each playing race's provided homeworld that is
+// missing is made present in exchange for a drawn present planet that is
+// nobody's provided homeworld. Stops with a FatalError naming PlanetsNumber
+// when there are more provided homeworlds than planets to hold them.
+void ChoosePresentPlanets(UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+
+// The id is the Homeworlds setting of a playing race.
+bool IsProvidedHomeworld(const GeneratorSettings& settings, uint16_t id);
 
 // A position strictly inside the rectangle: X = x1 + 1 + RandomBelow(x2 - x1
 // - 1), then Y likewise; with a loaded mask, then r = RandomBelow(max) and the
@@ -57,30 +62,36 @@ uint16_t OffMapY(const MapRectangle& rectangle);
 
 // Builds a map and writes it as xyplan.dat and xyplan.hst (500 records of
 // three 16-bit words, 3000 bytes each) in the game directory. Returns only
-// when both are written. Stops with a FatalError: for a rectangle with no
-// position strictly inside it (naming WraparoundRectangle); when the repairs
-// reach their bounds (naming the settings to change); when a map file cannot
-// be written completely.
-void CreateStarMap();
+// when both are written. The coordinate-sum step runs with FixMapChecksums,
+// unless the options hold -u or the test mode. Stops with a FatalError: for
+// a rectangle with no position strictly inside it (naming
+// WraparoundRectangle); when the repairs reach their bounds (naming the
+// settings to change); when a map file cannot be written completely.
+void CreateStarMap(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                   const RunOptions& options);
 
 // The working map, indexed by planet id 1..500 (slot 0 unused).
 using WorkingMap = std::array<MapRecord, kPlanetCount + 1>;
 
 // The steps of CreateStarMap, each usable on its own (tests, tools). All
-// REQUIRE PlanetPresent set and a rectangle with room inside.
+// REQUIRE the present planets chosen and a rectangle with room inside.
 // Present planets through PlaceInRectangle, the others at OffMapX, OffMapY.
-void PlaceInitialPositions(WorkingMap& map, const MapRectangle& rectangle);
+void PlaceInitialPositions(WorkingMap& map, const PlanetFlags& present, const MapRectangle& rectangle);
 // Moves planets on the wrong side of the rectangle, one coordinate per
 // change, restarting at id 1 after each; true when anything changed.
-bool ScanRectangle(WorkingMap& map, const MapRectangle& rectangle);
-// One spacing pass; true when a planet was moved.
-bool RunSpacingPass(WorkingMap& map, const MapRectangle& rectangle);
+bool ScanRectangle(WorkingMap& map, const PlanetFlags& present, const MapRectangle& rectangle);
+// One spacing pass (PlanetsMinDistance, measured by the universe's wrap
+// periods); true when a planet was moved.
+bool RunSpacingPass(WorkingMap& map, const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                    const MapRectangle& rectangle);
 // Shifts coordinates until both sums equal ExpectedSumX and ExpectedSumY;
 // true when anything changed. Stops with a FatalError after
 // kMaxSumIterations iterations.
-bool FixCoordinateSums(WorkingMap& map, const MapRectangle& rectangle);
-// Steps 1 to 6 of CreateStarMap: a finished working map, nothing written.
-void BuildStarMap(WorkingMap& map);
+bool FixCoordinateSums(WorkingMap& map, const PlanetFlags& present, const MapRectangle& rectangle);
+// CreateStarMap without the files: the present planets chosen, their
+// positions placed and repaired until nothing changes.
+void BuildStarMap(WorkingMap& map, UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                  const RunOptions& options);
 // Writes the map to xyplan.dat and xyplan.hst in the game directory.
 void WriteMapFiles(const WorkingMap& map);
 
@@ -88,7 +99,3 @@ void WriteMapFiles(const WorkingMap& map);
 constexpr int32_t kMaxSpacingPasses = 100000;
 constexpr int32_t kMaxRepairCycles = 10000;
 constexpr int32_t kMaxSumIterations = 10000;
-
-// The sum of X (or Y) over all 500 records, as the coordinate-sum step sees it.
-int32_t SumX(const WorkingMap& map);
-int32_t SumY(const WorkingMap& map);

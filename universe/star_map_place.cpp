@@ -2,7 +2,6 @@
 // mask when one is loaded) or off it.
 #include "core/messages.h"
 #include "random/ranmar.h"
-#include "settings/generator_settings.h"
 #include "universe/map_mask.h"
 #include "universe/star_map_create.h"
 
@@ -25,8 +24,8 @@ uint16_t OffMap(uint16_t low, uint16_t high) {
 
 }  // namespace
 
-MapRectangle GeneratorRectangle() {
-  const SettingsRectangle& r = Settings.WraparoundRectangle;
+MapRectangle GeneratorRectangle(const GeneratorSettings& settings) {
+  const SettingsRectangle& r = settings.WraparoundRectangle;
   return {static_cast<uint16_t>(r[0]), static_cast<uint16_t>(r[1]), static_cast<uint16_t>(r[2]),
           static_cast<uint16_t>(r[3])};
 }

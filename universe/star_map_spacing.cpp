@@ -12,24 +12,23 @@
 #include <cstdlib>
 
 #include "random/ranmar.h"
-#include "settings/generator_settings.h"
-#include "settings/run_options.h"
 #include "universe/distances.h"
 #include "universe/star_map_create.h"
 
 namespace {
 
-bool TooClose(const MapRecord& a, const MapRecord& b, int64_t minimumSquared) {
-  return PointDistanceSquared(a.X, a.Y, b.X, b.Y) < minimumSquared;
+bool TooClose(const WrapPeriods& wrap, const MapRecord& a, const MapRecord& b, int64_t minimumSquared) {
+  return PointDistanceSquared(wrap, a.X, a.Y, b.X, b.Y) < minimumSquared;
 }
 
 // The first present i < 500 with a present j > i too close, 0 when none: all
 // pairs in id order, the plain form.
-int FirstCrowdedPlanetPlain(const WorkingMap& map, int64_t minimumSquared) {
+int FirstCrowdedPlanetPlain(const WorkingMap& map, const UniverseUnderConstruction& universe, int64_t minimumSquared) {
+  const PlanetFlags& present = universe.Present;
   for (int i = 1; i < kPlanetCount; ++i) {
-    if (!PlanetPresent[i]) continue;
+    if (!present[i]) continue;
     for (int j = i + 1; j <= kPlanetCount; ++j)
-      if (PlanetPresent[j] && TooClose(map[i], map[j], minimumSquared)) return i;
+      if (present[j] && TooClose(universe.Wrap, map[i], map[j], minimumSquared)) return i;
   }
   return 0;
 }
@@ -61,9 +60,9 @@ struct GridAxis {
 // With wrap-around a pair is measured the short way round only when it is
 // less than a period apart; planets strictly inside the rectangle are, when
 // the period is at least the rectangle's size.
-bool MakeAxis(GridAxis& axis, uint16_t low, uint16_t high, int32_t period, int64_t minimum) {
+bool MakeAxis(GridAxis& axis, bool wraps, uint16_t low, uint16_t high, int32_t period, int64_t minimum) {
   axis.Low = low;
-  axis.Round = Settings.AllowWraparoundMap;
+  axis.Round = wraps;
   axis.Span = axis.Round ? period : high - low;
   if (axis.Round && period < high - low) return false;
   axis.Cells = static_cast<int32_t>(std::clamp<int64_t>(axis.Span / minimum, 1, kMaxCellsPerAxis));
@@ -78,13 +77,14 @@ class SpacingGrid {
  public:
   // False when a present planet lies outside the rectangle or a wrap period
   // is smaller than the rectangle: the grid cannot hold that map.
-  bool Build(const WorkingMap& map, const MapRectangle& rectangle, int64_t minimum) {
-    if (!MakeAxis(x_, rectangle.x1, rectangle.x2, WrapWidth, minimum) ||
-        !MakeAxis(y_, rectangle.y1, rectangle.y2, WrapHeight, minimum))
+  bool Build(const WorkingMap& map, const PlanetFlags& present, const WrapPeriods& wrap,
+             const MapRectangle& rectangle, int64_t minimum) {
+    if (!MakeAxis(x_, wrap.Wraps, rectangle.x1, rectangle.x2, wrap.Width, minimum) ||
+        !MakeAxis(y_, wrap.Wraps, rectangle.y1, rectangle.y2, wrap.Height, minimum))
       return false;
     start_.fill(0);
     for (int id = 1; id <= kPlanetCount; ++id) {
-      if (!PlanetPresent[id]) continue;
+      if (!present[id]) continue;
       if (!StrictlyInside(map[id], rectangle)) return false;
       cell_[id] = static_cast<int16_t>(x_.CellOf(map[id].X) * y_.Cells + y_.CellOf(map[id].Y));
       ++start_[cell_[id] + 1];
@@ -92,12 +92,12 @@ class SpacingGrid {
     for (int32_t c = 0; c < x_.Cells * y_.Cells; ++c) start_[c + 1] += start_[c];
     std::array<uint16_t, kCellCount + 1> fill = start_;
     for (int id = 1; id <= kPlanetCount; ++id)
-      if (PlanetPresent[id]) planets_[fill[cell_[id]]++] = static_cast<uint16_t>(id);
+      if (present[id]) planets_[fill[cell_[id]]++] = static_cast<uint16_t>(id);
     return true;
   }
 
   // Some present planet after i is too close to it.
-  bool HasCrowdingLaterPlanet(const WorkingMap& map, int i, int64_t minimumSquared) const {
+  bool HasCrowdingLaterPlanet(const WorkingMap& map, const WrapPeriods& wrap, int i, int64_t minimumSquared) const {
     int32_t columns[3], rows[3];
     const int32_t columnCount = x_.Around(cell_[i] / y_.Cells, columns);
     const int32_t rowCount = y_.Around(cell_[i] % y_.Cells, rows);
@@ -106,7 +106,7 @@ class SpacingGrid {
         const int32_t c = columns[a] * y_.Cells + rows[b];
         for (uint16_t k = start_[c]; k < start_[c + 1]; ++k) {
           const uint16_t j = planets_[k];
-          if (j > i && TooClose(map[i], map[j], minimumSquared)) return true;
+          if (j > i && TooClose(wrap, map[i], map[j], minimumSquared)) return true;
         }
       }
     }
@@ -121,12 +121,14 @@ class SpacingGrid {
   std::array<uint16_t, kPlanetCount> planets_{};
 };
 
-int FirstCrowdedPlanet(const WorkingMap& map, const MapRectangle& rectangle, int64_t minimum) {
+int FirstCrowdedPlanet(const WorkingMap& map, const UniverseUnderConstruction& universe,
+                       const MapRectangle& rectangle, int64_t minimum) {
   const int64_t minimumSquared = minimum * minimum;
   SpacingGrid grid;
-  if (!grid.Build(map, rectangle, minimum)) return FirstCrowdedPlanetPlain(map, minimumSquared);
+  if (!grid.Build(map, universe.Present, universe.Wrap, rectangle, minimum))
+    return FirstCrowdedPlanetPlain(map, universe, minimumSquared);
   for (int i = 1; i < kPlanetCount; ++i)
-    if (PlanetPresent[i] && grid.HasCrowdingLaterPlanet(map, i, minimumSquared)) return i;
+    if (universe.Present[i] && grid.HasCrowdingLaterPlanet(map, universe.Wrap, i, minimumSquared)) return i;
   return 0;
 }
 
@@ -137,20 +139,22 @@ void MovePlanet(MapRecord& record, const MapRectangle& rectangle) {
 
 }  // namespace
 
-bool RunSpacingPass(WorkingMap& map, const MapRectangle& rectangle) {
-  const int64_t minimum = std::llabs(static_cast<int64_t>(Settings.PlanetsMinDistance));
+bool RunSpacingPass(WorkingMap& map, const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                    const MapRectangle& rectangle) {
+  const int64_t minimum = std::llabs(static_cast<int64_t>(settings.PlanetsMinDistance));
   if (minimum == 0) return false;  // no distance is below 0
-  const int first = FirstCrowdedPlanet(map, rectangle, minimum);
+  const int first = FirstCrowdedPlanet(map, universe, rectangle, minimum);
   if (first == 0) return false;
   MovePlanet(map[first], rectangle);
+  const PlanetFlags& present = universe.Present;
   const int64_t minimumSquared = minimum * minimum;
   int i = first + 1;
-  while (i < kPlanetCount && !PlanetPresent[i]) ++i;
+  while (i < kPlanetCount && !present[i]) ++i;
   while (i < kPlanetCount) {
     int j = i + 1;
-    while (j <= kPlanetCount && !PlanetPresent[j]) ++j;
+    while (j <= kPlanetCount && !present[j]) ++j;
     if (j > kPlanetCount) break;
-    if (TooClose(map[i], map[j], minimumSquared)) MovePlanet(map[i], rectangle);
+    if (TooClose(universe.Wrap, map[i], map[j], minimumSquared)) MovePlanet(map[i], rectangle);
     i = j;
   }
   return true;

@@ -20,27 +20,26 @@ TEST(ConstructionProgressText, CountsEachLoop) {
 }
 
 // The line appears once the construction has run for a second, follows the
-// counters and is gone with its object, together with the observer.
+// counters its observer is given and is gone with its object.
 TEST(ConstructionProgress, ShowsTheCountersAfterASecond) {
   FileHandle stream(std::tmpfile());
   ProgressLine::Clock::time_point now{};
-  ResetConstructionCounters();
   {
     ConstructionProgress progress(stream.get(), true, [&] { return now; });
-    MapCreations = PlanetGenerations = HomeworldSearches = 1;
+    const ConstructionObserver observer = progress.Observer();
+    ASSERT_TRUE(observer);
+    ConstructionCounters counters;
+    counters.MapCreations = counters.PlanetGenerations = counters.HomeworldSearches = 1;
     now += 900ms;
-    ConstructionProgress::Refresh();
+    observer(counters);
     EXPECT_EQ(ReadBack(stream.get()), "");
     now += 100ms;
-    PlanetGenerations = HomeworldSearches = 2;
-    ConstructionProgress::Refresh();
+    counters.PlanetGenerations = counters.HomeworldSearches = 2;
+    observer(counters);
     EXPECT_EQ(ReadBack(stream.get()), "\rConstructing: map 1, planets 2, homeworld search 2, 00:01 elapsed");
   }
   const std::string line = "Constructing: map 1, planets 2, homeworld search 2, 00:01 elapsed";
   EXPECT_EQ(ReadBack(stream.get()), "\r" + line + "\r" + std::string(line.size(), ' ') + "\r");
-  ConstructionProgress::Refresh();  // no construction watched any more
-  EXPECT_EQ(ReadBack(stream.get()).size(), 2 * line.size() + 3);
-  ResetConstructionCounters();
 }
 
 // Off the terminal the construction goes unobserved.
@@ -49,8 +48,9 @@ TEST(ConstructionProgress, HiddenLineLeavesTheStreamAlone) {
   ProgressLine::Clock::time_point now{};
   {
     ConstructionProgress progress(stream.get(), false, [&] { return now; });
+    EXPECT_FALSE(progress.Observer());
     now += 5s;
-    ConstructionProgress::Refresh();
+    progress.Refresh(ConstructionCounters{});
   }
   EXPECT_EQ(ReadBack(stream.get()), "");
 }

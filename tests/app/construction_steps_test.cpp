@@ -47,11 +47,11 @@ class ConstructionSteps : public DataStoreTest {
 };
 
 TEST_F(ConstructionSteps, RestartCountsAboveOneArePrinted) {
-  ResetConstructionCounters();
-  MapCreations = 1;
-  PlanetGenerations = 2;
-  HomeworldSearches = 7;
-  PrintRestartCounts();
+  ConstructionCounters counters;
+  counters.MapCreations = 1;
+  counters.PlanetGenerations = 2;
+  counters.HomeworldSearches = 7;
+  PrintRestartCounts(counters);
   EXPECT_EQ(Console(), "Planets creation restarted 2 times\nHomeworlds search restarted 7 times\n");
 }
 

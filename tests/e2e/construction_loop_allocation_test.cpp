@@ -14,17 +14,18 @@ TEST_F(GenerationLoop, GenerationChecksAndSearchAllocateNothing) {
   SeedRandom(3);
   for (int p = 1; p <= 500; ++p) Place(p, 1001 + RandomBelow(1999), 1001 + RandomBelow(1999));
   Analyse();
-  SetAllMapCandidates();
-  CheckMapCandidates();
+  SetAllMapCandidates(universe);
+  CheckMapCandidates(universe, Settings);
   // Wide ranges, so that the search is reached.
   Settings.NativeCash = {0, 32767};
   Settings.MineTritanium = Settings.MineDuranium = Settings.MineMolybdenium = {0, 32767};
   Settings.HomeworldsRadius = 100;
 
-  auto generation = [] {
+  auto generation = [this] {
     InitPlanets();
-    GeneratePlanets();
-    if (CheckPlanetCandidates(CountHomeworldsNeeded()) >= CountHomeworldsNeeded()) SearchHomeworlds();
+    GeneratePlanets(universe, Settings);
+    const int32_t needed = CountHomeworldsNeeded(Settings);
+    if (CheckPlanetCandidates(universe, Settings, needed) >= needed) SearchHomeworlds(universe, Settings);
   };
   generation();  // tables of the store are created on first use
   long before = AllocationCount.load();

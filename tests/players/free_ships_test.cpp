@@ -73,14 +73,14 @@ class FreeShipsTest : public SetupFixture {
   // The one ship race 1 gets.
   uint16_t CreateOneShip() {
     Settings.FreeShipsNumber[1] = 1;
-    CreateFreeShips();
+    CreateFreeShips(universe, players, Settings);
     const std::vector<uint16_t> ids = ShipIds();
     EXPECT_EQ(ids.size(), 1u);
     return ids.empty() ? 0 : ids[0];
   }
   std::string StopMessage() {
     try {
-      CreateFreeShips();
+      CreateFreeShips(universe, players, Settings);
       ADD_FAILURE() << "the run went on";
     } catch (const FatalStop& stop) {
       EXPECT_EQ(stop.status, 255);
@@ -95,7 +95,7 @@ TEST_F(FreeShipsTest, TwoShipsEachAtTheHomeworldsAtRandomIds) {
   Settings.FreeShipsNumber[1] = 2;
   Settings.FreeShipsNumber[2] = 2;
   SeedRandom(21);
-  CreateFreeShips();
+  CreateFreeShips(universe, players, Settings);
   // Races 1 then 2, each ship its id draw and its friendly code draw; race
   // 3 has no homeworld and draws its fall-back position first.
   SeedRandom(21);
@@ -190,9 +190,9 @@ TEST_F(FreeShipsTest, RowsStandAtTheBasesOrAtTheHomeworldWhereABaseIsMissing) {
   Settings.FreeShipsNumber[1] = 2;
   Settings.FreeShipsOnBases[1] = true;
   Settings.OwnedBases[1] = 3;
-  BasePlanets[1][1] = 3;  // the second further base could not be placed
+  players.Bases[1][1] = 3;  // the second further base could not be placed
   RaceShips = {RaceShip{3, 1, -1, {30, -1, -1, -1, -1, -1}}, RaceShip{4, 1, -1, {30, -1, -1, -1, -1, -1}}};
-  CreateFreeShips();
+  CreateFreeShips(universe, players, Settings);
   EXPECT_EQ(ShipIds().size(), 6u);
   EXPECT_EQ(HullsAt(3), (std::map<uint16_t, int>{{30, 2}})) << "ships 3 and 4 form row 1";
   EXPECT_EQ(HullsAt(1), (std::map<uint16_t, int>{{10, 4}}));
@@ -204,8 +204,8 @@ TEST_F(FreeShipsTest, WithoutShipsOnBasesOrWithoutBasesThereIsOneRow) {
     Settings.FreeShipsNumber[1] = 2;
     Settings.FreeShipsOnBases[1] = onBases;
     Settings.OwnedBases[1] = bases;
-    BasePlanets[1][1] = 3;
-    CreateFreeShips();
+    players.Bases[1][1] = 3;
+    CreateFreeShips(universe, players, Settings);
     EXPECT_EQ(HullsAt(1), (std::map<uint16_t, int>{{10, 2}})) << onBases;
     EXPECT_EQ(ShipIds().size(), 2u);
   }
@@ -234,8 +234,8 @@ TEST_F(FreeShipsTest, HullsComeInTurnFromTheListOrTheRaceHullList) {
     Settings.FreeShipsNumber[1] = 3;
     Settings.FreeShipsOnBases[1] = true;
     Settings.OwnedBases[1] = 2;
-    BasePlanets[1][1] = 3;
-    CreateFreeShips();
+    players.Bases[1][1] = 3;
+    CreateFreeShips(universe, players, Settings);
     EXPECT_EQ(HullsAt(1), c.home);
     EXPECT_EQ(HullsAt(3), c.base);
   }
@@ -255,7 +255,7 @@ TEST_F(FreeShipsTest, AHullListWithoutHullsStopsTheRunNamingIt) {
             "Set PlayerRace to 1..11 or FreeShipsAllTheSame to Yes.\n");
   ClearShips();
   Settings.FreeShipsNumber[1] = 0;
-  CreateFreeShips();
+  CreateFreeShips(universe, players, Settings);
   EXPECT_TRUE(ShipIds().empty()) << "a race without ships needs no hull";
   EXPECT_EQ(NewConsole(), "");
 }
@@ -264,7 +264,7 @@ TEST_F(FreeShipsTest, ARaceWithoutHomeworldGetsADrawnPositionInsideTheRectangle)
   Settings.OwnedPlanets[1] = 0;
   Settings.FreeShipsNumber[1] = 3;
   Settings.WraparoundRectangle = {1000, 1000, 1002, 1010};
-  CreateFreeShips();
+  CreateFreeShips(universe, players, Settings);
   ASSERT_EQ(ShipIds().size(), 3u);
   for (uint16_t id : ShipIds()) {
     EXPECT_EQ(GetShipX(id), 1001);
@@ -278,7 +278,7 @@ TEST_F(FreeShipsTest, IdsStayWithinTheHostsShipCount) {
   GetHostConfig().NumShips = 150;
   Settings.FreeShipsNumber[1] = 60;
   Settings.FreeShipsNumber[2] = 60;
-  CreateFreeShips();
+  CreateFreeShips(universe, players, Settings);
   const std::vector<uint16_t> ids = ShipIds();
   EXPECT_EQ(ids.size(), 120u);
   EXPECT_LE(ids.back(), 150);
@@ -289,7 +289,7 @@ TEST_F(FreeShipsTest, IdsStayWithinTheHostsShipCount) {
 TEST_F(FreeShipsTest, ShipsBeyondTheFreeIdsAreSkippedWithTwoWarnings) {
   GetHostConfig().NumShips = 100;
   Settings.FreeShipsNumber[1] = 101;
-  CreateFreeShips();
+  CreateFreeShips(universe, players, Settings);
   EXPECT_EQ(ShipIds().size(), 100u);
   EXPECT_EQ(Console(),
             "Warning: Cannot create ship ! No ship slots free.\n"
@@ -297,7 +297,7 @@ TEST_F(FreeShipsTest, ShipsBeyondTheFreeIdsAreSkippedWithTwoWarnings) {
 }
 
 TEST_F(FreeShipsTest, NoShipsLeaveTheTableEmpty) {
-  CreateFreeShips();
+  CreateFreeShips(universe, players, Settings);
   EXPECT_TRUE(ShipIds().empty());
 }
 
@@ -367,7 +367,7 @@ TEST_F(FreeShipsTest, ComponentFiguresAShipCannotHoldStopTheRunNamingTheFile) {
     Settings.FreeShipsNumber[1] = 2;
     SeedRandom(5);
     if (c.message == nullptr) {
-      CreateFreeShips();
+      CreateFreeShips(universe, players, Settings);
       EXPECT_EQ(ShipIds().size(), 2u);
       for (uint16_t id : ShipIds()) EXPECT_LE(GetShipBeams(id), 20);
       EXPECT_EQ(NewConsole(), "");

@@ -32,7 +32,7 @@ class HomePlanetsTest : public SetupFixture {
 TEST_F(HomePlanetsTest, RacesTakeTurnsNearestFirstAndTiesGoToTheLowerRaceAndId) {
   Settings.OwnedPlanets[1] = 3;
   Settings.OwnedPlanets[2] = 3;
-  AssignHomePlanets();
+  AssignHomes();
   // Pass 1: race 1 has 3 and 4 at 200 and takes the lower id; race 2 then
   // finds 3 taken and has 5 at 200. Pass 2: race 1 takes 4, race 2 takes 6
   // (dx 400, dy 500) before 7 (1000).
@@ -47,20 +47,20 @@ TEST_F(HomePlanetsTest, OwnedPlanetsOneOrZeroOrNotPlayingGiveNoHomePlanets) {
     bool playing;
   };
   for (Case c : {Case{1, true}, Case{0, true}, Case{5, false}}) {
-    ResetHomePlanets();
+    players.Home = HomePlanetLists{};
     Settings.OwnedPlanets[1] = c.owned;
     Settings.RaceIsPlaying[1] = c.playing;
     Settings.OwnedPlanets[2] = 2;
-    AssignHomePlanets();
+    AssignHomes();
     EXPECT_EQ(HomeList(1, 3), (std::vector<uint16_t>{0, 0, 0})) << c.owned << c.playing;
-    EXPECT_EQ(HomePlanets[2][1], 3) << "race 2 then takes the shared nearest planet";
+    EXPECT_EQ(players.Home[2][1], 3) << "race 2 then takes the shared nearest planet";
   }
 }
 
 TEST_F(HomePlanetsTest, RunningOutWarnsTwiceForEveryPlaceLeftEmpty) {
   Settings.OwnedPlanets[1] = 5;
   Settings.OwnedPlanets[2] = 4;
-  AssignHomePlanets();
+  AssignHomes();
   EXPECT_EQ(HomeList(1, 4), (std::vector<uint16_t>{3, 4, 7, 0}));
   EXPECT_EQ(HomeList(2, 3), (std::vector<uint16_t>{5, 6, 0}));
   EXPECT_EQ(Console(),
@@ -73,10 +73,10 @@ TEST_F(HomePlanetsTest, RunningOutWarnsTwiceForEveryPlaceLeftEmpty) {
 TEST_F(HomePlanetsTest, AbsentAndTooDistantPlanetsAreNeverTaken) {
   Settings.OwnedPlanets[1] = 3;
   Settings.RaceIsPlaying[2] = false;
-  PlanetPresent[3] = false;
-  for (uint16_t id : {4, 5, 6}) DistanceTable[id][1] = DistanceTable[1][id] = 10000000;
-  DistanceTable[7][1] = DistanceTable[1][7] = 9999999;
-  AssignHomePlanets();
+  universe.Present[3] = false;
+  for (uint16_t id : {4, 5, 6}) universe.Distances[id][1] = universe.Distances[1][id] = 10000000;
+  universe.Distances[7][1] = universe.Distances[1][7] = 9999999;
+  AssignHomes();
   EXPECT_EQ(HomeList(1, 2), (std::vector<uint16_t>{2, 7}))
       << "race 2 does not play, so its homeworld is free";
 }
@@ -87,7 +87,7 @@ class HomePlanetSetUpTest : public HomePlanetsTest {
     HomePlanetsTest::SetUp();
     Settings.OwnedPlanets[1] = 3;
     Settings.OwnedPlanets[2] = 3;
-    AssignHomePlanets();  // race 1: 3, 4; race 2: 5, 6
+    AssignHomes();  // race 1: 3, 4; race 2: 5, 6
     for (uint16_t id = 3; id <= 7; ++id) {
       SetPlanetNativeRace(id, 2);
       SetPlanetNativeGovernment(id, 4);
@@ -105,7 +105,7 @@ class HomePlanetSetUpTest : public HomePlanetsTest {
 };
 
 TEST_F(HomePlanetSetUpTest, PlacesWithoutTemplateGetDefaultHomePlanetAndKeepTheirNatives) {
-  SetUpHomePlanets();
+  SetUpHomes();
   for (uint16_t id : {3, 4, 5, 6}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(GetPlanetOwner(id), id <= 4 ? 1u : 2u);
@@ -128,7 +128,7 @@ TEST_F(HomePlanetSetUpTest, PlacesWithoutTemplateGetDefaultHomePlanetAndKeepThei
 
 TEST_F(HomePlanetSetUpTest, TheTemplateOfThePlaceInTheListIsUsed) {
   HomePlanetTemplates[2] = {7, 1, 2, 3, 4, 5, 6, 100};
-  SetUpHomePlanets();
+  SetUpHomes();
   for (uint16_t id : {4, 6}) {
     EXPECT_EQ(GetPlanetCargo(id, CargoColonists), 700u);
     EXPECT_EQ(GetPlanetMines(id), 1);
@@ -164,7 +164,7 @@ TEST_F(HomePlanetSetUpTest, PlanetTemplatesSetOrRemoveNatives) {
     SetPlanetNatives(3, 12300);
     SetPlanetNativeTax(3, 7);
     PlanetTemplates[1] = c.natives;
-    SetUpHomePlanets();
+    SetUpHomes();
     SCOPED_TRACE(testing::Message() << c.natives[0] << "," << c.natives[2]);
     EXPECT_EQ(GetPlanetNativeRace(3), c.race);
     EXPECT_EQ(GetPlanetNativeGovernment(3), c.government);
@@ -180,7 +180,7 @@ TEST_F(HomePlanetSetUpTest, DrawnNativesComeInTheirOrderAfterTheTemperature) {
   Settings.AdjustPopulations = false;
   PlanetTemplates[1] = {-1, -1, -1, -1, -1};
   SeedRandom(99);
-  SetUpHomePlanets();
+  SetUpHomes();
   const int32_t after = NextDraw();
 
   // The model: two temperature draws, race, population, government, for
@@ -215,7 +215,7 @@ TEST_F(HomePlanetSetUpTest, BioSupportWithOneTemperatureDrawsTwiceForEachPlanet)
   Settings.BioSupport = true;
   Settings.OwnedPlanetsTempRange = {50, 50};
   SeedRandom(5);
-  SetUpHomePlanets();
+  SetUpHomes();
   const int32_t after = NextDraw();
   EXPECT_EQ(after, DrawAfter(5, 8));
   for (uint16_t id : {3, 4, 5, 6}) EXPECT_EQ(GetPlanetTemperature(id), 50);
@@ -228,7 +228,7 @@ TEST_F(HomePlanetSetUpTest, BioSupportTemperaturesStayInTheRange) {
   for (int32_t seed = 1; seed <= 50; ++seed) {
     SeedRandom(seed);
     for (int i = 0; i < 20; ++i) {
-      const uint16_t t = DrawHomePlanetTemperature();
+      const uint16_t t = DrawHomePlanetTemperature(Settings);
       ASSERT_GE(t, 15);
       ASSERT_LE(t, 84);
     }
@@ -240,14 +240,14 @@ TEST_F(HomePlanetSetUpTest, PopulationIsCappedByTheClimateAndAmorphousCanBeBarre
   SetPlanetTemperature(3, 0);  // the cap at 0 degrees is 0 for every race but 9
   PlanetTemplates[1] = {3, 2, 40, -1, -1};
   SetPlanetTemperature(5, 50);
-  SetUpHomePlanets();
+  SetUpHomes();
   ExpectNoNatives(3);
   EXPECT_EQ(GetPlanetNativeRace(5), 3u);
   EXPECT_EQ(GetPlanetNatives(5), 4000u);
 
   Settings.NoAmorphousOnHomePlanets = true;
   PlanetTemplates[1] = {5, 2, 40, -1, -1};
-  SetUpHomePlanets();
+  SetUpHomes();
   ExpectNoNatives(5);
   EXPECT_EQ(GetPlanetNativeRace(4), 2u) << "other natives are kept";
 }
@@ -270,7 +270,7 @@ TEST_F(HomePlanetSetUpTest, CopyRulesCopyEveryFieldButOwnerAndFriendlyCode) {
     HomePlanetTemplates[1] = {10, 11, 12, 13, 14, 15, 16, 17};
     Settings.AllOwnedPlanetsTheSame = c.allOwned;
     Settings.AllPlayerPlanetsTheSame = c.allPlayer;
-    SetUpHomePlanets();
+    SetUpHomes();
     const uint16_t planets[4] = {3, 4, 5, 6};
     for (int i = 0; i < 4; ++i) {
       const uint16_t id = planets[i], from = c.sources[i];
@@ -305,12 +305,12 @@ class CopyRulesTest : public SetupFixture {
     GiveHomeworld(2, 2);
     GiveHomeworld(11, 3);
     for (int k = 1; k <= kMaxHomePlanets; ++k) {
-      HomePlanets[1][k] = static_cast<uint16_t>(9 + k);
-      HomePlanets[11][k] = static_cast<uint16_t>(199 + k);
+      players.Home[1][k] = static_cast<uint16_t>(9 + k);
+      players.Home[11][k] = static_cast<uint16_t>(199 + k);
       HomePlanetTemplates[k] = {100 + k, 200 + k, 300 + k, 400 + k, 500 + k, 600 + k, 100 - k, k};
     }
-    HomePlanets[2][1] = 300;
-    HomePlanets[2][2] = 301;
+    players.Home[2][1] = 300;
+    players.Home[2][2] = 301;
   }
 
   static std::vector<uint16_t> Planets() {
@@ -357,7 +357,7 @@ class CopyRulesTest : public SetupFixture {
 TEST_F(CopyRulesTest, EveryCopiedFieldEqualsItsSource) {
   // Each planet as the set-up leaves it without copies.
   for (uint16_t id : Planets()) GiveDistinctValues(id);
-  SetUpHomePlanets();
+  SetUpHomes();
   std::map<uint16_t, std::vector<int64_t>> own;
   std::map<uint16_t, std::string> codes;
   for (uint16_t id : Planets()) {
@@ -373,13 +373,13 @@ TEST_F(CopyRulesTest, EveryCopiedFieldEqualsItsSource) {
   // of race 1.
   struct Case {
     bool allOwned, allPlayer;
-    uint16_t (*source)(int p, int k);
+    uint16_t (*source)(const HomePlanetLists& home, int p, int k);
   };
   const Case cases[] = {
-      {false, false, [](int p, int k) { return HomePlanets[p][k]; }},
-      {true, false, [](int, int k) { return HomePlanets[1][k]; }},
-      {false, true, [](int p, int) { return HomePlanets[p][1]; }},
-      {true, true, [](int, int) { return HomePlanets[1][1]; }},
+      {false, false, [](const HomePlanetLists& home, int p, int k) { return home[p][k]; }},
+      {true, false, [](const HomePlanetLists& home, int, int k) { return home[1][k]; }},
+      {false, true, [](const HomePlanetLists& home, int p, int) { return home[p][1]; }},
+      {true, true, [](const HomePlanetLists& home, int, int) { return home[1][1]; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "AllOwnedPlanetsTheSame " << c.allOwned << ", AllPlayerPlanetsTheSame "
@@ -387,12 +387,12 @@ TEST_F(CopyRulesTest, EveryCopiedFieldEqualsItsSource) {
     for (uint16_t id : Planets()) GiveDistinctValues(id);
     Settings.AllOwnedPlanetsTheSame = c.allOwned;
     Settings.AllPlayerPlanetsTheSame = c.allPlayer;
-    SetUpHomePlanets();
+    SetUpHomes();
     for (int p : races) {
       for (int k = 1; k <= kMaxHomePlanets; ++k) {
-        const uint16_t id = HomePlanets[p][k];
+        const uint16_t id = players.Home[p][k];
         if (id == 0) continue;
-        const uint16_t from = c.source(p, k);
+        const uint16_t from = c.source(players.Home, p, k);
         EXPECT_EQ(CopiedFields(id), own[from]) << "race " << p << " place " << k << " (planet " << id
                                                << ") is a copy of planet " << from;
         EXPECT_EQ(GetPlanetOwner(id), static_cast<uint32_t>(p)) << id;
@@ -404,13 +404,13 @@ TEST_F(CopyRulesTest, EveryCopiedFieldEqualsItsSource) {
 }
 
 TEST_F(HomePlanetSetUpTest, CopyReferenceIsTheLowestRaceThatHasAPlace) {
-  ResetHomePlanets();
+  players.Home = HomePlanetLists{};
   Settings.OwnedPlanets[1] = 1;
-  AssignHomePlanets();  // race 2 now takes 3 and 5
+  AssignHomes();  // race 2 now takes 3 and 5
   ASSERT_EQ(HomeList(2, 2), (std::vector<uint16_t>{3, 5}));
   Settings.AllOwnedPlanetsTheSame = true;
   Settings.AllPlayerPlanetsTheSame = true;
-  SetUpHomePlanets();
+  SetUpHomes();
   EXPECT_EQ(GetPlanetCore(5, 0), 300u);
   EXPECT_EQ(GetPlanetCore(3, 0), 300u);
   EXPECT_EQ(GetPlanetOwner(1), 1u) << "the homeworld takes no part";

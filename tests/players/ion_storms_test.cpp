@@ -15,7 +15,7 @@ class IonStormsTest : public PlayerFixture {
     SeedRandom(7);
   }
   IonStormTable Generate() {
-    GenerateIonStorms();
+    GenerateIonStorms(universe, Settings);
     IonStormTable storms{};
     EXPECT_TRUE(ReadIonStormFile(storms));
     return storms;
@@ -24,7 +24,7 @@ class IonStormsTest : public PlayerFixture {
 
 TEST_F(IonStormsTest, WithoutStormsTheFileIsZerosAndNothingIsDrawn) {
   Settings.CreateIonStorms = false;
-  GenerateIonStorms();
+  GenerateIonStorms(universe, Settings);
   EXPECT_EQ(ReadFileBytes(Path("grey.hst")), std::string(kGreyFileSize, '\0'));
   double next = RANMAR();
   SeedRandom(7);
@@ -77,7 +77,7 @@ TEST_P(StormCentreTest, CentreAtTheHomeworldLimitIsRefused) {
   // The rectangle leaves one centre strictly inside it: (1500, 1500).
   PlacePlanet(1, static_cast<uint16_t>(GetParam().homeX), 1500);
   SetOnlyPlaying({1});
-  ChosenHomeworld[1] = 1;
+  universe.ChosenHomeworld[1] = 1;
   Settings.CreateIonStorms = true;
   Settings.IonStormsNumber = 1;
   Settings.IonStormsCenterRange = {1499, 1499, 1501, 1501};
@@ -91,7 +91,7 @@ TEST_P(StormCentreTest, CentreAtTheHomeworldLimitIsRefused) {
     EXPECT_EQ(storms[found].X, 1500);
     EXPECT_EQ(storms[found].Y, 1500);
   } else {
-    EXPECT_THROW(GenerateIonStorms(), FatalStop);
+    EXPECT_THROW(GenerateIonStorms(universe, Settings), FatalStop);
     EXPECT_NE(Console().find("Error: Cannot place ion storms"), std::string::npos);
   }
 }
@@ -105,11 +105,11 @@ INSTANTIATE_TEST_SUITE_P(IonStorms, StormCentreTest,
 TEST_F(IonStormsTest, ReferenceFileNamesPlayingHomeworlds) {
   SetOnlyPlaying({1, 3, 11});
   Settings.OwnedPlanets[3] = 0;
-  ChosenHomeworld[1] = 17;
-  ChosenHomeworld[3] = 44;
-  ChosenHomeworld[11] = 499;
-  ChosenHomeworld[5] = 250;  // not playing
-  WriteReferenceFile();
+  universe.ChosenHomeworld[1] = 17;
+  universe.ChosenHomeworld[3] = 44;
+  universe.ChosenHomeworld[11] = 499;
+  universe.ChosenHomeworld[5] = 250;  // not playing
+  WriteReferenceFile(universe.ChosenHomeworld, Settings);
   std::string bytes = ReadFileBytes(Path("refdata.hst"));
   ASSERT_EQ(bytes.size(), static_cast<std::size_t>(kReferenceFileSize));
   EXPECT_EQ(bytes.substr(0, 8), std::string("\x00\x00\x02\x00\x00\x00\x11\x00", 8));
@@ -123,8 +123,8 @@ TEST_F(IonStormsTest, UnwritableFilesStopTheRunNamingThem) {
   for (const char* name : {"grey.hst", "refdata.hst"}) {
     ASSERT_EQ(symlink("/dev/full", Path(name).c_str()), 0);
     try {
-      if (std::string(name) == "grey.hst") GenerateIonStorms();
-      else WriteReferenceFile();
+      if (std::string(name) == "grey.hst") GenerateIonStorms(universe, Settings);
+      else WriteReferenceFile(universe.ChosenHomeworld, Settings);
       ADD_FAILURE() << name;
     } catch (const FatalStop& stop) {
       EXPECT_EQ(stop.status, 255);

@@ -41,10 +41,10 @@ class PlayerDrawsModel : public SetupFixture {
     GiveHomeworld(2, 21);
   }
 
-  static uint32_t D(uint16_t homeworld, uint16_t id) { return DistanceTable[homeworld][id]; }
+  uint32_t D(uint16_t homeworld, uint16_t id) const { return universe.Distances[homeworld][id]; }
 
   // The second pass for one race, on its lists after the first pass.
-  static void ModelMoveBases(uint16_t h, int P, int B, Places& home, Places& bases) {
+  void ModelMoveBases(uint16_t h, int P, int B, Places& home, Places& bases) {
     auto isBase = [&](uint16_t id) {
       for (int i = 1; i <= B - 1; ++i)
         if (bases[i] == id) return true;
@@ -67,9 +67,8 @@ class PlayerDrawsModel : public SetupFixture {
         if (failures == before) taken = c;
       }
       if (taken == 0) continue;
-      const double x =
-          std::exp(-std::sqrt(static_cast<double>(DistanceTable[bases[b]][home[taken]])) / Settings.BaseHopsFactor) *
-          10000;
+      const double distance = std::sqrt(static_cast<double>(universe.Distances[bases[b]][home[taken]]));
+      const double x = std::exp(-distance / Settings.BaseHopsFactor) * 10000;
       const int32_t r = RandomBelow(10000);
       if (x > r) bases[b] = home[taken];
     }
@@ -110,27 +109,26 @@ TEST_F(PlayerDrawsModel, BaseHopsAndBindingFollowThePlainRules) {
                                     << Settings.OwnedBases[1] << "/" << Settings.OwnedBases[2] << ", hops "
                                     << Settings.BaseHopsNumber << ", limit " << Settings.BaseHopsLimit[0] << ","
                                     << Settings.BaseHopsLimit[1] << ", factor " << Settings.BaseHopsFactor);
-    ResetHomePlanets();
-    ResetBasePlanets();
-    AssignHomePlanets();
+    players = PlayerPlanets{};
+    AssignHomes();
     std::array<Places, 3> home{}, bases{}, first{};
     for (int p = 1; p <= 2; ++p) {
-      home[p] = first[p] = HomePlanets[p];
+      home[p] = first[p] = players.Home[p];
       for (int k = 1; k < Settings.OwnedBases[p]; ++k) bases[p][k] = home[p][k];
     }
 
     SeedRandom(seed);
     for (int p = 1; p <= 2; ++p)
-      ModelMoveBases(ChosenHomeworld[p], Settings.OwnedPlanets[p], Settings.OwnedBases[p], home[p], bases[p]);
+      ModelMoveBases(universe.ChosenHomeworld[p], Settings.OwnedPlanets[p], Settings.OwnedBases[p], home[p], bases[p]);
     const int32_t expectedNext = NextDraw();
 
     SeedRandom(seed);
-    ChooseBasePlanets();
+    ChooseBases();
     ASSERT_EQ(NextDraw(), expectedNext) << "number of draws";
     for (int p = 1; p <= 2; ++p) {
       for (int k = 1; k <= kMaxHomePlanets; ++k) {
-        ASSERT_EQ(BasePlanets[p][k], bases[p][k]) << "race " << p << ", base place " << k;
-        ASSERT_EQ(HomePlanets[p][k], home[p][k]) << "race " << p << ", home place " << k;
+        ASSERT_EQ(players.Bases[p][k], bases[p][k]) << "race " << p << ", base place " << k;
+        ASSERT_EQ(players.Home[p][k], home[p][k]) << "race " << p << ", home place " << k;
       }
       for (int k = 1; k < Settings.OwnedBases[p]; ++k)
         moved += std::find(first[p].begin() + 1, first[p].begin() + Settings.OwnedBases[p], bases[p][k]) ==
@@ -172,7 +170,8 @@ TEST_F(PlayerDrawsModel, BioSupportTemperatureFollowsTheRejectionRule) {
       for (int i = 0; i < 25; ++i) expected.push_back(ModelTemperature());
       const int32_t expectedNext = NextDraw();
       SeedRandom(seed);
-      for (int i = 0; i < 25; ++i) ASSERT_EQ(DrawHomePlanetTemperature(), expected[i]) << "seed " << seed << ", " << i;
+      for (int i = 0; i < 25; ++i)
+        ASSERT_EQ(DrawHomePlanetTemperature(Settings), expected[i]) << "seed " << seed << ", " << i;
       ASSERT_EQ(NextDraw(), expectedNext) << "seed " << seed;
     }
   }

@@ -13,8 +13,7 @@
 #include "settings/zconfig.h"
 #include "support/data_store.h"
 #include "support/file_bytes.h"
-#include "universe/homeworld_search.h"
-#include "universe/planet_present.h"
+#include "universe/universe_under_construction.h"
 
 class PlayerFixture : public DataStoreTest {
  protected:
@@ -22,21 +21,22 @@ class PlayerFixture : public DataStoreTest {
     DataStoreTest::SetUp();
     SetAllDefaults();
     Settings = GeneratorSettings{};
-    WrapWidth = 2000 + Settings.BorderWidth;
-    WrapHeight = 2000 + Settings.BorderWidth;
-    PlanetPresent.fill(false);
-    ChosenHomeworld.fill(0);
+    universe = UniverseUnderConstruction(Settings);
   }
 
   // Puts a present planet on the star map.
   void PlacePlanet(uint16_t id, uint16_t x, uint16_t y) {
     SetStarMapX(id, x);
     SetStarMapY(id, y);
-    PlanetPresent[id] = true;
+    universe.Present[id] = true;
   }
   // Lets only the given races play, each with its homeworld at a planet.
   void SetOnlyPlaying(std::initializer_list<int> players) {
     Settings.RaceIsPlaying.fill(false);
     for (int p : players) Settings.RaceIsPlaying[p] = true;
   }
+
+  // The universe the set-up works on; its wrap periods those of the
+  // default settings.
+  UniverseUnderConstruction universe;
 };

@@ -27,18 +27,17 @@ class SetupFixture : public PlayerFixture {
     Settings.BioSupport = false;
     ResetTemplateTables();
     FillDefaultHomePlanets();
-    ResetHomePlanets();
-    ResetBasePlanets();
     SeedRandom(7);
   }
 
   // Puts the planets on the map; each gets values derived from its id so
   // that a copy can be told from the original.
   void BuildMap(const std::vector<PlacedPlanet>& planets) {
+    universe.Wrap = WrapPeriodsOf(Settings);
     for (const PlacedPlanet& p : planets) PlacePlanet(p.id, p.x, p.y);
     InitPlanets();
-    FillDistanceTable();
-    Settings.PlanetsNumber = static_cast<int32_t>(planets.size());
+    FillDistanceTable(universe);
+    universe.PlanetsNumber = static_cast<int32_t>(planets.size());
     for (const PlacedPlanet& p : planets) GiveOwnValues(p.id);
   }
   static void GiveOwnValues(uint16_t id) {
@@ -53,15 +52,22 @@ class SetupFixture : public PlayerFixture {
   // Race p plays and has its homeworld at the planet (which it owns).
   void GiveHomeworld(int player, uint16_t planet) {
     Settings.RaceIsPlaying[player] = true;
-    ChosenHomeworld[player] = planet;
+    universe.ChosenHomeworld[player] = planet;
     SetPlanetOwner(planet, static_cast<uint32_t>(player));
   }
   std::vector<uint16_t> HomeList(int player, int count) const {
-    return {HomePlanets[player].begin() + 1, HomePlanets[player].begin() + 1 + count};
+    return {players.Home[player].begin() + 1, players.Home[player].begin() + 1 + count};
   }
   std::vector<uint16_t> BaseList(int player, int count) const {
-    return {BasePlanets[player].begin() + 1, BasePlanets[player].begin() + 1 + count};
+    return {players.Bases[player].begin() + 1, players.Bases[player].begin() + 1 + count};
   }
+  // The player set-up steps on the fixture's universe and lists.
+  void AssignHomes() { AssignHomePlanets(universe, players, Settings); }
+  void ChooseBases() { ChooseBasePlanets(universe, players, Settings); }
+  void SetUpHomes() { SetUpHomePlanets(universe, players, Settings); }
+  void CreateBases() { CreateStarbases(universe, players, Settings); }
+
+  PlayerPlanets players;
   // What the console received since the last call.
   std::string NewConsole() {
     std::string all = Console();

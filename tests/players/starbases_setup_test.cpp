@@ -25,10 +25,10 @@ class StarbasesTest : public SetupFixture {
     Settings.OwnedBases[1] = bases;
   }
   void RunSetUp() {
-    AssignHomePlanets();
-    ChooseBasePlanets();
-    SetUpHomePlanets();
-    CreateStarbases();
+    AssignHomes();
+    ChooseBases();
+    SetUpHomes();
+    CreateBases();
   }
   static std::vector<uint16_t> Bases() {
     std::vector<uint16_t> bases;
@@ -66,29 +66,28 @@ TEST_F(StarbasesTest, OwnedBasesDecidesWhereBasesStand) {
       {5, 1, {1}},
       {5, 3, {1, 2, 3}},
       {5, 5, {1, 2, 3, 4, 5}},
-      {3, 7, {1, 2, 3}},  // lowered to OwnedPlanets
+      {3, 7, {1, 2, 3}},  // no more bases than planets
       {1, 1, {1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.planets << " planets, " << c.bases << " bases");
-    ResetHomePlanets();
-    ResetBasePlanets();
+    players = PlayerPlanets{};
     ClearStarbases();
     for (uint16_t id = 2; id <= 7; ++id) SetPlanetOwner(id, 0);
     Own(c.planets, c.bases);
     RunSetUp();
     EXPECT_EQ(Bases(), c.expected);
     for (uint16_t base : Bases()) EXPECT_EQ(GetStarbaseOwner(base), 1u);
-    EXPECT_EQ(Settings.OwnedBases[1], std::min(c.planets, c.bases));
+    EXPECT_EQ(Bases().size(), static_cast<std::size_t>(std::min(c.planets, c.bases)));
   }
 }
 
 TEST_F(StarbasesTest, EveryHomePlanetWithABaseMeansNoHopsAndNoDraws) {
   Own(5, 5);
   Settings.BaseHopsNumber = 50;
-  AssignHomePlanets();
+  AssignHomes();
   SeedRandom(3);
-  ChooseBasePlanets();
+  ChooseBases();
   const int32_t after = NextDraw();
   EXPECT_EQ(after, DrawAfter(3, 0));
   EXPECT_EQ(BaseList(1, 4), (std::vector<uint16_t>{2, 3, 4, 5}));
@@ -134,8 +133,7 @@ TEST_F(StarbasesTest, FurtherBasesTakeTechsFromTheirNativesOrTheHomeworld) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "natives " << c.natives << " adjust " << c.adjust << " same " << c.allSame);
-    ResetHomePlanets();
-    ResetBasePlanets();
+    players = PlayerPlanets{};
     ClearStarbases();
     Own(2, 2);
     Settings.AdjustBasesTechs = c.adjust;
@@ -155,13 +153,12 @@ TEST_F(StarbasesTest, FurtherBasesTakeTechsFromTheirNativesOrTheHomeworld) {
 TEST_F(StarbasesTest, HopsNumberOneMakesNoHopAndFactorZeroNeverMoves) {
   for (auto [hops, factor] : {std::pair{1, 100}, std::pair{0, 100}, std::pair{60, 0}}) {
     SCOPED_TRACE(testing::Message() << hops << " hops, factor " << factor);
-    ResetHomePlanets();
-    ResetBasePlanets();
+    players = PlayerPlanets{};
     Own(6, 3);
     Settings.BaseHopsNumber = hops;
     Settings.BaseHopsFactor = factor;
-    AssignHomePlanets();
-    ChooseBasePlanets();
+    AssignHomes();
+    ChooseBases();
     EXPECT_EQ(BaseList(1, 3), (std::vector<uint16_t>{2, 3, 0}));
     EXPECT_EQ(HomeList(1, 5), (std::vector<uint16_t>{2, 3, 4, 5, 6}));
   }
@@ -170,13 +167,13 @@ TEST_F(StarbasesTest, HopsNumberOneMakesNoHopAndFactorZeroNeverMoves) {
 TEST_F(StarbasesTest, HopsNumberTwoMakesExactlyOneHop) {
   Own(4, 2);
   Settings.BaseHopsNumber = 2;
-  AssignHomePlanets();  // 2, 3, 4; the base stands on 2
+  AssignHomes();  // 2, 3, 4; the base stands on 2
   for (int32_t seed = 1; seed <= 30; ++seed) {
     SCOPED_TRACE(seed);
-    ResetBasePlanets();
-    for (int k = 1; k <= 3; ++k) HomePlanets[1][k] = static_cast<uint16_t>(k + 1);
+    players.Bases = HomePlanetLists{};
+    for (int k = 1; k <= 3; ++k) players.Home[1][k] = static_cast<uint16_t>(k + 1);
     SeedRandom(seed);
-    ChooseBasePlanets();
+    ChooseBases();
     const int32_t after = NextDraw();
     // The model of one hop: the base place, candidates until one without a
     // base, the move draw.
@@ -189,8 +186,8 @@ TEST_F(StarbasesTest, HopsNumberTwoMakesExactlyOneHop) {
     const bool moves = chance > RandomBelow(10000);
     EXPECT_EQ(NextDraw(), after);
     const uint16_t base = moves ? candidate : 2;
-    EXPECT_EQ(BasePlanets[1][1], base);
-    EXPECT_EQ(HomePlanets[1][1], base) << "bound to the front of the list";
+    EXPECT_EQ(players.Bases[1][1], base);
+    EXPECT_EQ(players.Home[1][1], base) << "bound to the front of the list";
   }
 }
 
@@ -200,9 +197,9 @@ TEST_F(StarbasesTest, HopLimitOfTheFarthestOnlyLetsBasesMoveThere) {
   Settings.BaseHopsNumber = 20;
   Settings.BaseHopsFactor = 32767;
   Settings.BindPlanetsToBases = false;
-  AssignHomePlanets();
-  ChooseBasePlanets();
-  EXPECT_EQ(BasePlanets[1][1], 5);
+  AssignHomes();
+  ChooseBases();
+  EXPECT_EQ(players.Bases[1][1], 5);
   EXPECT_EQ(HomeList(1, 4), (std::vector<uint16_t>{2, 3, 4, 5})) << "nothing reordered without binding";
 }
 
@@ -254,7 +251,7 @@ TEST_F(BaseHopBandTest, BandIncludesItsBoundsExactly) {
     };
     BuildMap({placed(1, 0, 0), placed(2, 10, 0), placed(c.at.id, c.at.x, c.at.y),
               placed(c.beyond.id, c.beyond.x, c.beyond.y), placed(5, 1, 100)});
-    ASSERT_EQ(DistanceTable[1][5], 10001u);
+    ASSERT_EQ(universe.Distances[1][5], 10001u);
     GiveHomeworld(1, 1);
     Settings.OwnedPlanets[1] = 5;
     Settings.OwnedBases[1] = 2;
@@ -264,12 +261,11 @@ TEST_F(BaseHopBandTest, BandIncludesItsBoundsExactly) {
     Settings.BindPlanetsToBases = false;
     std::vector<uint16_t> reached;
     for (int32_t seed = 1; seed <= 40; ++seed) {
-      ResetHomePlanets();
-      ResetBasePlanets();
-      for (uint16_t k = 1; k <= 4; ++k) HomePlanets[1][k] = static_cast<uint16_t>(k + 1);
+      players = PlayerPlanets{};
+      for (uint16_t k = 1; k <= 4; ++k) players.Home[1][k] = static_cast<uint16_t>(k + 1);
       SeedRandom(seed);
-      ChooseBasePlanets();
-      reached.push_back(BasePlanets[1][1]);
+      ChooseBases();
+      reached.push_back(players.Bases[1][1]);
     }
     const auto times = [&](uint16_t id) { return std::count(reached.begin(), reached.end(), id); };
     EXPECT_GT(times(c.at.id), 0) << "the planet at the bound is eligible";
@@ -278,22 +274,21 @@ TEST_F(BaseHopBandTest, BandIncludesItsBoundsExactly) {
 }
 
 TEST_F(StarbasesTest, EmptyHomePlanetPlacesNeverReceiveABase) {
-  for (uint16_t id : {5, 6, 7}) PlanetPresent[id] = false;
+  for (uint16_t id : {5, 6, 7}) universe.Present[id] = false;
   Own(6, 3);  // only 2, 3 and 4 can be had
   Settings.BaseHopsNumber = 200;
   Settings.BaseHopsFactor = 32767;
   for (int32_t seed = 1; seed <= 10; ++seed) {
     SCOPED_TRACE(seed);
-    ResetHomePlanets();
-    ResetBasePlanets();
+    players = PlayerPlanets{};
     ClearStarbases();
     for (uint16_t id = 2; id <= 4; ++id) SetPlanetOwner(id, 0);
     SeedRandom(seed);
     RunSetUp();
     EXPECT_EQ(Bases().size(), 3u);
-    for (int k = 1; k <= 2; ++k) EXPECT_NE(BasePlanets[1][k], 0) << k;
-    EXPECT_EQ(HomePlanets[1][4], 0);
-    EXPECT_EQ(HomePlanets[1][5], 0);
+    for (int k = 1; k <= 2; ++k) EXPECT_NE(players.Bases[1][k], 0) << k;
+    EXPECT_EQ(players.Home[1][4], 0);
+    EXPECT_EQ(players.Home[1][5], 0);
   }
 }
 

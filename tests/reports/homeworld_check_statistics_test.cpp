@@ -17,8 +17,8 @@ class CheckStatisticsTest : public ReportUniverse {
     Settings.MineCheck = false;
     Settings.AllowWraparoundMap = true;
   }
-  static std::string Printed(const CheckStatistics& values) {
-    return CaptureConsole([&] { PrintHomeworldCheckStatistics(values); }).Text;
+  std::string Printed(const CheckStatistics& values) {
+    return CaptureConsole([&] { PrintHomeworldCheckStatistics(values, Settings, universe.PlanetsNumber); }).Text;
   }
 };
 
@@ -29,7 +29,7 @@ TEST_F(CheckStatisticsTest, NearFarHalvesCountedApart) {
   Settings.NearFarPlanetCheck = true;
   Settings.NearPlanetsNo = {3, 4};  // the 4 corners fail
   Settings.FarPlanetsNo = {6, 8};   // the 4 corners and the 24 other edge planets fail
-  EXPECT_EQ(HomeworldCheckStatistics(), (CheckStatistics{60, 56, 32, 60, 60, 32}));
+  EXPECT_EQ(HomeworldCheckStatistics(universe, Settings), (CheckStatistics{60, 56, 32, 60, 60, 32}));
 }
 
 // Each count ignores the other checks; all needs every check that is on.
@@ -40,12 +40,12 @@ TEST_F(CheckStatisticsTest, EveryCheckOnItsOwn) {
   Settings.FarPlanetsNo = {0, 100};
   Settings.NativeCash = {1, 65535};  // only the 4 neighbours of planet 36
   SetNatives(36, 1, 5, 100000);
-  NativeCashValue[36] = PlanetNativeCash(36);
-  ASSERT_GT(NativeCashValue[36], 0);
+  universe.NativeCashValue[36] = PlanetNativeCash(36);
+  ASSERT_GT(universe.NativeCashValue[36], 0);
   Settings.MineTritanium = {0, 0};  // planets more than 150 LY from planet 58
   Settings.MineDuranium = Settings.MineMolybdenium = {0, 0};
-  MinableT[58] = 10;
-  const CheckStatistics values = HomeworldCheckStatistics();
+  universe.MinableT[58] = 10;
+  const CheckStatistics values = HomeworldCheckStatistics(universe, Settings);
   // Cash: the neighbours of 36 (column 5, row 3) are 26, 35, 37 and 46, of
   // which only 35 lies in columns 0..4. Mine: 47, 48, 49, 57 and 59 lie
   // within 150 LY of 58 (column 7, row 5).

@@ -22,8 +22,8 @@ class PlayerSummaries : public ReportUniverse {
     SetAllDefaults();
     ClearStarbases();
     ClearShips();
-    ChosenHomeworld[1] = 12;
-    ChosenHomeworld[2] = 20;
+    universe.ChosenHomeworld[1] = 12;
+    universe.ChosenHomeworld[2] = 20;
     Own(1, {12, 45, 7, 33});
     Own(2, {20, 30});
     Own(4, {50});
@@ -33,7 +33,9 @@ class PlayerSummaries : public ReportUniverse {
   static void Own(uint32_t race, std::initializer_list<uint16_t> planets) {
     for (uint16_t planet : planets) SetPlanetOwner(planet, race);
   }
-  static std::string Report(void (*report)()) { return CaptureConsole(report).Text; }
+  std::string Report(void (*report)(const UniverseUnderConstruction&, const GeneratorSettings&)) {
+    return CaptureConsole([&] { report(universe, Settings); }).Text;
+  }
 };
 
 TEST_F(PlayerSummaries, PlanetIdsWithBasesFirstAndTheHomeworldMarked) {
@@ -47,7 +49,7 @@ TEST_F(PlayerSummaries, PlanetIdsWithBasesFirstAndTheHomeworldMarked) {
 // A homeworld without a base that is not the race's first planet still
 // leads its list; a race with bases only ends without a separator.
 TEST_F(PlayerSummaries, PlanetIdsOrderAndSeparators) {
-  ChosenHomeworld[2] = 30;
+  universe.ChosenHomeworld[2] = 30;
   SetPlanetOwner(7, 3);
   CreateStarbase(7);
   EXPECT_EQ(Report(PrintPlayerPlanetIds),

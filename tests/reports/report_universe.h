@@ -26,9 +26,9 @@ class ReportUniverse : public HandUniverse {
     for (int k = 1; k <= 60; ++k) Place(k, 1100 + 100 * ((k - 1) % 10), 1100 + 100 * ((k - 1) / 10));
     Analyse();
     for (uint16_t k = 1; k <= 60; ++k) SetPlanetTemperature(k, 50);
-    ChosenHomeworld[1] = 1;
-    ChosenHomeworld[2] = 15;
-    ChosenHomeworld[3] = 60;
+    universe.ChosenHomeworld[1] = 1;
+    universe.ChosenHomeworld[2] = 15;
+    universe.ChosenHomeworld[3] = 60;
   }
 
   static void SetNatives(uint16_t planet, uint32_t race, uint32_t government, uint32_t people) {

@@ -1,6 +1,6 @@
 // The universe statistics and the homeworld check statistics of generated
 // universes compared with plain models of their rules, which read every
-// pair of planets from DistanceTable: which planets count around a
+// pair of planets from universe.Distances: which planets count around a
 // homeworld and around an ordinary planet, the divisors, the natives,
 // climate and core averages, and each check counted on its own.
 #include <gtest/gtest.h>
@@ -39,13 +39,13 @@ class StatisticsModelTest : public HandUniverse {
     for (int k = 1; k <= layout.planets; ++k)
       Place(k, 1001 + static_cast<int>(RandomBelow(1999)), 1001 + static_cast<int>(RandomBelow(1999)));
     Analyse();
-    GeneratePlanets();
+    GeneratePlanets(universe, Settings);
     for (int race = 1; race <= kPlayerCount; ++race) {
       Settings.RaceIsPlaying[race] = race <= 6;
       Settings.OwnedPlanets[race] = race == 6 ? 0 : 3;
     }
     const uint16_t homes[] = {0, 7, 40, 41, 99, 150};
-    for (int race = 1; race <= 5; ++race) ChosenHomeworld[race] = homes[race];
+    for (int race = 1; race <= 5; ++race) universe.ChosenHomeworld[race] = homes[race];
   }
 
   // A fresh data store and default settings for the next case.
@@ -54,13 +54,14 @@ class StatisticsModelTest : public HandUniverse {
     SetUp();
   }
 
-  static bool Present(int id) { return PlanetPresent[id]; }
-  static bool Within(int a, int b, int32_t radius) {
-    return static_cast<int64_t>(DistanceTable[a][b]) <= static_cast<int64_t>(radius) * radius;
+  bool Present(int id) const { return universe.Present[id]; }
+  bool Within(int a, int b, int32_t radius) const {
+    return static_cast<int64_t>(universe.Distances[a][b]) <= static_cast<int64_t>(radius) * radius;
   }
-  static bool IsHomeworld(int id) {
+  bool IsHomeworld(int id) const {
     for (int race = 1; race <= kPlayerCount; ++race)
-      if (Settings.RaceIsPlaying[race] && Settings.OwnedPlanets[race] != 0 && ChosenHomeworld[race] == id) return true;
+      if (Settings.RaceIsPlaying[race] && Settings.OwnedPlanets[race] != 0 && universe.ChosenHomeworld[race] == id)
+        return true;
     return false;
   }
 
@@ -68,7 +69,7 @@ class StatisticsModelTest : public HandUniverse {
   // planets, around each ordinary planet over the ordinary ones (itself
   // included).
   template <typename Value>
-  static void Pair(UniverseStatistics& s, int index, int32_t radius, Value value) {
+  void Pair(UniverseStatistics& s, int index, int32_t radius, Value value) const {
     double home = 0, ordinary = 0;
     int homeworlds = 0;
     for (int h = 1; h <= kPlanetCount; ++h) {
@@ -82,12 +83,12 @@ class StatisticsModelTest : public HandUniverse {
       for (int b = 1; b <= kPlanetCount; ++b)
         if (Present(b) && !IsHomeworld(b) && Within(a, b, radius)) ordinary += value(b);
     }
-    const int ordinaryCount = Settings.PlanetsNumber - homeworlds;
+    const int ordinaryCount = universe.PlanetsNumber - homeworlds;
     s[index] = homeworlds > 0 ? home / homeworlds : 0;
     s[index + 1] = ordinaryCount > 0 ? ordinary / ordinaryCount : 0;
   }
 
-  static UniverseStatistics Model() {
+  UniverseStatistics Model() const {
     UniverseStatistics s{};
     const auto one = [](int) { return 1.0; };
     Pair(s, 0, Settings.NearSearchRadius, one);
@@ -115,28 +116,28 @@ class StatisticsModelTest : public HandUniverse {
       sum += t;
       s[41 + (t >= 86 ? 0 : t >= 65 ? 1 : t >= 40 ? 2 : t >= 15 ? 3 : 4)] += 1;
     }
-    for (int k = 12; k < 20; ++k) s[k] /= Settings.PlanetsNumber;
+    for (int k = 12; k < 20; ++k) s[k] /= universe.PlanetsNumber;
     for (int k = 0; k < 9; ++k) {
       s[21] += Settings.NativeTypeFrequencies[k];
       s[22] += Settings.NativeGovFrequencies[k];
     }
-    s[46] = sum / Settings.PlanetsNumber;
+    s[46] = sum / universe.PlanetsNumber;
     double squares = 0;
     for (int id = 1; id <= kPlanetCount; ++id)
       if (Present(id)) squares += (GetPlanetTemperature(id) - s[46]) * (GetPlanetTemperature(id) - s[46]);
-    s[47] = std::sqrt(squares / Settings.PlanetsNumber);
+    s[47] = std::sqrt(squares / universe.PlanetsNumber);
     return s;
   }
 
-  static int Neighbours(int p, int32_t radius) {
+  int Neighbours(int p, int32_t radius) const {
     int count = 0;
     for (int x = 1; x <= kPlanetCount; ++x) count += Present(x) && x != p && Within(p, x, radius) ? 1 : 0;
     return count;
   }
-  static int64_t SumAround(int p, int32_t radius, uint16_t (*value)(int)) {
+  int64_t SumAround(int p, int32_t radius, const PlanetValues& values) const {
     int64_t sum = 0;
     for (int x = 1; x <= kPlanetCount; ++x)
-      if (Present(x) && x != p && Within(p, x, radius)) sum += value(x);
+      if (Present(x) && x != p && Within(p, x, radius)) sum += values[x];
     return sum;
   }
   template <typename Pair>
@@ -144,7 +145,7 @@ class StatisticsModelTest : public HandUniverse {
     return range[0] <= value && value <= range[1];
   }
 
-  static CheckStatistics CheckModel() {
+  CheckStatistics CheckModel() const {
     CheckStatistics v{};
     const auto& s = Settings;
     for (int p = 1; p <= kPlanetCount; ++p) {
@@ -154,11 +155,10 @@ class StatisticsModelTest : public HandUniverse {
       const int x = GetStarMapX(p), y = GetStarMapY(p);
       const auto& r = s.HomeworldsRange;
       const bool border = r[0] <= x && x <= r[2] && r[1] <= y && y <= r[3];
-      const bool cash = In(SumAround(p, s.NativeCashSearchRadius, [](int q) { return NativeCashValue[q]; }),
-                           s.NativeCash);
-      const bool mine = In(SumAround(p, s.MineSearchRadius, [](int q) { return MinableT[q]; }), s.MineTritanium) &&
-                        In(SumAround(p, s.MineSearchRadius, [](int q) { return MinableD[q]; }), s.MineDuranium) &&
-                        In(SumAround(p, s.MineSearchRadius, [](int q) { return MinableM[q]; }), s.MineMolybdenium);
+      const bool cash = In(SumAround(p, s.NativeCashSearchRadius, universe.NativeCashValue), s.NativeCash);
+      const bool mine = In(SumAround(p, s.MineSearchRadius, universe.MinableT), s.MineTritanium) &&
+                        In(SumAround(p, s.MineSearchRadius, universe.MinableD), s.MineDuranium) &&
+                        In(SumAround(p, s.MineSearchRadius, universe.MinableM), s.MineMolybdenium);
       v[0] += s.AllowWraparoundMap || border;
       v[1] += !s.NearFarPlanetCheck || near;
       v[2] += !s.NearFarPlanetCheck || far;
@@ -182,7 +182,7 @@ TEST_F(StatisticsModelTest, UniverseStatisticsMatchThePlainModel) {
     Restart();
     Build(layout, 4242);
     UniverseStatistics measured;
-    CaptureConsole([&] { ComputeUniverseStatistics(measured); });
+    CaptureConsole([&] { ComputeUniverseStatistics(measured, universe, Settings, Options); });
     const UniverseStatistics expected = Model();
     EXPECT_GT(expected[20], 0) << layout.name;
     for (int k = 0; k < kUniverseStatisticsCount; ++k)
@@ -206,10 +206,11 @@ TEST_F(StatisticsModelTest, CheckStatisticsMatchThePlainModel) {
       Settings.NativeCashCheck = checks.cash;
       Settings.MineCheck = checks.mine;
       Analyse();
-      GeneratePlanets();  // the check values of the checks that are on
+      GeneratePlanets(universe, Settings);  // the check values of the checks that are on
       const CheckStatistics expected = CheckModel();
-      EXPECT_LT(expected[5], Settings.PlanetsNumber) << layout.name;
-      EXPECT_EQ(HomeworldCheckStatistics(), expected) << layout.name << " near/far " << checks.nearFar;
+      EXPECT_LT(expected[5], universe.PlanetsNumber) << layout.name;
+      EXPECT_EQ(HomeworldCheckStatistics(universe, Settings), expected)
+          << layout.name << " near/far " << checks.nearFar;
     }
   }
 }

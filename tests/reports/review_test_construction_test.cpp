@@ -1,5 +1,5 @@
 // The construction as the test mode runs it, beside a normal construction:
-// no progress lines (not even "Please wait..." once the run-wide counters
+// no progress lines (not even "Please wait..." once the universe's counters
 // pass 1), no homeworld set-up after a search and no homeworld lines (-i),
 // the set-up on the provided-homeworlds path, and no error when every
 // attempt fails. Works over a temporary game directory with stand-in global
@@ -37,7 +37,6 @@ class TestConstruction : public HandUniverse {
       std::fwrite(bytes.data(), 1, bytes.size(), out);
       std::fclose(out);
     }
-    ResetConstructionCounters();
     SeedRandom(42);
     // Three races; the checks are on, so a normal run would print -i lines.
     for (int race = 4; race <= kPlayerCount; ++race) Settings.RaceIsPlaying[race] = false;
@@ -52,11 +51,8 @@ class TestConstruction : public HandUniverse {
     std::filesystem::remove_all(directory_);
     GameDirectory = RootDirectory = ".";
   }
-  static ConstructionStyle TestStyle() {
-    ConstructionStyle style;
-    style.TestMode = true;
-    return style;
-  }
+  // One test's construction, with the options as the test sets them.
+  bool Try() { return TryConstruction(universe, Settings, Options, {}); }
   std::string directory_;
 };
 
@@ -64,17 +60,17 @@ TEST_F(TestConstruction, SearchedHomeworldsAreNeitherSetUpNorShown) {
   Options.TestMode = true;
   for (int test = 1; test <= 3; ++test) {
     bool found = false;
-    const Printed printed = CaptureConsole([&] { found = TryConstruction(TestStyle()); });
+    const Printed printed = CaptureConsole([&] { found = Try(); });
     ASSERT_FALSE(printed.Stopped) << printed.Text;
     ASSERT_TRUE(found) << test;
     EXPECT_EQ(printed.Text, "") << "test " << test;
     for (int race = 1; race <= 3; ++race) {
-      ASSERT_NE(ChosenHomeworld[race], 0) << race;
-      EXPECT_EQ(GetPlanetOwner(ChosenHomeworld[race]), 0u) << "race " << race;
+      ASSERT_NE(universe.ChosenHomeworld[race], 0) << race;
+      EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[race]), 0u) << "race " << race;
     }
   }
-  EXPECT_EQ(MapCreations, 3u);
-  EXPECT_EQ(HomeworldSearches, 3u);
+  EXPECT_EQ(universe.Counters.MapCreations, 3u);
+  EXPECT_EQ(universe.Counters.HomeworldSearches, 3u);
 }
 
 TEST_F(TestConstruction, ProvidedHomeworldsAreSetUpWithoutProgressLines) {
@@ -83,12 +79,12 @@ TEST_F(TestConstruction, ProvidedHomeworldsAreSetUpWithoutProgressLines) {
   Settings.Homeworlds = {0, 5, 50, 150, 4, 5, 6, 7, 8, 9, 10, 11};
   for (int test = 1; test <= 2; ++test) {
     bool found = false;
-    const Printed printed = CaptureConsole([&] { found = TryConstruction(TestStyle()); });
+    const Printed printed = CaptureConsole([&] { found = Try(); });
     ASSERT_FALSE(printed.Stopped) << printed.Text;
     ASSERT_TRUE(found);
     EXPECT_EQ(printed.Text, "") << "test " << test;
     for (int race = 1; race <= 3; ++race)
-      EXPECT_EQ(GetPlanetOwner(ChosenHomeworld[race]), static_cast<uint32_t>(race)) << race;
+      EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[race]), static_cast<uint32_t>(race)) << race;
   }
 }
 
@@ -98,11 +94,11 @@ TEST_F(TestConstruction, FailedAttemptsEndWithoutError) {
   Settings.MaxMapCounter = 2;
   Settings.MaxPlanetCounter = 2;
   bool found = true;
-  const Printed printed = CaptureConsole([&] { found = TryConstruction(TestStyle()); });
+  const Printed printed = CaptureConsole([&] { found = Try(); });
   EXPECT_FALSE(printed.Stopped);
   EXPECT_FALSE(found);
   EXPECT_EQ(printed.Text, "");
-  EXPECT_EQ(PlanetGenerations, 4u);
+  EXPECT_EQ(universe.Counters.PlanetGenerations, 4u);
 }
 
 }  // namespace

@@ -45,10 +45,11 @@ TEST_F(UniverseSurfaceTest, DensitiesOnExactRoundingBoundaries) {
   };
   for (const Case& c : cases) {
     Settings.WraparoundRectangle = c.rectangle;
-    Settings.PlanetsNumber = c.planets;
+    universe.PlanetsNumber = c.planets;
     for (int race = 1; race <= kPlayerCount; ++race) Settings.RaceIsPlaying[race] = race <= c.races;
     const UniverseStatistics s{};
-    const std::vector<std::string> lines = SplitLines(CaptureConsole([&] { PrintUniverseStatistics(s); }).Text);
+    const std::vector<std::string> lines =
+        SplitLines(CaptureConsole([&] { PrintUniverseStatistics(s, Settings, universe.PlanetsNumber); }).Text);
     ASSERT_GE(lines.size(), 4u);
     const std::vector<std::string> surface(lines.end() - 4, lines.end() - 1);
     EXPECT_EQ(surface, c.surface) << c.planets << " planets";

@@ -70,7 +70,8 @@ TEST(TestModeAverages, ExtendedPrecision) {
 class TestModeSummary : public ReportUniverse {
  protected:
   std::string Summary(bool fixedMap) {
-    return CaptureConsole([&] { PrintTestModeSummary(results_, fixedMap); }).Text;
+    const auto summary = [&] { PrintTestModeSummary(results_, fixedMap, Settings, Options, universe.PlanetsNumber); };
+    return CaptureConsole(summary).Text;
   }
   void SetUp() override {
     ReportUniverse::SetUp();

@@ -16,7 +16,7 @@ class UniverseStatisticsTest : public ReportUniverse {
   UniverseStatistics Measure() {
     UniverseStatistics statistics;
     statistics.fill(-1);
-    Printed printed = CaptureConsole([&] { ComputeUniverseStatistics(statistics); });
+    Printed printed = CaptureConsole([&] { ComputeUniverseStatistics(statistics, universe, Settings, Options); });
     EXPECT_FALSE(printed.Stopped) << printed.Text;
     progress_ = printed.Text;
     return statistics;
@@ -48,7 +48,7 @@ TEST_F(UniverseStatisticsTest, RadiusBeyondTheNeighbourLists) {
 // A provided homeworld that is not on the map has no neighbours and takes
 // no planet from the ordinary ones.
 TEST_F(UniverseStatisticsTest, HomeworldOffTheMap) {
-  ChosenHomeworld[3] = 100;
+  universe.ChosenHomeworld[3] = 100;
   const UniverseStatistics s = Measure();
   EXPECT_DOUBLE_EQ(s[0], 6.0 / 3);
   EXPECT_DOUBLE_EQ(s[1], (58 + 2 * 98) / 58.0);
@@ -82,8 +82,8 @@ TEST_F(UniverseStatisticsTest, NativeCashAroundHomeworldsAndOrdinaryPlanets) {
   const UniverseStatistics s = Measure();
   EXPECT_DOUBLE_EQ(s[4], (c2 + c16) / 3);
   EXPECT_DOUBLE_EQ(s[5], (3 * c2 + 4 * c16 + 5 * c45) / 57);
-  EXPECT_EQ(NativeCashValue[2], c2);
-  EXPECT_EQ(NativeCashValue[45], c45);
+  EXPECT_EQ(universe.NativeCashValue[2], c2);
+  EXPECT_EQ(universe.NativeCashValue[45], c45);
 }
 
 // Minerals within 150 LY. Planet 11 lies below homeworld 1, planet 16 (whose
@@ -107,8 +107,8 @@ TEST_F(UniverseStatisticsTest, MinableMineralsAroundHomeworldsAndOrdinaryPlanets
   EXPECT_DOUBLE_EQ(s[9], 8 * d16 / 57);
   EXPECT_DOUBLE_EQ(s[10], m59 / 3);
   EXPECT_DOUBLE_EQ(s[11], 5 * m59 / 57);
-  EXPECT_EQ(MinableT[11], t11);
-  EXPECT_EQ(MinableD[16], d16);
+  EXPECT_EQ(universe.MinableT[11], t11);
+  EXPECT_EQ(universe.MinableD[16], d16);
   // Cores and densities are averaged over all 60 planets.
   const std::vector<double> cores(s.begin() + 12, s.begin() + 20);
   EXPECT_EQ(cores, (std::vector<double>{0, 0, 1000 / 60.0, 50 / 60.0, 400 / 60.0, 10 / 60.0, 1200 / 60.0,
@@ -120,7 +120,7 @@ TEST_F(UniverseStatisticsTest, MinableMineralsAroundHomeworldsAndOrdinaryPlanets
 // minerals it had when the map was built. The statistics measure the new
 // ones, for planet 1 as for every other.
 TEST_F(UniverseStatisticsTest, MineralsChangedByTheSetUpCountFromTheFirstPlanet) {
-  ChosenHomeworld[1] = 11;
+  universe.ChosenHomeworld[1] = 11;
   SetMineral(1, CargoTritanium, 1000, 50);
   SetMineral(1, CargoMolybdenum, 100, 10);
   Measure();  // as at the end of the construction
@@ -141,7 +141,7 @@ TEST_F(UniverseStatisticsTest, MineralsChangedByTheSetUpCountFromTheFirstPlanet)
   EXPECT_DOUBLE_EQ(s[9], 3 * d1 / 57);
   EXPECT_DOUBLE_EQ(s[10], m1 / 3);
   EXPECT_DOUBLE_EQ(s[11], 3 * m1 / 57);
-  EXPECT_EQ(MinableT[1], t1);
+  EXPECT_EQ(universe.MinableT[1], t1);
   const std::vector<double> cores(s.begin() + 12, s.begin() + 20);
   EXPECT_EQ(cores, (std::vector<double>{0, 0, 3000 / 60.0, 90 / 60.0, 400 / 60.0, 20 / 60.0, 700 / 60.0, 30 / 60.0}));
 }
@@ -181,7 +181,7 @@ TEST_F(UniverseStatisticsTest, NoHomeworlds) {
   EXPECT_EQ(s[0], 0);
   EXPECT_EQ(s[2], 0);
   EXPECT_DOUBLE_EQ(s[1], (60 + 2 * 104) / 60.0);
-  Printed printed = CaptureConsole([&] { PrintUniverseStatistics(s); });
+  Printed printed = CaptureConsole([&] { PrintUniverseStatistics(s, Settings, universe.PlanetsNumber); });
   const std::vector<std::string> lines = SplitLines(printed.Text);
   ASSERT_GE(lines.size(), 9u);
   const std::vector<std::string> head(lines.begin(), lines.begin() + 9);
@@ -195,7 +195,7 @@ TEST_F(UniverseStatisticsTest, NoHomeworlds) {
 TEST_F(UniverseStatisticsTest, ReportLines) {
   Settings.PlanetDensityRanges[1] = 30;
   Settings.PlanetDensityRanges[5] = 50;
-  Settings.PlanetsNumber = 500;
+  universe.PlanetsNumber = 500;
   Settings.WraparoundRectangle = {1000, 1000, 2000, 3000};
   UniverseStatistics s{};
   s[0] = 3, s[1] = 4;      // near
@@ -210,7 +210,7 @@ TEST_F(UniverseStatisticsTest, ReportLines) {
   s[kStatClimate + 2] = 125;
   s[kStatMeanTemperature] = 49.96;
   s[kStatTemperatureDeviation] = 12.346;
-  Printed printed = CaptureConsole([&] { PrintUniverseStatistics(s); });
+  Printed printed = CaptureConsole([&] { PrintUniverseStatistics(s, Settings, universe.PlanetsNumber); });
   const std::vector<std::string> lines = SplitLines(printed.Text);
   const std::vector<std::string> expected = {
       "Displaying statistics...",
@@ -279,7 +279,7 @@ TEST_F(UniverseStatisticsTest, ReportLines) {
 TEST_F(UniverseStatisticsTest, EmptyDivisorsShowZero) {
   Settings.WraparoundRectangle = {1000, 1000, 1000, 3000};
   UniverseStatistics s{};
-  Printed printed = CaptureConsole([&] { PrintUniverseStatistics(s); });
+  Printed printed = CaptureConsole([&] { PrintUniverseStatistics(s, Settings, universe.PlanetsNumber); });
   const std::vector<std::string> lines = SplitLines(printed.Text);
   ASSERT_EQ(lines.size(), 57u);
   EXPECT_EQ(lines[21], "      Humanoid :   0.00 %    0.00 %      0.00 %");

@@ -28,7 +28,6 @@ class Construction : public HandUniverse {
         {"engspec.dat", 594},  {"truehull.dat", 440}, {"planet.nm", 10000},
     };
     for (const auto& [name, size] : files) WriteFile(name, std::string(size, ' '));
-    ResetConstructionCounters();
     SeedRandom(42);
   }
   void TearDown() override {
@@ -52,6 +51,12 @@ class Construction : public HandUniverse {
     }
     WriteFile("xyplan.dat", bytes);
   }
+  // ConstructUniverse as the run calls it, on a universe started from the
+  // settings as they are now.
+  void Construct() {
+    universe = UniverseUnderConstruction(Settings);
+    ConstructUniverse(universe, Settings, Options, {});
+  }
   static void NoPlanetChecks() {
     Settings.NearFarPlanetCheck = false;
     Settings.NativeCashCheck = false;
@@ -60,10 +65,10 @@ class Construction : public HandUniverse {
   struct Counts {
     uint32_t maps, generations, searches;
   };
-  static void ExpectCounts(Counts c) {
-    EXPECT_EQ(MapCreations, c.maps);
-    EXPECT_EQ(PlanetGenerations, c.generations);
-    EXPECT_EQ(HomeworldSearches, c.searches);
+  void ExpectCounts(Counts c) {
+    EXPECT_EQ(universe.Counters.MapCreations, c.maps);
+    EXPECT_EQ(universe.Counters.PlanetGenerations, c.generations);
+    EXPECT_EQ(universe.Counters.HomeworldSearches, c.searches);
   }
   TempDirectory temporary_;
   std::string directory_;
@@ -90,16 +95,16 @@ std::string FailureSummary(const ConstructionFailures& f) {
 TEST_F(Construction, FirstTrySuccessSetsUpEveryHomeworld) {
   NoPlanetChecks();
   Options.ShowHomeworldInfo = true;  // nothing to show without a check
-  Printed printed = CaptureConsole(ConstructUniverse);
+  Printed printed = CaptureConsole([this] { Construct(); });
   ASSERT_FALSE(printed.Stopped) << printed.Text;
   EXPECT_EQ(printed.Text, "Initializing Map...\nInitializing Planets...\nInitializing Homeworlds...\n");
   ExpectCounts({1, 1, 1});
   for (int r = 1; r <= 11; ++r) {
-    uint16_t home = ChosenHomeworld[r];
-    ASSERT_TRUE(PlanetPresent[home]) << r;
+    uint16_t home = universe.ChosenHomeworld[r];
+    ASSERT_TRUE(universe.Present[home]) << r;
     EXPECT_EQ(GetPlanetOwner(home), static_cast<uint32_t>(r));
     EXPECT_EQ(GetPlanetMines(home), 100);
-    for (int q = 1; q < r; ++q) EXPECT_GE(DistanceTable[home][ChosenHomeworld[q]], 400u * 400u);
+    for (int q = 1; q < r; ++q) EXPECT_GE(universe.Distances[home][universe.ChosenHomeworld[q]], 400u * 400u);
   }
 }
 
@@ -144,9 +149,8 @@ TEST_F(Construction, FailuresAtEachLevelEndWithTheError) {
   };
   for (const Case& c : cases) {
     Settings = GeneratorSettings{};
-    ResetConstructionCounters();
     c.configure();
-    Printed printed = CaptureConsole(ConstructUniverse);
+    Printed printed = CaptureConsole([this] { Construct(); });
     EXPECT_TRUE(printed.Stopped) << c.what;
     EXPECT_EQ(printed.Text, c.progress + FailureSummary(c.failures) + kFailure) << c.what;
     ExpectCounts(c.counts);
@@ -158,18 +162,18 @@ TEST_F(Construction, ExistingMapWithTooFewCandidatesNeverGeneratesPlanets) {
   Settings.CreateMap = false;
   Settings.MaxMapCounter = 3;
   Settings.NearPlanetsNo = {9, 9};  // a grid planet has at most 8 neighbours within 165
-  Printed printed = CaptureConsole(ConstructUniverse);
+  Printed printed = CaptureConsole([this] { Construct(); });
   EXPECT_TRUE(printed.Stopped);
   EXPECT_EQ(printed.Text, FailureSummary({3, 3, 0, 0, 0, 0}) + kFailure);
   ExpectCounts({0, 0, 0});
-  EXPECT_EQ(Settings.PlanetsNumber, 500);
+  EXPECT_EQ(universe.PlanetsNumber, 500);
 }
 
 TEST_F(Construction, OptionMAnalysesTheExistingMap) {
   WriteGridMap();
   Options.MapEnabled = false;
   NoPlanetChecks();
-  Printed printed = CaptureConsole(ConstructUniverse);
+  Printed printed = CaptureConsole([this] { Construct(); });
   ASSERT_FALSE(printed.Stopped) << printed.Text;
   EXPECT_EQ(printed.Text, "Initializing Planets...\nInitializing Homeworlds...\n");
   ExpectCounts({0, 1, 1});
@@ -181,18 +185,18 @@ TEST_F(Construction, ProvidedHomeworldsEndAfterOneGenerationWhateverTheChecks) {
   Settings.ProvideHomeworlds = true;
   Settings.NearPlanetsNo = {100, 100};
   Settings.MineTritanium = {32767, 32767};
-  Printed printed = CaptureConsole(ConstructUniverse);
+  Printed printed = CaptureConsole([this] { Construct(); });
   ASSERT_FALSE(printed.Stopped) << printed.Text;
   ExpectCounts({1, 1, 1});
   for (int r = 1; r <= 11; ++r) {
-    EXPECT_EQ(ChosenHomeworld[r], r);
+    EXPECT_EQ(universe.ChosenHomeworld[r], r);
     EXPECT_EQ(GetPlanetOwner(static_cast<uint16_t>(r)), static_cast<uint32_t>(r));
   }
 }
 
 TEST_F(Construction, UnreadableGlobalDataStopsAtOnce) {
   std::filesystem::remove(directory_ + "/race.nm");
-  Printed printed = CaptureConsole(ConstructUniverse);
+  Printed printed = CaptureConsole([this] { Construct(); });
   EXPECT_TRUE(printed.Stopped);
   EXPECT_NE(printed.Text.find("Error: Cannot read global data.\n"), std::string::npos) << printed.Text;
   ExpectCounts({1, 0, 0});
@@ -215,16 +219,15 @@ TEST_F(Construction, ProgressLinesFollowTheCounters) {
     Settings.NativeCash = {0, 0};  // so a generation often fails its check
     Settings.NativeCashSearchRadius = 200;  // most planets see a paying one
     Settings.MaxMapCounter = 1;
-    ResetConstructionCounters();
     SeedRandom(seed);
-    Printed printed = CaptureConsole(ConstructUniverse);
+    Printed printed = CaptureConsole([this] { Construct(); });
     ASSERT_FALSE(printed.Stopped) << seed << printed.Text;
-    ASSERT_EQ(HomeworldSearches, 1u);
+    ASSERT_EQ(universe.Counters.HomeworldSearches, 1u);
     std::string expected = "Initializing Map...\nInitializing Planets...\n";
-    if (PlanetGenerations >= 2) expected += "Please wait...\n";
+    if (universe.Counters.PlanetGenerations >= 2) expected += "Please wait...\n";
     expected += "Initializing Homeworlds...\n";
     EXPECT_EQ(printed.Text, expected) << seed;
-    (PlanetGenerations >= 2 ? retried : firstTry) += 1;
+    (universe.Counters.PlanetGenerations >= 2 ? retried : firstTry) += 1;
   }
   EXPECT_GT(retried, 0);
   EXPECT_GT(firstTry, 0);

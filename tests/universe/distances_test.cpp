@@ -35,17 +35,16 @@ TEST_F(PointDistanceTest, WrapAroundMeasuresAcrossTheSeamIncludingTheBorder) {
   for (const Case& c : cases) {
     Settings.AllowWraparoundMap = c.wrap;
     Settings.BorderWidth = c.border;
-    SetWrapPeriods();
-    EXPECT_EQ(PointDistanceSquared(c.x1, c.y1, c.x2, c.y2), c.expected)
+    EXPECT_EQ(PointDistanceSquared(WrapPeriodsOf(Settings), c.x1, c.y1, c.x2, c.y2), c.expected)
         << c.wrap << " " << c.border << " " << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
   }
 }
 
 TEST_F(PointDistanceTest, DistancesBeyondThirtyTwoBitsSaturate) {
-  Settings.AllowWraparoundMap = false;
-  EXPECT_EQ(PointDistanceSquared(0, 0, 65535, 65535), UINT32_MAX);
-  EXPECT_EQ(PointDistanceSquared(-2000000000, 0, 2000000000, 0), UINT32_MAX);
-  EXPECT_EQ(PointDistanceSquared(0, 0, 65535, 0), 65535u * 65535u);
+  const WrapPeriods straight{false, 0, 0};
+  EXPECT_EQ(PointDistanceSquared(straight, 0, 0, 65535, 65535), UINT32_MAX);
+  EXPECT_EQ(PointDistanceSquared(straight, -2000000000, 0, 2000000000, 0), UINT32_MAX);
+  EXPECT_EQ(PointDistanceSquared(straight, 0, 0, 65535, 0), 65535u * 65535u);
 }
 
 class PlanetDistanceTest : public GeneratorStoreTest {
@@ -64,15 +63,16 @@ TEST_F(PlanetDistanceTest, MissingPlanetsLieBeyondEverySearchRadius) {
   Place(2, 2999, 2000);
   Place(3, 3000, 2000);  // outside the store's half-open rectangle
   InitPlanets();         // planet 4 stays an empty slot
-  EXPECT_EQ(PlanetDistanceSquared(1, 2), 4u);
-  EXPECT_EQ(PlanetDistanceSquared(2, 1), 4u);
-  EXPECT_EQ(PlanetDistanceSquared(1, 1), 0u);
+  const WrapPeriods wrap = WrapPeriodsOf(Settings);
+  EXPECT_EQ(PlanetDistanceSquared(wrap, 1, 2), 4u);
+  EXPECT_EQ(PlanetDistanceSquared(wrap, 2, 1), 4u);
+  EXPECT_EQ(PlanetDistanceSquared(wrap, 1, 1), 0u);
   for (uint16_t other : {3, 4, 0, 501}) {
-    EXPECT_EQ(PlanetDistanceSquared(1, other), kAbsentPlanetDistance) << other;
-    EXPECT_EQ(PlanetDistanceSquared(other, 1), kAbsentPlanetDistance) << other;
+    EXPECT_EQ(PlanetDistanceSquared(wrap, 1, other), kAbsentPlanetDistance) << other;
+    EXPECT_EQ(PlanetDistanceSquared(wrap, other, 1), kAbsentPlanetDistance) << other;
   }
   Settings.AllowWraparoundMap = false;  // the generator's own switch decides
-  EXPECT_EQ(PlanetDistanceSquared(1, 2), 1998u * 1998u);
+  EXPECT_EQ(PlanetDistanceSquared(WrapPeriodsOf(Settings), 1, 2), 1998u * 1998u);
 }
 
 }  // namespace

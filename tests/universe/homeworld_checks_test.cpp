@@ -30,19 +30,19 @@ class BoundsUniverse : public HandUniverse {
     Settings.MineDuranium = {0, 32767};
     Settings.MineMolybdenium = {0, 32767};
   }
-  static void SetValues(int planet, uint16_t cash, uint16_t t, uint16_t d, uint16_t m) {
-    NativeCashValue[planet] = cash;
-    MinableT[planet] = t;
-    MinableD[planet] = d;
-    MinableM[planet] = m;
+  void SetValues(int planet, uint16_t cash, uint16_t t, uint16_t d, uint16_t m) {
+    universe.NativeCashValue[planet] = cash;
+    universe.MinableT[planet] = t;
+    universe.MinableD[planet] = d;
+    universe.MinableM[planet] = m;
   }
 };
 
 TEST_F(BoundsUniverse, CountsAndSumsIncludeNeighboursExactlyAtTheRadius) {
-  EXPECT_EQ(NearCount[1], 1);
-  EXPECT_EQ(FarCount[1], 2);
-  EXPECT_EQ(NativeCashSum(1), 150u);
-  MineralSums sums = MineSums(1);
+  EXPECT_EQ(universe.NearCount[1], 1);
+  EXPECT_EQ(universe.FarCount[1], 2);
+  EXPECT_EQ(NativeCashSum(universe, Settings, 1), 150u);
+  MineralSums sums = MineSums(universe, Settings, 1);
   EXPECT_EQ(sums.T, 15u);
   EXPECT_EQ(sums.D, 20u);
   EXPECT_EQ(sums.M, 3u);
@@ -106,26 +106,26 @@ TEST_F(BoundsUniverse, EveryBoundIsInclusive) {
     Settings = wide;
     c.narrow(Settings);
     RunChecks(0);
-    EXPECT_EQ(HomeworldCandidate[1], c.passes) << c.what;
+    EXPECT_EQ(universe.HomeworldCandidate[1], c.passes) << c.what;
   }
 }
 
 TEST_F(BoundsUniverse, ChecksCountPresentCandidatesOnly) {
   Settings.NearPlanetsNo = {1, 1};  // planets 1 and 2 see each other only
-  SetAllMapCandidates();
-  EXPECT_EQ(CheckMapCandidates(), 2);
-  EXPECT_TRUE(MapCandidate[100]);  // not present: flag left, but never counted
-  EXPECT_EQ(CheckPlanetCandidates(0), 2);
+  SetAllMapCandidates(universe);
+  EXPECT_EQ(CheckMapCandidates(universe, Settings), 2);
+  EXPECT_TRUE(universe.MapCandidate[100]);  // not present: flag left, but never counted
+  EXPECT_EQ(CheckPlanetCandidates(universe, Settings, 0), 2);
 }
 
 TEST_F(BoundsUniverse, PlanetOffTheCurrentMapIsNeverACandidate) {
   // Flags left by an earlier map for planets that are no longer present.
-  HomeworldCandidate.fill(true);
+  universe.HomeworldCandidate.fill(true);
   RunChecks(0);
-  EXPECT_TRUE(HomeworldCandidate[1]);
-  EXPECT_FALSE(HomeworldCandidate[5]);
-  EXPECT_FALSE(HomeworldCandidate[0]);
-  EXPECT_FALSE(HomeworldCandidate[500]);
+  EXPECT_TRUE(universe.HomeworldCandidate[1]);
+  EXPECT_FALSE(universe.HomeworldCandidate[5]);
+  EXPECT_FALSE(universe.HomeworldCandidate[0]);
+  EXPECT_FALSE(universe.HomeworldCandidate[500]);
 }
 
 TEST_F(BoundsUniverse, PlanetTheTableDoesNotHoldIsNoCandidate) {
@@ -134,44 +134,44 @@ TEST_F(BoundsUniverse, PlanetTheTableDoesNotHoldIsNoCandidate) {
   Settings.WraparoundRectangle = {0, 0, 3000, 3000};
   Settings.NearFarPlanetCheck = false;
   Analyse();
-  ASSERT_EQ(Settings.PlanetsNumber, 500);
-  SetAllMapCandidates();
-  EXPECT_EQ(CheckMapCandidates(), 4);
-  EXPECT_FALSE(MapCandidate[5]);
+  ASSERT_EQ(universe.PlanetsNumber, 500);
+  SetAllMapCandidates(universe);
+  EXPECT_EQ(CheckMapCandidates(universe, Settings), 4);
+  EXPECT_FALSE(universe.MapCandidate[5]);
 }
 
 TEST_F(BoundsUniverse, ZeroCashRangeRejectsEveryPayingNeighbour) {
   Settings.NativeCash = {0, 0};
   RunChecks(0);
-  EXPECT_FALSE(HomeworldCandidate[1]);  // planets 2 and 3 pay
-  EXPECT_TRUE(HomeworldCandidate[4]);   // nobody within reach
+  EXPECT_FALSE(universe.HomeworldCandidate[1]);  // planets 2 and 3 pay
+  EXPECT_TRUE(universe.HomeworldCandidate[4]);   // nobody within reach
 }
 
 TEST_F(BoundsUniverse, HomeworldInfoShowsTheSumsOfTheChecksSwitchedOn) {
   for (int r = 3; r <= 11; ++r) Settings.RaceIsPlaying[r] = false;
   Settings.OwnedPlanets[2] = 0;
-  ChosenHomeworld[1] = 1;
-  Printed printed = CaptureConsole(PrintHomeworldInfo);
+  universe.ChosenHomeworld[1] = 1;
+  Printed printed = CaptureConsole([this] { PrintHomeworldInfo(universe, Settings); });
   // Race names were never read: the adjective is empty.
   EXPECT_EQ(printed.Text,
             "              Planets near  1, far  2 Cash :    150 Mine T:  15 D:  20 M:   3\n"
             "              No Homeword\n");
   Settings.NearFarPlanetCheck = false;
   Settings.MineCheck = false;
-  printed = CaptureConsole(PrintHomeworldInfo);
+  printed = CaptureConsole([this] { PrintHomeworldInfo(universe, Settings); });
   EXPECT_EQ(printed.Text, "              Cash :    150 \n              No Homeword\n");
 }
 
 TEST(HomeworldsNeeded, CountsPlayingRacesThatOwnPlanets) {
-  Settings = GeneratorSettings{};
-  EXPECT_EQ(CountHomeworldsNeeded(), 11);
-  Settings.RaceIsPlaying[3] = false;
-  Settings.OwnedPlanets[5] = 0;
-  Settings.OwnedPlanets[3] = 4;
-  EXPECT_EQ(CountHomeworldsNeeded(), 9);
-  EXPECT_FALSE(RaceNeedsHomeworld(3));
-  EXPECT_FALSE(RaceNeedsHomeworld(5));
-  EXPECT_TRUE(RaceNeedsHomeworld(11));
+  GeneratorSettings settings;
+  EXPECT_EQ(CountHomeworldsNeeded(settings), 11);
+  settings.RaceIsPlaying[3] = false;
+  settings.OwnedPlanets[5] = 0;
+  settings.OwnedPlanets[3] = 4;
+  EXPECT_EQ(CountHomeworldsNeeded(settings), 9);
+  EXPECT_FALSE(RaceNeedsHomeworld(settings, 3));
+  EXPECT_FALSE(RaceNeedsHomeworld(settings, 5));
+  EXPECT_TRUE(RaceNeedsHomeworld(settings, 11));
 }
 
 }  // namespace

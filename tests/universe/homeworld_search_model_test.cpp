@@ -11,7 +11,7 @@
 #include "support/fixture_numbers.h"
 #include "universe/homeworld_checks.h"
 #include "universe/homeworld_search.h"
-#include "universe/map_analysis.h"
+#include "universe/universe_under_construction.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using Homeworlds = std::array<uint16_t, 12>;
 // homeworld and (R 0) not one of them; every refused draw counts; 5000
 // refusals clear all and restart unless the count exceeds MaxHWCounter; the
 // count is tested after every race.
-bool ModelSearch(Homeworlds& chosen) {
+bool ModelSearch(const UniverseUnderConstruction& universe, Homeworlds& chosen) {
   const int64_t limit = Settings.MaxHWCounter;
   const uint32_t r2 = static_cast<uint32_t>(Settings.HomeworldsRadius) * Settings.HomeworldsRadius;
   int64_t refused = 0;
@@ -34,10 +34,10 @@ bool ModelSearch(Homeworlds& chosen) {
         bool accepted = false;
         for (int draw = 0; draw < 5000 && !accepted; ++draw) {
           const int p = RandomBelow(500) + 1;
-          bool ok = HomeworldCandidate[p];
+          bool ok = universe.HomeworldCandidate[p];
           for (int e = 1; e < race && ok; ++e) {
             if (chosen[e] == 0) continue;
-            if (chosen[e] == p || DistanceTable[p][chosen[e]] < r2) ok = false;
+            if (chosen[e] == p || universe.Distances[p][chosen[e]] < r2) ok = false;
           }
           if (ok) {
             chosen[race] = static_cast<uint16_t>(p);
@@ -65,6 +65,7 @@ TEST(HomeworldSearchModel, SameDrawsHomeworldsAndResultAsThePlainRules) {
   const int32_t limits[] = {0, 30, 4999, 5000, 12000};
   const int candidateCounts[] = {1, 2, 4, 9, 25};
   int found = 0, failed = 0;
+  UniverseUnderConstruction universe;
   for (int round = 0; round < 160; ++round) {
     Settings = GeneratorSettings{};
     Settings.HomeworldsRadius = radii[numbers.Below(5)];
@@ -75,7 +76,7 @@ TEST(HomeworldSearchModel, SameDrawsHomeworldsAndResultAsThePlainRules) {
     }
     // Candidates on a grid of 30 light years inside a 300 x 300 square, so
     // that the radius often blocks and often falls exactly on a distance.
-    HomeworldCandidate.fill(false);
+    universe.HomeworldCandidate.fill(false);
     std::array<uint16_t, 25> ids{};
     std::array<int32_t, 25> xs{}, ys{};
     const int count = candidateCounts[numbers.Below(5)];
@@ -83,14 +84,14 @@ TEST(HomeworldSearchModel, SameDrawsHomeworldsAndResultAsThePlainRules) {
       ids[k] = static_cast<uint16_t>(1 + numbers.Below(500));
       xs[k] = static_cast<int32_t>(30 * numbers.Below(10));
       ys[k] = static_cast<int32_t>(30 * numbers.Below(10));
-      HomeworldCandidate[ids[k]] = true;
+      universe.HomeworldCandidate[ids[k]] = true;
     }
     for (int a = 0; a < count; ++a) {
       for (int b = 0; b < count; ++b) {
         const int32_t dx = xs[a] - xs[b], dy = ys[a] - ys[b];
-        DistanceTable[ids[a]][ids[b]] = static_cast<uint32_t>(dx * dx + dy * dy);
+        universe.Distances[ids[a]][ids[b]] = static_cast<uint32_t>(dx * dx + dy * dy);
       }
-      DistanceTable[ids[a]][ids[a]] = 0;
+      universe.Distances[ids[a]][ids[a]] = 0;
     }
     const int32_t seed = static_cast<int32_t>(1 + numbers.Below(30000));
     SCOPED_TRACE(testing::Message() << "round " << round << ", seed " << seed << ", radius "
@@ -99,15 +100,16 @@ TEST(HomeworldSearchModel, SameDrawsHomeworldsAndResultAsThePlainRules) {
 
     SeedRandom(seed);
     Homeworlds expected{};
-    const bool expectedResult = ModelSearch(expected);
+    const bool expectedResult = ModelSearch(universe, expected);
     const int32_t expectedNext = RandomBelow(1000000);
 
     SeedRandom(seed);
-    ChosenHomeworld.fill(7);
-    const bool result = SearchHomeworlds();
+    universe.ChosenHomeworld.fill(7);
+    const bool result = SearchHomeworlds(universe, Settings);
     ASSERT_EQ(result, expectedResult);
     EXPECT_EQ(RandomBelow(1000000), expectedNext) << "number of draws";
-    for (int race = 1; race <= 11; ++race) EXPECT_EQ(ChosenHomeworld[race], expected[race]) << "race " << race;
+    for (int race = 1; race <= 11; ++race)
+      EXPECT_EQ(universe.ChosenHomeworld[race], expected[race]) << "race " << race;
     ++(result ? found : failed);
   }
   // The rounds must cover both outcomes, or the comparison proves little.

@@ -6,7 +6,7 @@
 #include "settings/generator_settings.h"
 #include "universe/homeworld_checks.h"
 #include "universe/homeworld_search.h"
-#include "universe/map_analysis.h"
+#include "universe/universe_under_construction.h"
 
 namespace {
 
@@ -23,18 +23,19 @@ class Search : public testing::Test {
  protected:
   void SetUp() override {
     Settings = GeneratorSettings{};
-    HomeworldCandidate.fill(false);
-    ChosenHomeworld.fill(0);
     SeedRandom(kSeed);
   }
   // Only races 1..count play.
   static void PlayRaces(int count) {
     for (int r = 1; r <= 11; ++r) Settings.RaceIsPlaying[r] = r <= count;
   }
-  static void SetDistance(int a, int b, uint32_t squared) {
-    DistanceTable[a][b] = squared;
-    DistanceTable[b][a] = squared;
+  void SetDistance(int a, int b, uint32_t squared) {
+    universe.Distances[a][b] = squared;
+    universe.Distances[b][a] = squared;
   }
+  bool RunSearch() { return SearchHomeworlds(universe, Settings); }
+
+  UniverseUnderConstruction universe;
 };
 
 TEST_F(Search, MaxHWCounterZeroNeedsEveryFirstDrawAccepted) {
@@ -48,13 +49,13 @@ TEST_F(Search, MaxHWCounterZeroNeedsEveryFirstDrawAccepted) {
                  Case{"last race refused once", 10, false}}) {
     Settings.MaxHWCounter = 0;
     Settings.HomeworldsRadius = 0;
-    HomeworldCandidate.fill(true);
-    HomeworldCandidate[0] = false;
-    if (c.refusedDraw >= 0) HomeworldCandidate[first[c.refusedDraw]] = false;
+    universe.HomeworldCandidate.fill(true);
+    universe.HomeworldCandidate[0] = false;
+    if (c.refusedDraw >= 0) universe.HomeworldCandidate[first[c.refusedDraw]] = false;
     SeedRandom(kSeed);
-    ASSERT_EQ(SearchHomeworlds(), c.found) << c.what;
+    ASSERT_EQ(RunSearch(), c.found) << c.what;
     if (c.found) {
-      for (int r = 1; r <= 11; ++r) EXPECT_EQ(ChosenHomeworld[r], first[r - 1]) << r;
+      for (int r = 1; r <= 11; ++r) EXPECT_EQ(universe.ChosenHomeworld[r], first[r - 1]) << r;
     }
   }
 }
@@ -62,41 +63,41 @@ TEST_F(Search, MaxHWCounterZeroNeedsEveryFirstDrawAccepted) {
 TEST_F(Search, HomeworldsExactlyTheRadiusApartAreAllowed) {
   PlayRaces(2);
   Settings.HomeworldsRadius = 400;
-  HomeworldCandidate[10] = HomeworldCandidate[20] = true;
+  universe.HomeworldCandidate[10] = universe.HomeworldCandidate[20] = true;
   SetDistance(10, 10, 0);
   SetDistance(20, 20, 0);
   SetDistance(10, 20, 400 * 400);
-  ASSERT_TRUE(SearchHomeworlds());
-  EXPECT_EQ(ChosenHomeworld[1] + ChosenHomeworld[2], 30);
+  ASSERT_TRUE(RunSearch());
+  EXPECT_EQ(universe.ChosenHomeworld[1] + universe.ChosenHomeworld[2], 30);
 
   SetDistance(10, 20, 400 * 400 - 1);
-  EXPECT_FALSE(SearchHomeworlds());
+  EXPECT_FALSE(RunSearch());
 }
 
 TEST_F(Search, RadiusZeroNeverGivesOnePlanetToTwoRaces) {
   PlayRaces(2);
   Settings.HomeworldsRadius = 0;
-  HomeworldCandidate[33] = true;
+  universe.HomeworldCandidate[33] = true;
   SetDistance(33, 33, 0);
-  EXPECT_FALSE(SearchHomeworlds());
+  EXPECT_FALSE(RunSearch());
 
-  HomeworldCandidate[44] = true;
+  universe.HomeworldCandidate[44] = true;
   SetDistance(44, 44, 0);
   SetDistance(33, 44, 1);
-  ASSERT_TRUE(SearchHomeworlds());
-  EXPECT_NE(ChosenHomeworld[1], ChosenHomeworld[2]);
+  ASSERT_TRUE(RunSearch());
+  EXPECT_NE(universe.ChosenHomeworld[1], universe.ChosenHomeworld[2]);
 }
 
 TEST_F(Search, RaceWithoutOwnedPlanetsGetsNoneAndConstrainsNobody) {
   PlayRaces(3);
   Settings.OwnedPlanets[1] = 0;
   Settings.RaceIsPlaying[2] = false;
-  HomeworldCandidate[7] = true;
+  universe.HomeworldCandidate[7] = true;
   SetDistance(7, 7, 0);
-  ASSERT_TRUE(SearchHomeworlds());
-  EXPECT_EQ(ChosenHomeworld[1], 0);
-  EXPECT_EQ(ChosenHomeworld[2], 0);
-  EXPECT_EQ(ChosenHomeworld[3], 7);
+  ASSERT_TRUE(RunSearch());
+  EXPECT_EQ(universe.ChosenHomeworld[1], 0);
+  EXPECT_EQ(universe.ChosenHomeworld[2], 0);
+  EXPECT_EQ(universe.ChosenHomeworld[3], 7);
 }
 
 TEST_F(Search, FailsOnceTheRefusalsExceedMaxHWCounter) {
@@ -109,9 +110,9 @@ TEST_F(Search, FailsOnceTheRefusalsExceedMaxHWCounter) {
   for (Case c : {Case{0, 5000}, Case{4999, 5000}, Case{5000, 10000}, Case{9999, 10000}, Case{10000, 15000}}) {
     Settings.MaxHWCounter = c.limit;
     SeedRandom(kSeed);
-    EXPECT_FALSE(SearchHomeworlds()) << c.limit;
+    EXPECT_FALSE(RunSearch()) << c.limit;
     EXPECT_EQ(RandomBelow(500) + 1, sequence[c.draws]) << c.limit;
-    for (int r = 1; r <= 11; ++r) EXPECT_EQ(ChosenHomeworld[r], 0);
+    for (int r = 1; r <= 11; ++r) EXPECT_EQ(universe.ChosenHomeworld[r], 0);
   }
 }
 

@@ -14,7 +14,7 @@ class Setup : public HandUniverse {
     HandUniverse::SetUp();
     for (int p = 1; p <= 20; ++p) Place(p, 1000 + 50 * p, 2000);
     Analyse();
-    for (int r = 1; r <= 11; ++r) ChosenHomeworld[r] = static_cast<uint16_t>(r + 5);
+    for (int r = 1; r <= 11; ++r) universe.ChosenHomeworld[r] = static_cast<uint16_t>(r + 5);
   }
   // What a planet generation leaves behind.
   static void GiveNatives(uint16_t planet) {
@@ -50,14 +50,14 @@ TEST_F(Setup, HomeworldGetsEveryValueOfItsRace) {
   s.HomeworldColonistTax[2] = 61;
   s.HomeworldColonistHappy[2] = -62;
   s.DefaultNativesHappy = 71;
-  const uint16_t planet = ChosenHomeworld[2];
+  const uint16_t planet = universe.ChosenHomeworld[2];
   GiveNatives(planet);
   SeedRandom(99);
   RandomBelow(1000);  // race 1's code
   char expectedCode[8];
   std::snprintf(expectedCode, sizeof expectedCode, "%03d", RandomBelow(1000));
   SeedRandom(99);
-  SetupHomeworldPlanets();
+  SetupHomeworldPlanets(universe, Settings);
 
   EXPECT_EQ(GetPlanetOwner(planet), 2u);
   EXPECT_STREQ(GetPlanetFriendlyCode(planet), expectedCode);
@@ -83,10 +83,10 @@ TEST_F(Setup, HomeworldGetsEveryValueOfItsRace) {
 TEST_F(Setup, OnlyRacesThatNeedAHomeworldAreSetUp) {
   Settings.RaceIsPlaying[3] = false;
   Settings.OwnedPlanets[4] = 0;
-  SetupHomeworldPlanets();
-  EXPECT_EQ(GetPlanetOwner(ChosenHomeworld[3]), 0u);
-  EXPECT_EQ(GetPlanetOwner(ChosenHomeworld[4]), 0u);
-  EXPECT_EQ(GetPlanetOwner(ChosenHomeworld[5]), 5u);
+  SetupHomeworldPlanets(universe, Settings);
+  EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[3]), 0u);
+  EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[4]), 0u);
+  EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[5]), 5u);
 }
 
 TEST_F(Setup, DesertHomeworldOnlyForPlayerRaceSevenWithCrystalsPreferDeserts) {
@@ -98,8 +98,8 @@ TEST_F(Setup, DesertHomeworldOnlyForPlayerRaceSevenWithCrystalsPreferDeserts) {
   for (Case c : {Case{7, true, 100}, Case{7, false, 50}, Case{6, true, 50}}) {
     Settings.PlayerRace[1] = c.playerRace;
     Settings.CrystalsPreferDeserts = c.crystals;
-    SetupHomeworldPlanets();
-    EXPECT_EQ(GetPlanetTemperature(ChosenHomeworld[1]), c.temperature) << c.playerRace << c.crystals;
+    SetupHomeworldPlanets(universe, Settings);
+    EXPECT_EQ(GetPlanetTemperature(universe.ChosenHomeworld[1]), c.temperature) << c.playerRace << c.crystals;
   }
 }
 
@@ -124,7 +124,7 @@ TEST_F(Setup, ValuesThePlanetTableCannotHoldAreRefused) {
   for (const Case& c : cases) {
     Settings = start;
     c.change(Settings);
-    Printed printed = CaptureConsole(CheckHomeworldValues);
+    Printed printed = CaptureConsole([] { CheckHomeworldValues(Settings); });
     EXPECT_EQ(printed.Text, c.message);
     EXPECT_EQ(printed.Stopped, *c.message != '\0');
   }

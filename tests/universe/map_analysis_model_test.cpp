@@ -34,14 +34,14 @@ const Geometry kGeometries[] = {
     {false, 0, {30000, 0, 40000, 2000}},  // coordinates beyond 16 bits: the table pair by pair
 };
 
-void SetGeometry(const Geometry& g) {
+// The settings of the geometry, and the wrap periods the run derives from
+// them.
+WrapPeriods SetGeometry(const Geometry& g) {
   Settings = GeneratorSettings{};
   Settings.AllowWraparoundMap = g.wrap;
   Settings.BorderWidth = g.border;
   Settings.WraparoundRectangle = g.rectangle;
-  const auto& r = Settings.WraparoundRectangle;
-  WrapWidth = r[2] - r[0] + Settings.BorderWidth;
-  WrapHeight = r[3] - r[1] + Settings.BorderWidth;
+  return WrapPeriodsOf(Settings);
 }
 
 int32_t Between(int32_t low, int32_t high) { return low + RandomBelow(high - low + 1); }
@@ -61,7 +61,7 @@ using DistanceRowModel = HandUniverse;
 TEST_F(DistanceRowModel, RowsGivePointDistanceSquaredOfEveryPlanet) {
   SeedRandom(4711);
   for (const Geometry& g : kGeometries) {
-    SetGeometry(g);
+    const WrapPeriods wrap = SetGeometry(g);
     const auto& r = Settings.WraparoundRectangle;
     if (r[2] > INT16_MAX) continue;  // dense rows hold 16-bit coordinates only
     for (int32_t count : {1, 7, 8, 9, 333, 500}) {
@@ -73,10 +73,11 @@ TEST_F(DistanceRowModel, RowsGivePointDistanceSquaredOfEveryPlanet) {
                        static_cast<uint16_t>(DrawCoordinate(r[1], r[3])));
       for (int32_t from : {0, count / 2, count - 1}) {
         alignas(16) uint32_t fast[kDenseCapacity], plain[kDenseCapacity];
-        SquaredDistanceRow(planets, from, fast);
-        SquaredDistanceRowPlain(planets, from, plain);
+        SquaredDistanceRow(wrap, planets, from, fast);
+        SquaredDistanceRowPlain(wrap, planets, from, plain);
         for (int32_t k = 0; k < count; ++k) {
-          const uint32_t expected = PointDistanceSquared(planets.X[from], planets.Y[from], planets.X[k], planets.Y[k]);
+          const uint32_t expected =
+              PointDistanceSquared(wrap, planets.X[from], planets.Y[from], planets.X[k], planets.Y[k]);
           ASSERT_EQ(fast[k], expected) << from << " " << k;
           ASSERT_EQ(plain[k], expected) << from << " " << k;
         }
@@ -93,7 +94,7 @@ class MapAnalysisModel : public HandUniverse {
   // present, else about one in five lies off it. Planets on the rectangle's
   // far edges are present for the map analysis but outside the store's
   // half-open wrap-around rectangle, so they fail PlanetExists.
-  static void PlaceRandomMap(bool full) {
+  void PlaceRandomMap(bool full) {
     const auto& r = Settings.WraparoundRectangle;
     for (int p = 1; p <= kPlanetCount; ++p) {
       if (!full && RandomBelow(5) == 0) {
@@ -108,7 +109,7 @@ class MapAnalysisModel : public HandUniverse {
                                            static_cast<uint16_t>(std::min<int32_t>(r[3], INT16_MAX))};
     LoadWrapGeometry();
     InitPlanets();
-    MarkPresentPlanets();
+    MarkPresentPlanets(universe, Settings);
   }
 };
 
@@ -117,18 +118,18 @@ TEST_F(MapAnalysisModel, TableHoldsPlanetDistanceSquaredOfEveryPresentPair) {
   for (const Geometry& g : kGeometries) {
     for (bool full : {true, false}) {
       SCOPED_TRACE(testing::Message() << "wrap " << g.wrap << " border " << g.border << " full " << full);
-      SetGeometry(g);
+      universe.Wrap = SetGeometry(g);
       PlaceRandomMap(full);
-      for (auto& row : DistanceTable) row.fill(kUntouched);
-      FillDistanceTable();
+      for (int i = 0; i <= kPlanetCount; ++i) universe.Distances[i].fill(kUntouched);
+      FillDistanceTable(universe);
       int missing = 0;
       for (int i = 1; i <= kPlanetCount; ++i) {
-        missing += PlanetPresent[i] && !PlanetExists(static_cast<uint16_t>(i));
+        missing += universe.Present[i] && !PlanetExists(static_cast<uint16_t>(i));
         for (int j = 1; j <= kPlanetCount; ++j) {
           uint32_t expected = kUntouched;
-          if (PlanetPresent[i] && PlanetPresent[j])
-            expected = i == j ? 0 : PlanetDistanceSquared(static_cast<uint16_t>(i), static_cast<uint16_t>(j));
-          ASSERT_EQ(DistanceTable[i][j], expected) << i << " " << j;
+          if (universe.Present[i] && universe.Present[j])
+            expected = i == j ? 0 : PlanetDistanceSquared(universe.Wrap, static_cast<uint16_t>(i), j);
+          ASSERT_EQ(universe.Distances[i][j], expected) << i << " " << j;
         }
       }
       if (g.rectangle[2] == 3000) {
@@ -140,11 +141,12 @@ TEST_F(MapAnalysisModel, TableHoldsPlanetDistanceSquaredOfEveryPresentPair) {
 
 // The plain list: every other present planet within reach, by distance,
 // then by id.
-std::vector<std::pair<uint32_t, uint16_t>> PlainList(int p, uint32_t reach) {
+std::vector<std::pair<uint32_t, uint16_t>> PlainList(const UniverseUnderConstruction& universe, int p,
+                                                     uint32_t reach) {
   std::vector<std::pair<uint32_t, uint16_t>> list;
   for (int j = 1; j <= kPlanetCount; ++j)
-    if (j != p && PlanetPresent[j] && DistanceTable[p][j] <= reach)
-      list.push_back({DistanceTable[p][j], static_cast<uint16_t>(j)});
+    if (j != p && universe.Present[j] && universe.Distances[p][j] <= reach)
+      list.push_back({universe.Distances[p][j], static_cast<uint16_t>(j)});
   std::sort(list.begin(), list.end());
   return list;
 }
@@ -153,18 +155,18 @@ TEST_F(MapAnalysisModel, NeighbourListsAreEachRowWithinReachInDistanceOrder) {
   SeedRandom(2718);
   for (const Geometry& g : {kGeometries[0], kGeometries[2]}) {
     for (bool full : {true, false}) {
-      SetGeometry(g);
+      universe.Wrap = SetGeometry(g);
       PlaceRandomMap(full);
-      FillDistanceTable();
+      FillDistanceTable(universe);
       // Short lists, lists around the length where the sort changes, and
       // lists of every planet.
       for (uint32_t reach : {0u, 84u * 84u, 165u * 165u, 400u * 400u, 3000u * 3000u}) {
         SCOPED_TRACE(testing::Message() << "wrap " << g.wrap << " full " << full << " reach " << reach);
-        BuildNeighbourLists(reach);
+        universe.Neighbours.Build(universe.Present, universe.Distances, reach, Settings);
         for (int p = 1; p <= kPlanetCount; ++p) {
           const std::vector<std::pair<uint32_t, uint16_t>> plain =
-              PlanetPresent[p] ? PlainList(p, reach) : std::vector<std::pair<uint32_t, uint16_t>>{};
-          const auto list = NeighboursWithin(p, reach);
+              universe.Present[p] ? PlainList(universe, p, reach) : std::vector<std::pair<uint32_t, uint16_t>>{};
+          const auto list = universe.Neighbours.Within(p, reach);
           ASSERT_EQ(list.size(), plain.size()) << p;
           for (std::size_t k = 0; k < plain.size(); ++k) {
             ASSERT_EQ(list[k].Id, plain[k].second) << p << " " << k;

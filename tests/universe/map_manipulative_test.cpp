@@ -6,7 +6,18 @@
 
 namespace {
 
-using MapManipulative = HandUniverse;
+class MapManipulative : public HandUniverse {
+ protected:
+  // Each path on a universe started from the settings as they are now.
+  void Choose() {
+    universe = UniverseUnderConstruction(Settings);
+    ChooseManipulativeHomeworlds(universe, Settings);
+  }
+  void Run() {
+    universe = UniverseUnderConstruction(Settings);
+    RunMapManipulativeAlgorithm(universe, Settings);
+  }
+};
 
 TEST_F(MapManipulative, DrawsAFreePresentPlanetForRacesWithoutAnId) {
   Settings.PlanetsNumber = 500;  // every planet present, no draw
@@ -21,14 +32,14 @@ TEST_F(MapManipulative, DrawsAFreePresentPlanetForRacesWithoutAnId) {
     if (!provided) expected = p;
   }
   SeedRandom(8);
-  Printed printed = CaptureConsole(ChooseManipulativeHomeworlds);
+  Printed printed = CaptureConsole([this] { Choose(); });
   EXPECT_EQ(printed.Text, "MapManipulativeAlgorithm\n");
   const std::vector<int> ids = {0, 1, 2, expected, 4, 0, 6, 7, 8, 9, 10, 11};
-  for (int r = 1; r <= 11; ++r) EXPECT_EQ(ChosenHomeworld[r], ids[r]) << r;
+  for (int r = 1; r <= 11; ++r) EXPECT_EQ(universe.ChosenHomeworld[r], ids[r]) << r;
 }
 
 TEST_F(MapManipulative, EndsTheRunWithoutWritingAGame) {
-  Printed printed = CaptureConsole(RunMapManipulativeAlgorithm);
+  Printed printed = CaptureConsole([this] { Run(); });
   EXPECT_TRUE(printed.Stopped);
   EXPECT_EQ(printed.Text,
             "MapManipulativeAlgorithm\n"
@@ -43,7 +54,7 @@ TEST_F(MapManipulative, StopsWhenNoPresentPlanetIsFree) {
   Settings.PlanetsNumber = 1;
   Settings.Homeworlds[1] = 0;
   Settings.Homeworlds[2] = 250;
-  Printed printed = CaptureConsole(ChooseManipulativeHomeworlds);
+  Printed printed = CaptureConsole([this] { Choose(); });
   EXPECT_TRUE(printed.Stopped);
   EXPECT_EQ(printed.Text,
             "MapManipulativeAlgorithm\n"

@@ -22,20 +22,20 @@ bool Within(uint32_t value, const SettingsPair& bounds) {
 
 uint32_t Squared(int32_t radius) { return static_cast<uint32_t>(radius) * static_cast<uint32_t>(radius); }
 
-void SumOverAllPairs(PlainResults& r) {
+void SumOverAllPairs(const UniverseUnderConstruction& universe, PlainResults& r) {
   const GeneratorSettings& s = Settings;
   for (int p = 1; p <= 500; ++p) {
-    if (!PlanetPresent[p]) continue;
+    if (!universe.Present[p]) continue;
     for (int j = 1; j <= 500; ++j) {
-      if (j == p || !PlanetPresent[j]) continue;
-      uint32_t d = PlanetDistanceSquared(p, j);
+      if (j == p || !universe.Present[j]) continue;
+      uint32_t d = PlanetDistanceSquared(universe.Wrap, p, j);
       if (d <= Squared(s.NearSearchRadius)) ++r.Near[p];
       if (d <= Squared(s.FarSearchRadius)) ++r.Far[p];
-      if (d <= Squared(s.NativeCashSearchRadius)) r.Cash[p] += NativeCashValue[j];
+      if (d <= Squared(s.NativeCashSearchRadius)) r.Cash[p] += universe.NativeCashValue[j];
       if (d <= Squared(s.MineSearchRadius)) {
-        r.T[p] += MinableT[j];
-        r.D[p] += MinableD[j];
-        r.M[p] += MinableM[j];
+        r.T[p] += universe.MinableT[j];
+        r.D[p] += universe.MinableD[j];
+        r.M[p] += universe.MinableM[j];
       }
     }
   }
@@ -47,10 +47,10 @@ bool InsideRange(int p) {
   return h[0] <= x && x <= h[2] && h[1] <= y && y <= h[3];
 }
 
-void ApplyPlainChecks(PlainResults& r) {
+void ApplyPlainChecks(const UniverseUnderConstruction& universe, PlainResults& r) {
   const GeneratorSettings& s = Settings;
   for (int p = 1; p <= 500; ++p) {
-    if (!PlanetPresent[p]) continue;
+    if (!universe.Present[p]) continue;
     bool map = (s.AllowWraparoundMap || InsideRange(p)) &&
                (!s.NearFarPlanetCheck || (Within(r.Near[p], s.NearPlanetsNo) && Within(r.Far[p], s.FarPlanetsNo)));
     bool cash = map && (!s.NativeCashCheck || Within(r.Cash[p], s.NativeCash));
@@ -82,12 +82,12 @@ void PlaceRandomPlanets() {
   }
 }
 
-void DrawCheckValues() {
+void DrawCheckValues(UniverseUnderConstruction& universe) {
   for (int p = 1; p <= 500; ++p) {
-    NativeCashValue[p] = RandomBelow(10) < 6 ? static_cast<uint16_t>(RandomBelow(1500)) : 0;
-    MinableT[p] = static_cast<uint16_t>(RandomBelow(300));
-    MinableD[p] = static_cast<uint16_t>(RandomBelow(300));
-    MinableM[p] = static_cast<uint16_t>(RandomBelow(300));
+    universe.NativeCashValue[p] = RandomBelow(10) < 6 ? static_cast<uint16_t>(RandomBelow(1500)) : 0;
+    universe.MinableT[p] = static_cast<uint16_t>(RandomBelow(300));
+    universe.MinableD[p] = static_cast<uint16_t>(RandomBelow(300));
+    universe.MinableM[p] = static_cast<uint16_t>(RandomBelow(300));
   }
 }
 
@@ -122,30 +122,30 @@ TEST_F(RandomUniverse, ListsGiveTheAllPairsCountsSumsAndCandidates) {
       DrawCheckSettings(Settings);
       PlaceRandomPlanets();
       Analyse();
-      DrawCheckValues();
+      DrawCheckValues(universe);
 
       PlainResults plain;
-      SumOverAllPairs(plain);
-      ApplyPlainChecks(plain);
+      SumOverAllPairs(universe, plain);
+      ApplyPlainChecks(universe, plain);
 
       for (int p = 1; p <= 500; ++p) {
-        if (!PlanetPresent[p]) continue;
-        ASSERT_EQ(NearCount[p], plain.Near[p]) << p;
-        ASSERT_EQ(FarCount[p], plain.Far[p]) << p;
-        ASSERT_EQ(NativeCashSum(p), plain.Cash[p]) << p;
-        MineralSums sums = MineSums(p);
+        if (!universe.Present[p]) continue;
+        ASSERT_EQ(universe.NearCount[p], plain.Near[p]) << p;
+        ASSERT_EQ(universe.FarCount[p], plain.Far[p]) << p;
+        ASSERT_EQ(NativeCashSum(universe, Settings, p), plain.Cash[p]) << p;
+        MineralSums sums = MineSums(universe, Settings, p);
         ASSERT_EQ(sums.T, plain.T[p]) << p;
         ASSERT_EQ(sums.D, plain.D[p]) << p;
         ASSERT_EQ(sums.M, plain.M[p]) << p;
       }
-      SetAllMapCandidates();
-      EXPECT_EQ(CheckMapCandidates(), plain.MapCount);
-      EXPECT_EQ(CheckPlanetCandidates(501), plain.CashCount);  // stops after the cash check
-      EXPECT_EQ(CheckPlanetCandidates(0), plain.PlanetCount);
+      SetAllMapCandidates(universe);
+      EXPECT_EQ(CheckMapCandidates(universe, Settings), plain.MapCount);
+      EXPECT_EQ(CheckPlanetCandidates(universe, Settings, 501), plain.CashCount);  // stops after the cash check
+      EXPECT_EQ(CheckPlanetCandidates(universe, Settings, 0), plain.PlanetCount);
       for (int p = 1; p <= 500; ++p) {
-        if (!PlanetPresent[p]) continue;
-        ASSERT_EQ(MapCandidate[p], plain.Map[p]) << p;
-        ASSERT_EQ(HomeworldCandidate[p], plain.Planet[p]) << p;
+        if (!universe.Present[p]) continue;
+        ASSERT_EQ(universe.MapCandidate[p], plain.Map[p]) << p;
+        ASSERT_EQ(universe.HomeworldCandidate[p], plain.Planet[p]) << p;
       }
     }
   }

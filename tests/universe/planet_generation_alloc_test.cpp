@@ -9,15 +9,15 @@
 #include "settings/generator_settings.h"
 #include "support/allocation_counter.h"
 #include "universe/planet_generation.h"
-#include "universe/planet_present.h"
 
 namespace {
 
 TEST(PlanetGenerationAllocation, GenerationAllocatesNothing) {
   DataStoreInit();
   Settings = GeneratorSettings{};
-  PlanetPresent.fill(true);
-  PlanetPresent[0] = false;
+  UniverseUnderConstruction universe(Settings);
+  universe.Present.fill(true);
+  universe.Present[0] = false;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     SetStarMapX(id, static_cast<uint16_t>(1001 + 3 * id));
     SetStarMapY(id, 2000);
@@ -27,7 +27,7 @@ TEST(PlanetGenerationAllocation, GenerationAllocatesNothing) {
   long before = AllocationCount.load();
   for (int generation = 0; generation < 3; ++generation) {
     InitPlanets();
-    GeneratePlanets();
+    GeneratePlanets(universe, Settings);
   }
   EXPECT_EQ(AllocationCount.load(), before);
   EXPECT_NE(GetPlanetDensity(500, 0), 0);

@@ -115,13 +115,13 @@ class PlanetGenerationModelTest : public GeneratorStoreTest {
     for (uint16_t id = 1; id <= kPlanetCount; ++id) {
       SetStarMapX(id, static_cast<uint16_t>(1001 + 3 * id));
       SetStarMapY(id, 2000);
-      PlanetPresent[id] = id % 7 != 3;
+      universe.Present[id] = id % 7 != 3;
     }
-    PlanetPresent[0] = false;
+    universe.Present[0] = false;
     InitPlanets();
   }
   // The table's values of one planet against the model's; empty when equal.
-  static std::string Differences(uint16_t id, const ModelPlanet& p) {
+  std::string Differences(uint16_t id, const ModelPlanet& p) const {
     std::string d;
     auto check = [&d](bool same, const char* what) {
       if (!same) d += std::string(" ") + what;
@@ -139,8 +139,10 @@ class PlanetGenerationModelTest : public GeneratorStoreTest {
     check(GetPlanetNativeHappy(id) == Settings.DefaultNativesHappy, "native happiness");
     check(GetPlanetColonistHappy(id) == Settings.DefaultColonistHappy, "colonist happiness");
     check(GetPlanetOwner(id) == 0 && GetPlanetNativeTax(id) == 0 && GetPlanetColonistTax(id) == 0, "zeros");
-    check(NativeCashValue[id] == p.cash, "cash");
-    check(MinableT[id] == p.minable[0] && MinableD[id] == p.minable[1] && MinableM[id] == p.minable[2], "minable");
+    check(universe.NativeCashValue[id] == p.cash, "cash");
+    check(universe.MinableT[id] == p.minable[0] && universe.MinableD[id] == p.minable[1] &&
+              universe.MinableM[id] == p.minable[2],
+          "minable");
     return d;
   }
 };
@@ -187,13 +189,13 @@ TEST_F(PlanetGenerationModelTest, PlanetsFollowTheGenerationRules) {
       static ModelPlanet model[kPlanetCount + 1];
       SeedRandom(seed);
       for (int id = 1; id <= kPlanetCount; ++id)
-        if (PlanetPresent[id]) ModelPlanetDraws(model[id]);
+        if (universe.Present[id]) ModelPlanetDraws(model[id]);
       const int32_t nextDraw = RandomBelow(1000000);
       SeedRandom(seed);
-      GeneratePlanets();
+      GeneratePlanets(universe, Settings);
       EXPECT_EQ(RandomBelow(1000000), nextDraw) << c.level << " " << seed;
       for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-        if (!PlanetPresent[id]) {
+        if (!universe.Present[id]) {
           ASSERT_EQ(GetPlanetDensity(id, 0), 0) << id;  // never generated
           continue;
         }

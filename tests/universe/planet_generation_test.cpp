@@ -26,8 +26,8 @@ class PlanetGenerationTest : public GeneratorStoreTest {
     InitPlanets();
   }
   void MakeFullUniverse() {
-    PlanetPresent.fill(true);
-    PlanetPresent[0] = false;
+    universe.Present.fill(true);
+    universe.Present[0] = false;
     for (uint16_t id = 1; id <= kPlanetCount; ++id) {
       SetStarMapX(id, static_cast<uint16_t>(1001 + 3 * id));
       SetStarMapY(id, 2000);
@@ -45,7 +45,7 @@ TEST_F(PlanetGenerationTest, OnePlanetTakesEveryDrawInOrder) {
   Settings.BioSupport = false;
   MakeUniverse({17, 18});
   SeedRandom(2026);
-  GeneratePlanets();
+  GeneratePlanets(universe, Settings);
   EXPECT_EQ(std::string(GetPlanetFriendlyCode(17)), "423");
   EXPECT_EQ(GetPlanetTemperature(17), 79);
   const uint32_t surface[] = {125, 47, 31, 21}, core[] = {414, 123, 217, 48};
@@ -63,10 +63,10 @@ TEST_F(PlanetGenerationTest, OnePlanetTakesEveryDrawInOrder) {
   EXPECT_EQ(GetPlanetOwner(17), 0u);
   EXPECT_EQ(GetPlanetCargo(17, CargoColonists), 0u);
   EXPECT_EQ(std::string(GetPlanetFriendlyCode(18)), "858");
-  EXPECT_EQ(NativeCashValue[17], 896);
-  EXPECT_EQ(MinableT[17], 123 / 20);
-  EXPECT_EQ(MinableD[17], 217 / 20);
-  EXPECT_EQ(MinableM[17], 48 / 20);
+  EXPECT_EQ(universe.NativeCashValue[17], 896);
+  EXPECT_EQ(universe.MinableT[17], 123 / 20);
+  EXPECT_EQ(universe.MinableD[17], 217 / 20);
+  EXPECT_EQ(universe.MinableM[17], 48 / 20);
 }
 
 TEST_F(PlanetGenerationTest, AllZeroWeightsGiveNoNativesAfterTheirDraw) {
@@ -84,7 +84,7 @@ TEST_F(PlanetGenerationTest, AllZeroWeightsGiveNoNativesAfterTheirDraw) {
     (c.raceWeightsZero ? Settings.NativeTypeFrequencies : Settings.NativeGovFrequencies).fill(0);
     MakeUniverse({17, 18});
     SeedRandom(2026);
-    GeneratePlanets();
+    GeneratePlanets(universe, Settings);
     EXPECT_EQ(GetPlanetNativeRace(17), 0u) << c.nextCode;
     EXPECT_EQ(GetPlanetNatives(17), 0u) << c.nextCode;
     EXPECT_EQ(GetPlanetNativeGovernment(17), 0u) << c.nextCode;
@@ -96,7 +96,7 @@ TEST_F(PlanetGenerationTest, AllZeroWeightsGiveNoNativesAfterTheirDraw) {
 TEST_F(PlanetGenerationTest, FriendlyCodeKeepsLeadingZeros) {
   MakeUniverse({1});
   SeedRandom(135);  // first draw 5
-  GeneratePlanets();
+  GeneratePlanets(universe, Settings);
   EXPECT_EQ(std::string(GetPlanetFriendlyCode(1)), "005");
 }
 
@@ -110,14 +110,14 @@ TEST_F(PlanetGenerationTest, OnlyPresentExistingPlanetsAreGenerated) {
   SetStarMapY(3, 2000);
   InitPlanets();
   SeedRandom(1);
-  GeneratePlanets();
+  GeneratePlanets(universe, Settings);
   EXPECT_EQ(std::string(GetPlanetFriendlyCode(1)).size(), 3u);
   EXPECT_NE(GetPlanetDensity(1, 0), 0);
   for (uint16_t id : {2, 3}) {
     EXPECT_EQ(GetPlanetDensity(id, 0), 0) << id;
     EXPECT_EQ(GetPlanetColonistHappy(id), 0) << id;
   }
-  EXPECT_EQ(MinableT[2], 0);  // present, so its check value is cleared
+  EXPECT_EQ(universe.MinableT[2], 0);  // present, so its check value is cleared
 }
 
 TEST_F(PlanetGenerationTest, NativeFrequencyAndRangeBoundThePopulations) {
@@ -126,7 +126,7 @@ TEST_F(PlanetGenerationTest, NativeFrequencyAndRangeBoundThePopulations) {
     Settings.NativesOnPlanetFrequency = frequency;
     MakeFullUniverse();
     SeedRandom(frequency + 3);
-    GeneratePlanets();
+    GeneratePlanets(universe, Settings);
     for (uint16_t id = 1; id <= kPlanetCount; ++id) {
       uint32_t clans = GetPlanetNatives(id) / 100;
       if (frequency == 0) {
@@ -149,7 +149,7 @@ TEST_F(PlanetGenerationTest, FrozenPlanetsLoseTheirNatives) {
   Settings.DefaultNativesHappy = 42;
   MakeFullUniverse();
   SeedRandom(9);
-  GeneratePlanets();
+  GeneratePlanets(universe, Settings);
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     ASSERT_EQ(GetPlanetTemperature(id), 0) << id;
     ASSERT_EQ(GetPlanetNatives(id), 0u) << id;
@@ -163,11 +163,11 @@ TEST_F(PlanetGenerationTest, TemperatureRangeCountsOnlyWithBioSupport) {
   Settings.PlanetsTempRange = {40, 40};
   MakeFullUniverse();
   SeedRandom(12);
-  GeneratePlanets();
+  GeneratePlanets(universe, Settings);
   for (uint16_t id = 1; id <= kPlanetCount; ++id) ASSERT_EQ(GetPlanetTemperature(id), 40) << id;
   Settings.BioSupport = false;
   MakeFullUniverse();
-  GeneratePlanets();
+  GeneratePlanets(universe, Settings);
   int low = 0, high = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     low += GetPlanetTemperature(id) < 40;
@@ -182,7 +182,7 @@ TEST_F(PlanetGenerationTest, FullBioSupportAvoidsTheEndsOfTheRange) {
   Settings.BioSupportLevel = 100;
   MakeFullUniverse();
   SeedRandom(31);
-  GeneratePlanets();
+  GeneratePlanets(universe, Settings);
   int ends = 0, middle = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     uint16_t t = GetPlanetTemperature(id);
@@ -196,16 +196,16 @@ TEST_F(PlanetGenerationTest, FullBioSupportAvoidsTheEndsOfTheRange) {
 TEST_F(PlanetGenerationTest, SameSeedSameUniverse) {
   MakeFullUniverse();
   SeedRandom(77);
-  GeneratePlanets();
+  GeneratePlanets(universe, Settings);
   std::array<uint32_t, kPlanetCount + 1> natives{};
   for (uint16_t id = 1; id <= kPlanetCount; ++id) natives[id] = GetPlanetNatives(id) + GetPlanetCore(id, 3);
-  auto minable = MinableM;
+  auto minable = universe.MinableM;
   MakeFullUniverse();
   SeedRandom(77);
-  GeneratePlanets();
+  GeneratePlanets(universe, Settings);
   for (uint16_t id = 1; id <= kPlanetCount; ++id)
     ASSERT_EQ(GetPlanetNatives(id) + GetPlanetCore(id, 3), natives[id]) << id;
-  EXPECT_EQ(MinableM, minable);
+  EXPECT_EQ(universe.MinableM, minable);
 }
 
 TEST_F(PlanetGenerationTest, CheckValuesFollowTheirSwitches) {
@@ -213,22 +213,22 @@ TEST_F(PlanetGenerationTest, CheckValuesFollowTheirSwitches) {
   Settings.AdjustPopulations = false;
   MakeFullUniverse();
   SeedRandom(5);
-  GeneratePlanets();
+  GeneratePlanets(universe, Settings);
   int paying = 0, mined = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    ASSERT_EQ(NativeCashValue[id], PlanetNativeCash(id)) << id;
-    ASSERT_EQ(MinableT[id], PlanetMinable(id, CargoTritanium, 20)) << id;
-    paying += NativeCashValue[id] > 0;
-    mined += MinableT[id] > 0;
+    ASSERT_EQ(universe.NativeCashValue[id], PlanetNativeCash(id)) << id;
+    ASSERT_EQ(universe.MinableT[id], PlanetMinable(id, CargoTritanium, 20)) << id;
+    paying += universe.NativeCashValue[id] > 0;
+    mined += universe.MinableT[id] > 0;
   }
   EXPECT_GT(paying, 300);
   EXPECT_GT(mined, 300);
   Settings.NativeCashCheck = false;
   Settings.MineCheck = false;
-  ComputeCheckValues();
+  ComputeCheckValues(universe, Settings);
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    ASSERT_EQ(NativeCashValue[id], 0) << id;
-    ASSERT_EQ(MinableT[id] + MinableD[id] + MinableM[id], 0) << id;
+    ASSERT_EQ(universe.NativeCashValue[id], 0) << id;
+    ASSERT_EQ(universe.MinableT[id] + universe.MinableD[id] + universe.MinableM[id], 0) << id;
   }
 }
 
@@ -255,7 +255,7 @@ TEST_F(PlanetValuesTest, PopulationCapOfTheClimate) {
   for (const Case& c : cases) {
     Settings.ClimateLimitsPopulation = c.climateLimits;
     Settings.CrystalsPreferDeserts = c.crystalsDeserts;
-    EXPECT_EQ(NativePopulationCap(c.race, c.temperature), c.expected) << c.race << " " << c.temperature;
+    EXPECT_EQ(NativePopulationCap(Settings, c.race, c.temperature), c.expected) << c.race << " " << c.temperature;
   }
 }
 

@@ -22,10 +22,10 @@ TEST_F(Provided, CopiesTheIdsOfThePlayingRaces) {
   Settings.Homeworlds[2] = 17;
   Settings.OwnedPlanets[6] = 0;
   Settings.Homeworlds[6] = 0;
-  Printed printed = CaptureConsole(UseProvidedHomeworlds);
+  Printed printed = CaptureConsole([this] { UseProvidedHomeworlds(universe, Settings); });
   ASSERT_FALSE(printed.Stopped) << printed.Text;
   const uint16_t expected[12] = {0, 1, 17, 3, 0, 5, 0, 7, 8, 9, 10, 11};
-  for (int r = 1; r <= 11; ++r) EXPECT_EQ(ChosenHomeworld[r], expected[r]) << r;
+  for (int r = 1; r <= 11; ++r) EXPECT_EQ(universe.ChosenHomeworld[r], expected[r]) << r;
 }
 
 TEST_F(Provided, BadIdsStopTheRun) {
@@ -64,7 +64,7 @@ TEST_F(Provided, BadIdsStopTheRun) {
   for (const Case& c : cases) {
     Settings = start;
     c.change(Settings);
-    Printed printed = CaptureConsole(UseProvidedHomeworlds);
+    Printed printed = CaptureConsole([this] { UseProvidedHomeworlds(universe, Settings); });
     EXPECT_EQ(printed.Stopped, c.message != nullptr) << c.what;
     EXPECT_EQ(printed.Text, c.message ? c.message : "") << c.what;
   }
@@ -74,7 +74,7 @@ TEST_F(Provided, DrawsNothing) {
   SeedRandom(5);
   int32_t expected = RandomBelow(1000);
   SeedRandom(5);
-  UseProvidedHomeworlds();
+  UseProvidedHomeworlds(universe, Settings);
   EXPECT_EQ(RandomBelow(1000), expected);
 }
 

@@ -1,7 +1,7 @@
 // A universe placed by hand for the homeworld check and search tests: the
 // data store is started, every planet sits at (0, 0) (not in use, not
 // present) until Place puts it somewhere, and Analyse runs the map analysis
-// steps that follow a map load.
+// steps that follow a map load on the test's own universe.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@
 #include "universe/map_analysis.h"
 #include "universe/neighbour_lists.h"
 #include "universe/planet_generation.h"
-#include "universe/planet_present.h"
+#include "universe/universe_under_construction.h"
 
 // What an action printed on the console, and whether it ended in a fatal
 // stop (SetFatalStopsThrow must be on).
@@ -54,39 +54,30 @@ class HandUniverse : public testing::Test {
     Settings = GeneratorSettings{};
     Options = RunOptions{};
     DataStoreInit();
-    SetWrapPeriods();
-    NativeCashValue.fill(0);
-    MinableT.fill(0);
-    MinableD.fill(0);
-    MinableM.fill(0);
-    ChosenHomeworld.fill(0);
+    universe = UniverseUnderConstruction(Settings);
   }
   void TearDown() override {
     DataStoreExit();
     SetFatalStopsThrow(false);
   }
 
-  // The wrap periods the run sequence derives from the settings.
-  static void SetWrapPeriods() {
-    const auto& r = Settings.WraparoundRectangle;
-    WrapWidth = r[2] - r[0] + Settings.BorderWidth;
-    WrapHeight = r[3] - r[1] + Settings.BorderWidth;
-  }
-
-  // The analysis of AnalyseMap without the load of the global data.
-  static void Analyse() {
-    SetWrapPeriods();
+  // The analysis of AnalyseMap without the load of the global data, with the
+  // wrap periods the run derives from the settings.
+  void Analyse() {
+    universe.Wrap = WrapPeriodsOf(Settings);
     InitPlanets();
-    MarkPresentPlanets();
-    FillDistanceTable();
-    BuildNeighbourLists(SearchReachSquared());
-    CountNearFarPlanets();
+    MarkPresentPlanets(universe, Settings);
+    FillDistanceTable(universe);
+    universe.Neighbours.Build(universe.Present, universe.Distances, SearchReachSquared(Settings), Settings);
+    CountNearFarPlanets(universe, Settings);
   }
 
   // Both check stages as the driver runs them for one planet generation.
-  static int32_t RunChecks(int32_t homeworldsNeeded) {
-    SetAllMapCandidates();
-    CheckMapCandidates();
-    return CheckPlanetCandidates(homeworldsNeeded);
+  int32_t RunChecks(int32_t homeworldsNeeded) {
+    SetAllMapCandidates(universe);
+    CheckMapCandidates(universe, Settings);
+    return CheckPlanetCandidates(universe, Settings, homeworldsNeeded);
   }
+
+  UniverseUnderConstruction universe;
 };

@@ -11,6 +11,18 @@
 
 namespace {
 
+// The sum of X (or Y) over all 500 records, as the coordinate-sum step sees it.
+int32_t SumX(const WorkingMap& map) {
+  int32_t sum = 0;
+  for (int id = 1; id <= kPlanetCount; ++id) sum += map[id].X;
+  return sum;
+}
+int32_t SumY(const WorkingMap& map) {
+  int32_t sum = 0;
+  for (int id = 1; id <= kPlanetCount; ++id) sum += map[id].Y;
+  return sum;
+}
+
 class StarMapTest : public GeneratorTest {
  protected:
   const MapRectangle standard_{1000, 1000, 3000, 3000};
@@ -41,21 +53,31 @@ class StarMapTest : public GeneratorTest {
     int64_t minimum = Settings.PlanetsMinDistance;
     for (int i = 1; i <= kPlanetCount; ++i) {
       EXPECT_EQ(map[i].Unused, 0) << i;
-      if (!PlanetPresent[i]) {
+      if (!universe.Present[i]) {
         EXPECT_TRUE(Off(map[i], r)) << i;
         continue;
       }
       EXPECT_TRUE(Inside(map[i], r)) << i;
       for (int j = i + 1; j <= kPlanetCount; ++j) {
-        if (!PlanetPresent[j]) continue;
-        ASSERT_GE(PointDistanceSquared(map[i].X, map[i].Y, map[j].X, map[j].Y), minimum * minimum)
+        if (!universe.Present[j]) continue;
+        ASSERT_GE(PointDistanceSquared(universe.Wrap, map[i].X, map[i].Y, map[j].X, map[j].Y), minimum * minimum)
             << i << " " << j;
       }
     }
   }
   std::string CreateAndCaptureStop() {
-    EXPECT_EQ(StopStatus([] { CreateStarMap(); }), 255);
+    EXPECT_EQ(StopStatus([this] { CreateMap(); }), 255);
     return Console();
+  }
+  // ChoosePresentPlanets and CreateStarMap on a universe started from the
+  // settings as they are now, as a construction calls them.
+  void ChoosePresent() {
+    StartUniverse();
+    ChoosePresentPlanets(universe, Settings);
+  }
+  void CreateMap() {
+    StartUniverse();
+    CreateStarMap(universe, Settings, Options);
   }
 };
 
@@ -73,10 +95,10 @@ TEST_F(StarMapTest, PresentPlanetCountsAndTheirDrawPaths) {
     SeedRandom(77);
     int firstDrawn = RandomBelow(kPlanetCount) + 1;
     SeedRandom(77);
-    ChoosePresentPlanets();
+    ChoosePresent();
     EXPECT_EQ(CountPresent(), c.number);
-    EXPECT_EQ(PlanetPresent[firstDrawn], c.firstDrawnPresent) << c.number;
-    EXPECT_FALSE(PlanetPresent[0]);
+    EXPECT_EQ(universe.Present[firstDrawn], c.firstDrawnPresent) << c.number;
+    EXPECT_FALSE(universe.Present[0]);
   }
 }
 
@@ -85,7 +107,7 @@ TEST_F(StarMapTest, FullMapDrawsNothingEvenWithProvidedHomeworlds) {
   SeedRandom(5);
   int32_t first = RandomBelow(1000000);
   SeedRandom(5);
-  ChoosePresentPlanets();
+  ChoosePresent();
   EXPECT_EQ(CountPresent(), 500);
   EXPECT_EQ(RandomBelow(1000000), first);
 }
@@ -97,10 +119,10 @@ TEST_F(StarMapTest, ProvidedHomeworldsAreAlwaysPresent) {
   for (int32_t number : {11, 12, 249, 250, 499}) {
     SeedRandom(number);
     Settings.PlanetsNumber = number;
-    ChoosePresentPlanets();
+    ChoosePresent();
     EXPECT_EQ(CountPresent(), number);
     for (int race = 1; race <= 10; ++race)
-      EXPECT_TRUE(Settings.Homeworlds[race] == 0 || PlanetPresent[Settings.Homeworlds[race]]) << number;
+      EXPECT_TRUE(Settings.Homeworlds[race] == 0 || universe.Present[Settings.Homeworlds[race]]) << number;
   }
 }
 
@@ -108,7 +130,7 @@ TEST_F(StarMapTest, TooFewPlanetsForTheProvidedHomeworldsStop) {
   Settings.ProvideHomeworlds = true;
   Settings.PlanetsNumber = 10;  // 11 provided homeworlds
   SeedRandom(3);
-  EXPECT_EQ(StopStatus([] { ChoosePresentPlanets(); }), 255);
+  EXPECT_EQ(StopStatus([this] { ChoosePresent(); }), 255);
   EXPECT_EQ(Console(),
             "Error: PlanetsNumber 10 is too small to hold every provided homeworld. Raise "
             "PlanetsNumber or set ProvideHomeworlds to No.\n");
@@ -187,14 +209,14 @@ TEST_F(StarMapTest, RectangleScanPutsEveryPlanetOnItsSide) {
   map[3] = {2000, 2000, 0};  // absent inside
   map[4] = {500, 2000, 0};   // absent beside the rectangle
   SeedRandom(8);
-  EXPECT_TRUE(ScanRectangle(map, standard_));
+  EXPECT_TRUE(ScanRectangle(map, universe.Present, standard_));
   EXPECT_TRUE(Inside(map[1], standard_));
   EXPECT_EQ(map[2].X, 2000);
   EXPECT_EQ(map[2].Y, 2000);
   EXPECT_TRUE(Off(map[3], standard_));  // X first, Y after the restart
   EXPECT_EQ(map[4].X, 500);              // only Y had to move
   EXPECT_TRUE(Off(map[4], standard_));
-  EXPECT_FALSE(ScanRectangle(map, standard_));
+  EXPECT_FALSE(ScanRectangle(map, universe.Present, standard_));
 }
 
 TEST_F(StarMapTest, SpacingAllowsExactlyTheMinimumDistance) {
@@ -215,7 +237,7 @@ TEST_F(StarMapTest, SpacingAllowsExactlyTheMinimumDistance) {
     Settings.AllowWraparoundMap = c.wrap;
     Settings.BorderWidth = c.border;
     Settings.PlanetsMinDistance = c.minimum;
-    SetWrapPeriods();
+    StartUniverse();
     SetPresent({7, 9});
     WorkingMap map{};
     const bool wrapCase = c.second.X == 2999;
@@ -223,7 +245,7 @@ TEST_F(StarMapTest, SpacingAllowsExactlyTheMinimumDistance) {
     map[9] = c.second;
     WorkingMap before = map;
     SeedRandom(1);
-    EXPECT_EQ(RunSpacingPass(map, standard_), c.moved) << c.minimum << " " << c.wrap;
+    EXPECT_EQ(RunSpacingPass(map, universe, Settings, standard_), c.moved) << c.minimum << " " << c.wrap;
     EXPECT_EQ(map[7].X != before[7].X || map[7].Y != before[7].Y, c.moved) << c.minimum;
     EXPECT_EQ(map[9].X, before[9].X);  // the later planet of a pair stays
   }
@@ -239,12 +261,12 @@ TEST_F(StarMapTest, ChangedPassComparesOnlyWithTheNextPresentPlanet) {
   map[3] = {2800, 2800, 0};
   map[4] = {1505, 1505, 0};
   SeedRandom(6);
-  EXPECT_TRUE(RunSpacingPass(map, standard_));
+  EXPECT_TRUE(RunSpacingPass(map, universe, Settings, standard_));
   EXPECT_EQ(map[2].X, 1505);  // compared with 3 only in this pass
   EXPECT_EQ(map[2].Y, 1500);
-  while (RunSpacingPass(map, standard_)) {
+  while (RunSpacingPass(map, universe, Settings, standard_)) {
   }
-  EXPECT_GE(PointDistanceSquared(map[2].X, map[2].Y, map[4].X, map[4].Y), 100u);
+  EXPECT_GE(PointDistanceSquared(universe.Wrap, map[2].X, map[2].Y, map[4].X, map[4].Y), 100u);
 }
 
 // ---- Whole maps ----
@@ -253,7 +275,7 @@ TEST_F(StarMapTest, DefaultMapIsFinishedAndItsSumsAreFixed) {
   for (int32_t number : {500, 250, 120}) {
     Settings.PlanetsNumber = number;
     SeedRandom(42);
-    CreateStarMap();
+    CreateMap();
     WorkingMap map = ReadMap("xyplan.dat");
     EXPECT_EQ(ReadFileBytes(Path("xyplan.hst")), ReadFileBytes(Path("xyplan.dat")));
     EXPECT_EQ(CountPresent(), number);
@@ -272,7 +294,7 @@ TEST_F(StarMapTest, SumsAreLeftAloneWhenTheStepIsOff) {
     Settings.FixMapChecksums = c.setting;
     Options.TestMode = c.testMode;
     SeedRandom(42);
-    CreateStarMap();
+    CreateMap();
     WorkingMap map = ReadMap("xyplan.dat");
     ExpectFinishedMap(map, standard_);
     EXPECT_NE(SumX(map), ExpectedSumX);
@@ -290,8 +312,8 @@ TEST_F(StarMapTest, SumShiftMovesEveryRecordOnlyBeyondFiveHundred) {
   };
   const Case cases[] = {{1, 1}, {500, 500}, {501, 1}, {1000, 500}, {1001, 1}, {-500, 500}, {-501, 1}};
   for (const Case& c : cases) {
-    PlanetPresent.fill(true);
-    PlanetPresent[0] = false;
+    universe.Present.fill(true);
+    universe.Present[0] = false;
     WorkingMap map{};
     const int32_t magnitude = c.d > 0 ? c.d : -c.d, sign = c.d > 0 ? 1 : -1;
     for (int id = 1; id <= kPlanetCount; ++id) {
@@ -303,7 +325,7 @@ TEST_F(StarMapTest, SumShiftMovesEveryRecordOnlyBeyondFiveHundred) {
     std::vector<int32_t> draws;
     for (int32_t k = 0; k <= c.draws; ++k) draws.push_back(RandomBelow(1000000));
     SeedRandom(31);
-    EXPECT_TRUE(FixCoordinateSums(map, standard_));
+    EXPECT_TRUE(FixCoordinateSums(map, universe.Present, standard_));
     EXPECT_EQ(SumX(map), ExpectedSumX) << c.d;
     EXPECT_EQ(RandomBelow(1000000), draws[c.draws]) << c.d;
   }
@@ -311,13 +333,13 @@ TEST_F(StarMapTest, SumShiftMovesEveryRecordOnlyBeyondFiveHundred) {
 
 TEST_F(StarMapTest, SameSeedSameMap) {
   SeedRandom(1234);
-  CreateStarMap();
+  CreateMap();
   std::string first = ReadFileBytes(Path("xyplan.dat"));
   SeedRandom(1234);
-  CreateStarMap();
+  CreateMap();
   EXPECT_EQ(ReadFileBytes(Path("xyplan.dat")), first);
   SeedRandom(1235);
-  CreateStarMap();
+  CreateMap();
   EXPECT_NE(ReadFileBytes(Path("xyplan.dat")), first);
 }
 
@@ -327,11 +349,11 @@ TEST_F(StarMapTest, BlackHalfOfTheMaskStaysEmpty) {
   WriteFileBytes(Path("half.pgm"), "P2\n2 1\n255\n0 255\n");
   LoadMapMask("half.pgm");
   SeedRandom(42);
-  CreateStarMap();
+  CreateMap();
   WorkingMap map = ReadMap("xyplan.dat");
   ExpectFinishedMap(map, standard_);
   for (int id = 1; id <= kPlanetCount; ++id)
-    EXPECT_TRUE(!PlanetPresent[id] || map[id].X >= 2001) << id << " " << map[id].X;
+    EXPECT_TRUE(!universe.Present[id] || map[id].X >= 2001) << id << " " << map[id].X;
 }
 
 TEST_F(StarMapTest, ImpossibleMapsStopNamingTheSettingToChange) {
@@ -361,7 +383,7 @@ TEST_F(StarMapTest, ImpossibleMapsStopNamingTheSettingToChange) {
     Settings.WraparoundRectangle = c.rectangle;
     Settings.PlanetsMinDistance = c.minimum;
     Settings.FixMapChecksums = c.fixSums;
-    SetWrapPeriods();
+    StartUniverse();
     SeedRandom(42);
     EXPECT_EQ(CreateAndCaptureStop(), c.message);
   }
@@ -370,14 +392,14 @@ TEST_F(StarMapTest, ImpossibleMapsStopNamingTheSettingToChange) {
 TEST_F(StarMapTest, UnwritableMapFileStopsTheRun) {
   GameDirectory = directory_ + "/missing";
   SeedRandom(42);
-  EXPECT_EQ(StopStatus([] { CreateStarMap(); }), 255);
+  EXPECT_EQ(StopStatus([this] { CreateMap(); }), 255);
   EXPECT_EQ(Console().rfind("Error: unable to open '" + directory_ + "/missing/xyplan.dat' for writing", 0), 0u);
 }
 
 TEST_F(StarMapTest, FullDiskStopsTheRunNamingTheMapFile) {
   ASSERT_NO_FATAL_FAILURE(LinkToFullDevice(Path("xyplan.hst")));
   SeedRandom(42);
-  EXPECT_EQ(StopStatus([] { CreateStarMap(); }), 255);
+  EXPECT_EQ(StopStatus([this] { CreateMap(); }), 255);
   EXPECT_EQ(Console(), "Error: Can't write to file '" + directory_ + "/xyplan.hst'\n");
   EXPECT_EQ(ReadFileBytes(Path("xyplan.dat")).size(), 3000u);
 }

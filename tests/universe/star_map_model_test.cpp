@@ -107,8 +107,10 @@ class MapModel {
   }
   bool TooClose(int i, int j) {
     long dx = std::labs(static_cast<long>(X[i]) - X[j]), dy = std::labs(static_cast<long>(Y[i]) - Y[j]);
-    if (Settings.AllowWraparoundMap && WrapWidth - dx < dx) dx = WrapWidth - dx;
-    if (Settings.AllowWraparoundMap && WrapHeight - dy < dy) dy = WrapHeight - dy;
+    const auto& r = Settings.WraparoundRectangle;
+    const long width = r[2] - r[0] + Settings.BorderWidth, height = r[3] - r[1] + Settings.BorderWidth;
+    if (Settings.AllowWraparoundMap && width - dx < dx) dx = width - dx;
+    if (Settings.AllowWraparoundMap && height - dy < dy) dy = height - dy;
     const long minimum = Settings.PlanetsMinDistance;
     return dx * dx + dy * dy < minimum * minimum;
   }
@@ -202,7 +204,7 @@ TEST_F(StarMapModelTest, MapsFollowThePlacementAndRepairRules) {
       Settings.Homeworlds = {0, 401, 3, 403, 0, 405, 406, 7, 408, 409, 410, 411};
       Settings.RaceIsPlaying[4] = false;  // its provided homeworld 403 is not kept
       Settings.WraparoundRectangle = c.rectangle;
-      SetWrapPeriods();
+      StartUniverse();
       ClearMapMask();
       if (c.mask != nullptr) {
         WriteFileBytes(Path("mask.pgm"), c.mask);
@@ -215,11 +217,11 @@ TEST_F(StarMapModelTest, MapsFollowThePlacementAndRepairRules) {
       const int32_t nextDraw = RandomBelow(1000000);
       WorkingMap map{};
       SeedRandom(seed);
-      BuildStarMap(map);
+      BuildStarMap(map, universe, Settings, Options);
       EXPECT_EQ(RandomBelow(1000000), nextDraw) << c.planets << " " << seed;
       int differing = 0;
       for (int i = 1; i <= kPlanetCount; ++i)
-        differing += PlanetPresent[i] != model.present[i] || map[i].X != model.X[i] || map[i].Y != model.Y[i] ||
+        differing += universe.Present[i] != model.present[i] || map[i].X != model.X[i] || map[i].Y != model.Y[i] ||
                      map[i].Unused != model.third[i];
       EXPECT_EQ(differing, 0) << c.planets << " " << seed;
     }

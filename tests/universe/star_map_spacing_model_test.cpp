@@ -16,14 +16,14 @@ namespace {
 // The walk as the rule states it: i = 1..499 over present planets, each
 // compared with every present j after it until one is too close; once a
 // planet was moved, each later i only with the first present j after it.
-bool PlainSpacingPass(WorkingMap& map, const MapRectangle& rectangle) {
+bool PlainSpacingPass(const UniverseUnderConstruction& universe, WorkingMap& map, const MapRectangle& rectangle) {
   const int64_t minimum = Settings.PlanetsMinDistance;
   bool changed = false;
   for (int i = 1; i < kPlanetCount; ++i) {
-    if (!PlanetPresent[i]) continue;
+    if (!universe.Present[i]) continue;
     for (int j = i + 1; j <= kPlanetCount; ++j) {
-      if (!PlanetPresent[j]) continue;
-      if (PointDistanceSquared(map[i].X, map[i].Y, map[j].X, map[j].Y) < minimum * minimum) {
+      if (!universe.Present[j]) continue;
+      if (PointDistanceSquared(universe.Wrap, map[i].X, map[i].Y, map[j].X, map[j].Y) < minimum * minimum) {
         const MapPosition position = PlaceInRectangle(rectangle);
         map[i] = {position.X, position.Y, 0};
         changed = true;
@@ -66,7 +66,7 @@ const SpacingCase kCases[] = {
 // Planets around a few points (with the seams' sides among them), the
 // present ones strictly inside the rectangle unless the case puts a few
 // outside.
-void PlaceCrowdedMap(WorkingMap& map, const SpacingCase& c) {
+void PlaceCrowdedMap(UniverseUnderConstruction& universe, WorkingMap& map, const SpacingCase& c) {
   const MapRectangle& r = c.rectangle;
   std::vector<MapPosition> centres;
   for (int32_t k = 0; k < c.clusters; ++k) {
@@ -75,7 +75,7 @@ void PlaceCrowdedMap(WorkingMap& map, const SpacingCase& c) {
                        static_cast<uint16_t>(r.y1 + 1 + RandomBelow(r.y2 - r.y1 - 1))});
   }
   for (int id = 1; id <= kPlanetCount; ++id) {
-    PlanetPresent[id] = RandomBelow(100) < c.present;
+    universe.Present[id] = RandomBelow(100) < c.present;
     const MapPosition& centre = centres[RandomBelow(c.clusters)];
     const int32_t spread = 2 * c.minimum + 1;
     int32_t x = centre.X - c.minimum + RandomBelow(spread), y = centre.Y - c.minimum + RandomBelow(spread);
@@ -85,7 +85,7 @@ void PlaceCrowdedMap(WorkingMap& map, const SpacingCase& c) {
     if (c.outside && RandomBelow(40) == 0) x = RandomBelow(2) == 0 ? r.x1 : r.x2 + RandomBelow(30);
     map[id] = {static_cast<uint16_t>(x), static_cast<uint16_t>(y), 0};
   }
-  PlanetPresent[0] = false;
+  universe.Present[0] = false;
 }
 
 using SpacingModel = GeneratorTest;
@@ -99,19 +99,19 @@ TEST_F(SpacingModel, PassesMoveThePlanetsOfTheAllPairsWalk) {
       Settings.AllowWraparoundMap = c.wrap;
       Settings.BorderWidth = c.border;
       Settings.PlanetsMinDistance = c.minimum;
-      WrapWidth = c.rectangle.x2 - c.rectangle.x1 + c.border + c.periodChange;
-      WrapHeight = c.rectangle.y2 - c.rectangle.y1 + c.border + c.periodChange;
+      universe.Wrap = {c.wrap, c.rectangle.x2 - c.rectangle.x1 + c.border + c.periodChange,
+                       c.rectangle.y2 - c.rectangle.y1 + c.border + c.periodChange};
       SeedRandom(seed);
       WorkingMap fast{};
-      PlaceCrowdedMap(fast, c);
+      PlaceCrowdedMap(universe, fast, c);
       WorkingMap plain = fast;
       int passes = 0;
       for (bool moved = true; moved && passes < 60; ++passes) {
         SeedRandom(seed + passes);
-        moved = PlainSpacingPass(plain, c.rectangle);
+        moved = PlainSpacingPass(universe, plain, c.rectangle);
         const int32_t plainNext = RandomBelow(1 << 30);
         SeedRandom(seed + passes);
-        ASSERT_EQ(RunSpacingPass(fast, c.rectangle), moved) << "pass " << passes;
+        ASSERT_EQ(RunSpacingPass(fast, universe, Settings, c.rectangle), moved) << "pass " << passes;
         ASSERT_EQ(RandomBelow(1 << 30), plainNext) << "pass " << passes << ": another number of draws";
         for (int id = 1; id <= kPlanetCount; ++id) {
           ASSERT_EQ(fast[id].X, plain[id].X) << "pass " << passes << " planet " << id;
@@ -139,11 +139,11 @@ TEST_F(SpacingModel, PairsNearTheMinimumAreFoundWhereverTheCellsEnd) {
     const uint16_t width = static_cast<uint16_t>(m * (1 + RandomBelow(6)) + RandomBelow(m));
     const uint16_t height = static_cast<uint16_t>(m * (1 + RandomBelow(6)) + RandomBelow(m));
     const MapRectangle r = {1000, 2000, static_cast<uint16_t>(1000 + width + 2), static_cast<uint16_t>(2000 + height + 2)};
-    WrapWidth = r.x2 - r.x1 + Settings.BorderWidth;
-    WrapHeight = r.y2 - r.y1 + Settings.BorderWidth;
+    universe.Wrap = {Settings.AllowWraparoundMap, r.x2 - r.x1 + Settings.BorderWidth,
+                     r.y2 - r.y1 + Settings.BorderWidth};
     SCOPED_TRACE(testing::Message() << "trial " << trial << " wrap " << Settings.AllowWraparoundMap << " minimum " << m
                                     << " rectangle " << width << "x" << height);
-    PlanetPresent.fill(false);
+    universe.Present.fill(false);
     WorkingMap map{};
     const auto inside = [](int32_t v, uint16_t low, uint16_t high) {
       const int32_t room = high - low - 1;
@@ -151,14 +151,14 @@ TEST_F(SpacingModel, PairsNearTheMinimumAreFoundWhereverTheCellsEnd) {
     };
     for (int k = 0; k < 12; ++k) {
       int id = 1 + RandomBelow(kPlanetCount);
-      while (PlanetPresent[id]) id = id % kPlanetCount + 1;
-      PlanetPresent[id] = true;
+      while (universe.Present[id]) id = id % kPlanetCount + 1;
+      universe.Present[id] = true;
       map[id] = {static_cast<uint16_t>(r.x1 + 1 + RandomBelow(r.x2 - r.x1 - 1)),
                  static_cast<uint16_t>(r.y1 + 1 + RandomBelow(r.y2 - r.y1 - 1)), 0};
       if (k == 0 || RandomBelow(2) == 0) continue;
       // Next to a present planet: dx, dy with dx^2 + dy^2 near m^2.
       int other = 1 + RandomBelow(kPlanetCount);
-      while (!PlanetPresent[other] || other == id) other = other % kPlanetCount + 1;
+      while (!universe.Present[other] || other == id) other = other % kPlanetCount + 1;
       const int32_t dx = RandomBelow(m + 1), target = m * m - 2 + RandomBelow(5);
       int32_t dy = 0;
       while ((dy + 1) * (dy + 1) + dx * dx <= target) ++dy;
@@ -168,10 +168,10 @@ TEST_F(SpacingModel, PairsNearTheMinimumAreFoundWhereverTheCellsEnd) {
     }
     WorkingMap plain = map;
     SeedRandom(trial);
-    const bool moved = PlainSpacingPass(plain, r);
+    const bool moved = PlainSpacingPass(universe, plain, r);
     const int32_t plainNext = RandomBelow(1 << 30);
     SeedRandom(trial);
-    ASSERT_EQ(RunSpacingPass(map, r), moved);
+    ASSERT_EQ(RunSpacingPass(map, universe, Settings, r), moved);
     ASSERT_EQ(RandomBelow(1 << 30), plainNext);
     for (int id = 1; id <= kPlanetCount; ++id) {
       ASSERT_EQ(map[id].X, plain[id].X) << id;

@@ -1,4 +1,5 @@
-// Settings, options and wrap periods back at their defaults around each test.
+// Settings and options back at their defaults around each test, and a
+// universe of the test's own started from them.
 #pragma once
 
 #include "support/file_bytes.h"
@@ -7,7 +8,7 @@
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
 #include "universe/map_mask.h"
-#include "universe/planet_present.h"
+#include "universe/universe_under_construction.h"
 
 class GeneratorTest : public GameDirectoryTest {
  protected:
@@ -15,7 +16,7 @@ class GeneratorTest : public GameDirectoryTest {
     GameDirectoryTest::SetUp();
     Settings = GeneratorSettings{};
     Options = RunOptions{};
-    SetWrapPeriods();
+    StartUniverse();
   }
   void TearDown() override {
     ClearMapMask();
@@ -23,20 +24,17 @@ class GeneratorTest : public GameDirectoryTest {
     Options = RunOptions{};
     GameDirectoryTest::TearDown();
   }
-  // WrapWidth and WrapHeight as the run computes them from the settings.
-  void SetWrapPeriods() {
-    const SettingsRectangle& r = Settings.WraparoundRectangle;
-    WrapWidth = r[2] - r[0] + Settings.BorderWidth;
-    WrapHeight = r[3] - r[1] + Settings.BorderWidth;
-  }
+  // A new universe from the settings as they are now (its wrap periods and
+  // PlanetsNumber), as the run starts one.
+  void StartUniverse() { universe = UniverseUnderConstruction(Settings); }
   // Only the given planets are present.
   void SetPresent(std::initializer_list<int> ids) {
-    PlanetPresent.fill(false);
-    for (int id : ids) PlanetPresent[id] = true;
+    universe.Present.fill(false);
+    for (int id : ids) universe.Present[id] = true;
   }
   int CountPresent() {
     int count = 0;
-    for (int id = 1; id <= kPlanetCount; ++id) count += PlanetPresent[id];
+    for (int id = 1; id <= kPlanetCount; ++id) count += universe.Present[id];
     return count;
   }
   // The exit status of a fatal stop inside the call, or -1 without one.
@@ -49,6 +47,8 @@ class GeneratorTest : public GameDirectoryTest {
     }
     return -1;
   }
+
+  UniverseUnderConstruction universe;
 };
 
 // GeneratorTest with the data store started for each test and ended after it.

@@ -134,7 +134,7 @@ void MeasureFairness(UniverseView& view) {
     }
   }
   const GameSettingsOrigin origin = view.Fairness.Origin;
-  view.Fairness = ComputeFairness(input);
+  view.Fairness = ComputeFairness(input, Settings);
   view.Fairness.Origin = origin;
 }
 

@@ -8,11 +8,9 @@
 #include "gamedata/planets.h"
 #include "gamedata/starbases.h"
 #include "gamedata/starmap.h"
-#include "settings/generator_settings.h"
 #include "universe/distances.h"
 #include "universe/homeworld_checks.h"
 #include "universe/map_analysis.h"
-#include "universe/neighbour_lists.h"
 #include "universe/planet_generation.h"
 
 const std::array<const char*, kFairnessColumns> kFairnessColumnNames = {
@@ -20,38 +18,24 @@ const std::array<const char*, kFairnessColumns> kFairnessColumnNames = {
 
 namespace {
 
-// The check values are wanted whether or not the game was made with their
+// The universe of the loaded game as the generator's map analysis sees it,
+// with the check values wanted whether or not the game was made with their
 // checks switched on.
-class CheckSwitchesOn {
- public:
-  CheckSwitchesOn() : cash_(Settings.NativeCashCheck), mine_(Settings.MineCheck) {
-    Settings.NativeCashCheck = Settings.MineCheck = true;
-  }
-  ~CheckSwitchesOn() {
-    Settings.NativeCashCheck = cash_;
-    Settings.MineCheck = mine_;
-  }
-  CheckSwitchesOn(const CheckSwitchesOn&) = delete;
-  CheckSwitchesOn& operator=(const CheckSwitchesOn&) = delete;
-
- private:
-  bool cash_, mine_;
-};
-
-void AnalyseLoadedGame() {
-  MarkPresentPlanets();
-  FillDistanceTable();
-  BuildNeighbourLists(SearchReachSquared());
-  CountNearFarPlanets();
-  CheckSwitchesOn on;
-  ComputeCheckValues();
+void AnalyseLoadedGame(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+  MarkPresentPlanets(universe, settings);
+  FillDistanceTable(universe);
+  universe.Neighbours.Build(universe.Present, universe.Distances, SearchReachSquared(settings), settings);
+  CountNearFarPlanets(universe, settings);
+  GeneratorSettings checksOn = settings;
+  checksOn.NativeCashCheck = checksOn.MineCheck = true;
+  ComputeCheckValues(universe, checksOn);
 }
 
-void MeasureNearest(FairnessRow& row, const FairnessInput& input) {
+void MeasureNearest(const UniverseUnderConstruction& universe, FairnessRow& row, const FairnessInput& input) {
   uint32_t nearest = UINT32_MAX;
-  for (int other = 1; other <= 11; ++other) {
+  for (int other = 1; other <= kPlayerCount; ++other) {
     if (other == row.Race || input.Homeworlds[other] == 0) continue;
-    const uint32_t d = PlanetDistanceSquared(row.Homeworld, input.Homeworlds[other]);
+    const uint32_t d = PlanetDistanceSquared(universe.Wrap, row.Homeworld, input.Homeworlds[other]);
     if (d < nearest) {
       nearest = d;
       row.NearestRace = other;
@@ -71,7 +55,8 @@ void CountOwned(FairnessRow& row) {
   row.Values[kOwnedBases] = bases;
 }
 
-FairnessRow MeasureRace(int race, const FairnessInput& input) {
+FairnessRow MeasureRace(const UniverseUnderConstruction& universe, const GeneratorSettings& settings, int race,
+                        const FairnessInput& input) {
   FairnessRow row;
   row.Race = race;
   row.Adjective = input.Adjectives[race].empty() ? "Player " + std::to_string(race) : input.Adjectives[race];
@@ -79,12 +64,12 @@ FairnessRow MeasureRace(int race, const FairnessInput& input) {
   row.HomeworldName = input.HomeworldNames[race];
   row.X = GetStarMapX(row.Homeworld);
   row.Y = GetStarMapY(row.Homeworld);
-  MeasureNearest(row, input);
-  const bool present = PlanetPresent[row.Homeworld];
-  row.Values[kNearPlanets] = present ? NearCount[row.Homeworld] : 0;
-  row.Values[kFarPlanets] = present ? FarCount[row.Homeworld] : 0;
-  row.Values[kNativeCash] = NativeCashSum(row.Homeworld);
-  const MineralSums minerals = MineSums(row.Homeworld);
+  MeasureNearest(universe, row, input);
+  const bool present = universe.Present[row.Homeworld];
+  row.Values[kNearPlanets] = present ? universe.NearCount[row.Homeworld] : 0;
+  row.Values[kFarPlanets] = present ? universe.FarCount[row.Homeworld] : 0;
+  row.Values[kNativeCash] = NativeCashSum(universe, settings, row.Homeworld);
+  const MineralSums minerals = MineSums(universe, settings, row.Homeworld);
   row.Values[kMineT] = minerals.T;
   row.Values[kMineD] = minerals.D;
   row.Values[kMineM] = minerals.M;
@@ -127,30 +112,31 @@ void RankRaces(FairnessTable& table) {
   if (table.Rows.size() < 2) table.LeastFavoured = 0;
 }
 
-void CopySettings(FairnessTable& table) {
-  table.NearSearchRadius = Settings.NearSearchRadius;
-  table.FarSearchRadius = Settings.FarSearchRadius;
-  table.NativeCashSearchRadius = Settings.NativeCashSearchRadius;
-  table.MineSearchRadius = Settings.MineSearchRadius;
-  table.MaxMineTurns = Settings.MaxMineTurns;
-  table.HomeworldsRadius = Settings.HomeworldsRadius;
-  table.Wraps = Settings.AllowWraparoundMap;
+void CopySettings(FairnessTable& table, const GeneratorSettings& settings) {
+  table.NearSearchRadius = settings.NearSearchRadius;
+  table.FarSearchRadius = settings.FarSearchRadius;
+  table.NativeCashSearchRadius = settings.NativeCashSearchRadius;
+  table.MineSearchRadius = settings.MineSearchRadius;
+  table.MaxMineTurns = settings.MaxMineTurns;
+  table.HomeworldsRadius = settings.HomeworldsRadius;
+  table.Wraps = settings.AllowWraparoundMap;
 }
 
 }  // namespace
 
-FairnessTable ComputeFairness(const FairnessInput& input) {
-  AnalyseLoadedGame();
+FairnessTable ComputeFairness(const FairnessInput& input, const GeneratorSettings& settings) {
+  UniverseUnderConstruction universe(settings);
+  AnalyseLoadedGame(universe, settings);
   FairnessTable table;
-  CopySettings(table);
-  for (int race = 1; race <= 11; ++race) {
+  CopySettings(table, settings);
+  for (int race = 1; race <= kPlayerCount; ++race) {
     const uint16_t homeworld = input.Homeworlds[race];
     if (homeworld >= 1 && homeworld <= kPlanetCount)
-      table.Rows.push_back(MeasureRace(race, input));
+      table.Rows.push_back(MeasureRace(universe, settings, race, input));
     else if (homeworld > kPlanetCount)
       table.Notes.push_back("race " + std::to_string(race) + ": homeworld " + std::to_string(homeworld) +
                             " is no planet id");
-    else if (Settings.RaceIsPlaying[race] && Settings.OwnedPlanets[race] == 0)
+    else if (settings.RaceIsPlaying[race] && settings.OwnedPlanets[race] == 0)
       table.Notes.push_back("race " + std::to_string(race) + " plays without a homeworld");
   }
   Summarise(table);

@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "settings/generator_settings.h"
 #include "tools/zenoview/fairness/game_settings.h"
+#include "universe/universe_under_construction.h"
 
 enum FairnessColumn {
   kNearestHomeworld,  // light years to the nearest other homeworld
@@ -73,14 +75,14 @@ struct FairnessTable {
 
 // The homeworld of each race (1..11; 0 for none), with the names to show.
 struct FairnessInput {
-  std::array<uint16_t, 12> Homeworlds{};
+  HomeworldIds Homeworlds{};
   std::array<std::string, 12> Adjectives;  // empty: "Player N"
   std::array<std::string, 12> HomeworldNames;
 };
 
 // Measures the table from the store's star map and planet table (and its
-// starbase table, when read) with Settings, WrapWidth and WrapHeight as the
-// generator had them: it redoes the map analysis (PlanetPresent, the
+// starbase table, when read) with the settings as the generator had them: it
+// redoes the map analysis in a universe of its own (the present planets, the
 // distance table, the neighbour lists, the near and far counts) and computes
 // the check values of every planet as the game files now hold them, whatever
 // NativeCashCheck and MineCheck say. The homeworlds themselves were changed
@@ -88,7 +90,7 @@ struct FairnessInput {
 // sums, so the figures are those the checks saw, except where a homeworld or
 // a home planet of another race lies within a search radius.
 // REQUIRES: the star map and planet table hold the game.
-FairnessTable ComputeFairness(const FairnessInput& input);
+FairnessTable ComputeFairness(const FairnessInput& input, const GeneratorSettings& settings);
 
 // Reads the game in GameDirectory (with RootDirectory for the map and the
 // names) and measures it: ReadGameSettings, xyplan.dat, pdata.hst,

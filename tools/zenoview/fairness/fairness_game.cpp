@@ -71,7 +71,7 @@ bool ReadGameFairness(FairnessTable& table) {
   if (!ReadReferenceFile(input.Homeworlds)) return false;
   if (GameFileFound("bdata.hst") && !ReadStarbaseTable()) return false;
   if (!NameRaces(input)) return false;
-  table = ComputeFairness(input);
+  table = ComputeFairness(input, Settings);
   table.Origin = origin;
   return true;
 }

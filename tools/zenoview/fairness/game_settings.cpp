@@ -8,7 +8,6 @@
 #include "core/messages.h"
 #include "settings/generator_reader.h"
 #include "settings/generator_settings.h"
-#include "settings/run_options.h"
 #include "settings/section_reader.h"
 #include "settings/zconfig.h"
 #include "tools/zenoview/fairness/game_files.h"
@@ -61,12 +60,6 @@ void FindMapKeys(GameSettingsOrigin& origin) {
                   [](const char*, const char*, unsigned) {}, true);
 }
 
-void ComputeWrapPeriods() {
-  const SettingsRectangle& rectangle = Settings.WraparoundRectangle;
-  WrapWidth = rectangle[2] - rectangle[0] + Settings.BorderWidth;
-  WrapHeight = rectangle[3] - rectangle[1] + Settings.BorderWidth;
-}
-
 bool ReadHostFile(GameSettingsOrigin& origin, QuietConsole& console) {
   if (!GameFileFound(kHostFile)) return true;
   try {
@@ -106,6 +99,5 @@ bool ReadGameSettings(GameSettingsOrigin& origin) {
     QuietConsole console;
     read = ReadHostFile(origin, console) && ReadGeneratorFile(origin, console);
   }
-  ComputeWrapPeriods();
   return read;
 }

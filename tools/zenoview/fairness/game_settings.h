@@ -19,8 +19,7 @@ struct GameSettingsOrigin {
 };
 
 // Reads zconfig.src (ReadHostConfig) and zenomap.src from GameDirectory into
-// HostConfig and Settings, and sets WrapWidth and WrapHeight from them, as
-// the run sequence of the generator does. Without zenomap.src the settings
+// HostConfig and Settings, as the run sequence of the generator does. Without zenomap.src the settings
 // are the generator's defaults. What the readers print (the list of keys not
 // read, warnings, errors) goes into a scratch stream, not to the console.
 // Returns false when either file is there but cannot be processed (the

@@ -1,3 +1,0 @@
-#include "universe/planet_present.h"
-
-std::array<bool, kPlanetCount + 1> PlanetPresent{};
