@@ -6,7 +6,7 @@
 #include "core/messages.h"
 #include "gamedata/auxdata.h"
 #include "gamedata/auxdata_state.h"
-#include "gamedata/doscvt.h"
+#include "gamedata/record_encoding.h"
 #include "gamedata/ships.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "core/messages.h"
 #include "gamedata/auxdata.h"
 #include "gamedata/auxdata_state.h"
-#include "gamedata/doscvt.h"
 #include "gamedata/hostio.h"
+#include "gamedata/record_encoding.h"
 
 namespace {
 

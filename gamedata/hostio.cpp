@@ -6,7 +6,7 @@
 #include "core/files.h"
 #include "core/messages.h"
 #include "gamedata/auxdata.h"
-#include "gamedata/doscvt.h"
+#include "gamedata/record_encoding.h"
 
 namespace {
 

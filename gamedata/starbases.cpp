@@ -8,9 +8,9 @@
 #include "core/files.h"
 #include "core/messages.h"
 #include "gamedata/auxdata.h"
-#include "gamedata/doscvt.h"
 #include "gamedata/lazy_table.h"
 #include "gamedata/planets.h"
+#include "gamedata/record_encoding.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
-#include "app/construction_steps.h"
+#include "app/write_out.h"
 
 #include <string>
 
-#include "app/construction_progress.h"
 #include "core/messages.h"
 #include "gamedata/auxdata.h"
 #include "gamedata/gameheader.h"
@@ -10,12 +9,8 @@
 #include "gamedata/planets.h"
 #include "gamedata/ships.h"
 #include "gamedata/starbases.h"
-#include "reports/test_mode.h"
 #include "settings/generator_settings.h"
-#include "settings/run_options.h"
 #include "settings/zconfig.h"
-#include "universe/construction.h"
-#include "universe/map_manipulative.h"
 
 namespace {
 
@@ -25,25 +20,7 @@ void Require(bool written, const char* message) {
 
 }  // namespace
 
-void RunConstruction(UniverseUnderConstruction& universe) {
-  // Every game header the construction starts holds this password.
-  SetInitialPassword(Settings.InitialPassword.c_str());
-  if (Settings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, Settings);
-  if (Options.TestMode) return RunTestMode(universe, Settings, Options);
-  ConstructionProgress progress;
-  ConstructUniverse(universe, Settings, Options, progress.Observer());
-}
-
-void PrintRestartCounts(const ConstructionCounters& counters) {
-  if (counters.MapCreations > 1)
-    PrintInfo("Map creation restarted %d times", static_cast<int>(counters.MapCreations));
-  if (counters.PlanetGenerations > 1)
-    PrintInfo("Planets creation restarted %d times", static_cast<int>(counters.PlanetGenerations));
-  if (counters.HomeworldSearches > 1)
-    PrintInfo("Homeworlds search restarted %d times", static_cast<int>(counters.HomeworldSearches));
-}
-
-void SetPlayersAndPasswords() {
+void SetHeaderPlayersAndPasswords() {
   for (uint16_t p = 1; p <= kPlayerCount; ++p) SetPlayerActive(p, Settings.RaceIsPlaying[p] ? 1 : 0);
   for (uint16_t p = 1; p <= kPlayerCount; ++p) {
     const std::string& password = GetPlayerPassword(Settings, p);
