@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/messages.h"
-#include "gamedata/auxdata.h"
 #include "gamedata/gameheader.h"
 #include "gamedata/minefields.h"
 #include "gamedata/planets.h"
@@ -34,7 +33,5 @@ void WriteGameFiles() {
   Require(WriteShips(static_cast<uint16_t>(ShipLimit)), "Cannot write ship file.");
   Require(WriteStarbases(kPlanetCount, 0), "Cannot write base file.");
   Require(WriteMinefields(), "Cannot write mines file.");
-  // A generator run never read auxdata.hst, so this writes nothing.
-  Require(WriteAuxData(), "Cannot write auxdata file.");
   Require(WriteGameHeader(), "Cannot write GEN.HST file.");
 }

@@ -9,7 +9,7 @@
 // are never printed.
 void SetHeaderPlayersAndPasswords();
 
-// Planets, ships (ShipLimit as the count word), starbases, minefields, the
-// auxiliary data and the game header, each failure stopping the run with its
+// Planets, ships (ShipLimit as the count word), starbases, minefields and
+// the game header, each failure stopping the run with its
 // message.
 void WriteGameFiles();

@@ -123,7 +123,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST(LayersTest, TheFoldersIncludeOnlyAlongTheLinksOfTheBuild) {
   const LinkGraph graph = ReadLinks(ZENOMAP_LINKS_FILE);
-  for (const char* folder : {"app", "core", "gamedata", "players", "random", "reports", "settings", "universe"}) {
+  for (const char* folder : {"app", "core", "gamedata", "hostfiles", "players", "random", "reports", "settings", "universe"}) {
     EXPECT_EQ(graph.count(folder), 1u) << folder << " is missing from " << ZENOMAP_LINKS_FILE;
   }
   const std::vector<std::string> faults = LayerFaults(ZENOMAP_SOURCE_DIR, graph);
