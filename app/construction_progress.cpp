@@ -3,11 +3,22 @@
 #include <chrono>
 #include <utility>
 
+#include "core/messages.h"
+
 namespace {
 
 constexpr ProgressLine::Timing kConstructionTiming{std::chrono::seconds(1), std::chrono::milliseconds(250)};
 
 }  // namespace
+
+void PrintRestartCounts(const ConstructionCounters& counters) {
+  if (counters.MapCreations > 1)
+    PrintInfo("Map creation restarted %d times", static_cast<int>(counters.MapCreations));
+  if (counters.PlanetGenerations > 1)
+    PrintInfo("Planets creation restarted %d times", static_cast<int>(counters.PlanetGenerations));
+  if (counters.HomeworldSearches > 1)
+    PrintInfo("Homeworlds search restarted %d times", static_cast<int>(counters.HomeworldSearches));
+}
 
 std::string ConstructionProgressText(uint32_t maps, uint32_t generations, uint32_t searches,
                                      ProgressLine::Clock::duration elapsed) {

@@ -16,6 +16,10 @@
 std::string ConstructionProgressText(uint32_t maps, uint32_t generations, uint32_t searches,
                                      ProgressLine::Clock::duration elapsed);
 
+// "Map creation restarted %d times", "Planets creation restarted %d times",
+// "Homeworlds search restarted %d times" for each counter above 1.
+void PrintRestartCounts(const ConstructionCounters& counters);
+
 // The line of one construction: its observer keeps the line up to date
 // from the construction's counters; it is wiped when the object goes.
 class ConstructionProgress {

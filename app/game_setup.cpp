@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/construction_steps.h"
+#include "app/construction_progress.h"
 #include "app/run_steps.h"
+#include "app/write_out.h"
 #include "core/files.h"
 #include "core/messages.h"
 #include "core/staging.h"
@@ -29,7 +30,7 @@ const std::vector<std::string> kFilesNotAlwaysWritten = {"wormhole.txt"};
 
 void InitializePlayers() {
   PrintInfo("Initializing Players...");
-  SetPlayersAndPasswords();
+  SetHeaderPlayersAndPasswords();
 }
 
 void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/command_line.h"
-#include "app/construction_steps.h"
+#include "app/construction_progress.h"
 #include "app/game_setup.h"
 #include "app/help_text.h"
 #include "app/run_steps.h"
@@ -17,12 +17,15 @@
 #include "core/staging.h"
 #include "gamedata/datastore.h"
 #include "random/ranmar.h"
+#include "reports/test_mode.h"
 #include "settings/check_settings.h"
 #include "settings/generator_reader.h"
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
 #include "settings/templates.h"
 #include "settings/zconfig.h"
+#include "universe/construction.h"
+#include "universe/map_manipulative.h"
 #include "universe/map_mask.h"
 #include "universe/universe_under_construction.h"
 
@@ -98,6 +101,15 @@ void SeedGenerator() {
   PrintInfo("Random seed is %ld", static_cast<long>(seed));
 }
 
+void RunConstruction(UniverseUnderConstruction& universe) {
+  // Every game header the construction starts holds this password.
+  SetInitialPassword(Settings.InitialPassword.c_str());
+  if (Settings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, Settings);
+  if (Options.TestMode) return RunTestMode(universe, Settings, Options);
+  ConstructionProgress progress;
+  ConstructUniverse(universe, Settings, Options, progress.Observer());
+}
+
 void ShowRunTime(std::time_t start) {
   const long elapsed = static_cast<long>(std::time(nullptr) - start);
   if (Options.RunTimeShown)
@@ -123,26 +135,26 @@ int RunZenomap(int argc, char** argv) {
   InstallOutOfMemoryHandler();
   InstallInterruptHandlers();
   LoadFaultPlanFromEnvironment();  // a test hook; no plan in normal use
-  EmptyGlobalTables();             // 1
-  ParseCommandLine(argc, argv);    // 2
-  TakeGameDirectory();             // 2a
-  OpenLogFile();                   // 3
-  StartStaging();                  // 3a
-  StartDataStore();                // 4
-  PrintTitle();                    // 5
-  ShowCommandLineStrings(argc, argv);  // 6
-  SelectHostGeneration();          // 7
-  ReadHostConfig();                // 8
-  ReadSettingsFile();              // 9
-  CheckSettings();                 // 10
-  LoadRequestedMask();             // 11
-  FillDefaultHomePlanets();        // 12
-  UniverseUnderConstruction universe(Settings);  // 13
-  SeedGenerator();                 // 14
-  const std::time_t start = std::time(nullptr);  // 15
-  RunConstruction(universe);       // 16
-  if (!Options.TestMode) SetUpAndWriteGame(universe);  // 17 (test mode goes on at 19)
-  ShowRunTime(start);              // 19
-  EndRun();                        // 20
+  EmptyGlobalTables();
+  ParseCommandLine(argc, argv);
+  TakeGameDirectory();
+  OpenLogFile();
+  StartStaging();
+  StartDataStore();
+  PrintTitle();
+  ShowCommandLineStrings(argc, argv);
+  SelectHostGeneration();
+  ReadHostConfig();
+  ReadSettingsFile();
+  CheckSettings();
+  LoadRequestedMask();
+  FillDefaultHomePlanets();
+  UniverseUnderConstruction universe(Settings);
+  SeedGenerator();
+  const std::time_t start = std::time(nullptr);
+  RunConstruction(universe);
+  if (!Options.TestMode) SetUpAndWriteGame(universe);
+  ShowRunTime(start);
+  EndRun();
   return 0;
 }

@@ -32,17 +32,6 @@ void* MemCalloc(std::size_t count, std::size_t size) {
   return Checked(std::calloc(count == 0 ? 1 : count, size == 0 ? 1 : size));
 }
 
-void* MemAlloc(std::size_t size) {
-  CheckNotExhausted();
-  return Checked(std::malloc(size == 0 ? 1 : size));
-}
-
-void* MemRealloc(void* block, std::size_t size) {
-  CheckNotExhausted();
-  ZM_ASSERT(block == nullptr || size > 0);
-  return Checked(std::realloc(block, size == 0 ? 1 : size));
-}
-
 void MemFree(void* block) { std::free(block); }
 
 void InstallOutOfMemoryHandler() { std::set_new_handler(OnNewFailure); }

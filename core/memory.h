@@ -6,9 +6,6 @@
 
 // Zero-filled block of count * size bytes.
 void* MemCalloc(std::size_t count, std::size_t size);
-void* MemAlloc(std::size_t size);
-// REQUIRES: size > 0 when block is given. A null block allocates anew.
-void* MemRealloc(void* block, std::size_t size);
 // A null block is ignored.
 void MemFree(void* block);
 

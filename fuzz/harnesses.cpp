@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "fuzz/harness_session.h"
-#include "gamedata/auxdata.h"
 #include "gamedata/gameheader.h"
 #include "gamedata/minefields.h"
 #include "gamedata/planetnames.h"
@@ -13,6 +12,7 @@
 #include "gamedata/specs.h"
 #include "gamedata/starbases.h"
 #include "gamedata/starmap.h"
+#include "hostfiles/auxdata.h"
 #include "players/message_reader.h"
 #include "players/player_messages.h"
 #include "players/wormholes.h"

@@ -5,8 +5,8 @@
 
 #include "core/files.h"
 #include "core/messages.h"
-#include "gamedata/doscvt.h"
 #include "gamedata/lazy_table.h"
+#include "gamedata/record_encoding.h"
 #include "gamedata/store_random.h"
 
 namespace {

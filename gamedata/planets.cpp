@@ -7,10 +7,10 @@
 
 #include "core/files.h"
 #include "core/messages.h"
-#include "gamedata/doscvt.h"
-#include "gamedata/enum.h"
 #include "gamedata/lazy_table.h"
+#include "gamedata/record_encoding.h"
 #include "gamedata/starmap.h"
+#include "gamedata/wrap_geometry.h"
 
 namespace {
 

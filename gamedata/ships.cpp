@@ -6,11 +6,10 @@
 
 #include "core/files.h"
 #include "core/messages.h"
-#include "gamedata/auxdata.h"
-#include "gamedata/doscvt.h"
-#include "gamedata/enum.h"
 #include "gamedata/hostconfig.h"
 #include "gamedata/lazy_table.h"
+#include "gamedata/record_encoding.h"
+#include "gamedata/wrap_geometry.h"
 
 namespace {
 
@@ -49,6 +48,8 @@ ShipRecord& Ship(uint16_t shipId) {
 }
 
 // The host's NumShips as a table size: at most the 999 slots there are.
+ShipCreatedHook shipCreatedHook = nullptr;
+
 uint16_t ShipSlotLimit() { return std::min<uint16_t>(GetHostConfig().NumShips, kShipCount); }
 
 int16_t ClampCoordinate(int32_t value) {
@@ -137,6 +138,8 @@ bool ShipExists(uint16_t shipId) {
   return shipId >= 1 && shipId <= kShipCount && ShipStore::At(shipId).Owner != 0;
 }
 
+void SetShipCreatedHook(ShipCreatedHook hook) { shipCreatedHook = hook; }
+
 uint16_t CreateShip(uint32_t owner) {
   uint16_t limit = ShipSlotLimit();
   for (uint16_t id = 1; id <= limit; ++id) {
@@ -145,7 +148,7 @@ uint16_t CreateShip(uint32_t owner) {
     slot = ShipRecord{};
     slot.ShipId = id;
     slot.Owner = owner;
-    ResetShipAux(id);
+    if (shipCreatedHook != nullptr) shipCreatedHook(id);
     return id;
   }
   return 0;

@@ -76,11 +76,14 @@ void ClearShips();
 bool ShipExists(uint16_t shipId);
 
 // Takes the lowest free id from 1 up to the host option NumShips (at most
-// 999), sets its slot to zero with ShipId = id and Owner = owner, resets the
-// ship's control words in the auxiliary data (ResetShipAux) and returns the
-// id. Returns 0, printing nothing, when NumShips is 0 or every id up to it is
+// 999), sets its slot to zero with ShipId = id and Owner = owner, hands the id to
+// the ship-created hook (when one is set) and returns the id. Returns 0, printing nothing, when NumShips is 0 or every id up to it is
 // in use. REQUIRES: the host configuration block exists.
 uint16_t CreateShip(uint32_t owner);
+// The host's auxiliary data (hostfiles/auxdata.h) sets this once its data
+// exists, so that a new ship's control words are reset (ResetShipAux).
+using ShipCreatedHook = void (*)(uint16_t shipId);
+void SetShipCreatedHook(ShipCreatedHook hook);
 
 // Sets Owner to 0, freeing the slot (the other fields stay).
 // REQUIRES: id 1..999, slot in use.

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "gamedata/doscvt.h"
+#include "gamedata/record_encoding.h"
 
 // Reads count records of stride bytes each from the global data file name
 // (game directory, then root directory) through the layout. False without a

@@ -7,10 +7,9 @@
 
 #include "core/files.h"
 #include "core/messages.h"
-#include "gamedata/auxdata.h"
-#include "gamedata/doscvt.h"
 #include "gamedata/lazy_table.h"
 #include "gamedata/planets.h"
+#include "gamedata/record_encoding.h"
 
 namespace {
 
@@ -120,6 +119,8 @@ bool ReadStarbaseRecords(FILE* stream) {
   }
   return true;
 }
+
+BuildOrderCancelledHook buildOrderCancelledHook = nullptr;
 
 }  // namespace
 
@@ -289,9 +290,12 @@ void SetStarbaseBuildOrder(uint16_t planetId, const uint16_t* order) {
   std::memcpy(base.BuildOrder, order, sizeof base.BuildOrder);
 }
 
+void SetBuildOrderCancelledHook(BuildOrderCancelledHook hook) { buildOrderCancelledHook = hook; }
+
 void CancelStarbaseBuildOrder(uint16_t planetId) {
   Base(planetId).BuildOrder[BuildOrderHullSlot] = 0;
-  RemoveFromBuildQueue(planetId);  // a base without a queued order is fine
+  // A base without a queued order is fine.
+  if (buildOrderCancelledHook != nullptr) buildOrderCancelledHook(planetId);
 }
 
 const char* GetStarbaseMissionName(uint16_t planetId, char* buffer) {

@@ -145,9 +145,14 @@ void SetStarbaseTorps(uint16_t planetId, uint32_t torpType, uint16_t count);
 bool GetStarbaseBuildOrder(uint16_t planetId, uint16_t* order);
 // Stores the six words unchanged. REQUIRES: order given (six words).
 void SetStarbaseBuildOrder(uint16_t planetId, const uint16_t* order);
-// Sets the order's hull slot to 0 and removes the base from the build queue
-// of the auxiliary data.
+// Sets the order's hull slot to 0 and hands the planet id to the
+// order-cancelled hook (when one is set).
 void CancelStarbaseBuildOrder(uint16_t planetId);
+// The host's auxiliary data (hostfiles/auxdata.h) sets this once its data
+// exists, so that a cancelled base leaves its build queue
+// (RemoveFromBuildQueue).
+using BuildOrderCancelledHook = void (*)(uint16_t planetId);
+void SetBuildOrderCancelledHook(BuildOrderCancelledHook hook);
 
 // Display name of the base's mission: 0 "None", 1 "Refuel", 2 "Max Defense",
 // 3 "Load Torps onto ships", 4 "Unload Freighters", 5 "Repair Base", 6

@@ -5,9 +5,9 @@
 
 #include "core/files.h"
 #include "core/messages.h"
-#include "gamedata/doscvt.h"
 #include "gamedata/globaldata.h"
 #include "gamedata/lazy_table.h"
+#include "gamedata/record_encoding.h"
 
 namespace {
 

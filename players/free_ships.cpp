@@ -70,9 +70,9 @@ void StopForEmptyHullList(const GeneratorSettings& settings, int p) {
              p, list);
 }
 
-void OverrideValues(ShipValues& spec, const ShipValues& given) {
+void OverrideValues(ShipValues& design, const ShipValues& given) {
   for (int v = 0; v < ShipValueCount; ++v)
-    if (given[v] != -1) spec[v] = given[v];
+    if (given[v] != -1) design[v] = given[v];
 }
 
 // The first race entry for race p and ship number s, or none.
@@ -82,12 +82,12 @@ const RaceShip* FindRaceShip(int p, int s) {
   return nullptr;
 }
 
-void ApplyRaceShip(ShipValues& spec, int p, int s) {
+void ApplyRaceShip(ShipValues& design, int p, int s) {
   const RaceShip* entry = FindRaceShip(p, s);
   if (entry == nullptr) return;
-  if (entry->Template == -1) return OverrideValues(spec, entry->Values);
+  if (entry->Template == -1) return OverrideValues(design, entry->Values);
   if (entry->Template >= 1 && entry->Template <= kMaxShipTemplates && ShipTemplates[entry->Template].Defined)
-    OverrideValues(spec, ShipTemplates[entry->Template].Values);
+    OverrideValues(design, ShipTemplates[entry->Template].Values);
 }
 
 // The default hull of a ship, and the true-hull slot it comes from (none
@@ -110,12 +110,12 @@ HullChoice DefaultHull(const GeneratorSettings& settings, int p, int index, int 
 
 // The settings keep their hulls within the hull table; truehull.dat may
 // name any number.
-void CheckHullInTable(const GeneratorSettings& settings, const ShipValues& spec, const HullChoice& choice, int p,
+void CheckHullInTable(const GeneratorSettings& settings, const ShipValues& design, const HullChoice& choice, int p,
                       int s) {
-  if (spec[ShipHullType] >= 1 && spec[ShipHullType] <= kHullCount) return;
+  if (design[ShipHullType] >= 1 && design[ShipHullType] <= kHullCount) return;
   FatalError("truehull.dat: slot %u of hull list %d holds hull %d, but hull ids run from 1 to %d (free ship #%d "
              "of race %d).",
-             unsigned{choice.from != nullptr ? choice.from->slot : 0u}, HullListOf(settings, p), spec[ShipHullType],
+             unsigned{choice.from != nullptr ? choice.from->slot : 0u}, HullListOf(settings, p), design[ShipHullType],
              kHullCount, s, p);
 }
 
@@ -130,22 +130,22 @@ struct Equipment {
   uint16_t beamCount = 0, launcherCount = 0, bays = 0;
 };
 
-Equipment EquipmentOf(const ShipValues& spec) {
-  const auto hull = static_cast<uint16_t>(spec[ShipHullType]);
+Equipment EquipmentOf(const ShipValues& design) {
+  const auto hull = static_cast<uint16_t>(design[ShipHullType]);
   Equipment e;
   const uint16_t beams = GetHullMaxBeams(hull);
-  e.beams = beams != 0 && spec[ShipBeamType] != 0;
-  if (e.beams) e.beamCount = CappedCount(spec[ShipBeamCount], beams);
+  e.beams = beams != 0 && design[ShipBeamType] != 0;
+  if (e.beams) e.beamCount = CappedCount(design[ShipBeamCount], beams);
   const uint16_t launchers = GetHullMaxLaunchers(hull);
   e.launchers = launchers != 0;
-  if (e.launchers) e.launcherCount = CappedCount(spec[ShipLauncherCount], launchers);
+  if (e.launchers) e.launcherCount = CappedCount(design[ShipLauncherCount], launchers);
   e.bays = GetHullFighterBays(hull);
   return e;
 }
 
-void CheckArmsCount(uint16_t count, const char* what, const ShipValues& spec, int p, int s) {
+void CheckArmsCount(uint16_t count, const char* what, const ShipValues& design, int p, int s) {
   if (count <= kMaxShipArms) return;
-  const auto hull = static_cast<uint16_t>(spec[ShipHullType]);
+  const auto hull = static_cast<uint16_t>(design[ShipHullType]);
   std::string name = GetHullName(hull);
   name.erase(name.find_last_not_of(' ') + 1);
   FatalError("hullspec.dat: hull %u (%s) has %u %s, but a ship holds at most %u (free ship #%d of race %d).",
@@ -154,31 +154,31 @@ void CheckArmsCount(uint16_t count, const char* what, const ShipValues& spec, in
 
 // A design the ship record cannot hold stops the run, naming the file whose
 // figure caused it, before any of the race's ships is drawn.
-void CheckShipDesign(const GeneratorSettings& settings, const ShipValues& spec, const HullChoice& choice, int p,
+void CheckShipDesign(const GeneratorSettings& settings, const ShipValues& design, const HullChoice& choice, int p,
                      int s) {
-  CheckHullInTable(settings, spec, choice, p, s);
-  const Equipment e = EquipmentOf(spec);
-  CheckArmsCount(e.beamCount, "beams", spec, p, s);
-  CheckArmsCount(e.launcherCount, "torpedo launchers", spec, p, s);
-  CheckArmsCount(e.bays, "fighter bays", spec, p, s);
+  CheckHullInTable(settings, design, choice, p, s);
+  const Equipment e = EquipmentOf(design);
+  CheckArmsCount(e.beamCount, "beams", design, p, s);
+  CheckArmsCount(e.launcherCount, "torpedo launchers", design, p, s);
+  CheckArmsCount(e.bays, "fighter bays", design, p, s);
 }
 
 // The designs of race p's ships, indexed by ship number - 1.
 std::vector<ShipValues> ChooseShipDesigns(const GeneratorSettings& settings, int p, const HullLists& lists) {
   const int n = settings.FreeShipsNumber[p];
-  std::vector<ShipValues> specs;
+  std::vector<ShipValues> designs;
   for (int row = 0; row < RowCount(settings, p); ++row) {
     for (int i = 0; i < n; ++i) {
       const int k = n * row + i;
       const HullChoice hull = DefaultHull(settings, p, k, i, lists);
-      ShipValues spec = {hull.hull, settings.FreeShipsEngines, settings.FreeShipsBeams, settings.FreeShipsTubes, -1,
+      ShipValues design = {hull.hull, settings.FreeShipsEngines, settings.FreeShipsBeams, settings.FreeShipsTubes, -1,
                          -1};
-      ApplyRaceShip(spec, p, k + 1);
-      CheckShipDesign(settings, spec, hull, p, k + 1);
-      specs.push_back(spec);
+      ApplyRaceShip(design, p, k + 1);
+      CheckShipDesign(settings, design, hull, p, k + 1);
+      designs.push_back(design);
     }
   }
-  return specs;
+  return designs;
 }
 
 uint16_t DrawFreeId(std::vector<bool>& used) {
@@ -190,17 +190,17 @@ uint16_t DrawFreeId(std::vector<bool>& used) {
   return static_cast<uint16_t>(id);
 }
 
-void EquipShip(const GeneratorSettings& settings, uint16_t id, const ShipValues& spec) {
-  const auto hull = static_cast<uint16_t>(spec[ShipHullType]);
+void EquipShip(const GeneratorSettings& settings, uint16_t id, const ShipValues& design) {
+  const auto hull = static_cast<uint16_t>(design[ShipHullType]);
   SetShipHull(id, hull);
-  SetShipEngine(id, static_cast<uint16_t>(spec[ShipEngineType]));
-  const Equipment e = EquipmentOf(spec);
+  SetShipEngine(id, static_cast<uint16_t>(design[ShipEngineType]));
+  const Equipment e = EquipmentOf(design);
   if (e.beams) {
-    SetShipBeamType(id, static_cast<uint16_t>(spec[ShipBeamType]));
+    SetShipBeamType(id, static_cast<uint16_t>(design[ShipBeamType]));
     SetShipBeams(id, e.beamCount);
   }
   if (e.launchers) {
-    SetShipTorpType(id, static_cast<uint16_t>(spec[ShipTorpedoType]));
+    SetShipTorpType(id, static_cast<uint16_t>(design[ShipTorpedoType]));
     SetShipLaunchers(id, e.launcherCount);
   }
   if (e.bays != 0) SetShipFighterBays(id, e.bays);
@@ -249,7 +249,7 @@ std::array<Position, kPlayerCount + 1> DrawFallbackPositions(const GeneratorSett
 }
 
 void CreateRaceShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
-                     const GeneratorSettings& settings, int p, const std::vector<ShipValues>& specs,
+                     const GeneratorSettings& settings, int p, const std::vector<ShipValues>& designs,
                      const std::array<Position, kPlayerCount + 1>& fallback, std::vector<bool>& used) {
   const int n = settings.FreeShipsNumber[p];
   for (int row = 0; row < RowCount(settings, p); ++row) {
@@ -261,8 +261,8 @@ void CreateRaceShips(const UniverseUnderConstruction& universe, const PlayerPlan
         continue;
       }
       SetShipOwner(id, static_cast<uint32_t>(p));
-      EquipShip(settings, id, specs[s - 1]);
-      FinishShip(id, static_cast<uint16_t>(specs[s - 1][ShipHullType]),
+      EquipShip(settings, id, designs[s - 1]);
+      FinishShip(id, static_cast<uint16_t>(designs[s - 1][ShipHullType]),
                  RowPosition(universe, players, settings, p, row, fallback));
     }
   }
@@ -281,8 +281,8 @@ void CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlan
   const auto fallback = DrawFallbackPositions(settings);
   for (int p = 1; p <= kPlayerCount; ++p) {
     if (!settings.RaceIsPlaying[p]) continue;
-    const std::vector<ShipValues> specs = ChooseShipDesigns(settings, p, lists);
-    CreateRaceShips(universe, players, settings, p, specs, fallback, used);
+    const std::vector<ShipValues> designs = ChooseShipDesigns(settings, p, lists);
+    CreateRaceShips(universe, players, settings, p, designs, fallback, used);
   }
   for (int32_t id = 1; id <= limit; ++id)
     if (!used[id]) DeleteShip(static_cast<uint16_t>(id));

@@ -5,7 +5,7 @@
 
 #include "core/files.h"
 #include "core/messages.h"
-#include "gamedata/doscvt.h"
+#include "gamedata/record_encoding.h"
 #include "gamedata/starmap.h"
 #include "random/ranmar.h"
 #include "universe/distances.h"

@@ -4,7 +4,7 @@
 
 #include "core/files.h"
 #include "core/messages.h"
-#include "gamedata/doscvt.h"
+#include "gamedata/record_encoding.h"
 #include "players/player_messages.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "core/files.h"
 #include "core/messages.h"
 #include "core/version.h"
-#include "gamedata/doscvt.h"
+#include "gamedata/record_encoding.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "core/files.h"
 #include "core/messages.h"
-#include "gamedata/enum.h"
 #include "gamedata/hostconfig.h"
 #include "gamedata/ships.h"
+#include "gamedata/wrap_geometry.h"
 #include "settings/generator_keys.h"
 #include "settings/generator_settings.h"
 #include "settings/host_options.h"

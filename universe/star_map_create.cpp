@@ -3,7 +3,7 @@
 
 #include "core/files.h"
 #include "core/messages.h"
-#include "gamedata/doscvt.h"
+#include "gamedata/record_encoding.h"
 #include "random/ranmar.h"
 
 namespace {

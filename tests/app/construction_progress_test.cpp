@@ -13,6 +13,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
+TEST(ConstructionProgressText, RestartCountsAboveOneArePrinted) {
+  ConsoleCapture console;
+  ConstructionCounters counters;
+  counters.MapCreations = 1;
+  counters.PlanetGenerations = 2;
+  counters.HomeworldSearches = 7;
+  PrintRestartCounts(counters);
+  EXPECT_EQ(console.Text(), "Planets creation restarted 2 times\nHomeworlds search restarted 7 times\n");
+}
+
 TEST(ConstructionProgressText, CountsEachLoop) {
   EXPECT_EQ(ConstructionProgressText(1, 1, 1, 1500ms), "Constructing: map 1, planets 1, homeworld search 1, 00:01 elapsed");
   EXPECT_EQ(ConstructionProgressText(0, 4000, 3999, 75s),

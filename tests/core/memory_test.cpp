@@ -31,13 +31,8 @@ const std::string kSanitizerWarning = "(==[0-9]+==WARNING: AddressSanitizer fail
 TEST(Memory, BlocksAreUsable) {
   auto* zeroed = static_cast<unsigned char*>(MemCalloc(100, 4));
   for (int i = 0; i < 400; ++i) ASSERT_EQ(zeroed[i], 0) << i;
-  auto* grown = static_cast<unsigned char*>(MemRealloc(zeroed, 4000));
-  EXPECT_EQ(grown[399], 0);
-  std::memset(grown, 1, 4000);
-  MemFree(grown);
-  void* fresh = MemRealloc(nullptr, 16);
-  EXPECT_NE(fresh, nullptr);
-  MemFree(fresh);
+  std::memset(zeroed, 1, 400);
+  MemFree(zeroed);
   MemFree(nullptr);
 }
 
@@ -46,23 +41,18 @@ TEST_F(MemoryDeathTest, ExhaustedHeapStopsWithOutOfMemory) {
       {
         SetConsoleStream(stderr);
         PrintInfo("start");  // the message buffer exists from here on
-        MemAlloc(hugeSize);
+        MemCalloc(hugeSize, 1);
       },
       testing::ExitedWithCode(255), "start\n" + kSanitizerWarning + "Error: out of memory\n$");
 }
 
 TEST_F(MemoryDeathTest, AllocationAfterExhaustionGivesTheNotice) {
-  for (int which = 0; which < 3; ++which) {
-    EXPECT_EXIT(
-        {
-          MarkOutOfMemory();
-          if (which == 0) MemAlloc(8);
-          if (which == 1) MemCalloc(1, 8);
-          if (which == 2) MemRealloc(nullptr, 8);
-        },
-        testing::ExitedWithCode(1), "^\\*\\*\\*\n\\*\\*\\* Out of memory\n\\*\\*\\*\n$")
-        << which;
-  }
+  EXPECT_EXIT(
+      {
+        MarkOutOfMemory();
+        MemCalloc(1, 8);
+      },
+      testing::ExitedWithCode(1), "^\\*\\*\\*\n\\*\\*\\* Out of memory\n\\*\\*\\*\n$");
 }
 
 TEST_F(MemoryDeathTest, FirstMessageAfterExhaustionGivesTheNotice) {

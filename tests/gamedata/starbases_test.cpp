@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/auxdata.h"
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"
 #include "support/file_size_limit.h"
@@ -215,26 +214,6 @@ TEST_F(StarbasesTest, ABuildOrderIsCompleteOnlyWithItsParts) {
   EXPECT_FALSE(GetStarbaseBuildOrder(1, after));
   EXPECT_EQ(after[BuildOrderHullSlot], 0u);
   EXPECT_EQ(after[BuildOrderEngineType], 5u);
-}
-
-TEST_F(StarbasesTest, CancellingAnOrderTakesTheBaseOutOfTheBuildQueue) {
-  OwnAllPlanets();
-  for (uint16_t id : {3, 7, 9}) CreateStarbase(id);
-  // auxdata.hst, version 4.0, of a game without a turn yet, whose build
-  // queue holds the bases 3, 7 and 9.
-  std::string file = std::string("\x04\x00", 2) + std::string(20 + 16, '\0') + Le16(4) + Le16(3 * 26);
-  for (uint16_t base : {3, 7, 9}) file += Le16(base) + Le16(1) + Le16(2) + std::string(20, '\0');
-  WriteFileBytes("auxdata.hst", file);
-  ASSERT_TRUE(ReadAuxData());
-  ASSERT_EQ(GetBuildQueueCount(), 3u);
-
-  CancelStarbaseBuildOrder(7);
-  ASSERT_EQ(GetBuildQueueCount(), 2u);
-  EXPECT_EQ(GetBuildQueueEntry(0).BaseId, 3u);
-  EXPECT_EQ(GetBuildQueueEntry(1).BaseId, 9u);
-  CancelStarbaseBuildOrder(7);  // no longer queued: nothing changes
-  EXPECT_EQ(GetBuildQueueCount(), 2u);
-  EXPECT_EQ(TakeConsole(), "");
 }
 
 TEST_F(StarbasesTest, MissionNamesGoToTheCallersBufferOrTheStores) {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "gamedata/enum.h"
 #include "gamedata/hostconfig.h"
+#include "gamedata/wrap_geometry.h"
 #include "support/data_store.h"
 #include "support/file_bytes.h"
 

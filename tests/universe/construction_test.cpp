@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/files.h"
-#include "gamedata/doscvt.h"
+#include "gamedata/record_encoding.h"
 #include "random/ranmar.h"
 #include "search_fixture.h"
 #include "support/temporary_directory.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "gamedata/datastore.h"
-#include "gamedata/enum.h"
 #include "gamedata/hostconfig.h"
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"
+#include "gamedata/wrap_geometry.h"
 #include "star_map_test_support.h"
 
 namespace {

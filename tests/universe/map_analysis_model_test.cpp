@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "gamedata/enum.h"
 #include "gamedata/hostconfig.h"
+#include "gamedata/wrap_geometry.h"
 #include "random/ranmar.h"
 #include "search_fixture.h"
 #include "universe/distance_rows.h"

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "gamedata/datastore.h"
-#include "gamedata/enum.h"
 #include "gamedata/hostconfig.h"
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"
+#include "gamedata/wrap_geometry.h"
 #include "random/ranmar.h"
 #include "star_map_test_support.h"
 

@@ -25,15 +25,15 @@ std::string ExitProblem(const ProcessExit& exit, const std::string& program) {
 // saying why.
 bool MakeUniverse(const RunSettings& settings, const fs::path& runDirectory, const fs::path& copy, int slot,
                   SeedOutcome& outcome) {
-  ProcessSpec spec;
-  spec.Arguments = UniverseArguments(settings, outcome.Seed, copy.string());
-  spec.OutputPath = (runDirectory / "zenomap-output").string();
-  const ProcessExit exit = RunProcessTo(spec, slot);
+  ProcessRequest request;
+  request.Arguments = UniverseArguments(settings, outcome.Seed, copy.string());
+  request.OutputPath = (runDirectory / "zenomap-output").string();
+  const ProcessExit exit = RunProcessTo(request, slot);
   const bool ended = exit.Started && exit.StartError.empty() && exit.Signal == 0;
   if (ended && exit.Status == 0) return true;
   outcome.Message = ExitProblem(exit, "zenomap");
   if (!ended) return false;
-  if (const std::string errors = ErrorLinesText(FileText(spec.OutputPath)); !errors.empty()) {
+  if (const std::string errors = ErrorLinesText(FileText(request.OutputPath)); !errors.empty()) {
     outcome.Result = SeedOutcome::NoUniverse;
     outcome.Message = errors;
   } else {
@@ -45,13 +45,13 @@ bool MakeUniverse(const RunSettings& settings, const fs::path& runDirectory, con
 void MeasureUniverse(const RunSettings& settings, const FairestSearch& search, const fs::path& runDirectory,
                      const fs::path& copy, int slot, SeedOutcome& outcome) {
   const fs::path record = runDirectory / "fairness";
-  ProcessSpec spec;
-  spec.Arguments = {search.Measurer.string(), "--measure-fairness", record.string(), copy.string()};
-  if (!settings.RootDirectory.empty()) spec.Arguments.push_back(settings.RootDirectory);
-  spec.OutputPath = (runDirectory / "measure-output").string();
-  const ProcessExit exit = RunProcessTo(spec, slot);
+  ProcessRequest request;
+  request.Arguments = {search.Measurer.string(), "--measure-fairness", record.string(), copy.string()};
+  if (!settings.RootDirectory.empty()) request.Arguments.push_back(settings.RootDirectory);
+  request.OutputPath = (runDirectory / "measure-output").string();
+  const ProcessExit exit = RunProcessTo(request, slot);
   if (const std::string problem = ExitProblem(exit, "the measurement"); !problem.empty()) {
-    const std::string errors = ErrorLinesText(FileText(spec.OutputPath));
+    const std::string errors = ErrorLinesText(FileText(request.OutputPath));
     outcome.Message = "cannot measure the universe: " + (errors.empty() ? problem : errors);
     return;
   }

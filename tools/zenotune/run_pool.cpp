@@ -65,22 +65,22 @@ int WaitFor(pid_t pid, ProcessExit& exit) {
 
 }  // namespace
 
-ProcessExit RunProcessTo(const ProcessSpec& spec, int slot) {
+ProcessExit RunProcessTo(const ProcessRequest& request, int slot) {
   ProcessExit exit;
-  std::vector<std::string> arguments = spec.Arguments;
-  std::vector<std::string> environment = ChildEnvironment(spec.Environment);
+  std::vector<std::string> arguments = request.Arguments;
+  std::vector<std::string> environment = ChildEnvironment(request.Environment);
   std::vector<char*> argv = PointersTo(arguments);
   std::vector<char*> envp = PointersTo(environment);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, spec.OutputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 1, request.OutputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
   pid_t pid = 0;
   const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) {
-    exit.StartError = "cannot run " + spec.Arguments[0] + ": " + std::strerror(error);
+    exit.StartError = "cannot run " + request.Arguments[0] + ": " + std::strerror(error);
     return exit;
   }
   exit.Started = true;

@@ -12,7 +12,7 @@
 // At most this many jobs run at once.
 constexpr int kMaxParallelJobs = 256;
 
-struct ProcessSpec {
+struct ProcessRequest {
   std::vector<std::string> Arguments;    // [0]: the program's path
   std::vector<std::string> Environment;  // "NAME=value" added to the tuner's own
   std::string OutputPath;                // standard output and error go here
@@ -28,7 +28,7 @@ struct ProcessExit {
 // Runs the program (standard input /dev/null) and waits for it. slot
 // (0..kMaxParallelJobs-1) names the worker, so that a stop signal can reach
 // the child.
-ProcessExit RunProcessTo(const ProcessSpec& spec, int slot);
+ProcessExit RunProcessTo(const ProcessRequest& request, int slot);
 
 // Calls job(index, slot) for every index 0..count-1 on at most `parallel`
 // worker threads, each index once; slot is the worker's number. Calls

@@ -25,11 +25,11 @@ RunOutcome RunCell(const RunSettings& settings, const Sweep& sweep, std::size_t 
   } else {
     const fs::path record = runDirectory / "summary";
     const fs::path output = runDirectory / "output";
-    ProcessSpec spec;
-    spec.Arguments = ZenomapArguments(settings, sweep.ConstructionTests, copy.string());
-    spec.Environment = {std::string(kTestSummaryVariable) + "=" + record.string()};
-    spec.OutputPath = output.string();
-    const ProcessExit exit = RunProcessTo(spec, slot);
+    ProcessRequest request;
+    request.Arguments = ZenomapArguments(settings, sweep.ConstructionTests, copy.string());
+    request.Environment = {std::string(kTestSummaryVariable) + "=" + record.string()};
+    request.OutputPath = output.string();
+    const ProcessExit exit = RunProcessTo(request, slot);
     std::string outputText, recordText;
     ReadFileText(output, outputText);
     ReadFileText(record, recordText);

@@ -3,9 +3,9 @@
 
 #include "core/files.h"
 #include "core/messages.h"
-#include "gamedata/doscvt.h"
 #include "gamedata/planetnames.h"
 #include "gamedata/racenames.h"
+#include "gamedata/record_encoding.h"
 #include "gamedata/starmap.h"
 #include "tools/zenoview/dumpers.h"
 #include "tools/zenoview/record_line.h"

@@ -1,16 +1,16 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/auxdata.h"
-#include "gamedata/gamefiles.h"
 #include "gamedata/gameheader.h"
+#include "gamedata/global_files_fixture.h"
 #include "gamedata/hostconfig.h"
 #include "gamedata/minefields.h"
 #include "gamedata/planets.h"
 #include "gamedata/ships.h"
 #include "gamedata/starbases.h"
 #include "gamedata/starmap.h"
-#include "global_files_fixture.h"
+#include "hostfiles/auxdata.h"
+#include "hostfiles/gamefiles.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gamedata/hostio.h"
+#include "hostfiles/hostio.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "gamedata/auxdata.h"
-#include "table_file_fixture.h"
+#include "gamedata/table_file_fixture.h"
+#include "hostfiles/auxdata.h"
 
 namespace {
 

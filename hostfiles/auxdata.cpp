@@ -1,4 +1,4 @@
-#include "gamedata/auxdata.h"
+#include "hostfiles/auxdata.h"
 
 #include <cstdlib>
 #include <memory>
@@ -7,8 +7,9 @@
 #include "core/cleanup.h"
 #include "core/integer_reader.h"
 #include "core/messages.h"
-#include "gamedata/auxdata_state.h"
 #include "gamedata/ships.h"
+#include "gamedata/starbases.h"
+#include "hostfiles/auxdata_state.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ AuxState& Aux() {
     aux = std::make_unique<AuxState>();
     aux->Version = AuxVersion{SetUpMajorVersion(), 0};
     RegisterCleanup(ReleaseAux);
+    // From here on new ships and cancelled build orders reach the data.
+    SetShipCreatedHook(ResetShipAux);
+    SetBuildOrderCancelledHook([](uint16_t planetId) { RemoveFromBuildQueue(planetId); });
   }
   return *aux;
 }

@@ -1,4 +1,4 @@
-#include "gamedata/auxdata.h"
+#include "hostfiles/auxdata.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -11,9 +11,12 @@
 #include <utility>
 
 #include "gamedata/hostconfig.h"
-#include "gamedata/hostio.h"
+#include "gamedata/planets.h"
 #include "gamedata/ships.h"
-#include "table_file_fixture.h"
+#include "gamedata/starbases.h"
+#include "gamedata/starmap.h"
+#include "gamedata/table_file_fixture.h"
+#include "hostfiles/hostio.h"
 
 namespace {
 
@@ -123,7 +126,7 @@ TEST_F(AuxDataTest, VersionComesFromTheEnvironment) {
   EXPECT_EQ(GetAuxVersion().Major, 3);
 }
 
-TEST_F(AuxDataTest, GeneratorRunWritesNoAuxiliaryFile) {
+TEST_F(AuxDataTest, NewShipsAloneWriteNoAuxiliaryFile) {
   uint16_t id = CreateShip(2);
   ASSERT_NE(id, 0);
   EXPECT_EQ(GetAuxVersion().Major, 4);
@@ -340,6 +343,33 @@ TEST_F(AuxDataTest, RemovingFromTheBuildQueue) {
   EXPECT_EQ(queue.substr(0, 26), QueueEntry(17, 0xFFFF, 3, 123456));
   EXPECT_EQ(queue.substr(26, 26), QueueEntry(99, 0, 5, 8));
   EXPECT_EQ(queue.substr(52, 2), Le16(0)) << "the freed place gets base id 0";
+}
+
+// The data store's cancel of a base's order (gamedata/starbases.h) reaches
+// the build queue once the auxiliary data exists.
+TEST_F(AuxDataTest, CancellingAnOrderTakesTheBaseOutOfTheBuildQueue) {
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) {
+    SetStarMapX(id, static_cast<uint16_t>(1000 + 3 * id));
+    SetStarMapY(id, 2000);
+  }
+  InitPlanets();
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) SetPlanetOwner(id, id % 11 + 1);
+  for (uint16_t id : {3, 7, 9}) CreateStarbase(id);
+  // auxdata.hst, version 4.0, of a game without a turn yet, whose build
+  // queue holds the bases 3, 7 and 9.
+  std::string file = std::string("\x04\x00", 2) + std::string(20 + 16, '\0') + Le16(4) + Le16(3 * 26);
+  for (uint16_t base : {3, 7, 9}) file += Le16(base) + Le16(1) + Le16(2) + std::string(20, '\0');
+  WriteFileBytes("auxdata.hst", file);
+  ASSERT_TRUE(ReadAuxData());
+  ASSERT_EQ(GetBuildQueueCount(), 3u);
+
+  CancelStarbaseBuildOrder(7);
+  ASSERT_EQ(GetBuildQueueCount(), 2u);
+  EXPECT_EQ(GetBuildQueueEntry(0).BaseId, 3u);
+  EXPECT_EQ(GetBuildQueueEntry(1).BaseId, 9u);
+  CancelStarbaseBuildOrder(7);  // no longer queued: nothing changes
+  EXPECT_EQ(GetBuildQueueCount(), 2u);
+  EXPECT_EQ(TakeConsole(), "");
 }
 
 TEST_F(AuxDataTest, CloakControlFile) {

@@ -1,5 +1,5 @@
-// The run steps after the construction: restart counts, players and
-// passwords, the writing step with its fatal messages.
+// The write-out: the game header's players and passwords, and the game
+// files with their fatal messages.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "app/construction_steps.h"
 #include "app/game_setup.h"
+#include "app/write_out.h"
 #include "core/files.h"
 #include "core/messages.h"
 #include "gamedata/datastore.h"
@@ -27,7 +27,7 @@
 
 namespace {
 
-class ConstructionSteps : public DataStoreTest {
+class WriteOutTest : public DataStoreTest {
  protected:
   void SetUp() override {
     DataStoreTest::SetUp();
@@ -46,16 +46,7 @@ class ConstructionSteps : public DataStoreTest {
   }
 };
 
-TEST_F(ConstructionSteps, RestartCountsAboveOneArePrinted) {
-  ConstructionCounters counters;
-  counters.MapCreations = 1;
-  counters.PlanetGenerations = 2;
-  counters.HomeworldSearches = 7;
-  PrintRestartCounts(counters);
-  EXPECT_EQ(Console(), "Planets creation restarted 2 times\nHomeworlds search restarted 7 times\n");
-}
-
-TEST_F(ConstructionSteps, PlayersGetTheirFlagsAndPasswordsWithoutPrintingThem) {
+TEST_F(WriteOutTest, PlayersGetTheirFlagsAndPasswordsWithoutPrintingThem) {
   SetInitialPassword("HEADERPASS");
   CreateTables();
   Settings.RaceIsPlaying[4] = false;
@@ -72,7 +63,7 @@ TEST_F(ConstructionSteps, PlayersGetTheirFlagsAndPasswordsWithoutPrintingThem) {
   EXPECT_STREQ(GetPlayerPassword(4), "Other");
 }
 
-TEST_F(ConstructionSteps, WritesEveryGameFile) {
+TEST_F(WriteOutTest, WritesEveryGameFile) {
   CreateTables();
   ASSERT_FALSE(Stops(WriteOut)) << Console();
   ASSERT_FALSE(Stops(CreateNextTurnMarker)) << Console();
@@ -89,7 +80,7 @@ TEST_F(ConstructionSteps, WritesEveryGameFile) {
   EXPECT_FALSE(std::filesystem::exists(directory_ + "/auxdata.hst"));
 }
 
-TEST_F(ConstructionSteps, AFailedWriteStopsTheRunWithItsMessage) {
+TEST_F(WriteOutTest, AFailedWriteStopsTheRunWithItsMessage) {
   struct Case {
     const char* file;
     const char* message;

@@ -8,8 +8,10 @@
 // in the clean-up registry (so the data store must be started,
 // DataStoreInit).
 //
-// A generator run never reads auxdata.hst: creating a ship sets the data up
-// in memory only, and WriteAuxData then writes nothing and reports success.
+// The set-up also hands ResetShipAux to CreateShip and RemoveFromBuildQueue
+// to CancelStarbaseBuildOrder (gamedata/ships.h, gamedata/starbases.h).
+// The generator links none of this: it neither reads nor writes the host's
+// auxiliary data, turn files or whole games.
 #pragma once
 
 #include <cstdint>

@@ -4,10 +4,10 @@
 
 #include "core/files.h"
 #include "core/messages.h"
-#include "gamedata/auxdata.h"
-#include "gamedata/auxdata_state.h"
-#include "gamedata/doscvt.h"
+#include "gamedata/record_encoding.h"
 #include "gamedata/ships.h"
+#include "hostfiles/auxdata.h"
+#include "hostfiles/auxdata_state.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gamedata/doscvt.h"
+#include "gamedata/record_encoding.h"
 
 #include <algorithm>
 #include <cstring>

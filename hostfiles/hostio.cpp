@@ -1,12 +1,12 @@
-#include "gamedata/hostio.h"
+#include "hostfiles/hostio.h"
 
 #include <cstring>
 
 #include "core/cleanup.h"
 #include "core/files.h"
 #include "core/messages.h"
-#include "gamedata/auxdata.h"
-#include "gamedata/doscvt.h"
+#include "gamedata/record_encoding.h"
+#include "hostfiles/auxdata.h"
 
 namespace {
 

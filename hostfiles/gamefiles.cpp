@@ -1,15 +1,15 @@
-#include "gamedata/gamefiles.h"
+#include "hostfiles/gamefiles.h"
 
 #include <cstdint>
 
 #include "core/messages.h"
-#include "gamedata/auxdata.h"
 #include "gamedata/gameheader.h"
-#include "gamedata/hostio.h"
 #include "gamedata/minefields.h"
 #include "gamedata/planets.h"
 #include "gamedata/ships.h"
 #include "gamedata/starbases.h"
+#include "hostfiles/auxdata.h"
+#include "hostfiles/hostio.h"
 
 namespace {
 

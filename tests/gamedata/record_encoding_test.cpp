@@ -1,4 +1,4 @@
-#include "gamedata/doscvt.h"
+#include "gamedata/record_encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +153,7 @@ TEST(RecordEncoding, UnknownKindIsAnAssertionStop) {
   const std::string text = console.Text();
   ASSERT_FALSE(text.empty());
   const std::string line = text.substr(0, text.find('\n'));
-  EXPECT_EQ(line.rfind("Error: Assertion failed! File: doscvt.cpp  Line: ", 0), 0u) << line;
+  EXPECT_EQ(line.rfind("Error: Assertion failed! File: record_encoding.cpp  Line: ", 0), 0u) << line;
   for (FILE* stream : {in, out}) std::fclose(stream);
 }
 

@@ -1,13 +1,13 @@
-// The in-memory auxiliary data shared by the operations of gamedata/auxdata
-// (set-up and accessors), gamedata/auxdata_file (auxdata.hst) and
-// gamedata/auxdata_cloak (cloakc.hst). Not for use outside them.
+// The in-memory auxiliary data shared by the operations of hostfiles/auxdata
+// (set-up and accessors), hostfiles/auxdata_file (auxdata.hst) and
+// hostfiles/auxdata_cloak (cloakc.hst). Not for use outside them.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-#include "gamedata/auxdata.h"
+#include "hostfiles/auxdata.h"
 
 constexpr int kCarriedBlockSize = 16;
 

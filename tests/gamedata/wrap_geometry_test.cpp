@@ -1,4 +1,4 @@
-#include "gamedata/enum.h"
+#include "gamedata/wrap_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,37 @@
+#include "app/write_out.h"
+
+#include <string>
+
+#include "core/messages.h"
+#include "gamedata/gameheader.h"
+#include "gamedata/minefields.h"
+#include "gamedata/planets.h"
+#include "gamedata/ships.h"
+#include "gamedata/starbases.h"
+#include "settings/generator_settings.h"
+#include "settings/zconfig.h"
+
+namespace {
+
+void Require(bool written, const char* message) {
+  if (!written) FatalError("%s", message);
+}
+
+}  // namespace
+
+void SetHeaderPlayersAndPasswords() {
+  for (uint16_t p = 1; p <= kPlayerCount; ++p) SetPlayerActive(p, Settings.RaceIsPlaying[p] ? 1 : 0);
+  for (uint16_t p = 1; p <= kPlayerCount; ++p) {
+    const std::string& password = GetPlayerPassword(Settings, p);
+    bool keepHeaderPassword = password == "none" && Settings.RaceIsPlaying[p];
+    SetPlayerPassword(p, keepHeaderPassword ? "" : password.c_str());
+  }
+}
+
+void WriteGameFiles() {
+  Require(WritePlanets(kPlanetCount), "Cannot write planet file.");
+  Require(WriteShips(static_cast<uint16_t>(ShipLimit)), "Cannot write ship file.");
+  Require(WriteStarbases(kPlanetCount, 0), "Cannot write base file.");
+  Require(WriteMinefields(), "Cannot write mines file.");
+  Require(WriteGameHeader(), "Cannot write GEN.HST file.");
+}

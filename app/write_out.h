@@ -1,0 +1,15 @@
+// The write-out of a new game: the game header's players and the host's data
+// files, from app/game_setup.cpp. Every failure ends the run with a fatal
+// error naming what could not be written.
+#pragma once
+
+// Every player's active flag in the game header from RaceIsPlaying, then
+// every player's password: a playing race whose setting is "none" keeps the
+// header's password, every other player gets the setting's text. Passwords
+// are never printed.
+void SetHeaderPlayersAndPasswords();
+
+// Planets, ships (ShipLimit as the count word), starbases, minefields and
+// the game header, each failure stopping the run with its
+// message.
+void WriteGameFiles();
