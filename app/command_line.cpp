@@ -13,6 +13,8 @@
 #include "core/messages.h"
 #include "settings/run_options.h"
 
+namespace zenomap {
+
 namespace {
 
 // The help text, then the status: 0 when it was asked for, kUsageErrorStatus
@@ -114,3 +116,5 @@ void ParseCommandLine(int argc, char* const* argv) {
     HandleOption(letter, scanner.Parameter);
   TakePositionalArguments(argc, argv, scanner.Index);
 }
+
+}  // namespace zenomap

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+namespace zenomap {
+
 // The option letters the scanner accepts; ':' marks a letter with a parameter.
 constexpr const char* kOptionLetters = "3hHvf:iclps:wmtrnaudgzx:y:o:k:";
 // Parameters of -o, -s, -x and -y are cut to this many characters.
@@ -31,3 +33,5 @@ void HandleOption(int letter, const char* parameter);
 // RootDirectory argument, DataDirectory becomes the installed data directory
 // (app/data_directory.h).
 void TakePositionalArguments(int argc, char* const* argv, int first);
+
+}  // namespace zenomap

@@ -5,6 +5,8 @@
 
 #include "core/messages.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr ProgressLine::Timing kConstructionTiming{std::chrono::seconds(1), std::chrono::milliseconds(250)};
@@ -39,3 +41,5 @@ ConstructionObserver ConstructionProgress::Observer() {
   if (!shown_) return {};
   return [this](const ConstructionCounters& counters) { Refresh(counters); };
 }
+
+}  // namespace zenomap

@@ -10,6 +10,8 @@
 #include "core/progress_line.h"
 #include "universe/construction.h"
 
+namespace zenomap {
+
 // "Constructing: map %u, planets %u, homeworld search %u, %s elapsed": the
 // counts of map creations, planet generations and homeworld searches, as
 // the restart lines name them (times as FormatProgressTime gives them).
@@ -39,3 +41,5 @@ class ConstructionProgress {
   ProgressLine line_;
   bool shown_;
 };
+
+}  // namespace zenomap

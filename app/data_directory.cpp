@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace zenomap {
+
 namespace fs = std::filesystem;
 
 std::string FindInstalledDataDirectory() {
@@ -13,3 +15,5 @@ std::string FindInstalledDataDirectory() {
   if (fs::equivalent(folder, ZENOMAP_BUILD_PROGRAM_DIR, error)) return ZENOMAP_BUILD_DATA_DIR;
   return (folder / ZENOMAP_DATA_FROM_PROGRAM).lexically_normal().string();
 }
+
+}  // namespace zenomap

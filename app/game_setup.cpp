@@ -21,6 +21,8 @@
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
 
+namespace zenomap {
+
 namespace {
 constexpr const char* kNextTurnFileName = "nextturn.hst";
 // Files a new game may lack; an old game's copy goes when the new one has
@@ -114,3 +116,5 @@ void SetUpAndWriteGame(UniverseUnderConstruction& universe) {
   PrintInfo("Mastering done.");
   ShowFinalReports(universe);
 }
+
+}  // namespace zenomap

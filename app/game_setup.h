@@ -6,6 +6,8 @@
 #include "players/home_planets.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 // The parts below, in order.
 void SetUpAndWriteGame(UniverseUnderConstruction& universe);
 
@@ -35,3 +37,5 @@ void ReplaceGameFiles();
 // The reports switched on (the statistics recompute the universe's
 // check values).
 void ShowFinalReports(UniverseUnderConstruction& universe);
+
+}  // namespace zenomap

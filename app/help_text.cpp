@@ -3,6 +3,8 @@
 #include "core/messages.h"
 #include "core/version.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kHelpLines[] = {
@@ -49,3 +51,5 @@ void PrintVersionBlock() {
   PrintInfo("GCC version: %s", __VERSION__);
   PrintInfo("Compilation date & time: %s %s", __DATE__, __TIME__);
 }
+
+}  // namespace zenomap

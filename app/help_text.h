@@ -2,6 +2,8 @@
 // block and the title line.
 #pragma once
 
+namespace zenomap {
+
 // The 24 lines of the help text, each through PrintInfo.
 void PrintHelpText();
 
@@ -11,3 +13,5 @@ void PrintVersionBlock();
 
 // "ZENOMAP - Kelvora Tessel Scenario Master v3.10g" through PrintInfo.
 void PrintTitleLine();
+
+}  // namespace zenomap

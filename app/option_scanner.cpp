@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace zenomap {
+
 namespace {
 
 const char* ProgramName(char* const* argv) { return argv[0] != nullptr ? argv[0] : "zenomap"; }
@@ -60,3 +62,5 @@ int ScanOption(OptionScanner& scanner, int argc, char* const* argv, const char* 
   StepLetter(scanner, argv);
   return letter;
 }
+
+}  // namespace zenomap

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+namespace zenomap {
+
 // ScanOption's result once the options are over.
 constexpr int kOptionsEnd = -1;
 // ScanOption's result for an unknown letter or a missing parameter, after the
@@ -27,3 +29,5 @@ struct OptionScanner {
 // Messages: "%s: unknown option -%c\n" and
 // "%s: option -%c requires a parameter\n" with argv[0] and the letter.
 int ScanOption(OptionScanner& scanner, int argc, char* const* argv, const char* optionString);
+
+}  // namespace zenomap

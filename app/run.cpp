@@ -29,6 +29,8 @@
 #include "universe/map_mask.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 namespace {
 constexpr const char* kLogFileName = "zenomap.log";
 FILE* logFile = nullptr;
@@ -158,3 +160,5 @@ int RunZenomap(int argc, char** argv) {
   EndRun();
   return 0;
 }
+
+}  // namespace zenomap

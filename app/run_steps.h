@@ -7,6 +7,8 @@
 
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 // Empties the global tables the settings reader fills and sets both
 // directories to ".".
 void EmptyGlobalTables();
@@ -63,3 +65,5 @@ void ShowRunTime(std::time_t start);
 // lets the lock go. A log that could not be written completely gives a
 // warning on the console; the run still succeeds.
 void EndRun();
+
+}  // namespace zenomap

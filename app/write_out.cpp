@@ -11,6 +11,8 @@
 #include "settings/generator_settings.h"
 #include "settings/zconfig.h"
 
+namespace zenomap {
+
 namespace {
 
 void Require(bool written, const char* message) {
@@ -35,3 +37,5 @@ void WriteGameFiles() {
   Require(WriteMinefields(), "Cannot write mines file.");
   Require(WriteGameHeader(), "Cannot write GEN.HST file.");
 }
+
+}  // namespace zenomap

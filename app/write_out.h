@@ -3,6 +3,8 @@
 // error naming what could not be written.
 #pragma once
 
+namespace zenomap {
+
 // Every player's active flag in the game header from RaceIsPlaying, then
 // every player's password: a playing race whose setting is "none" keeps the
 // header's password, every other player gets the setting's text. Passwords
@@ -13,3 +15,5 @@ void SetHeaderPlayersAndPasswords();
 // the game header, each failure stopping the run with its
 // message.
 void WriteGameFiles();
+
+}  // namespace zenomap

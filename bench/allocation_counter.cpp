@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <new>
 
+namespace zenomap {
+
 namespace {
 
 int64_t allocations = 0;
@@ -10,6 +12,8 @@ int64_t allocations = 0;
 }  // namespace
 
 int64_t AllocationCount() { return allocations; }
+
+}  // namespace zenomap
 
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {

@@ -4,5 +4,9 @@
 
 #include <cstdint>
 
+namespace zenomap {
+
 // The number of operator new calls since the program started.
 int64_t AllocationCount();
+
+}  // namespace zenomap

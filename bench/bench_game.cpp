@@ -12,6 +12,8 @@
 #include "settings/generator_settings.h"
 #include "settings/zconfig.h"
 
+namespace zenomap {
+
 BenchGame::BenchGame(const char* name) {
   std::string pattern = std::string("/tmp/zenomap-bench-") + name + "-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) FatalError("Cannot create a directory for the benchmark.");
@@ -38,3 +40,5 @@ void BenchGame::Enter(const RunOptions& options) const {
   Options = options;
   SeedRandom(42);
 }
+
+}  // namespace zenomap

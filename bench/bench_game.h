@@ -8,6 +8,8 @@
 
 #include "settings/run_options.h"
 
+namespace zenomap {
+
 class BenchGame {
  public:
   explicit BenchGame(const char* name = "game");
@@ -24,3 +26,5 @@ class BenchGame {
   std::string directory_;
   FILE* quiet_ = nullptr;
 };
+
+}  // namespace zenomap

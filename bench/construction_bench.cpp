@@ -15,6 +15,8 @@
 #include "universe/planet_generation.h"
 #include "universe/star_map_create.h"
 
+namespace zenomap {
+
 namespace {
 
 // The map of the first map attempt, analysed and checked.
@@ -136,3 +138,5 @@ void BM_WholeConstruction(benchmark::State& state) {
 BENCHMARK(BM_WholeConstruction)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace zenomap

@@ -13,6 +13,8 @@
 #include "settings/generator_settings.h"
 #include "universe/planet_generation.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr int32_t kSeed = 4242;
@@ -83,3 +85,5 @@ void BM_PlanetGenerationDrawsAlone(benchmark::State& state) {
 BENCHMARK(BM_PlanetGenerationDrawsAlone)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace zenomap

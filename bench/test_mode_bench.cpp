@@ -21,6 +21,8 @@
 #include "universe/map_analysis.h"
 #include "universe/planet_generation.h"
 
+namespace zenomap {
+
 namespace {
 
 // A game directory holding the map of a seed-42 run (the construction of a
@@ -109,3 +111,5 @@ void BM_TestModePlanetGeneration(benchmark::State& state) {
 BENCHMARK(BM_TestModePlanetGeneration)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace zenomap

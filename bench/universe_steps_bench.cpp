@@ -17,6 +17,8 @@
 #include "universe/planet_generation.h"
 #include "universe/star_map_create.h"
 
+namespace zenomap {
+
 namespace {
 
 // The game of the steps: the map of the first map attempt of seed 42,
@@ -106,3 +108,5 @@ void BM_StepWriteMinefields(benchmark::State& state) {
 BENCHMARK(BM_StepWriteMinefields)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace zenomap

@@ -4,6 +4,8 @@
 
 #include "core/messages.h"
 
+namespace zenomap {
+
 namespace {
 
 bool registryExists = false;
@@ -42,3 +44,5 @@ bool RunCleanupRegistry() {
 
 bool CleanupRegistryExists() { return registryExists; }
 int CleanupCount() { return registered; }
+
+}  // namespace zenomap

@@ -3,6 +3,8 @@
 // store's end runs them from the last registered to the first.
 #pragma once
 
+namespace zenomap {
+
 using CleanupFunction = void (*)();
 
 constexpr int kMaxCleanups = 32;
@@ -19,3 +21,5 @@ void CreateCleanupRegistry();
 bool RunCleanupRegistry();
 bool CleanupRegistryExists();
 int CleanupCount();
+
+}  // namespace zenomap

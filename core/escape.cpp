@@ -1,5 +1,7 @@
 #include "core/escape.h"
 
+namespace zenomap {
+
 namespace {
 
 void AppendHex(std::string& shown, unsigned char byte) {
@@ -69,3 +71,5 @@ std::string EscapeControlBytes(std::string_view text) {
   }
   return shown;
 }
+
+}  // namespace zenomap

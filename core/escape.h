@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace zenomap {
+
 // The text with every control byte escaped: tab, line feed and carriage
 // return as \t, \n and \r, the other bytes below 0x20 and DEL as \xNN (two
 // lower-case hex digits). The C1 controls (U+0080..U+009F) are escaped
@@ -13,3 +15,5 @@
 // Printable ASCII, other UTF-8 characters and other bytes above 0x9F stay
 // as they are; a backslash stays a single backslash.
 std::string EscapeControlBytes(std::string_view text);
+
+}  // namespace zenomap

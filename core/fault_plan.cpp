@@ -14,6 +14,8 @@
 
 #include "core/messages.h"
 
+namespace zenomap {
+
 namespace {
 
 enum class NamedKind { Full, Limit, Close, Open };
@@ -265,3 +267,5 @@ FILE* OpenFaultStream(int descriptor, const char* mode, const char* name, bool c
   }
   return stream;
 }
+
+}  // namespace zenomap

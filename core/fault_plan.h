@@ -26,6 +26,8 @@
 
 #include <cstdio>
 
+namespace zenomap {
+
 enum class FaultStep { Open, Write, Close, Commit };
 
 // Replaces the plan ("" or null: no plan). Returns false, keeping no plan,
@@ -45,3 +47,5 @@ int TakeFaultStep(FaultStep kind, const char* name, bool counted = true);
 // plan (mode as for fdopen). Takes over the descriptor; null when the
 // stream cannot be made (the descriptor is then closed).
 FILE* OpenFaultStream(int descriptor, const char* mode, const char* name, bool counted);
+
+}  // namespace zenomap

@@ -13,6 +13,8 @@
 #include "core/staging.h"
 #include "core/write_streams.h"
 
+namespace zenomap {
+
 std::string GameDirectory = ".";
 std::string RootDirectory = ".";
 std::string DataDirectory;
@@ -208,3 +210,5 @@ bool CloseWrittenFile(FILE* stream) {
 }
 
 bool CloseWrittenFile(FileHandle& stream) { return CloseWrittenFile(stream.release()); }
+
+}  // namespace zenomap

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+namespace zenomap {
+
 extern std::string GameDirectory;  // "." until the command line sets it
 extern std::string RootDirectory;  // "." until the command line sets it
 // The installed game data, where global data files are looked for last when
@@ -71,3 +73,5 @@ using FileHandle = std::unique_ptr<FILE, FileCloser>;
 // close failed (a full disk shows up here at the latest).
 bool CloseWrittenFile(FileHandle& stream);
 bool CloseWrittenFile(FILE* stream);
+
+}  // namespace zenomap

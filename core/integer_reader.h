@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+namespace zenomap {
+
 // What a number too large for the result gives.
 enum class IntegerOverflow {
   Refuse32,    // a value outside int32_t is no number
@@ -92,3 +94,5 @@ constexpr std::optional<IntegerRead> ReadInteger(std::string_view text, const In
   }
   return IntegerRead{value, at};
 }
+
+}  // namespace zenomap

@@ -8,6 +8,8 @@
 #include "core/progress_line.h"
 #include "core/staging.h"
 
+namespace zenomap {
+
 namespace {
 
 struct Interrupt {
@@ -94,3 +96,5 @@ InterruptsHeld::InterruptsHeld() {
 }
 
 InterruptsHeld::~InterruptsHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+
+}  // namespace zenomap

@@ -8,6 +8,8 @@
 
 #include <signal.h>
 
+namespace zenomap {
+
 // Installs the handlers; a signal the run was started to ignore stays
 // ignored.
 void InstallInterruptHandlers();
@@ -28,3 +30,5 @@ class InterruptsHeld {
  private:
   sigset_t previous_;
 };
+
+}  // namespace zenomap

@@ -5,6 +5,8 @@
 
 #include "core/messages.h"
 
+namespace zenomap {
+
 namespace {
 
 void CheckNotExhausted() {
@@ -35,3 +37,5 @@ void* MemCalloc(std::size_t count, std::size_t size) {
 void MemFree(void* block) { std::free(block); }
 
 void InstallOutOfMemoryHandler() { std::set_new_handler(OnNewFailure); }
+
+}  // namespace zenomap

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+namespace zenomap {
+
 // Zero-filled block of count * size bytes.
 void* MemCalloc(std::size_t count, std::size_t size);
 // A null block is ignored.
@@ -12,3 +14,5 @@ void MemFree(void* block);
 // Routes failures of operator new (and so of the standard containers) into
 // the same stop: "out of memory" the first time, the three-line notice after.
 void InstallOutOfMemoryHandler();
+
+}  // namespace zenomap

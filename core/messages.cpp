@@ -11,6 +11,8 @@
 
 #include "core/interrupts.h"
 
+namespace zenomap {
+
 namespace {
 
 FILE* logStream = nullptr;
@@ -164,3 +166,5 @@ void EndProcess(int status) {
   std::exit(status);
 #endif
 }
+
+}  // namespace zenomap

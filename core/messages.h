@@ -12,6 +12,8 @@
 
 #define ZM_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
 
+namespace zenomap {
+
 void PrintInfo(const char* format, ...) ZM_PRINTF(1, 2);
 void PrintWarning(const char* format, ...) ZM_PRINTF(1, 2);  // "Warning: "
 void PrintError(const char* format, ...) ZM_PRINTF(1, 2);    // "Error: "
@@ -71,3 +73,5 @@ void SetFatalStopsThrow(bool throwInsteadOfExit);
 // A function that every stop runs first, whether it ends the process or
 // throws: the run's staged files are removed there. Null: none.
 void SetStopHook(void (*hook)());
+
+}  // namespace zenomap

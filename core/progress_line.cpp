@@ -9,6 +9,8 @@
 
 #include "core/messages.h"
 
+namespace zenomap {
+
 namespace {
 
 // The line on the screen, wiped before console messages.
@@ -106,3 +108,5 @@ std::string FormatProgressTime(ProgressLine::Clock::duration elapsed) {
     std::snprintf(text, sizeof text, "%02ld:%02ld", seconds / 60, seconds % 60);
   return text;
 }
+
+}  // namespace zenomap

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+namespace zenomap {
+
 class ProgressLine {
  public:
   using Clock = std::chrono::steady_clock;
@@ -55,3 +57,5 @@ bool StandardErrorIsTerminal();
 
 // Whole seconds as "mm:ss", from an hour on as "h:mm:ss".
 std::string FormatProgressTime(ProgressLine::Clock::duration elapsed);
+
+}  // namespace zenomap

@@ -13,6 +13,8 @@
 #include "core/messages.h"
 #include "core/staging_state.h"
 
+namespace zenomap {
+
 using namespace staging_detail;
 
 namespace {
@@ -177,3 +179,5 @@ void DiscardStagingFromSignal() {
     for (int i = 0; i < state.Count; ++i) unlinkat(directory, state.Names[i], 0);
   if (state.DirectoryMade != 0) unlinkat(state.GameDescriptor, kStagingDirectoryName, AT_REMOVEDIR);
 }
+
+}  // namespace zenomap

@@ -12,6 +12,8 @@
 
 #include "core/write_streams.h"
 
+namespace zenomap {
+
 constexpr char kStagingDirectoryName[] = ".zenomap-staging";
 
 // Takes the run's lock: flock on the game directory itself, so that two
@@ -54,3 +56,5 @@ void CommitStaging(const std::vector<std::string>& removable);
 void DiscardStaging();
 // The same, safe inside a signal handler.
 void DiscardStagingFromSignal();
+
+}  // namespace zenomap

@@ -22,6 +22,8 @@
 #include "core/staging.h"
 #include "core/staging_state.h"
 
+namespace zenomap {
+
 using namespace staging_detail;
 
 namespace {
@@ -294,3 +296,5 @@ void RecoverStaleStaging() {
 }
 
 }  // namespace staging_detail
+
+}  // namespace zenomap

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <cstddef>
 
+namespace zenomap {
+
 namespace staging_detail {
 
 constexpr int kMaxStaged = 32;
@@ -42,3 +44,5 @@ void ForgetStaging();
 void RecoverStaleStaging();
 
 }  // namespace staging_detail
+
+}  // namespace zenomap

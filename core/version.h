@@ -2,6 +2,10 @@
 // block, the greeting and the wormhole file.
 #pragma once
 
+namespace zenomap {
+
 constexpr unsigned kVersionMajor = 3;
 constexpr unsigned kVersionMinor = 10;
 constexpr char kVersionLetter = 'g';
+
+}  // namespace zenomap

@@ -7,6 +7,8 @@
 
 #include "core/fault_plan.h"
 
+namespace zenomap {
+
 namespace {
 
 int OpenFlags(WriteMode mode) {
@@ -41,3 +43,5 @@ FILE* OpenWriteStream(int directory, const char* path, const char* name, WriteMo
   if (descriptor < 0) return nullptr;
   return OpenFaultStream(descriptor, StreamMode(mode), name, counted);
 }
+
+}  // namespace zenomap

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+namespace zenomap {
+
 // What opening does with the file: the open modes w, a, r+ and w+.
 enum class WriteMode { Truncate, Append, Update, CreateUpdate };
 
@@ -15,3 +17,5 @@ enum class WriteMode { Truncate, Append, Update, CreateUpdate };
 // null with errno set when the file cannot be opened.
 FILE* OpenWriteStream(int directory, const char* path, const char* name, WriteMode mode, int extraFlags = 0,
                       bool counted = true);
+
+}  // namespace zenomap

@@ -10,6 +10,8 @@
 #include "gamedata/datastore.h"
 #include "settings/zconfig.h"
 
+namespace zenomap {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -60,6 +62,8 @@ bool assertionReached = false;
 
 }  // namespace
 
+}  // namespace zenomap
+
 // Every call of AssertionFailed from the libraries comes here first (the
 // harness library links with --wrap), so that an assertion is told apart
 // from a fatal stop whose message merely echoes such a text from the input.
@@ -68,6 +72,8 @@ extern "C" [[noreturn]] void __wrap__Z15AssertionFailedPKci(const char* module, 
   assertionReached = true;
   __real__Z15AssertionFailedPKci(module, line);
 }
+
+namespace zenomap {
 
 void WriteGameFile(const char* name, const uint8_t* data, std::size_t size) {
   const std::string path = JoinPath(HarnessDirectory(), name);
@@ -110,3 +116,5 @@ HarnessOutcome RunHarness(const std::function<void()>& setUp, const std::functio
 }
 
 const std::string& LastHarnessConsole() { return console; }
+
+}  // namespace zenomap

@@ -8,6 +8,8 @@
 
 #include "fuzz/harnesses.h"
 
+namespace zenomap {
+
 // Writes bytes to a file of the harness's game directory.
 void WriteGameFile(const char* name, const uint8_t* data, std::size_t size);
 
@@ -21,3 +23,5 @@ HarnessOutcome RunHarness(const std::function<void()>& setUp, const std::functio
 // the length of the first file's part (cut to what remains), the rest is the
 // second file.
 void WriteSplitInput(const char* first, const char* second, const uint8_t* data, std::size_t size);
+
+}  // namespace zenomap

@@ -22,6 +22,8 @@
 #include "settings/zconfig.h"
 #include "universe/map_mask.h"
 
+namespace zenomap {
+
 namespace {
 
 // A reader of one whole file.
@@ -161,3 +163,5 @@ const Harness* FindHarness(const std::string& name) {
     if (name == harness.name) return &harness;
   return nullptr;
 }
+
+}  // namespace zenomap

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace zenomap {
+
 enum class HarnessOutcome {
   Completed,      // the reader returned (with or without a reported error)
   Stopped,        // the reader stopped the run with a message
@@ -33,3 +35,5 @@ const Harness* FindHarness(const std::string& name);
 
 // The console output of the last input (for a fault report).
 const std::string& LastHarnessConsole();
+
+}  // namespace zenomap

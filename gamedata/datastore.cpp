@@ -6,6 +6,8 @@
 #include "core/messages.h"
 #include "gamedata/hostconfig.h"
 
+namespace zenomap {
+
 namespace {
 bool bannerPending = true;
 }
@@ -28,3 +30,5 @@ void DataStoreInit() {
   ZM_ASSERT(!HostConfigExists());
   CreateHostConfig();
 }
+
+}  // namespace zenomap

@@ -2,6 +2,8 @@
 // the host configuration block and the banner.
 #pragma once
 
+namespace zenomap {
+
 // Ends a previous start, creates an empty clean-up registry, prints the
 // banner once per process (directly to standard output, not into the log)
 // and creates the zero-filled host configuration block. The caller then sets
@@ -16,3 +18,5 @@ void SkipDataStoreBanner();
 // Runs the registered clean-ups, last first, and frees the host
 // configuration block. Does nothing when the store was not started.
 void DataStoreExit();
+
+}  // namespace zenomap

@@ -9,6 +9,8 @@
 #include "gamedata/record_encoding.h"
 #include "gamedata/store_random.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kGenFileName = "gen.hst";
@@ -112,3 +114,5 @@ bool WriteGameHeader() {
   if (!ok) PrintError("Can't write to file '%s'", kGenFileName);
   return ok;
 }
+
+}  // namespace zenomap

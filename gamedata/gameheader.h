@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+namespace zenomap {
+
 constexpr int kPlayerCount = 11;
 constexpr int kPasswordLength = 10;
 constexpr long kGameHeaderFileSize = 288;
@@ -66,3 +68,5 @@ bool ReadGameHeader();
 // never created, and after "Can't write to file '%s'" when a write or the
 // close failed. A failed open stops the run (OpenForWrite).
 bool WriteGameHeader();
+
+}  // namespace zenomap

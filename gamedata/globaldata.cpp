@@ -10,6 +10,8 @@
 #include "gamedata/specs.h"
 #include "gamedata/starmap.h"
 
+namespace zenomap {
+
 namespace {
 
 // Says once per directory (every universe attempt loads the data afresh)
@@ -94,3 +96,5 @@ bool LoadGlobalData() {
   }
   return true;
 }
+
+}  // namespace zenomap

@@ -2,6 +2,11 @@
 // that every universe attempt loads afresh.
 #pragma once
 
+#include <cstdio>
+#include <string>
+
+namespace zenomap {
+
 // Reads, in this order, stopping at the first that fails: beamspec.dat,
 // torpspec.dat, race.nm, hullspec.dat, engspec.dat, truehull.dat, xyplan.dat
 // and planet.nm, each from the game directory, else the root directory, else
@@ -10,9 +15,6 @@
 // global game data" and returns false.
 // REQUIRES: the data store is started (DataStoreInit).
 bool LoadGlobalData();
-
-#include <cstdio>
-#include <string>
 
 // Opens a global data file for reading: the game directory first, then the
 // root directory, then the installed data directory when there is one (each
@@ -26,3 +28,5 @@ FILE* OpenGlobalFile(const char* name, std::string& path);
 // given message for a short file, or "Can't read file '%s'" when none.
 // Call it right after the read that came up short.
 void ReportShortGlobalFile(FILE* stream, const std::string& path, const char* shortMessage = nullptr);
+
+}  // namespace zenomap

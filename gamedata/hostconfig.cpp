@@ -4,6 +4,8 @@
 
 #include "core/messages.h"
 
+namespace zenomap {
+
 namespace {
 std::unique_ptr<HostConfig> block;
 }
@@ -24,3 +26,5 @@ void FreeHostConfig() {
   ZM_ASSERT(block != nullptr);
   block.reset();
 }
+
+}  // namespace zenomap

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <type_traits>
 
+namespace zenomap {
+
 enum class HostOptionType : int32_t {
   Unsigned16 = 0,
   Signed16 = 1,
@@ -59,3 +61,5 @@ bool HostConfigExists();
 // Used by DataStoreInit and DataStoreExit only.
 void CreateHostConfig();  // REQUIRES: no block yet
 void FreeHostConfig();    // REQUIRES: a block
+
+}  // namespace zenomap

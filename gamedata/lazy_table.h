@@ -15,6 +15,8 @@
 #include "core/memory.h"
 #include "core/messages.h"
 
+namespace zenomap {
+
 template <typename Record, int Count>
 class LazyTable {
   static_assert(std::is_class_v<Record> && std::is_trivially_copyable_v<Record>,
@@ -58,3 +60,5 @@ class LazyTable {
 
   static inline Record* records_ = nullptr;
 };
+
+}  // namespace zenomap

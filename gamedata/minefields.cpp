@@ -15,6 +15,8 @@
 #include "gamedata/record_encoding.h"
 #include "gamedata/wrap_geometry.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kMinesFile = "mines.hst";
@@ -164,3 +166,5 @@ uint32_t GetMinefieldIsWeb(uint16_t minefieldId) { return Minefield(minefieldId)
 void SetMinefieldIsWeb(uint16_t minefieldId, uint32_t isWeb) {
   Minefield(minefieldId).IsWeb = isWeb != 0 ? 1u : 0u;
 }
+
+}  // namespace zenomap

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace zenomap {
+
 constexpr uint16_t kMinefieldCount = 10000;
 constexpr uint16_t kMinefieldsInMinesFile = 500;  // the rest go to extmines.hst
 
@@ -70,3 +72,5 @@ void SetMinefieldUnits(uint16_t minefieldId, uint32_t units);  // 0 frees the sl
 // any non-zero flag, else 0.
 uint32_t GetMinefieldIsWeb(uint16_t minefieldId);
 void SetMinefieldIsWeb(uint16_t minefieldId, uint32_t isWeb);
+
+}  // namespace zenomap

@@ -9,6 +9,8 @@
 #include "gamedata/globaldata.h"
 #include "gamedata/lazy_table.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr char kPlanetNameFile[] = "planet.nm";
@@ -76,3 +78,5 @@ void SetStoredPlanetName(uint16_t planet, const char* name) {
   std::memcpy(field, name, length);
   std::memset(field + length, ' ', kPlanetNameLength - length);
 }
+
+}  // namespace zenomap

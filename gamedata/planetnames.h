@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace zenomap {
+
 constexpr int kPlanetNameCount = 500;
 constexpr int kPlanetNameLength = 20;  // buffer of 21 bytes
 
@@ -39,3 +41,5 @@ void SetPlanetName(uint16_t planet, const char* name);
 void StartPlanetNames();
 const char* GetStoredPlanetName(uint16_t planet, char* buffer = nullptr);
 void SetStoredPlanetName(uint16_t planet, const char* name);
+
+}  // namespace zenomap

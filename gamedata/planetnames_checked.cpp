@@ -3,6 +3,8 @@
 #include "gamedata/planetnames.h"
 #include "gamedata/planets.h"
 
+namespace zenomap {
+
 const char* GetPlanetName(uint16_t planet, char* buffer) {
   ZM_ASSERT(PlanetExists(planet));
   return GetStoredPlanetName(planet, buffer);
@@ -12,3 +14,5 @@ void SetPlanetName(uint16_t planet, const char* name) {
   ZM_ASSERT(PlanetExists(planet));
   SetStoredPlanetName(planet, name);
 }
+
+}  // namespace zenomap

@@ -12,6 +12,8 @@
 #include "gamedata/starmap.h"
 #include "gamedata/wrap_geometry.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kPlanetFile = "pdata.hst";
@@ -335,3 +337,5 @@ const char* NativeRaceNameOf(uint32_t race) { return race < kNativeRaceNames.siz
 const char* NativeGovernmentNameOf(uint32_t government) {
   return government < kNativeGovernmentNames.size() ? kNativeGovernmentNames[government] : "";
 }
+
+}  // namespace zenomap

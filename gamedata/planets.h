@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <span>
 
+namespace zenomap {
+
 constexpr uint16_t kPlanetCount = 500;
 
 // One planet, fields in file order. Enumerations are 32-bit here and 16-bit
@@ -222,3 +224,5 @@ enum NativeRaceKind : uint32_t {
   NativeGhipsoldal,
   NativeSiliconoid,
 };
+
+}  // namespace zenomap

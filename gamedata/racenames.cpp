@@ -10,6 +10,8 @@
 #include "core/messages.h"
 #include "gamedata/globaldata.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr char kRaceFile[] = "race.nm";
@@ -144,3 +146,5 @@ const char* GetRaceAdjective(int player, char* buffer) { return GetText(2, playe
 void SetRaceLongName(int player, const char* text) { SetText(0, player, text); }
 void SetRaceShortName(int player, const char* text) { SetText(1, player, text); }
 void SetRaceAdjective(int player, const char* text) { SetText(2, player, text); }
+
+}  // namespace zenomap

@@ -12,6 +12,8 @@
 // the table empty again, so that a later use starts afresh.
 #pragma once
 
+namespace zenomap {
+
 constexpr int kRaceNamePlayers = 11;
 constexpr int kRaceLongNameLength = 30;   // buffer of 31 bytes
 constexpr int kRaceShortNameLength = 20;  // buffer of 21 bytes
@@ -47,3 +49,5 @@ const char* GetRaceAdjective(int player, char* buffer = nullptr);
 void SetRaceLongName(int player, const char* text);
 void SetRaceShortName(int player, const char* text);
 void SetRaceAdjective(int player, const char* text);
+
+}  // namespace zenomap

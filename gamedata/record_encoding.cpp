@@ -5,6 +5,8 @@
 
 #include "core/messages.h"
 
+namespace zenomap {
+
 namespace {
 
 bool ReadBytesLowFirst(FILE* stream, int count, uint32_t& value) {
@@ -170,3 +172,5 @@ void ConvertWords16Block(void* block, std::size_t wordCount) {
     std::memcpy(bytes + 2 * i, &value, sizeof value);
   }
 }
+
+}  // namespace zenomap

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 
+namespace zenomap {
+
 enum FieldKind : uint32_t {
   FieldBytes = 0,     // ByteCount bytes copied as they are (no terminator)
   FieldWord16 = 1,    // 16-bit memory word, 2 file bytes
@@ -56,3 +58,5 @@ void PutWord32(void* bytes, uint32_t value);
 // Turns a raw block between file and machine order, for records read and
 // written whole (truehull.dat rows): blocks of 16-bit words, in place.
 void ConvertWords16Block(void* block, std::size_t wordCount);
+
+}  // namespace zenomap

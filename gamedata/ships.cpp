@@ -11,6 +11,8 @@
 #include "gamedata/record_encoding.h"
 #include "gamedata/wrap_geometry.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kShipFileName = "ship.hst";
@@ -408,3 +410,5 @@ const char* GetShipMissionName(uint16_t shipId, char* buffer) {
   }
   return target;
 }
+
+}  // namespace zenomap

@@ -15,6 +15,8 @@
 
 #include "gamedata/planets.h"  // CargoKind
 
+namespace zenomap {
+
 constexpr uint16_t kShipCount = 999;
 constexpr uint16_t kShipRecordFileSize = 107;
 constexpr uint16_t kMinShipRecords = 500;  // ship.hst never holds fewer
@@ -219,3 +221,5 @@ const char* GetShipName(uint16_t shipId, char* buffer = nullptr);
 // the caller's buffer (kShipMissionNameSize bytes) or a buffer of the store
 // that the next call overwrites; the buffer used is returned.
 const char* GetShipMissionName(uint16_t shipId, char* buffer = nullptr);
+
+}  // namespace zenomap

@@ -22,6 +22,8 @@
 
 #include <cstdint>
 
+namespace zenomap {
+
 constexpr int kHullCount = 105;
 constexpr int kEngineCount = 9;
 constexpr int kBeamCount = 10;
@@ -165,3 +167,5 @@ bool WriteEngineSpecs();
 bool WriteBeamSpecs();
 bool WriteTorpSpecs();
 bool WriteTrueHull();
+
+}  // namespace zenomap

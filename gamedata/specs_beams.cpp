@@ -3,6 +3,8 @@
 #include "gamedata/specs.h"
 #include "gamedata/specs_records.h"
 
+namespace zenomap {
+
 namespace {
 
 struct BeamSpec {
@@ -66,3 +68,5 @@ bool WriteBeamSpecs() {
   return WriteSpecRecords(kBeamFile, kBeamLayout, kBeamEntries, BeamTable::Ensure(),
                           sizeof(BeamSpec), kBeamCount);
 }
+
+}  // namespace zenomap

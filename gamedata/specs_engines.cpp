@@ -4,6 +4,8 @@
 #include "gamedata/specs.h"
 #include "gamedata/specs_records.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr int kWarpFactors = 9;
@@ -81,3 +83,5 @@ bool WriteEngineSpecs() {
   return WriteSpecRecords(kEngineFile, kEngineLayout, kEngineEntries, EngineTable::Ensure(),
                           sizeof(EngineSpec), kEngineCount);
 }
+
+}  // namespace zenomap

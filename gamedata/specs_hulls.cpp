@@ -9,6 +9,8 @@
 #include "gamedata/specs.h"
 #include "gamedata/specs_records.h"
 
+namespace zenomap {
+
 namespace {
 
 struct HullSpec {
@@ -149,3 +151,5 @@ bool WriteTrueHull() {
   if (!ok) PrintError("Can't write file '%s'", JoinPath(RootDirectory, kTrueHullFile).c_str());
   return ok;
 }
+
+}  // namespace zenomap

@@ -7,6 +7,8 @@
 #include "core/messages.h"
 #include "gamedata/globaldata.h"
 
+namespace zenomap {
+
 bool ReadSpecRecords(const char* name, const RecordLayout* layout, uint16_t entries, void* records,
                      std::size_t stride, int count, const char* shortMessage) {
   std::string path;
@@ -46,3 +48,5 @@ const char* LoadNameField(const char* field, std::size_t width, char* buffer, ch
   target[width] = '\0';
   return target;
 }
+
+}  // namespace zenomap

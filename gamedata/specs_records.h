@@ -7,6 +7,8 @@
 
 #include "gamedata/record_encoding.h"
 
+namespace zenomap {
+
 // Reads count records of stride bytes each from the global data file name
 // (game directory, then root directory) through the layout. False without a
 // message when the file is found nowhere; at a short record prints
@@ -27,3 +29,5 @@ void StoreNameField(char* field, std::size_t width, const char* text);
 // Copies the width characters of a field and a terminator into buffer, or
 // into fallback (width + 1 bytes) when buffer is null; returns the copy.
 const char* LoadNameField(const char* field, std::size_t width, char* buffer, char* fallback);
+
+}  // namespace zenomap

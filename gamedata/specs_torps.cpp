@@ -3,6 +3,8 @@
 #include "gamedata/specs.h"
 #include "gamedata/specs_records.h"
 
+namespace zenomap {
+
 namespace {
 
 struct TorpSpec {
@@ -68,3 +70,5 @@ bool WriteTorpSpecs() {
   return WriteSpecRecords(kTorpFile, kTorpLayout, kTorpEntries, TorpTable::Ensure(),
                           sizeof(TorpSpec), kTorpCount);
 }
+
+}  // namespace zenomap

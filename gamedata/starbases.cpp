@@ -11,6 +11,8 @@
 #include "gamedata/planets.h"
 #include "gamedata/record_encoding.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kStarbaseFile = "bdata.hst";
@@ -305,3 +307,5 @@ const char* GetStarbaseMissionName(uint16_t planetId, char* buffer) {
     std::snprintf(target, kStarbaseMissionNameSize, "%s", kMissionNames[mission]);
   return target;
 }
+
+}  // namespace zenomap

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace zenomap {
+
 constexpr uint16_t kStarbaseCount = 500;
 
 // Positions in a build order (six words).
@@ -162,3 +164,5 @@ void SetBuildOrderCancelledHook(BuildOrderCancelledHook hook);
 // returned. Another value has no name: the buffer keeps what it held.
 constexpr int kStarbaseMissionNameSize = 24;
 const char* GetStarbaseMissionName(uint16_t planetId, char* buffer = nullptr);
+
+}  // namespace zenomap

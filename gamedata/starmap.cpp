@@ -9,6 +9,8 @@
 #include "gamedata/lazy_table.h"
 #include "gamedata/record_encoding.h"
 
+namespace zenomap {
+
 namespace {
 
 struct StarMapEntry {
@@ -74,3 +76,5 @@ uint16_t GetStarMapX(uint16_t planet) { return Entry(planet).X; }
 uint16_t GetStarMapY(uint16_t planet) { return Entry(planet).Y; }
 void SetStarMapX(uint16_t planet, uint16_t x) { Entry(planet).X = x; }
 void SetStarMapY(uint16_t planet, uint16_t y) { Entry(planet).Y = y; }
+
+}  // namespace zenomap

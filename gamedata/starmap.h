@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+namespace zenomap {
+
 constexpr int kStarMapPlanets = 500;
 constexpr uint16_t kStarMapRecordSize = 6;
 
@@ -39,3 +41,5 @@ uint16_t GetStarMapX(uint16_t planet);
 uint16_t GetStarMapY(uint16_t planet);
 void SetStarMapX(uint16_t planet, uint16_t x);
 void SetStarMapY(uint16_t planet, uint16_t y);
+
+}  // namespace zenomap

@@ -2,6 +2,8 @@
 
 #include "core/messages.h"
 
+namespace zenomap {
+
 namespace {
 uint16_t storeRandomState = 1;
 }
@@ -17,3 +19,5 @@ uint16_t StoreRandomBelow(uint16_t n) {
 }
 
 void ResetStoreRandom() { storeRandomState = 1; }
+
+}  // namespace zenomap

@@ -6,6 +6,8 @@
 #include "core/messages.h"
 #include "gamedata/hostconfig.h"
 
+namespace zenomap {
+
 namespace {
 
 WrapGeometry geometry;
@@ -114,3 +116,5 @@ bool IsWithinDistance(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint32_t r
   uint64_t limit = static_cast<uint64_t>(radius) * radius;
   return MapDistanceSquared(x1, y1, x2, y2) <= limit;
 }
+
+}  // namespace zenomap

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace zenomap {
+
 struct WrapGeometry {
   bool SetUp = false;        // the other fields are valid
   bool WrapEnabled = false;  // copy of AllowWraparoundMap
@@ -66,3 +68,5 @@ uint32_t MapDistanceSquared(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 
 // True when MapDistanceSquared(x1, y1, x2, y2) <= radius * radius.
 bool IsWithinDistance(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint32_t radius);
+
+}  // namespace zenomap

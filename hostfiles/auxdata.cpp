@@ -11,6 +11,8 @@
 #include "gamedata/starbases.h"
 #include "hostfiles/auxdata_state.h"
 
+namespace zenomap {
+
 namespace {
 
 std::unique_ptr<AuxState> aux;
@@ -133,3 +135,5 @@ bool RemoveFromBuildQueue(uint16_t baseId) {
   state.BuildQueue[state.BuildQueueCount].BaseId = 0;
   return true;
 }
+
+}  // namespace zenomap

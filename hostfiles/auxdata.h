@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <cstdio>
 
+namespace zenomap {
+
 constexpr int kAuxShipSlots = 1000;     // index = ship id, 0 belongs to no ship
 constexpr int kAuxPlanetSlots = 501;    // index = planet id
 constexpr int kAuxPlayerSlots = 13;     // players (races) 0..12
@@ -121,3 +123,5 @@ bool WriteCloakControl();
 
 // Tests only: forget the version remembered from ZORAX_VERSION.
 void ForgetAuxVersionSetting();
+
+}  // namespace zenomap

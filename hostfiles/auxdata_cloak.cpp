@@ -9,6 +9,8 @@
 #include "hostfiles/auxdata.h"
 #include "hostfiles/auxdata_state.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kCloakFileName = "cloakc.hst";
@@ -99,3 +101,5 @@ bool WriteCloakControl() {
   if (!ok) PrintError("Unable to write to file '%s'", kCloakFileName);
   return ok;
 }
+
+}  // namespace zenomap

@@ -12,6 +12,8 @@
 #include "hostfiles/auxdata_state.h"
 #include "hostfiles/hostio.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kAuxFileName = "auxdata.hst";
@@ -270,3 +272,5 @@ bool WriteAuxData() {
   if (!ok) PrintError("Unable to write to file '%s'", kAuxFileName);
   return ok;
 }
+
+}  // namespace zenomap

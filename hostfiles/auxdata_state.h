@@ -9,6 +9,8 @@
 
 #include "hostfiles/auxdata.h"
 
+namespace zenomap {
+
 constexpr int kCarriedBlockSize = 16;
 
 // A block of auxdata.hst with an id other than 1..6, kept whole.
@@ -42,3 +44,5 @@ AuxState& Aux();
 bool AuxIsSetUp();
 // Recounts the build queue: the entries before the first with base id 0.
 void CountBuildQueue(AuxState& aux);
+
+}  // namespace zenomap

@@ -11,6 +11,8 @@
 #include "hostfiles/auxdata.h"
 #include "hostfiles/hostio.h"
 
+namespace zenomap {
+
 namespace {
 
 HostConfigReader hostConfigReader = nullptr;
@@ -55,3 +57,5 @@ bool WriteGameData() {
   if (!ok) PrintError("Unable to successfully write game data files");
   return ok;
 }
+
+}  // namespace zenomap

@@ -5,6 +5,8 @@
 // tons.hst, the wormhole list and the special hull functions.
 #pragma once
 
+namespace zenomap {
+
 // The step that reads the host configuration. The reader of zconfig.src lives
 // above the data store (settings), so a program that reads whole games hands
 // it in here, for example a function that calls ReadHostConfig and returns
@@ -29,3 +31,5 @@ bool ReadGameData();
 // failure prints "Unable to successfully write game data files" and returns
 // false.
 bool WriteGameData();
+
+}  // namespace zenomap

@@ -8,6 +8,8 @@
 #include "gamedata/record_encoding.h"
 #include "hostfiles/auxdata.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr RecordLayoutEntry kTurnLayout[] = {
@@ -88,3 +90,5 @@ const TurnRecord& GetReferenceTurn() { return referenceTurn; }
 const uint8_t* GetCurrentTurnStamp() { return currentTurn.TurnStamp; }
 uint16_t GetCurrentTurnNumber() { return currentTurn.TurnNumber; }
 bool IsNoTurnYet() { return noTurnYet; }
+
+}  // namespace zenomap

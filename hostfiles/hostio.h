@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 
+namespace zenomap {
+
 constexpr int kTurnStampSize = 18;
 constexpr uint16_t kTurnRecordFileSize = 20;
 
@@ -39,3 +41,5 @@ const uint8_t* GetCurrentTurnStamp();  // 18 bytes
 uint16_t GetCurrentTurnNumber();
 // True after LoadTurnState found no readable nextturn.hst (no turn run yet).
 bool IsNoTurnYet();
+
+}  // namespace zenomap

@@ -8,6 +8,8 @@
 #include "players/starbases_setup.h"
 #include "random/ranmar.h"
 
+namespace zenomap {
+
 namespace {
 
 // Draws of hop candidates a hop may waste before it gives up.
@@ -127,3 +129,5 @@ void ChooseBasePlanets(const UniverseUnderConstruction& universe, PlayerPlanets&
       MoveBases(universe, players, settings, p);
   }
 }
+
+}  // namespace zenomap

@@ -17,6 +17,8 @@
 #include "settings/templates.h"
 #include "settings/zconfig.h"
 
+namespace zenomap {
+
 namespace {
 
 // Id draws after the first one before a ship is given up.
@@ -287,3 +289,5 @@ void CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlan
   for (int32_t id = 1; id <= limit; ++id)
     if (!used[id]) DeleteShip(static_cast<uint16_t>(id));
 }
+
+}  // namespace zenomap

@@ -9,6 +9,8 @@
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 // Free ship ids are drawn from 1..FreeShipIdLimit(): the smaller of
 // ShipLimit and the host's NumShips, so that every id holds a placeholder.
 int32_t FreeShipIdLimit();
@@ -26,3 +28,5 @@ int32_t FreeShipIdLimit();
 // drawn and skips that ship.
 void CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
                      const GeneratorSettings& settings);
+
+}  // namespace zenomap

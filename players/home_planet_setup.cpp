@@ -8,6 +8,8 @@
 #include "settings/templates.h"
 #include "universe/planet_generation.h"
 
+namespace zenomap {
+
 namespace {
 
 void ApplyHomePlanetTemplate(uint16_t id, const HomePlanetTemplate& t) {
@@ -148,3 +150,5 @@ void SetUpHomePlanets(const UniverseUnderConstruction& universe, const PlayerPla
   }
   ApplyCopyRules(players.Home, settings);
 }
+
+}  // namespace zenomap

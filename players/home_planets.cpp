@@ -6,6 +6,8 @@
 #include "gamedata/planets.h"
 #include "random/ranmar.h"
 
+namespace zenomap {
+
 namespace {
 
 // A planet this far (squared) or farther from a homeworld is never taken.
@@ -75,3 +77,5 @@ uint16_t DrawHomePlanetTemperature(const GeneratorSettings& settings) {
     if (!(r > f)) return static_cast<uint16_t>(t);
   }
 }
+
+}  // namespace zenomap

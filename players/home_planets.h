@@ -10,6 +10,8 @@
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 constexpr int kMaxHomePlanets = 99;  // positions 1..99 per race
 
 // Lists[p][k]: a planet id of race p at position k, 0 = none. Position 0 is
@@ -48,3 +50,5 @@ void SetUpHomePlanets(const UniverseUnderConstruction& universe, const PlayerPla
 // The BioSupport temperature for a home planet: rejection draws over
 // OwnedPlanetsTempRange favouring its middle, by BioSupportLevel.
 uint16_t DrawHomePlanetTemperature(const GeneratorSettings& settings);
+
+}  // namespace zenomap

@@ -10,6 +10,8 @@
 #include "random/ranmar.h"
 #include "universe/distances.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr char kGreyFile[] = "grey.hst";
@@ -153,3 +155,5 @@ bool ReadReferenceFile(HomeworldIds& homeworlds) {
   for (int player = 1; player <= kPlayerCount; ++player) homeworlds[player] = words[2 + player];
   return true;
 }
+
+}  // namespace zenomap

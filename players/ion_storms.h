@@ -8,6 +8,8 @@
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 constexpr int kIonStormSlots = 50;
 constexpr long kGreyFileSize = 2869;
 constexpr long kReferenceFileSize = 166;
@@ -36,3 +38,5 @@ void WriteReferenceFile(const HomeworldIds& homeworlds, const GeneratorSettings&
 // error when the file is missing or shorter than its fixed size.
 bool ReadIonStormFile(IonStormTable& storms);
 bool ReadReferenceFile(HomeworldIds& homeworlds);
+
+}  // namespace zenomap

@@ -7,6 +7,8 @@
 #include "gamedata/record_encoding.h"
 #include "players/player_messages.h"
 
+namespace zenomap {
+
 namespace {
 
 bool ReadIndex(FILE* stream, std::vector<StoredMessage>& messages) {
@@ -55,3 +57,5 @@ bool ReadPlayerMessages(std::vector<StoredMessage>& messages) {
   }
   return true;
 }
+
+}  // namespace zenomap

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace zenomap {
+
 struct StoredMessage {
   uint16_t Player = 0;
   uint32_t Position = 0;  // first byte in mess.ext, counted from 1
@@ -17,3 +19,5 @@ struct StoredMessage {
 // a reported error when a file is missing, shorter than its index claims, or
 // an index record points outside mess.ext.
 bool ReadPlayerMessages(std::vector<StoredMessage>& messages);
+
+}  // namespace zenomap

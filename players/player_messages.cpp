@@ -12,6 +12,8 @@
 #include "core/version.h"
 #include "gamedata/record_encoding.h"
 
+namespace zenomap {
+
 namespace {
 
 struct IndexRecord {
@@ -166,3 +168,5 @@ std::string GreetingText() {
   text += "\r\rHave fun.\r";
   return text;
 }
+
+}  // namespace zenomap

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace zenomap {
+
 // Every byte of a stored text is increased by this amount, modulo 256.
 constexpr uint8_t kMessageEncodingShift = 13;
 
@@ -26,3 +28,5 @@ bool CloseMessageFiles();
 
 // The greeting every playing race receives in a new game (86 characters).
 std::string GreetingText();
+
+}  // namespace zenomap

@@ -5,6 +5,8 @@
 #include "gamedata/planets.h"
 #include "gamedata/starbases.h"
 
+namespace zenomap {
+
 namespace {
 
 void StoreFreeParts(const GeneratorSettings& settings, uint16_t base, int p) {
@@ -84,3 +86,5 @@ void CreateStarbases(const UniverseUnderConstruction& universe, const PlayerPlan
     }
   }
 }
+
+}  // namespace zenomap

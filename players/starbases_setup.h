@@ -7,6 +7,8 @@
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 // REQUIRES: AssignHomePlanets has run; the settings checked (OwnedBases[p]
 // at most OwnedPlanets[p] for every playing race). Puts the bases on the
 // OwnedBases - 1 nearest home planets (players.Bases); then, for races with
@@ -23,3 +25,5 @@ void ChooseBasePlanets(const UniverseUnderConstruction& universe, PlayerPlanets&
 // homeworld bases (OwnedBases not 0) and the bases of players.Bases.
 void CreateStarbases(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
                      const GeneratorSettings& settings);
+
+}  // namespace zenomap

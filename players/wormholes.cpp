@@ -16,6 +16,8 @@
 #include "random/ranmar.h"
 #include "universe/distances.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr char kWormholeFile[] = "wormhole.txt";
@@ -222,3 +224,5 @@ bool ReadWormholeFile(std::vector<WormholeRecord>& wormholes) {
   }
   return true;
 }
+
+}  // namespace zenomap

@@ -9,6 +9,8 @@
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 struct WormholeRecord {
   int32_t StartX = 0, StartY = 0;
   int32_t EndX = 0, EndY = 0;
@@ -42,3 +44,5 @@ std::string FormatWormholeLine(const WormholeRecord& wormhole);
 // starting with "#" are skipped). False with a reported error naming the
 // file and line when a line does not hold the ten columns.
 bool ReadWormholeFile(std::vector<WormholeRecord>& wormholes);
+
+}  // namespace zenomap

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <ctime>
 
+namespace zenomap {
+
 namespace {
 
 // The published generator in units of 2^-24: the lagged sequence x(n) =
@@ -136,3 +138,5 @@ int32_t TimeSeed() {
   localtime_r(&now, &local);
   return TimeSeedFor(local.tm_sec, local.tm_min, local.tm_hour, local.tm_yday);
 }
+
+}  // namespace zenomap

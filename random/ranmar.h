@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace zenomap {
+
 // Fills the generator's table from the seed pair. Returns 0, or 1 (table
 // unchanged, two lines printed on standard output) when ij is outside
 // 0..31328 or kl outside 0..30081.
@@ -62,3 +64,5 @@ inline int32_t RandomBelow(int32_t n) {
   if (static_cast<uint32_t>(n) < (1u << 29)) return static_cast<int32_t>((int64_t{value} * n) >> 24);
   return static_cast<int32_t>(value * (0x1p-24 * static_cast<double>(n)));
 }
+
+}  // namespace zenomap

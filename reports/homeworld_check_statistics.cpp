@@ -6,6 +6,8 @@
 #include "gamedata/planets.h"
 #include "universe/homeworld_checks.h"
 
+namespace zenomap {
+
 namespace {
 
 enum CheckIndex { kBorder, kNear, kFar, kCash, kMine, kAll };
@@ -66,3 +68,5 @@ void PrintHomeworldCheckStatistics(const CheckStatistics& values, const Generato
   PrintLine("ALL", values[kAll], planetsNumber);
   PrintInfo("%s", "");
 }
+
+}  // namespace zenomap

@@ -8,6 +8,8 @@
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 // border, near, far, cash, mine, all.
 constexpr int kCheckStatisticsCount = 6;
 using CheckStatistics = std::array<double, kCheckStatisticsCount>;
@@ -26,3 +28,5 @@ CheckStatistics HomeworldCheckStatistics(const UniverseUnderConstruction& univer
 // empty line. Prints nothing when every check is off.
 void PrintHomeworldCheckStatistics(const CheckStatistics& values, const GeneratorSettings& settings,
                                    int32_t planetsNumber);
+
+}  // namespace zenomap

@@ -10,6 +10,8 @@
 #include "gamedata/ships.h"
 #include "gamedata/starbases.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr uint16_t kShipIds = 999;
@@ -104,3 +106,5 @@ void PrintPlayerCounts(const UniverseUnderConstruction& universe, const Generato
   PrintInfo("Total player bases   : %d", totalBases);
   PrintInfo("Total player ships   : %d", totalShips);
 }
+
+}  // namespace zenomap

@@ -7,6 +7,8 @@
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 // "Players HomeWorlds and HomePlanets IDs :", then for every playing race
 // "Race %2d : " and its planet ids: first those with a base ("%3dB"), then
 // the others ("%3d"), the homeworld first in its list and marked "H", the
@@ -17,3 +19,5 @@ void PrintPlayerPlanetIds(const UniverseUnderConstruction& universe, const Gener
 // playing race its planets, bases and ships beside the numbers the settings
 // asked for, then the three totals.
 void PrintPlayerCounts(const UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+
+}  // namespace zenomap

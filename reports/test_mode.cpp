@@ -13,6 +13,8 @@
 #include "universe/homeworld_checks.h"
 #include "universe/map_analysis.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr ProgressLine::Timing kTestProgressTiming{std::chrono::milliseconds(0), std::chrono::milliseconds(200)};
@@ -215,3 +217,5 @@ std::string TestModeProgressText(uint32_t done, uint32_t total, uint32_t success
   const double left = std::min(perTest * (total - done), 1e9);
   return text + ", about " + FormatProgressTime(std::chrono::seconds(static_cast<int64_t>(left))) + " left";
 }
+
+}  // namespace zenomap

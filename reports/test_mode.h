@@ -20,6 +20,8 @@
 #include "settings/run_options.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 // How often a planet became a homeworld; positions 1..500 (0 unused).
 struct TallyEntry {
   uint16_t Id = 0;
@@ -77,3 +79,5 @@ std::string TestModeProgressText(uint32_t done, uint32_t total, uint32_t success
 // REQUIRES: settings read, the generator seeded, options.TestMode on.
 void RunTestMode(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
                  const RunOptions& options);
+
+}  // namespace zenomap

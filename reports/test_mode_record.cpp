@@ -7,6 +7,8 @@
 
 #include "core/files.h"
 
+namespace zenomap {
+
 void WriteTestModeRecord(const TestModeResults& results, const ConstructionCounters& counters, double seconds) {
   const char* path = std::getenv(kTestSummaryVariable);
   if (path == nullptr || *path == '\0') return;
@@ -25,3 +27,5 @@ void WriteTestModeRecord(const TestModeResults& results, const ConstructionCount
     std::fprintf(stderr, "zenomap: cannot write the test summary '%s'\n", path);
   }
 }
+
+}  // namespace zenomap

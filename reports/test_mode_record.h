@@ -8,6 +8,8 @@
 
 #include "reports/test_mode.h"
 
+namespace zenomap {
+
 constexpr const char* kTestSummaryVariable = "ZENOMAP_TEST_SUMMARY";
 
 // Writes the record of the finished tests (seconds: time the tests took,
@@ -15,3 +17,5 @@ constexpr const char* kTestSummaryVariable = "ZENOMAP_TEST_SUMMARY";
 // not empty. A file that cannot be written completely is removed and named
 // on standard error; the run goes on.
 void WriteTestModeRecord(const TestModeResults& results, const ConstructionCounters& counters, double seconds);
+
+}  // namespace zenomap

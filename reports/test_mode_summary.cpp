@@ -7,6 +7,8 @@
 #include "reports/test_mode.h"
 #include "settings/run_options.h"
 
+namespace zenomap {
+
 namespace {
 
 double Percent(double part, double whole) { return whole != 0 ? part / whole * 100 : 0.0; }
@@ -83,3 +85,5 @@ void PrintTestModeSummary(TestModeResults& results, bool fixedMap, const Generat
       PrintInfo("There were no sucessfull cases to gather -g statistics.");
   }
 }
+
+}  // namespace zenomap

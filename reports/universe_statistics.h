@@ -11,6 +11,8 @@
 #include "settings/run_options.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 // The 48 values, in this order:
 //  0/1 near planets around a homeworld / an ordinary planet, 2/3 far planets,
 //  4/5 native cash, 6/7 minable T, 8/9 minable D, 10/11 minable M;
@@ -52,3 +54,5 @@ void ComputeUniverseStatistics(UniverseStatistics& statistics, UniverseUnderCons
 // planets.
 void PrintUniverseStatistics(const UniverseStatistics& statistics, const GeneratorSettings& settings,
                              int32_t planetsNumber);
+
+}  // namespace zenomap

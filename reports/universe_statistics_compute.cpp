@@ -10,6 +10,8 @@
 #include "universe/homeworld_checks.h"
 #include "universe/planet_generation.h"
 
+namespace zenomap {
+
 namespace {
 
 // The universe measured, with the homeworlds of the races that need one and
@@ -205,3 +207,5 @@ void ComputeUniverseStatistics(UniverseStatistics& statistics, UniverseUnderCons
   Progress(options, "* Climate.");
   MeasureClimate(universe, statistics);
 }
+
+}  // namespace zenomap

@@ -6,6 +6,8 @@
 #include "reports/universe_statistics.h"
 #include "universe/homeworld_checks.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kPairLabels[6] = {"Near", "Far ", "Cash", "Trit", "Dur ", "Moly"};
@@ -129,3 +131,5 @@ void PrintUniverseStatistics(const UniverseStatistics& statistics, const Generat
   PrintSurface(settings, planetsNumber);
   Empty();
 }
+
+}  // namespace zenomap

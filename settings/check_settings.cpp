@@ -6,6 +6,8 @@
 #include "settings/shared_options.h"
 #include "settings/templates.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr int32_t kDefaultFreeShipHull = 17;
@@ -78,3 +80,5 @@ void CheckSettings() {
   RequireRoomInside("WraparoundRectangle", Settings.WraparoundRectangle);
   if (Settings.CreateIonStorms) RequireRoomInside("IonStormsCenterRange", Settings.IonStormsCenterRange);
 }
+
+}  // namespace zenomap

@@ -2,6 +2,8 @@
 // (zconfig.src and zenomap.src).
 #pragma once
 
+namespace zenomap {
+
 // Prints warning pairs for combinations of settings and run switches that
 // cannot work together or are advised against, and for options that
 // zconfig.src and zenomap.src both set to different values
@@ -13,3 +15,5 @@
 // CreateIonStorms the IonStormsCenterRange, leaves no position strictly
 // inside it (x2 - x1 < 2 or y2 - y1 < 2).
 void CheckSettings();
+
+}  // namespace zenomap

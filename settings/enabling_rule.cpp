@@ -9,6 +9,8 @@
 #include "settings/generator_keys.h"
 #include "settings/generator_settings.h"
 
+namespace zenomap {
+
 namespace {
 
 // True when the key's enabling switch holds the value that enables it.
@@ -43,3 +45,5 @@ void ApplyUnreadSwitches() {
     if (enabler->state == KeyMissing && IsEnabled(dependent)) Require(dependent);
   }
 }
+
+}  // namespace zenomap

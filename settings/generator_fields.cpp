@@ -7,6 +7,8 @@
 
 #include "core/messages.h"
 
+namespace zenomap {
+
 namespace {
 
 // The member of GeneratorSettings that holds a key's value.
@@ -93,3 +95,5 @@ void StoreKeyValue(GeneratorSettings& settings, const char* name, const KeyValue
       },
       *field);
 }
+
+}  // namespace zenomap

@@ -6,6 +6,8 @@
 #include "settings/generator_settings.h"
 #include "settings/generator_values.h"
 
+namespace zenomap {
+
 // A member of GeneratorSettings, by the shape of its value. The array of
 // kMaxHullList entries is FreeShipsHull (stored with FreeShipsHullCount).
 // PlayerValues has 12 entries, so it never collides with the fixed lists.
@@ -23,3 +25,5 @@ const SettingsField* FindSettingsField(const char* name);
 // Stores a value read by ParseKeyValue for the key into settings.
 // REQUIRES: name is a key of the table and value fits its type.
 void StoreKeyValue(GeneratorSettings& settings, const char* name, const KeyValue& value);
+
+}  // namespace zenomap

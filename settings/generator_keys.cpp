@@ -6,6 +6,8 @@
 
 #include "core/messages.h"
 
+namespace zenomap {
+
 namespace {
 
 // What a row's Need column makes of it: the start state, the enabling key
@@ -73,3 +75,5 @@ void MarkGeneratorKeyRead(const char* name) {
 }
 
 void ResetGeneratorKeyStates() { KeyTable = kStartTable; }
+
+}  // namespace zenomap

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace zenomap {
+
 enum KeyType : int32_t {
   KeyYesNo = 0,
   KeyInteger = 1,
@@ -58,3 +60,5 @@ void MarkGeneratorKeyRead(const char* name);
 
 // Sets every state back to its start value (tests, and a second read).
 void ResetGeneratorKeyStates();
+
+}  // namespace zenomap

@@ -16,6 +16,8 @@
 #include "settings/template_keys.h"
 #include "settings/templates.h"
 
+namespace zenomap {
+
 namespace {
 
 unsigned ReportedLines = 0;  // reports of the current read
@@ -94,3 +96,5 @@ void ResetGeneratorSettings() {
   ResetTemplateTables();
   ClearHostSharedOptions();
 }
+
+}  // namespace zenomap

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace zenomap {
+
 // The assignment handler of the %ZENOMAP section. Accepts (non-zero) or
 // refuses (0) one assignment; on refusal it has printed its reason with
 // PrintError and stored nothing. A later assignment of the same fixed key
@@ -29,3 +31,5 @@ void ReportKeysNotRead();
 // Back to program start: Settings at their defaults, the key table's start
 // states, empty template tables.
 void ResetGeneratorSettings();
+
+}  // namespace zenomap

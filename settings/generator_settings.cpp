@@ -2,6 +2,8 @@
 
 #include "core/messages.h"
 
+namespace zenomap {
+
 GeneratorSettings Settings;
 
 const std::string& GetPlayerPassword(const GeneratorSettings& settings, int player) {
@@ -12,3 +14,5 @@ const std::string& GetPlayerPassword(const GeneratorSettings& settings, int play
   ZM_ASSERT(player >= 1 && player <= kPlayerCount);
   return *passwords[player];
 }
+
+}  // namespace zenomap

@@ -28,6 +28,8 @@
 #include "settings/templates.h"  // HomePlanetTemplate
 #include "settings/value_parsing.h"
 
+namespace zenomap {
+
 constexpr int kMaxHullList = 20;        // FreeShipsHull holds at most this many
 constexpr std::size_t kMaxSettingText = 10;  // text keys keep this many characters
 
@@ -120,3 +122,5 @@ extern GeneratorSettings Settings;
 // Returns the text of Password1..Password11 for player 1..11.
 // REQUIRES: player in 1..11 (else AssertionFailed).
 const std::string& GetPlayerPassword(const GeneratorSettings& settings, int player);
+
+}  // namespace zenomap

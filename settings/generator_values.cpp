@@ -7,6 +7,8 @@
 #include "settings/generator_settings.h"
 #include "settings/value_parsing.h"
 
+namespace zenomap {
+
 const char* const kIllegalIntegerMessage = "Illegal integer value or not valid number of arguments.";
 const char* const kIllegalBooleanMessage = "Illegal Boolean value or not valid number of arguments.";
 const char* const kOutOfRangeMessage = "Argument out of range.";
@@ -111,3 +113,5 @@ const char* ParseKeyValue(const GeneratorKey& row, const char* value, KeyValue& 
   if (row.type == KeyYesNo || row.type == KeyPlayersYesNo) return ParseSwitches(row, value, out);
   return ParseNumbers(row, value, out);
 }
+
+}  // namespace zenomap

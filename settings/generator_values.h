@@ -7,6 +7,8 @@
 
 #include "settings/generator_keys.h"
 
+namespace zenomap {
+
 // The refusal messages of the settings file.
 extern const char* const kIllegalIntegerMessage;  // wrong count, unreadable number
 extern const char* const kIllegalBooleanMessage;  // bad yes/no word or count
@@ -26,3 +28,5 @@ const char* ParseKeyValue(const GeneratorKey& row, const char* value, KeyValue& 
 // Checks each number of a list against min..max (signed); false when one
 // lies outside.
 bool AllWithin(const std::vector<int64_t>& numbers, int64_t min, int64_t max);
+
+}  // namespace zenomap

@@ -5,6 +5,8 @@
 
 #include "gamedata/hostconfig.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr bool Fill = true;
@@ -121,3 +123,5 @@ int MatchKeywordIn(std::string_view word, const char* const* keywords, std::size
   }
   return -1;
 }
+
+}  // namespace zenomap

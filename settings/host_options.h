@@ -12,6 +12,8 @@
 
 #include "gamedata/hostconfig.h"
 
+namespace zenomap {
+
 struct HostOption {
   const char* Name;
   int32_t Count;  // elements; for strings the buffer size with terminator
@@ -67,3 +69,5 @@ template <std::size_t N>
 int MatchKeyword(std::string_view word, const std::array<const char*, N>& keywords) {
   return MatchKeywordIn(word, keywords.data(), N);
 }
+
+}  // namespace zenomap

@@ -1,3 +1,7 @@
 #include "settings/run_options.h"
 
+namespace zenomap {
+
 RunOptions Options;
+
+}  // namespace zenomap

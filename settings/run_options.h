@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace zenomap {
+
 constexpr int kMaxTestHomeworlds = 10;
 constexpr std::size_t kMaxOptionText = 199;  // -f and -k names are cut to this
 
@@ -37,3 +39,5 @@ struct RunOptions {
 };
 
 extern RunOptions Options;
+
+}  // namespace zenomap

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+namespace zenomap {
+
 namespace {
 
 bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
@@ -86,3 +88,5 @@ int ReadSectionFile(FILE* stream, const char* fileName, const char* section, boo
   }
   return 1;
 }
+
+}  // namespace zenomap

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <functional>
 
+namespace zenomap {
+
 // Called with (name, value, whole line) for each assignment of the wanted
 // section; returns non-zero when it accepts it. Also called with (nullptr,
 // nullptr, line) for every other line (blank, comment, section lines and
@@ -34,3 +36,5 @@ constexpr int kSectionLineBuffer = 255;  // one read takes at most 254 character
 // errno still holds its cause when the call returns.
 int ReadSectionFile(FILE* stream, const char* fileName, const char* section, bool startActive,
                     const AssignmentHandler& assign, ReportHandler report, bool continueAfterErrors);
+
+}  // namespace zenomap

@@ -11,6 +11,8 @@
 #include "settings/run_options.h"
 #include "settings/zconfig.h"
 
+namespace zenomap {
+
 namespace {
 
 std::string YesNo(bool value) { return value ? "Yes" : "No"; }
@@ -78,3 +80,5 @@ void CheckSharedOptions() {
     PrintWarning("Set the same value in both files, or leave it out of %s.", settingsFile);
   }
 }
+
+}  // namespace zenomap

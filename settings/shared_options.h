@@ -6,6 +6,8 @@
 // one value while the host runs the game with the other.
 #pragma once
 
+namespace zenomap {
+
 // Notes which shared options zconfig.src (or shiplist.txt) assigned in the
 // pass just read. REQUIRES: the host configuration exists, its assigned
 // flags not yet completed by the defaults.
@@ -21,3 +23,5 @@ void ClearHostSharedOptions();
 // file), through PrintWarning. Values are shown as the generator takes them:
 // Yes or No, numbers, lists joined by commas.
 void CheckSharedOptions();
+
+}  // namespace zenomap

@@ -20,6 +20,8 @@
 #include "settings/templates.h"
 #include "settings/value_parsing.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kNotValidKey = "Not valid ZENOMAP parameter : %s";
@@ -181,3 +183,5 @@ TemplateKeyResult AssignTemplateKey(const char* key, const char* value) {
   if (const int n = TemplateNumber(upper, "HOMEPLANET"); n > 0) return AssignHomePlanetTemplate(n, value);
   return NotTemplateKey;
 }
+
+}  // namespace zenomap

@@ -2,6 +2,8 @@
 // HOMEPLANETn.
 #pragma once
 
+namespace zenomap {
+
 enum TemplateKeyResult {
   NotTemplateKey,    // the key has none of the template forms
   TemplateAccepted,  // stored in the template tables
@@ -12,3 +14,5 @@ enum TemplateKeyResult {
 // HOMEPLANETn (key compared in upper case). On refusal prints the reason
 // with PrintError and stores nothing.
 TemplateKeyResult AssignTemplateKey(const char* key, const char* value);
+
+}  // namespace zenomap

@@ -2,6 +2,8 @@
 
 #include "settings/generator_settings.h"
 
+namespace zenomap {
+
 std::array<ShipTemplate, kMaxShipTemplates + 1> ShipTemplates;
 std::vector<RaceShip> RaceShips;
 std::array<PlanetTemplate, kMaxPlanetTemplates + 1> PlanetTemplates = [] {
@@ -25,3 +27,5 @@ void FillDefaultHomePlanets() {
     if (!HomePlanetDefined[k]) HomePlanetTemplates[k] = Settings.DefaultHomePlanet;
   }
 }
+
+}  // namespace zenomap

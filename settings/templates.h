@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace zenomap {
+
 constexpr int kMaxShipTemplates = 999;   // Ship1..Ship999
 constexpr int kMaxRaceShips = 999;       // entries of RaceShips
 constexpr int kMaxPlanetTemplates = 99;  // PLANET1..99, HOMEPLANET1..99
@@ -83,3 +85,5 @@ void ResetTemplateTables();
 // Gives every home planet template k (1..99) that no HOMEPLANETk line
 // defined the values of DefaultHomePlanet.
 void FillDefaultHomePlanets();
+
+}  // namespace zenomap

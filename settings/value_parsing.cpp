@@ -1,5 +1,7 @@
 #include "settings/value_parsing.h"
 
+namespace zenomap {
+
 std::vector<std::string> SplitWords(std::string_view text, std::string_view separators) {
   std::vector<std::string> words;
   std::size_t at = text.find_first_not_of(separators);
@@ -10,3 +12,5 @@ std::vector<std::string> SplitWords(std::string_view text, std::string_view sepa
   }
   return words;
 }
+
+}  // namespace zenomap

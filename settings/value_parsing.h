@@ -10,6 +10,8 @@
 
 #include "core/integer_reader.h"
 
+namespace zenomap {
+
 // The numbers of a comma-separated integer list: blanks may stand before
 // each number (not between a number and its comma); reading stops at the
 // first place that does not fit, so text after the last number is ignored.
@@ -50,3 +52,5 @@ constexpr int ParseYesNoWord(std::string_view word) {
   if (is("FALSE") || is("NO")) return 0;
   return -1;
 }
+
+}  // namespace zenomap

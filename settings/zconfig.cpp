@@ -18,6 +18,8 @@
 #include "settings/section_reader.h"
 #include "settings/shared_options.h"
 
+namespace zenomap {
+
 int32_t ShipLimit = kMinShipRecords;
 
 namespace {
@@ -99,3 +101,5 @@ void ReadHostConfig() {
   ShipLimit = Options.Zorax4 ? GetHostConfig().NumShips : kMinShipRecords;
   CopySharedOptions();
 }
+
+}  // namespace zenomap

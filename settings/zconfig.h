@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace zenomap {
+
 // The ship count word at the head of ship.hst: 500, or the host's NumShips
 // once zconfig.src was read for a ZORAX4 universe.
 extern int32_t ShipLimit;
@@ -43,3 +45,5 @@ void ClearHostOptionsAssigned();
 // zconfig.src nothing changes. With AllowWraparoundMap on, a
 // WraparoundRectangle without width or height stops the run.
 void ReadHostConfig();
+
+}  // namespace zenomap

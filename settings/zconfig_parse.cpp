@@ -15,6 +15,8 @@
 #include "settings/value_parsing.h"
 #include "settings/zconfig.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kFile = "zconfig.src";
@@ -255,3 +257,5 @@ bool IsHostOptionAssigned(int index) {
 }
 
 void ClearHostOptionsAssigned() { assigned.fill(false); }
+
+}  // namespace zenomap

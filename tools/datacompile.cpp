@@ -7,6 +7,8 @@
 #include "tools/datatext.h"
 #include "tools/zenodata.h"
 
+namespace zenomap {
+
 namespace {
 
 // One checked value per column of a record, ready for the store.
@@ -130,3 +132,5 @@ bool DecompileGameData(const std::string& dataDir, const std::string& outputDir)
   }
   return true;
 }
+
+}  // namespace zenomap

@@ -4,6 +4,8 @@
 #include "gamedata/racenames.h"
 #include "gamedata/specs.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr uint32_t kWord = 65535;
@@ -158,3 +160,5 @@ std::vector<std::string> DataFileHeader(const DataFile& file) {
   for (const DataColumn& column : file.Columns) header.push_back(column.Name);
   return header;
 }
+
+}  // namespace zenomap

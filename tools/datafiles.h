@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace zenomap {
+
 struct DataColumn {
   const char* Name;
   // Name columns: the field width and the text accessors.
@@ -35,3 +37,5 @@ const std::vector<DataFile>& GameDataFiles();
 
 // The header of a file's text form: the id column, then the others.
 std::vector<std::string> DataFileHeader(const DataFile& file);
+
+}  // namespace zenomap

@@ -8,6 +8,8 @@
 #include "core/files.h"
 #include "core/messages.h"
 
+namespace zenomap {
+
 namespace {
 
 std::string Trim(const std::string& text) {
@@ -200,3 +202,5 @@ bool WriteTextTable(const std::string& path, const std::vector<std::string>& col
   if (!ok) PrintError("Can't write file '%s'", path.c_str());
   return ok;
 }
+
+}  // namespace zenomap

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace zenomap {
+
 struct TextRecord {
   int Line = 0;                     // line number in the file, from 1
   std::vector<std::string> Fields;  // trimmed, in column order
@@ -47,3 +49,5 @@ std::string FormatNameField(const std::string& stored);
 // close fails.
 bool WriteTextTable(const std::string& path, const std::vector<std::string>& columns,
                     const std::vector<std::vector<std::string>>& records);
+
+}  // namespace zenomap

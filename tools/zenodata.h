@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace zenomap {
+
 // Reads every text source in sourceDir, checks all of them, and only when
 // every one is sound writes the binary files into outputDir (created when
 // absent). Prints each fault with file and line; false when any was found or
@@ -25,3 +27,5 @@ bool DecompileGameData(const std::string& dataDir, const std::string& outputDir)
 // when the conversion failed (the faults went to the console stream), 2 for a
 // wrong command line (the reason and the usage on standard error).
 int RunZenodata(int argc, char** argv);
+
+}  // namespace zenomap

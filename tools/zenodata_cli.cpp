@@ -8,6 +8,8 @@
 #include "core/version.h"
 #include "tools/zenodata.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kUsage =
@@ -60,3 +62,5 @@ int RunZenodata(int argc, char** argv) {
   const char* to = argv[optind + 2];
   return (command == "compile" ? CompileGameData(from, to) : DecompileGameData(from, to)) ? 0 : 1;
 }
+
+}  // namespace zenomap

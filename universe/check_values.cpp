@@ -7,6 +7,8 @@
 #include "gamedata/planets.h"
 #include "universe/planet_generation.h"
 
+namespace zenomap {
+
 uint16_t NativeCashFor(uint32_t nativeRace, uint32_t government, uint32_t natives) {
   if (nativeRace == 0) return 0;
   const long double g = government, n = natives;
@@ -96,3 +98,5 @@ void ComputeCheckValues(UniverseUnderConstruction& universe, const GeneratorSett
     generated[planet] = generated[planet] && universe.Present[planet];
   ComputeCheckValuesOf(universe, settings, generated);
 }
+
+}  // namespace zenomap

@@ -16,6 +16,8 @@
 #include "universe/provided_homeworlds.h"
 #include "universe/star_map_create.h"
 
+namespace zenomap {
+
 namespace {
 
 // One call of the driver: the universe it builds and what steers it.
@@ -158,3 +160,5 @@ void ConstructUniverse(UniverseUnderConstruction& universe, const GeneratorSetti
   PrintError("Homeworlds cannot be found !");
   FatalError("Change parameters in config file or run again.");
 }
+
+}  // namespace zenomap

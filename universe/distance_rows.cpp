@@ -6,6 +6,8 @@
 
 #include "core/messages.h"
 
+namespace zenomap {
+
 namespace {
 
 #if defined(__SSE2__)
@@ -67,3 +69,5 @@ void SquaredDistanceRow(const WrapPeriods& wrap, const DensePlanets& planets, in
 #endif
   SquaredDistanceRowPlain(wrap, planets, from, row);
 }
+
+}  // namespace zenomap

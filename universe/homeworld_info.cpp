@@ -8,6 +8,8 @@
 #include "gamedata/racenames.h"
 #include "universe/homeworld_checks.h"
 
+namespace zenomap {
+
 namespace {
 
 std::string HomeworldLine(const UniverseUnderConstruction& universe, const GeneratorSettings& settings, int race) {
@@ -45,3 +47,5 @@ void PrintHomeworldInfo(const UniverseUnderConstruction& universe, const Generat
     if (settings.RaceIsPlaying[race]) PrintInfo("%s", HomeworldLine(universe, settings, race).c_str());
   }
 }
+
+}  // namespace zenomap

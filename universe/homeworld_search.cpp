@@ -3,6 +3,8 @@
 #include "random/ranmar.h"
 #include "universe/homeworld_checks.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr int kDrawsPerRace = 5000;
@@ -90,3 +92,5 @@ bool SearchHomeworlds(UniverseUnderConstruction& universe, const GeneratorSettin
   while (outcome == PassOutcome::Restart) outcome = DrawForEveryRace(search);
   return outcome == PassOutcome::Found;
 }
+
+}  // namespace zenomap

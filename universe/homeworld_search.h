@@ -5,6 +5,8 @@
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 // REQUIRES: HomeworldCandidate and Distances hold the current universe.
 // For races 1..11 in order, a race that needs a homeworld draws up to 5000
 // planets (RandomBelow(500) + 1) until one is a candidate at least
@@ -17,3 +19,5 @@
 // restart follows 5000 refusals, so the search ends after at most
 // MaxHWCounter / 5000 + 1 passes.
 bool SearchHomeworlds(UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+
+}  // namespace zenomap

@@ -7,6 +7,8 @@
 #include "random/ranmar.h"
 #include "universe/homeworld_checks.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr int kDesertRace = 7;
@@ -82,3 +84,5 @@ void SetupHomeworldPlanets(const UniverseUnderConstruction& universe, const Gene
     if (RaceNeedsHomeworld(settings, race)) SetupHomeworld(settings, universe.ChosenHomeworld[race], race);
   }
 }
+
+}  // namespace zenomap

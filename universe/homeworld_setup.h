@@ -4,6 +4,8 @@
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 // Refuses homeworld values that the planet table cannot hold, before any
 // construction work: stops the run with
 //   "HomeworldColonistTax of race %d is %ld; a tax rate must lie in 0..100."
@@ -20,3 +22,5 @@ void CheckHomeworldValues(const GeneratorSettings& settings);
 // no natives (happiness DefaultNativesHappy); temperature 100 for player
 // race 7 with CrystalsPreferDeserts, else 50.
 void SetupHomeworldPlanets(const UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+
+}  // namespace zenomap

@@ -9,6 +9,8 @@
 #include "universe/distance_rows.h"
 #include "universe/distances.h"
 
+namespace zenomap {
+
 void MarkPresentPlanets(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
   const auto& rect = settings.WraparoundRectangle;
   universe.PlanetsNumber = 0;
@@ -114,3 +116,5 @@ void AnalyseMap(UniverseUnderConstruction& universe, const GeneratorSettings& se
   universe.Neighbours.Build(universe.Present, universe.Distances, SearchReachSquared(settings), settings);
   if (settings.NearFarPlanetCheck) CountNearFarPlanets(universe, settings);
 }
+
+}  // namespace zenomap

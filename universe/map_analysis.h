@@ -6,6 +6,8 @@
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 // Loads the global data (stops with "Cannot read global data." when that
 // fails), clears the planet table, then MarkPresentPlanets,
 // FillDistanceTable, the neighbour lists (reaching SearchReachSquared) and,
@@ -22,3 +24,5 @@ void FillDistanceTable(UniverseUnderConstruction& universe);
 // REQUIRES: neighbour lists built with at least FarSearchRadius and
 // NearSearchRadius in reach.
 void CountNearFarPlanets(UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+
+}  // namespace zenomap

@@ -4,6 +4,8 @@
 #include "random/ranmar.h"
 #include "universe/star_map_create.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr int kMaxDraws = 1000000;
@@ -36,3 +38,5 @@ void RunMapManipulativeAlgorithm(UniverseUnderConstruction& universe, const Gene
   FatalError("MapManipulativeAlgorithm = Yes creates no map and no planets, so no game can be written. "
              "Set MapManipulativeAlgorithm = No in the config file.");
 }
+
+}  // namespace zenomap

@@ -6,6 +6,8 @@
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 // Prints "MapManipulativeAlgorithm", chooses the present planets, then for
 // each playing race takes its Homeworlds id or, when that is 0, draws
 // RandomBelow(500) + 1 until the draw is present and no playing race's
@@ -17,3 +19,5 @@ void ChooseManipulativeHomeworlds(UniverseUnderConstruction& universe, const Gen
 // fatal error, since there is no map and no planet data to write a game
 // from. Never returns.
 [[noreturn]] void RunMapManipulativeAlgorithm(UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+
+}  // namespace zenomap

@@ -7,6 +7,8 @@
 #include "core/messages.h"
 #include "universe/map_mask_reader.h"
 
+namespace zenomap {
+
 namespace {
 
 MapMask loadedMask;
@@ -44,3 +46,5 @@ uint16_t MaskPixelAt(uint32_t offsetX, uint32_t spanX, uint32_t offsetY, uint32_
   uint64_t row = offsetY * height / spanY;
   return loadedMask.Pixels[(height - 1 - row) * width + column];
 }
+
+}  // namespace zenomap

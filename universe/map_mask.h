@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace zenomap {
+
 struct MapMask {
   int32_t MaskWidth = 0;
   int32_t MaskHeight = 0;
@@ -58,3 +60,5 @@ void ClearMapMask();
 // at the largest Y. offsetX = X - x1 - 1 in 0..spanX-1, spanX = x2 - x1 - 1
 // (likewise for Y). REQUIRES: MapMaskLoaded(), offsets inside their spans.
 uint16_t MaskPixelAt(uint32_t offsetX, uint32_t spanX, uint32_t offsetY, uint32_t spanY);
+
+}  // namespace zenomap

@@ -12,6 +12,8 @@
 #include "core/integer_reader.h"
 #include "core/messages.h"
 
+namespace zenomap {
+
 namespace {
 
 // The magic number is looked for in this much of the first line.
@@ -305,3 +307,5 @@ MapMask ReadMaskImage(FILE* stream, const char* fileName) {
   mask.MaskMaxValue = static_cast<int32_t>(header.MaxValue);
   return mask;
 }
+
+}  // namespace zenomap

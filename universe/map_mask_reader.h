@@ -6,6 +6,10 @@
 
 #include "universe/map_mask.h"
 
+namespace zenomap {
+
 // Reads the open file from its start. Stops the run as LoadMapMask
 // describes; the result holds everything but the file name.
 MapMask ReadMaskImage(FILE* stream, const char* fileName);
+
+}  // namespace zenomap

@@ -4,6 +4,8 @@
 #include "random/ranmar.h"
 #include "universe/star_map_create.h"
 
+namespace zenomap {
+
 namespace {
 
 using Coordinate = uint16_t MapRecord::*;
@@ -60,3 +62,5 @@ bool FixCoordinateSums(WorkingMap& map, const PlanetFlags& present, const MapRec
              "FixMapChecksums to No (or run with -u), or change WraparoundRectangle or PlanetsNumber.",
              ExpectedSumX, ExpectedSumY, kMaxSumIterations);
 }
+
+}  // namespace zenomap

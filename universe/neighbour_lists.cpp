@@ -8,6 +8,8 @@
 
 #include "core/messages.h"
 
+namespace zenomap {
+
 namespace {
 
 bool Nearer(const Neighbour& a, const Neighbour& b) {
@@ -119,3 +121,5 @@ std::span<const Neighbour> NeighbourLists::Within(int planet, uint32_t radiusSqu
     if (known.RadiusSquared == radiusSquared && known.Known) return {first, first + known.Lengths[planet]};
   return {first, EndWithin(first, entries_.data() + listStart_[planet + 1], radiusSquared)};
 }
+
+}  // namespace zenomap

@@ -13,6 +13,8 @@
 #include "universe/distance_table.h"
 #include "universe/planet_flags.h"
 
+namespace zenomap {
+
 struct Neighbour {
   uint16_t Id;
   uint32_t DistanceSquared;
@@ -67,3 +69,5 @@ class NeighbourLists {
   uint32_t reach_ = 0;
   std::array<KnownRadius, kKnownRadii> known_{};
 };
+
+}  // namespace zenomap

@@ -6,4 +6,8 @@
 
 #include "gamedata/planets.h"
 
+namespace zenomap {
+
 using PlanetFlags = std::array<bool, kPlanetCount + 1>;
+
+}  // namespace zenomap

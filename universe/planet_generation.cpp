@@ -9,6 +9,8 @@
 #include "gamedata/planets.h"
 #include "random/ranmar.h"
 
+namespace zenomap {
+
 namespace {
 
 int32_t DrawBetween(int32_t low, int32_t high) { return low + RandomBelow(high - low + 1); }
@@ -232,3 +234,5 @@ void GeneratePlanets(UniverseUnderConstruction& universe, const GeneratorSetting
   }
   ComputeCheckValuesOf(universe, settings, generated);
 }
+
+}  // namespace zenomap

@@ -9,6 +9,8 @@
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 // For planet ids 1..500 in order that are present and pass PlanetExists:
 // owner, cargo, friendly code, buildings, temperature, surface and core
 // minerals with densities, taxes, happiness and natives, each drawn in its
@@ -53,3 +55,5 @@ uint16_t PlanetMinable(uint16_t planetId, int mineral, uint16_t maxMineTurns);
 // whose running sum exceeds r; 0 ("none") when all weights are 0 (the draw
 // RandomBelow(0) still happens).
 uint32_t PickWeighted(const NativeRaceValues& weights);
+
+}  // namespace zenomap

@@ -3,6 +3,8 @@
 #include "random/ranmar.h"
 #include "universe/star_map_create.h"
 
+namespace zenomap {
+
 namespace {
 
 // Draws that may be made for one planet before the run gives up. A draw hits
@@ -85,3 +87,5 @@ void ChoosePresentPlanets(UniverseUnderConstruction& universe, const GeneratorSe
   if (settings.ProvideHomeworlds) ExchangeProvidedHomeworlds(universe, settings);
   ZM_ASSERT(CountPresent(present) == (wanted > 0 ? wanted : 0));
 }
+
+}  // namespace zenomap

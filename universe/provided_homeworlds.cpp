@@ -4,6 +4,8 @@
 #include "gamedata/planets.h"
 #include "universe/homeworld_checks.h"
 
+namespace zenomap {
+
 namespace {
 
 bool SharesIdWithLaterRace(const GeneratorSettings& settings, int race) {
@@ -40,3 +42,5 @@ void UseProvidedHomeworlds(UniverseUnderConstruction& universe, const GeneratorS
       universe.ChosenHomeworld[race] = static_cast<uint16_t>(settings.Homeworlds[race]);
   }
 }
+
+}  // namespace zenomap

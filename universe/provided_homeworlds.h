@@ -5,6 +5,8 @@
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 // Checks the Homeworlds ids of the playing races and copies them into the
 // universe's ChosenHomeworld; no check of the search applies and nothing is drawn.
 // Stops the run with
@@ -17,3 +19,5 @@
 //     that is not present on the loaded map.
 // REQUIRES: AnalyseMap and InitPlanets done for the current map.
 void UseProvidedHomeworlds(UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+
+}  // namespace zenomap

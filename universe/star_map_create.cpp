@@ -6,6 +6,8 @@
 #include "gamedata/record_encoding.h"
 #include "random/ranmar.h"
 
+namespace zenomap {
+
 namespace {
 
 void CheckRectangle(const MapRectangle& r) {
@@ -122,3 +124,5 @@ void CreateStarMap(UniverseUnderConstruction& universe, const GeneratorSettings&
   BuildStarMap(map, universe, settings, options);
   WriteMapFiles(map);
 }
+
+}  // namespace zenomap

@@ -13,6 +13,8 @@
 #include "settings/run_options.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 // The sums of all 500 X and all 500 Y coordinates of a finished map when the
 // coordinate-sum step runs (FixMapChecksums Yes, no -u, not in test mode).
 constexpr int32_t ExpectedSumX = 1000000;
@@ -99,3 +101,5 @@ void WriteMapFiles(const WorkingMap& map);
 constexpr int32_t kMaxSpacingPasses = 100000;
 constexpr int32_t kMaxRepairCycles = 10000;
 constexpr int32_t kMaxSumIterations = 10000;
+
+}  // namespace zenomap

@@ -5,6 +5,8 @@
 #include "universe/map_mask.h"
 #include "universe/star_map_create.h"
 
+namespace zenomap {
+
 namespace {
 
 uint16_t DrawInside(uint16_t low, uint16_t high) {
@@ -48,3 +50,5 @@ MapPosition PlaceInRectangle(const MapRectangle& r) {
 
 uint16_t OffMapX(const MapRectangle& r) { return OffMap(r.x1, r.x2); }
 uint16_t OffMapY(const MapRectangle& r) { return OffMap(r.y1, r.y2); }
+
+}  // namespace zenomap

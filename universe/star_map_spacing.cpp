@@ -15,6 +15,8 @@
 #include "universe/distances.h"
 #include "universe/star_map_create.h"
 
+namespace zenomap {
+
 namespace {
 
 bool TooClose(const WrapPeriods& wrap, const MapRecord& a, const MapRecord& b, int64_t minimumSquared) {
@@ -159,3 +161,5 @@ bool RunSpacingPass(WorkingMap& map, const UniverseUnderConstruction& universe, 
   }
   return true;
 }
+
+}  // namespace zenomap

@@ -16,6 +16,8 @@
 #include "universe/neighbour_lists.h"
 #include "universe/planet_flags.h"
 
+namespace zenomap {
+
 // Planet id of each race's homeworld (races 1..11), 0 for none.
 using HomeworldIds = std::array<uint16_t, kPlayerCount + 1>;
 
@@ -81,3 +83,5 @@ struct UniverseUnderConstruction {
 inline bool IsMapPlanet(const UniverseUnderConstruction& universe, uint16_t id) {
   return id >= 1 && id <= kPlanetCount && universe.Present[id] && PlanetExists(id);
 }
+
+}  // namespace zenomap

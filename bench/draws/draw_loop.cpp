@@ -10,6 +10,8 @@
 
 #include "random/ranmar.h"
 
+namespace zenomap {
+
 namespace {
 
 int64_t SumDraws(int64_t count, int32_t bound) {
@@ -29,6 +31,8 @@ int64_t SumBounds(int64_t count, int32_t bound) {
 }
 
 }  // namespace
+
+}  // namespace zenomap
 
 int main(int argc, char** argv) {
   if (argc != 4 || (std::strcmp(argv[1], "draws") != 0 && std::strcmp(argv[1], "empty") != 0)) {

@@ -12,6 +12,8 @@
 #include "core/messages.h"
 #include "settings/run_options.h"
 
+namespace zenomap {
+
 class AppTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -60,3 +62,5 @@ struct Arguments {
   std::vector<std::string> texts;
   std::vector<char*> pointers;
 };
+
+}  // namespace zenomap

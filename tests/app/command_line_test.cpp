@@ -7,6 +7,8 @@
 
 #include "app_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 using CommandLineTest = AppTest;
@@ -196,3 +198,5 @@ TEST_F(CommandLineTest, HelpVersionAndOptionErrorsEndWithTheirStatus) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -9,6 +9,8 @@
 #include "support/console_capture.h"
 #include "universe/construction.h"
 
+namespace zenomap {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -66,3 +68,5 @@ TEST(ConstructionProgress, HiddenLineLeavesTheStreamAlone) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

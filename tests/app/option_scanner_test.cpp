@@ -7,6 +7,8 @@
 
 #include "app/command_line.h"
 
+namespace zenomap {
+
 namespace {
 
 struct Scanned {
@@ -87,3 +89,5 @@ TEST(OptionScanner, EveryLetterOfTheOptionStringIsAccepted) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

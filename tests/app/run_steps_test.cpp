@@ -12,6 +12,8 @@
 #include "random/ranmar.h"
 #include "support/temporary_directory.h"
 
+namespace zenomap {
+
 namespace {
 
 using RunStepsTest = AppTest;
@@ -144,3 +146,5 @@ TEST_F(RunStepsTest, WrittenLogEndsTheRunQuietly) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -25,6 +25,8 @@
 #include "support/file_bytes.h"
 #include "universe/construction.h"
 
+namespace zenomap {
+
 namespace {
 
 class WriteOutTest : public DataStoreTest {
@@ -105,3 +107,5 @@ TEST_F(WriteOutTest, AFailedWriteStopsTheRunWithItsMessage) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

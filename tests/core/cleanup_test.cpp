@@ -6,6 +6,8 @@
 
 #include "support/console_capture.h"
 
+namespace zenomap {
+
 namespace {
 
 std::vector<int> calls;
@@ -70,3 +72,5 @@ TEST_F(CleanupTest, NewRegistryEndsThePreviousOne) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace zenomap {
+
 namespace {
 
 TEST(EscapeTest, ControlBytesAreShownAsEscapesAndOtherTextStays) {
@@ -40,3 +42,5 @@ TEST(EscapeTest, ControlBytesAreShownAsEscapesAndOtherTextStays) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -13,6 +13,8 @@
 #include "support/file_bytes.h"
 #include "support/game_directory.h"
 
+namespace zenomap {
+
 namespace {
 
 class FaultPlanTest : public GameDirectoryTest {
@@ -79,3 +81,5 @@ TEST_F(FaultPlanTest, TextsThatAreNoPlanAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -15,6 +15,8 @@
 #include "support/file_bytes.h"
 #include "support/game_directory.h"
 
+namespace zenomap {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -341,3 +343,5 @@ TEST_F(FilesTest, CloseReportsAFullDisk) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace zenomap {
+
 namespace {
 
 constexpr std::array<IntegerRule, 8> kRules = {kLeadingInt32, kLeadingSaturated, kLeadingDigits, kWholeDigits,
@@ -107,3 +109,5 @@ static_assert(ReadInteger("-17,3", kLeadingSaturated)->value == -17);
 static_assert(!ReadInteger("4x", kWholeInt32).has_value());
 
 }  // namespace
+
+}  // namespace zenomap

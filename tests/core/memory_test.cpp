@@ -13,6 +13,8 @@
 // way the plain runtime reports it.
 extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
 
+namespace zenomap {
+
 namespace {
 
 // Each death test runs in a fresh process, so the out-of-memory flag and the
@@ -81,3 +83,5 @@ TEST_F(MemoryDeathTest, FailedNewTakesTheSameStop) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

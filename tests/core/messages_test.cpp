@@ -9,6 +9,8 @@
 #include "core/files.h"
 #include "support/console_capture.h"
 
+namespace zenomap {
+
 namespace {
 
 // The console captured, and a temporary file at hand as the log.
@@ -147,3 +149,5 @@ TEST(FatalErrorDeathTest, EndsWithStatus255AndAFlushedLog) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -9,6 +9,8 @@
 #include "core/files.h"
 #include "support/console_capture.h"
 
+namespace zenomap {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -100,3 +102,5 @@ TEST(ProgressTime, MinutesAndSecondsThenHours) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

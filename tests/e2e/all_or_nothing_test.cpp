@@ -11,6 +11,8 @@
 
 #include "rerun_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 using namespace rerun;
@@ -214,3 +216,5 @@ TEST_F(RerunTest, GameFilesLinkedOutsideAreReplacedNeverWrittenThrough) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

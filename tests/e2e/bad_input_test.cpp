@@ -15,6 +15,8 @@
 #include "process_runner.h"
 #include "support/file_bytes.h"
 
+namespace zenomap {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -410,3 +412,5 @@ TEST(BadInputTest, EachFileIsRefusedWithItsNameOrIgnoredAsStated) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -9,6 +9,8 @@
 
 #include "process_runner.h"
 
+namespace zenomap {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -184,3 +186,5 @@ TEST_F(CliTest, RunTimeAndLogSwitches) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -11,6 +11,8 @@
 #include "process_runner.h"
 #include "support/file_size_limit.h"
 
+namespace zenomap {
+
 namespace {
 
 TEST(CloseFailureRun, BasesFileFailingAtItsCloseFailsTheRun) {
@@ -32,3 +34,5 @@ TEST(CloseFailureRun, BasesFileFailingAtItsCloseFailsTheRun) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

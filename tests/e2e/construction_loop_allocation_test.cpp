@@ -6,6 +6,8 @@
 #include "../universe/search_fixture.h"
 #include "support/allocation_counter.h"
 
+namespace zenomap {
+
 namespace {
 
 using GenerationLoop = HandUniverse;
@@ -34,3 +36,5 @@ TEST_F(GenerationLoop, GenerationChecksAndSearchAllocateNothing) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -16,6 +16,8 @@
 #include "gamedata/starmap.h"
 #include "support/file_bytes.h"
 
+namespace zenomap {
+
 namespace {
 
 class ConstructionRun : public GameRunTest {
@@ -154,3 +156,5 @@ TEST_F(ConstructionRun, ImpossibleSearchEndsWithTheErrorAndNoGame) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

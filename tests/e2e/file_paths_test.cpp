@@ -12,6 +12,8 @@
 #include "gamedata/starmap.h"
 #include "support/file_bytes.h"
 
+namespace zenomap {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -128,3 +130,5 @@ TEST_F(FilePathsRun, AFileWithoutReadPermissionStopsTheRun) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

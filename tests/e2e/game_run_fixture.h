@@ -13,6 +13,8 @@
 #include "gamedata/datastore.h"
 #include "process_runner.h"
 
+namespace zenomap {
+
 class GameRunTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_FALSE(base_.path().empty()); }
@@ -30,3 +32,5 @@ class GameRunTest : public testing::Test {
 
   TemporaryDirectory base_;
 };
+
+}  // namespace zenomap

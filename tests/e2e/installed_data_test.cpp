@@ -11,6 +11,8 @@
 #include "process_runner.h"
 #include "support/file_bytes.h"
 
+namespace zenomap {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -64,3 +66,5 @@ TEST_F(InstalledDataRun, AGivenRootDirectoryIsTheLastPlaceLookedAt) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

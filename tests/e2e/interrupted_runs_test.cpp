@@ -11,6 +11,8 @@
 
 #include "rerun_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 using namespace rerun;
@@ -140,3 +142,5 @@ TEST_F(InterruptedRun, ASignalFromOutsideEndsTheRunAndKeepsTheGame) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

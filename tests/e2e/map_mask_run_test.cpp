@@ -16,6 +16,8 @@
 #include "support/image_tools.h"
 #include "universe/map_mask.h"
 
+namespace zenomap {
+
 namespace {
 
 // The planets of the default rectangle 1000,1000,3000,3000 by the grey of
@@ -172,3 +174,5 @@ TEST_F(MaskRun, NetpbmRampDrawsThePlanetsToItsBrightSide) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -27,6 +27,8 @@
 #include "players/wormholes.h"
 #include "support/file_bytes.h"
 
+namespace zenomap {
+
 namespace {
 
 // Three races with four planets, three bases and two free ships per base.
@@ -382,3 +384,5 @@ TEST_F(PlayerSetupRun, OneSeedGivesTheSameGameFiles) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

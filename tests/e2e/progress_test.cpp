@@ -15,6 +15,8 @@
 #include "process_runner.h"
 #include "support/file_bytes.h"
 
+namespace zenomap {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -181,3 +183,5 @@ TEST_F(ProgressRun, ShortRunShowsNothing) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

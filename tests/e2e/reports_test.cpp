@@ -7,6 +7,8 @@
 
 #include "small_universe.h"
 
+namespace zenomap {
+
 namespace {
 
 using small_universe::CountLine;
@@ -172,3 +174,5 @@ TEST_F(Reports, HomeworldLinesNeedACheck) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -18,6 +18,8 @@
 #include "process_runner.h"
 #include "support/file_bytes.h"
 
+namespace zenomap {
+
 namespace rerun {
 
 namespace fs = std::filesystem;
@@ -177,3 +179,5 @@ class CompleteGameTest : public testing::Test {
 };
 
 }  // namespace rerun
+
+}  // namespace zenomap

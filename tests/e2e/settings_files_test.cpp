@@ -15,6 +15,8 @@
 #include "gamedata/starmap.h"
 #include "process_runner.h"
 
+namespace zenomap {
+
 namespace {
 
 class SettingsFilesRun : public testing::Test {
@@ -115,3 +117,5 @@ TEST_F(SettingsFilesRun, ExampleFilesTogetherGiveNoWarning) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -18,6 +18,8 @@
 
 #include "process_runner.h"
 
+namespace zenomap {
+
 namespace small_universe {
 
 inline void WriteWord(std::ofstream& out, uint16_t value) {
@@ -109,3 +111,5 @@ class SmallUniverse : public testing::Test {
 };
 
 }  // namespace small_universe
+
+}  // namespace zenomap

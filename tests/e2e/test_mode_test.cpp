@@ -9,6 +9,8 @@
 
 #include "small_universe.h"
 
+namespace zenomap {
+
 namespace {
 
 using small_universe::CountLine;
@@ -231,3 +233,5 @@ TEST_F(TestMode, AveragedStatisticsOverTheTests) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -8,6 +8,8 @@
 #include "gamedata/store_random.h"
 #include "table_file_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 // The store generator's first mask bytes (65 + StoreRandomBelow(26)) after
@@ -202,3 +204,5 @@ TEST_F(GameHeaderTest, ReadAndWriteFailures) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -9,6 +9,8 @@
 #include "support/data_store.h"
 #include "support/file_bytes.h"
 
+namespace zenomap {
+
 class GlobalFilesTest : public DataStoreTest {
  protected:
   void SetUp() override {
@@ -32,3 +34,5 @@ class GlobalFilesTest : public DataStoreTest {
   std::string game_;
   std::string root_;
 };
+
+}  // namespace zenomap

@@ -10,6 +10,8 @@
 #include "gamedata/starmap.h"
 #include "global_files_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 class GlobalDataTest : public GlobalFilesTest {
@@ -136,3 +138,5 @@ TEST_F(GlobalDataTest, EveryLoadReadsTheFilesAgain) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

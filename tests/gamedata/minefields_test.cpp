@@ -9,6 +9,8 @@
 #include "support/file_size_limit.h"
 #include "table_file_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 class MinefieldsTest : public TableFileTest {
@@ -250,3 +252,5 @@ TEST_F(MinefieldsTest, WithoutHostConfigurationFiveHundredIdsAreHandedOut) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -7,6 +7,8 @@
 #include "gamedata/starmap.h"
 #include "global_files_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 using PlanetNamesTest = GlobalFilesTest;
@@ -97,3 +99,5 @@ TEST_F(PlanetNamesTest, GameAccessorsServeOnlyPlanetsThatExist) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -10,6 +10,8 @@
 #include "gamedata/starmap.h"
 #include "table_file_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 class PlanetsTest : public TableFileTest {
@@ -482,3 +484,5 @@ TEST_F(PlanetsTest, TheTableIsReleasedWithTheStore) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -5,6 +5,8 @@
 #include "gamedata/racenames.h"
 #include "global_files_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 using RaceNamesTest = GlobalFilesTest;
@@ -145,3 +147,5 @@ TEST_F(RaceNamesTest, BrokenPreconditionsStopTheRun) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

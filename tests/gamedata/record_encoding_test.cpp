@@ -10,6 +10,8 @@
 #include "core/messages.h"
 #include "support/console_capture.h"
 
+namespace zenomap {
+
 namespace {
 
 using Bytes = std::vector<unsigned char>;
@@ -198,3 +200,5 @@ TEST(BufferWords, GetAndPutAreLittleEndian) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

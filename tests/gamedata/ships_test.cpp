@@ -10,6 +10,8 @@
 #include "gamedata/hostconfig.h"
 #include "table_file_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 class ShipsTest : public TableFileTest {
@@ -464,3 +466,5 @@ TEST_F(ShipsTest, WriteFailures) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

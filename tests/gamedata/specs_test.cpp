@@ -7,6 +7,8 @@
 #include "gamedata/specs.h"
 #include "global_files_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 using SpecsTest = GlobalFilesTest;
@@ -362,3 +364,5 @@ TEST_F(SpecsTest, EachTableRegistersOneReleaseAndStartsEmptyAfterIt) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -10,6 +10,8 @@
 #include "support/file_size_limit.h"
 #include "table_file_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 class StarbasesTest : public TableFileTest {
@@ -379,3 +381,5 @@ TEST_F(StarbasesTest, AFullDiskMakesTheWriteFailWithOneMessage) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

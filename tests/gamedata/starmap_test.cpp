@@ -5,6 +5,8 @@
 #include "gamedata/starmap.h"
 #include "global_files_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 using StarMapTest = GlobalFilesTest;
@@ -76,3 +78,5 @@ TEST_F(StarMapTest, PlanetIdOutsideTheMapStops) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

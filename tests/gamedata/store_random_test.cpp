@@ -7,6 +7,8 @@
 #include "core/messages.h"
 #include "support/console_capture.h"
 
+namespace zenomap {
+
 namespace {
 
 std::vector<uint16_t> Draws(uint16_t n, int count) {
@@ -40,3 +42,5 @@ TEST(StoreRandom, ZeroBoundIsAnAssertionStop) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

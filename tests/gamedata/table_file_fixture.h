@@ -13,6 +13,8 @@
 #include "support/data_store.h"
 #include "support/file_bytes.h"
 
+namespace zenomap {
+
 class TableFileTest : public DataStoreTest {
  protected:
   // Turns the host's wrap-around map on or off with the given rectangle.
@@ -29,3 +31,5 @@ class TableFileTest : public DataStoreTest {
   // Makes the name a symbolic link to /dev/full, so that writing fails.
   void LinkToFullDevice(const char* name) const { ::LinkToFullDevice(Path(name)); }
 };
+
+}  // namespace zenomap

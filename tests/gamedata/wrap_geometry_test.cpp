@@ -13,6 +13,8 @@
 #include "gamedata/hostconfig.h"
 #include "support/console_capture.h"
 
+namespace zenomap {
+
 namespace {
 
 using Rectangle = std::array<uint16_t, 4>;
@@ -191,3 +193,5 @@ TEST_F(WrapGeometryTest, SetUpOnceUntilReloadedOrInvalidated) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

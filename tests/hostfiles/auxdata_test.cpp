@@ -18,6 +18,8 @@
 #include "gamedata/table_file_fixture.h"
 #include "hostfiles/hostio.h"
 
+namespace zenomap {
+
 namespace {
 
 const std::string kCarried = "carried-block-16";
@@ -475,3 +477,5 @@ TEST_F(AuxDataTest, CloakControlOfVersion3HasFiveHundredShips) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -12,6 +12,8 @@
 #include "hostfiles/auxdata.h"
 #include "hostfiles/gamefiles.h"
 
+namespace zenomap {
+
 namespace {
 
 // Before the first turn auxdata.hst is not written.
@@ -146,3 +148,5 @@ TEST_F(GameFilesTest, FailedWriteStopsTheWriteAndIsReported) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -9,6 +9,8 @@
 #include "gamedata/table_file_fixture.h"
 #include "hostfiles/auxdata.h"
 
+namespace zenomap {
+
 namespace {
 
 class TurnStateTest : public TableFileTest {
@@ -116,3 +118,5 @@ TEST_F(TurnStateTest, TurnRecordLayout) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -17,6 +17,8 @@
 
 #include "support/temporary_directory.h"
 
+namespace zenomap {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -196,3 +198,5 @@ TEST(LayerFaultTest, HeaderNeedsAPublicLink) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

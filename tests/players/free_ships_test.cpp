@@ -10,6 +10,8 @@
 #include "settings/zconfig.h"
 #include "setup_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 struct HullFigures {
@@ -378,3 +380,5 @@ TEST_F(FreeShipsTest, ComponentFiguresAShipCannotHoldStopTheRunNamingTheFile) {
     EXPECT_EQ(next, DrawAfter(5, 0)) << "no draw before the stop";
   }
 }
+
+}  // namespace zenomap

@@ -7,6 +7,8 @@
 #include "setup_fixture.h"
 #include "universe/planet_generation.h"
 
+namespace zenomap {
+
 namespace {
 
 class HomePlanetsTest : public SetupFixture {
@@ -418,3 +420,5 @@ TEST_F(HomePlanetSetUpTest, CopyReferenceIsTheLowestRaceThatHasAPlace) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

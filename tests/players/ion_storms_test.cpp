@@ -5,6 +5,8 @@
 #include "player_fixture.h"
 #include "random/ranmar.h"
 
+namespace zenomap {
+
 namespace {
 
 class IonStormsTest : public PlayerFixture {
@@ -134,3 +136,5 @@ TEST_F(IonStormsTest, UnwritableFilesStopTheRunNamingThem) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

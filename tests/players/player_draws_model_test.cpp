@@ -14,6 +14,8 @@
 #include "setup_fixture.h"
 #include "support/fixture_numbers.h"
 
+namespace zenomap {
+
 namespace {
 
 using Places = std::array<uint16_t, kMaxHomePlanets + 1>;
@@ -178,3 +180,5 @@ TEST_F(PlayerDrawsModel, BioSupportTemperatureFollowsTheRejectionRule) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -15,6 +15,8 @@
 #include "support/file_bytes.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 class PlayerFixture : public DataStoreTest {
  protected:
   void SetUp() override {
@@ -40,3 +42,5 @@ class PlayerFixture : public DataStoreTest {
   // default settings.
   UniverseUnderConstruction universe;
 };
+
+}  // namespace zenomap

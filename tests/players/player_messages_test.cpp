@@ -14,6 +14,8 @@
 #include "support/data_store.h"
 #include "support/file_bytes.h"
 
+namespace zenomap {
+
 namespace {
 
 using PlayerMessagesTest = DataStoreTest;
@@ -155,3 +157,5 @@ TEST_F(PlayerMessagesTest, MessageFileThatCannotBeOpenedIsNotStartedAfresh) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

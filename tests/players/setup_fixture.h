@@ -15,6 +15,8 @@
 #include "settings/templates.h"
 #include "universe/map_analysis.h"
 
+namespace zenomap {
+
 struct PlacedPlanet {
   uint16_t id, x, y;
 };
@@ -85,3 +87,5 @@ class SetupFixture : public PlayerFixture {
     return NextDraw();
   }
 };
+
+}  // namespace zenomap

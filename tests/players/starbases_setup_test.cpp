@@ -6,6 +6,8 @@
 #include "gamedata/starbases.h"
 #include "setup_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 // Race 1 alone, its homeworld at planet 1; planets 2..7 lie 20, 40, ... 120
@@ -293,3 +295,5 @@ TEST_F(StarbasesTest, EmptyHomePlanetPlacesNeverReceiveABase) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -9,6 +9,8 @@
 #include "support/case_names.h"
 #include "universe/distances.h"
 
+namespace zenomap {
+
 namespace {
 
 class WormholesTest : public PlayerFixture {
@@ -219,3 +221,5 @@ TEST(WormholePointCounterTest, TheCountPassesEveryLimitUpToTheLargest) {
     EXPECT_EQ(counter.drawn, static_cast<int64_t>(c.limit) + 1) << "stops on the first point beyond the limit";
   }
 }
+
+}  // namespace zenomap

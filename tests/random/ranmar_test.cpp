@@ -5,6 +5,8 @@
 #include <iterator>
 #include <vector>
 
+namespace zenomap {
+
 TEST(Ranmar, PublishedCheckValues) {
   ASSERT_EQ(RMARIN(1802, 9373), 0);
   for (int i = 0; i < 20000; ++i) RANMAR();
@@ -144,3 +146,5 @@ TEST(Ranmar, RefusedSeedKeepsTheSequenceGoing) {
     ASSERT_EQ(RANMAR(), plain.Next()) << draw;
   }
 }
+
+}  // namespace zenomap

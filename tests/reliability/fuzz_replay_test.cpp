@@ -15,6 +15,8 @@
 #include "fuzz/harness_session.h"
 #include "fuzz/harnesses.h"
 
+namespace zenomap {
+
 // Test names and messages show a harness by its name.
 void PrintTo(const Harness& harness, std::ostream* stream) { *stream << harness.name; }
 
@@ -85,3 +87,5 @@ TEST(FuzzHarnessTest, FatalStopsEndTheInputOnly) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -7,6 +7,8 @@
 #include "report_universe.h"
 #include "reports/homeworld_check_statistics.h"
 
+namespace zenomap {
+
 namespace {
 
 class CheckStatisticsTest : public ReportUniverse {
@@ -80,3 +82,5 @@ TEST_F(CheckStatisticsTest, ReportLinesForTheChecksThatAreOn) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

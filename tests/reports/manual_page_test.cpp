@@ -9,6 +9,8 @@
 
 #include "settings/generator_keys.h"
 
+namespace zenomap {
+
 namespace {
 
 TEST(ManualPage, ListsEverySettingsKey) {
@@ -24,3 +26,5 @@ TEST(ManualPage, ListsEverySettingsKey) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

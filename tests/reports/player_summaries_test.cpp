@@ -9,6 +9,8 @@
 #include "reports/player_summaries.h"
 #include "settings/zconfig.h"
 
+namespace zenomap {
+
 namespace {
 
 // Race 1: homeworld 12 with a base, a base at 45, planets 7 and 33, two
@@ -105,3 +107,5 @@ TEST_F(PlayerSummaries, ExpectedShips) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

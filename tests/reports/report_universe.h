@@ -14,6 +14,8 @@
 
 #include "universe/search_fixture.h"
 
+namespace zenomap {
+
 class ReportUniverse : public HandUniverse {
  protected:
   void SetUp() override {
@@ -48,3 +50,5 @@ inline std::vector<std::string> SplitLines(const std::string& text) {
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
+
+}  // namespace zenomap

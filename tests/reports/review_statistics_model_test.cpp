@@ -14,6 +14,8 @@
 #include "reports/universe_statistics.h"
 #include "universe/search_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 struct Layout {
@@ -216,3 +218,5 @@ TEST_F(StatisticsModelTest, CheckStatisticsMatchThePlainModel) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -16,6 +16,8 @@
 #include "universe/construction.h"
 #include "universe/search_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 class TestConstruction : public HandUniverse {
@@ -102,3 +104,5 @@ TEST_F(TestConstruction, FailedAttemptsEndWithoutError) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -9,6 +9,8 @@
 #include "report_universe.h"
 #include "reports/universe_statistics.h"
 
+namespace zenomap {
+
 namespace {
 
 class UniverseSurfaceTest : public ReportUniverse {};
@@ -57,3 +59,5 @@ TEST_F(UniverseSurfaceTest, DensitiesOnExactRoundingBoundaries) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -5,6 +5,8 @@
 
 #include "reports/test_mode.h"
 
+namespace zenomap {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -29,3 +31,5 @@ TEST(TestModeProgress, CountsElapsedTimeAndTheEstimateLeft) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

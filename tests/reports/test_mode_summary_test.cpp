@@ -8,6 +8,8 @@
 #include "report_universe.h"
 #include "reports/test_mode.h"
 
+namespace zenomap {
+
 namespace {
 
 // The ids at positions 1..n after ordering a tally with the given counts
@@ -140,3 +142,5 @@ TEST_F(TestModeSummary, AveragedCheckStatisticsAfterSuccesses) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -9,6 +9,8 @@
 #include "reports/universe_statistics.h"
 #include "universe/planet_generation.h"
 
+namespace zenomap {
+
 namespace {
 
 class UniverseStatisticsTest : public ReportUniverse {
@@ -289,3 +291,5 @@ TEST_F(UniverseStatisticsTest, EmptyDivisorsShowZero) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

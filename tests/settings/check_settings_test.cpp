@@ -12,6 +12,8 @@
 #include "settings/templates.h"
 #include "settings_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kMaskPair =
@@ -175,3 +177,5 @@ TEST_F(CheckSettingsTest, RectanglesWithoutRoomInsideStopTheRun) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

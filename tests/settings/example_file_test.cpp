@@ -13,6 +13,8 @@
 #include "settings/templates.h"
 #include "settings_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 std::string ReadExample() {
@@ -44,3 +46,5 @@ TEST_F(ExampleFileTest, ListsEveryKey) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

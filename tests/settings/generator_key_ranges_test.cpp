@@ -18,6 +18,8 @@
 #include "settings_fixture.h"
 #include "stored_value.h"
 
+namespace zenomap {
+
 namespace {
 
 // How many numbers a value of the key holds, and how many it stores.
@@ -225,3 +227,5 @@ TEST(GeneratorKeyRangesDocumented, TheExampleFileNamesEachRange) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

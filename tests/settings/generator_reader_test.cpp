@@ -11,6 +11,8 @@
 #include "settings/templates.h"
 #include "settings_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr int kNoStop = -1;
@@ -359,3 +361,5 @@ TEST_F(GeneratorReaderTest, AFullSectionReportsNothing) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

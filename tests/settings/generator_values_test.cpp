@@ -11,6 +11,8 @@
 #include "settings_fixture.h"
 #include "stored_value.h"
 
+namespace zenomap {
+
 namespace {
 
 using Numbers = std::vector<int64_t>;
@@ -201,3 +203,5 @@ TEST_F(GeneratorValuesTest, EveryDefaultTextGivesTheStartValue) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

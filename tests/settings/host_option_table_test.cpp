@@ -13,6 +13,8 @@
 
 #include "settings/host_options.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr HostOptionType U16 = HostOptionType::Unsigned16;
@@ -374,3 +376,5 @@ TEST(HostOptionGoldenTable, DefaultsAreThoseOfTheExampleFile) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

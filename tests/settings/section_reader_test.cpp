@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace zenomap {
+
 namespace {
 
 std::vector<std::string> Reports;
@@ -154,3 +156,5 @@ TEST(SectionReaderTest, AnEmptyFileIsReadCompletely) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -12,6 +12,8 @@
 #include "support/file_bytes.h"
 #include "support/game_directory.h"
 
+namespace zenomap {
+
 class SettingsTest : public GameDirectoryTest {
  protected:
   void SetUp() override {
@@ -39,3 +41,5 @@ class SettingsTest : public GameDirectoryTest {
     return -1;
   }
 };
+
+}  // namespace zenomap

@@ -10,6 +10,8 @@
 #include "settings/generator_reader.h"
 #include "settings_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 // A small fixed generator so the inputs are the same on every run.
@@ -60,3 +62,5 @@ TEST_F(SettingsRobustnessTest, ArbitraryAssignmentsAreAcceptedOrRefusedWithAMess
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -15,6 +15,8 @@
 #include "settings/zconfig.h"
 #include "settings_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 class SettingsRunTest : public SettingsTest {
@@ -161,3 +163,5 @@ TEST_F(SettingsRunTest, ARefusedLineStopsTheProgramWithItsLineNumber) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -10,6 +10,8 @@
 
 #include "settings/generator_fields.h"
 
+namespace zenomap {
+
 inline std::vector<int64_t> StoredNumbers(const GeneratorSettings& settings, const char* key) {
   std::vector<int64_t> numbers;
   const SettingsField* field = FindSettingsField(key);
@@ -32,3 +34,5 @@ inline std::vector<int64_t> StoredNumbers(const GeneratorSettings& settings, con
       *field);
   return numbers;
 }
+
+}  // namespace zenomap

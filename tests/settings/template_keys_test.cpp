@@ -9,6 +9,8 @@
 #include "settings/templates.h"
 #include "settings_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kInteger = "Error: Illegal integer value or not valid number of arguments.\n";
@@ -182,3 +184,5 @@ TEST_F(TemplateKeysTest, ResetEmptiesEveryTable) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -24,6 +24,8 @@
 #include "settings/run_options.h"
 #include "support/data_store.h"
 
+namespace zenomap {
+
 namespace {
 
 // A started data store with every host option at its default, the console
@@ -641,3 +643,5 @@ TEST_F(HostConfigFileTest, ExampleFileSetsEveryOptionSilently) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -8,8 +8,12 @@
 #include <cstdlib>
 #include <new>
 
+namespace zenomap {
+
 // The number of calls of operator new so far.
 inline std::atomic<long> AllocationCount{0};
+
+}  // namespace zenomap
 
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {

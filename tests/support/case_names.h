@@ -8,6 +8,8 @@
 #include <cctype>
 #include <string>
 
+namespace zenomap {
+
 struct NameByWhat {
   template <class Case>
   std::string operator()(const testing::TestParamInfo<Case>& info) const {
@@ -17,3 +19,5 @@ struct NameByWhat {
     return name;
   }
 };
+
+}  // namespace zenomap

@@ -11,6 +11,8 @@
 #include "core/files.h"
 #include "core/messages.h"
 
+namespace zenomap {
+
 // Everything the stream holds from its start; leaves the position at the
 // end, where the next write goes.
 inline std::string ReadBack(FILE* stream) {
@@ -78,3 +80,5 @@ class ConsoleCaptureTest : public testing::Test {
 
   ConsoleCapture console_;
 };
+
+}  // namespace zenomap

@@ -7,6 +7,8 @@
 #include "gamedata/datastore.h"
 #include "support/game_directory.h"
 
+namespace zenomap {
+
 class DataStoreTest : public GameDirectoryTest {
  protected:
   void SetUp() override {
@@ -24,3 +26,5 @@ class DataStoreTest : public GameDirectoryTest {
     DataStoreInit();
   }
 };
+
+}  // namespace zenomap

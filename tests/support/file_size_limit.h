@@ -8,6 +8,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+namespace zenomap {
+
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes) {
@@ -33,3 +35,5 @@ class FileSizeLimit {
   sighandler_t previous_ = SIG_ERR;
   bool active_ = false;
 };
+
+}  // namespace zenomap

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace zenomap {
+
 struct FixtureNumbers {
   uint64_t state;  // REQUIRES: not 0
   // A number 0..n-1. REQUIRES: n > 0.
@@ -14,3 +16,5 @@ struct FixtureNumbers {
     return static_cast<uint32_t>(state % n);
   }
 };
+
+}  // namespace zenomap

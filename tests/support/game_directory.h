@@ -11,6 +11,8 @@
 #include "support/console_capture.h"
 #include "support/temporary_directory.h"
 
+namespace zenomap {
+
 class GameDirectoryTest : public ConsoleCaptureTest {
  protected:
   void SetUp() override {
@@ -43,3 +45,5 @@ class GameDirectoryTest : public ConsoleCaptureTest {
  private:
   TempDirectory temporary_;
 };
+
+}  // namespace zenomap

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace zenomap {
+
 // The first line the shell command prints (stderr discarded), "" when it
 // cannot run.
 inline std::string FirstOutputLine(const std::string& command) {
@@ -33,3 +35,5 @@ inline bool NetpbmPresent() {
 inline bool RunShellIn(const std::string& directory, const std::string& command) {
   return std::system(("cd '" + directory + "' && " + command + " 2>/dev/null").c_str()) == 0;
 }
+
+}  // namespace zenomap

@@ -10,6 +10,8 @@
 #include "gamedata/specs.h"
 #include "tools/zenodata.h"
 
+namespace zenomap {
+
 namespace {
 
 class DefaultDataTest : public GlobalFilesTest {
@@ -124,3 +126,5 @@ TEST_F(DefaultDataTest, NamesAreFilledAndDistinct) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -13,6 +13,8 @@
 
 #include "e2e/process_runner.h"
 
+namespace zenomap {
+
 struct PngPixels {
   bool Read = false;
   int Width = 0, Height = 0;
@@ -102,3 +104,5 @@ inline std::array<int, 3> Rgb(const std::string& hex) {
   const auto part = [&](int at) { return std::stoi(hex.substr(static_cast<std::size_t>(at), 2), nullptr, 16); };
   return {part(1), part(3), part(5)};
 }
+
+}  // namespace zenomap

@@ -5,6 +5,8 @@
 #include "gamedata/global_files_fixture.h"
 #include "tools/zenodata.h"
 
+namespace zenomap {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -212,3 +214,5 @@ TEST_F(ZenodataTest, CommandLineNeedsACommandAndTwoDirectories) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -4,6 +4,8 @@
 
 #include "tools/zenoview_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -99,3 +101,5 @@ TEST_F(ZenoviewGameTest, FairnessOnStandardOutputHoldsOnlyTheTable) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -19,6 +19,8 @@
 #include "tools/zenoview/svg_render.h"
 #include "tools/zenoview_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -322,3 +324,5 @@ TEST_F(ZenoviewDemoTest, HtmlReportInABrowser) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -3,6 +3,8 @@
 #include "tools/zenoview/record_line.h"
 #include "tools/zenoview/svg_text.h"
 
+namespace zenomap {
+
 namespace {
 
 // Names come from the game's 8-bit files: whatever they hold must reach the
@@ -33,3 +35,5 @@ TEST(ZenoviewEscaping, CoordinatesHaveAtMostOneDecimal) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

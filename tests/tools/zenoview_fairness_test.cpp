@@ -5,6 +5,8 @@
 #include "tools/zenoview/fairness/fairness.h"
 #include "tools/zenoview_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 // Three races: 1 at (1200,1200), 2 at (1500,1600) (500 light years from 1),
@@ -191,3 +193,5 @@ TEST_F(FairnessGameTest, UnreadableSettingsAreNamed) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

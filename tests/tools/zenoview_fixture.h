@@ -26,6 +26,8 @@
 #include "settings/zconfig.h"
 #include "tools/zenoview/zenoview.h"
 
+namespace zenomap {
+
 // The picture's elements as an XML parser sees them: every element with a
 // class attribute ("tag<TAB>class<TAB>data-id") and every piece of text.
 struct ParsedSvg {
@@ -270,3 +272,5 @@ class ZenoviewGameTest : public GlobalFilesTest {
 
   std::string Picture() const { return base_ + "/picture.svg"; }
 };
+
+}  // namespace zenomap

@@ -8,6 +8,8 @@
 #include "tools/zenoview/text_formats.h"
 #include "tools/zenoview_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 // Reads each "FORMAT:PATH" (jsonl or csv) and prints "== PATH", then one line
@@ -184,3 +186,5 @@ TEST_F(ZenoviewFormatsTest, CsvHasOneTablePerKindOfRecord) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -9,6 +9,8 @@
 #include "tools/zenoview/svg_render.h"
 #include "tools/zenoview_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -86,3 +88,5 @@ TEST_F(ZenoviewGameTest, PngNeverReplacesAGameFile) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

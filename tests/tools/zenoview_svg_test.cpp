@@ -3,6 +3,8 @@
 #include "tools/png_pixels.h"
 #include "tools/zenoview_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -314,3 +316,5 @@ TEST_F(ZenoviewGameTest, HandoutNeedsAHomeworld) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

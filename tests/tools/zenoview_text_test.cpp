@@ -4,6 +4,8 @@
 #include "tools/zenoview/text_dump.h"
 #include "tools/zenoview_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -230,3 +232,5 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+}  // namespace zenomap

@@ -14,6 +14,8 @@
 #include "universe/construction_failures.h"
 #include "universe/map_analysis.h"
 
+namespace zenomap {
+
 namespace {
 
 class Construction : public HandUniverse {
@@ -234,3 +236,5 @@ TEST_F(Construction, ProgressLinesFollowTheCounters) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

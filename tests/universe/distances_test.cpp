@@ -9,6 +9,8 @@
 #include "gamedata/wrap_geometry.h"
 #include "star_map_test_support.h"
 
+namespace zenomap {
+
 namespace {
 
 using PointDistanceTest = GeneratorTest;
@@ -76,3 +78,5 @@ TEST_F(PlanetDistanceTest, MissingPlanetsLieBeyondEverySearchRadius) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

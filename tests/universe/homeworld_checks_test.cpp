@@ -3,6 +3,8 @@
 #include "search_fixture.h"
 #include "universe/homeworld_info.h"
 
+namespace zenomap {
+
 namespace {
 
 // Planet 1 in the middle; planet 2 exactly NearSearchRadius (84) away,
@@ -175,3 +177,5 @@ TEST(HomeworldsNeeded, CountsPlayingRacesThatOwnPlanets) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -13,6 +13,8 @@
 #include "universe/homeworld_search.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 namespace {
 
 using Homeworlds = std::array<uint16_t, 12>;
@@ -118,3 +120,5 @@ TEST(HomeworldSearchModel, SameDrawsHomeworldsAndResultAsThePlainRules) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

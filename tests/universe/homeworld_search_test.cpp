@@ -8,6 +8,8 @@
 #include "universe/homeworld_search.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr int32_t kSeed = 4711;
@@ -117,3 +119,5 @@ TEST_F(Search, FailsOnceTheRefusalsExceedMaxHWCounter) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

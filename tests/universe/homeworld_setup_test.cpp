@@ -6,6 +6,8 @@
 #include "search_fixture.h"
 #include "universe/homeworld_setup.h"
 
+namespace zenomap {
+
 namespace {
 
 class Setup : public HandUniverse {
@@ -131,3 +133,5 @@ TEST_F(Setup, ValuesThePlanetTableCannotHoldAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

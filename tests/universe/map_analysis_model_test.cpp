@@ -15,6 +15,8 @@
 #include "universe/distance_rows.h"
 #include "universe/distances.h"
 
+namespace zenomap {
+
 namespace {
 
 struct Geometry {
@@ -179,3 +181,5 @@ TEST_F(MapAnalysisModel, NeighbourListsAreEachRowWithinReachInDistanceOrder) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

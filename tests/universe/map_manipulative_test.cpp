@@ -4,6 +4,8 @@
 #include "search_fixture.h"
 #include "universe/map_manipulative.h"
 
+namespace zenomap {
+
 namespace {
 
 class MapManipulative : public HandUniverse {
@@ -63,3 +65,5 @@ TEST_F(MapManipulative, StopsWhenNoPresentPlanetIsFree) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -12,6 +12,8 @@
 #include "support/image_tools.h"
 #include "universe/star_map_create.h"
 
+namespace zenomap {
+
 namespace {
 
 class MapMaskTest : public GameDirectoryTest {
@@ -281,3 +283,5 @@ TEST_F(MapMaskTest, MissingFileStopsTheRun) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

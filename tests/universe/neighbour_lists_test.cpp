@@ -8,6 +8,8 @@
 #include "search_fixture.h"
 #include "universe/distances.h"
 
+namespace zenomap {
+
 namespace {
 
 struct PlainResults {
@@ -152,3 +154,5 @@ TEST_F(RandomUniverse, ListsGiveTheAllPairsCountsSumsAndCandidates) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

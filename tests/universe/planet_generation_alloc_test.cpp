@@ -10,6 +10,8 @@
 #include "support/allocation_counter.h"
 #include "universe/planet_generation.h"
 
+namespace zenomap {
+
 namespace {
 
 TEST(PlanetGenerationAllocation, GenerationAllocatesNothing) {
@@ -35,3 +37,5 @@ TEST(PlanetGenerationAllocation, GenerationAllocatesNothing) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

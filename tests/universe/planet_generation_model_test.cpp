@@ -16,6 +16,8 @@
 #include "star_map_test_support.h"
 #include "universe/planet_generation.h"
 
+namespace zenomap {
+
 namespace {
 
 struct ModelPlanet {
@@ -253,3 +255,5 @@ TEST(MinableModelTest, MinableFollowsTheExtendedPrecisionRule) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -12,6 +12,8 @@
 #include "random/ranmar.h"
 #include "star_map_test_support.h"
 
+namespace zenomap {
+
 namespace {
 
 class PlanetGenerationTest : public GeneratorStoreTest {
@@ -314,3 +316,5 @@ TEST_F(PlanetValuesTest, WeightedPickWalksTheRunningSums) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

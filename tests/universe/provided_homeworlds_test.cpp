@@ -4,6 +4,8 @@
 #include "search_fixture.h"
 #include "universe/provided_homeworlds.h"
 
+namespace zenomap {
+
 namespace {
 
 // Planets 1..20 present; the default Homeworlds ids are 1..11.
@@ -79,3 +81,5 @@ TEST_F(Provided, DrawsNothing) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

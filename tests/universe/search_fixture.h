@@ -23,6 +23,8 @@
 #include "universe/planet_generation.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 // What an action printed on the console, and whether it ended in a fatal
 // stop (SetFatalStopsThrow must be on).
 struct Printed {
@@ -81,3 +83,5 @@ class HandUniverse : public testing::Test {
 
   UniverseUnderConstruction universe;
 };
+
+}  // namespace zenomap

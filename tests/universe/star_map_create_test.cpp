@@ -9,6 +9,8 @@
 #include "star_map_test_support.h"
 #include "universe/distances.h"
 
+namespace zenomap {
+
 namespace {
 
 // The sum of X (or Y) over all 500 records, as the coordinate-sum step sees it.
@@ -405,3 +407,5 @@ TEST_F(StarMapTest, FullDiskStopsTheRunNamingTheMapFile) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -11,6 +11,8 @@
 #include "universe/map_mask.h"
 #include "universe/star_map_create.h"
 
+namespace zenomap {
+
 namespace {
 
 // The model keeps its own arrays; it reads only the settings, the options,
@@ -229,3 +231,5 @@ TEST_F(StarMapModelTest, MapsFollowThePlacementAndRepairRules) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -11,6 +11,8 @@
 #include "universe/distances.h"
 #include "universe/star_map_create.h"
 
+namespace zenomap {
+
 namespace {
 
 // The walk as the rule states it: i = 1..499 over present planets, each
@@ -181,3 +183,5 @@ TEST_F(SpacingModel, PairsNearTheMinimumAreFoundWhereverTheCellsEnd) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -10,6 +10,8 @@
 #include "universe/map_mask.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 class GeneratorTest : public GameDirectoryTest {
  protected:
   void SetUp() override {
@@ -63,3 +65,5 @@ class GeneratorStoreTest : public GeneratorTest {
     GeneratorTest::TearDown();
   }
 };
+
+}  // namespace zenomap

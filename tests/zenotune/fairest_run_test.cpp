@@ -14,6 +14,8 @@
 #include "tools/zenoview/fairness/fairness.h"
 #include "tune_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -210,3 +212,5 @@ TEST_F(FairestRunTest, EachCopyIsRemovedOnceMeasured) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

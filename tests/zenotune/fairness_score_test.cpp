@@ -9,6 +9,8 @@
 #include "tools/zenotune/fairness_record.h"
 #include "tools/zenotune/fairness_score.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -118,3 +120,5 @@ TEST(FairnessRecord, RefusesARecordWithAMissingOrBadValue) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -9,6 +9,8 @@
 #include "settings/section_reader.h"
 #include "tools/zenotune/settings_text.h"
 
+namespace zenomap {
+
 namespace {
 
 // The assignments the generator reads from a text (later ones replacing
@@ -74,3 +76,5 @@ TEST(ReadYesNoSetting, TakesTheWordTheReaderTakesElseTheDefault) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -5,6 +5,8 @@
 #include "tools/zenotune/key_directions.h"
 #include "tools/zenotune/sweep_axis.h"
 
+namespace zenomap {
+
 namespace {
 
 TEST(ReadSweepAxis, ValuesAndTheirSettings) {
@@ -77,3 +79,5 @@ TEST(DirectionOf, BoundsPullOppositeWays) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

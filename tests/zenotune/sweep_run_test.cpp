@@ -9,6 +9,8 @@
 #include "tools/zenoview/picture_png.h"
 #include "tune_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 using tune_fixture::TableRows;
@@ -252,3 +254,5 @@ TEST_F(SweepRunTest, HelpAndVersionGoToStandardOutput) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

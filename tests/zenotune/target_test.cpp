@@ -3,6 +3,8 @@
 
 #include "tools/zenotune/target.h"
 
+namespace zenomap {
+
 namespace {
 
 RunOutcome Completed(uint32_t successes, uint32_t tests = 50) {
@@ -91,3 +93,5 @@ TEST(ReachesTarget, CountsWholeSuccesses) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

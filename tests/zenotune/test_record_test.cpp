@@ -7,6 +7,8 @@
 #include "tools/zenotune/run_outcome.h"
 #include "tune_fixture.h"
 
+namespace zenomap {
+
 namespace {
 
 using tune_fixture::TuneTest;
@@ -104,3 +106,5 @@ TEST(JudgeRun, EveryEndOfARunHasItsKind) {
 }
 
 }  // namespace
+
+}  // namespace zenomap

@@ -16,6 +16,8 @@
 #include "e2e/process_runner.h"
 #include "e2e/small_universe.h"
 
+namespace zenomap {
+
 namespace tune_fixture {
 
 // One planet generation per test and a short homeworld search: on the grid,
@@ -118,3 +120,5 @@ class TuneTest : public testing::Test {
 };
 
 }  // namespace tune_fixture
+
+}  // namespace zenomap

@@ -16,6 +16,8 @@
 #include "tools/zenotune/target.h"
 #include "tools/zenoview/picture_png.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr int32_t kDefaultSeed = 1;
@@ -264,3 +266,5 @@ int ReadCommandLine(int argc, char** argv, Command& command) {
     return UsageError(complaint);
   return -1;
 }
+
+}  // namespace zenomap

@@ -9,6 +9,8 @@
 #include "tools/zenotune/fairest.h"
 #include "tools/zenotune/sweep.h"
 
+namespace zenomap {
+
 constexpr int kUsageStatus = 2;
 
 struct Command {
@@ -34,3 +36,5 @@ int ReadCommandLine(int argc, char** argv, Command& command);
 int UsageError(const std::string& message);
 // Prints "zenotune: message" on standard error; returns 1.
 int Error(const std::string& message);
+
+}  // namespace zenomap

@@ -7,6 +7,8 @@
 #include "tools/zenotune/run_pool.h"
 #include "tools/zenotune/scratch_directory.h"
 
+namespace zenomap {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -111,3 +113,5 @@ std::vector<SeedOutcome> RunFairest(const RunSettings& settings, const FairestSe
   }
   return outcomes;
 }
+
+}  // namespace zenomap

@@ -14,6 +14,8 @@
 #include "tools/zenotune/fairness_score.h"
 #include "tools/zenotune/sweep.h"
 
+namespace zenomap {
+
 // At most this many universes per search, so that a typo cannot start a run
 // of days.
 constexpr int32_t kMaxFairestCount = 100000;
@@ -49,3 +51,5 @@ std::vector<std::string> UniverseArguments(const RunSettings& settings, int32_t 
 // is measured. progress(done, count) is called after each seed.
 std::vector<SeedOutcome> RunFairest(const RunSettings& settings, const FairestSearch& search,
                                     const std::function<void(std::size_t, std::size_t)>& progress);
+
+}  // namespace zenomap

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+namespace zenomap {
+
 namespace {
 
 constexpr std::size_t kListedSeeds = 10;
@@ -115,3 +117,5 @@ std::string FormatFairestReport(const FairestSearch& search, const std::vector<S
   if (ranked.empty()) return text + "No seed made a universe to measure: no start to recommend.\n";
   return text + "\nFairest start: " + run + std::to_string(ranked.front()->Seed) + runTail + "\n";
 }
+
+}  // namespace zenomap

@@ -9,6 +9,8 @@
 
 #include "tools/zenotune/fairest.h"
 
+namespace zenomap {
+
 // The scored seeds, fairest first; equal scores by the smaller seed.
 std::vector<const SeedOutcome*> RankSeeds(const std::vector<SeedOutcome>& outcomes);
 
@@ -16,3 +18,5 @@ std::vector<const SeedOutcome*> RankSeeds(const std::vector<SeedOutcome>& outcom
 // master runs (the directories as given); keepMap puts -m into it.
 std::string FormatFairestReport(const FairestSearch& search, const std::vector<SeedOutcome>& outcomes,
                                 bool keepMap, const std::string& runTail);
+
+}  // namespace zenomap

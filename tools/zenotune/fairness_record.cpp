@@ -12,6 +12,8 @@
 #include "settings/zconfig.h"
 #include "tools/zenotune/file_text.h"
 
+namespace zenomap {
+
 std::string FormatFairnessRecord(const FairnessTable& table) {
   std::string text = "races " + std::to_string(table.Rows.size()) + "\n";
   std::string name;
@@ -97,3 +99,5 @@ int MeasureGameFairness(const std::string& recordPath, const std::string& gameDi
   std::fprintf(stderr, "Error: Can't write file '%s'\n", recordPath.c_str());
   return 1;
 }
+
+}  // namespace zenomap

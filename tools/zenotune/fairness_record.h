@@ -9,6 +9,8 @@
 
 #include "tools/zenoview/fairness/fairness.h"
 
+namespace zenomap {
+
 struct FairnessRecord {
   std::array<double, kFairnessColumns> Spreads{};
   int Races = 0;
@@ -30,3 +32,5 @@ bool ReadFairnessRecord(const std::string& text, FairnessRecord& record);
 // the record to recordPath. 0 when it is written; 1 after an error message
 // on standard error.
 int MeasureGameFairness(const std::string& recordPath, const std::string& gameDirectory, const std::string& root);
+
+}  // namespace zenomap

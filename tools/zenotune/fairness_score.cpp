@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace zenomap {
+
 FairnessScore ScoreSpreads(const std::array<double, kFairnessColumns>& spreads) {
   FairnessScore score;
   double sum = 0;
@@ -34,3 +36,5 @@ std::string FormatScore(const FairnessScore& score) {
   std::snprintf(text, sizeof text, "%.4f", score.Mean);
   return text;
 }
+
+}  // namespace zenomap

@@ -8,6 +8,8 @@
 
 #include "tools/zenoview/fairness/fairness.h"
 
+namespace zenomap {
+
 // The columns the score weighs; each counts "more is better" for a race.
 // The owned planets and bases are set by the settings and left out.
 constexpr std::array<FairnessColumn, 7> kScoredColumns = {kNearestHomeworld, kNearPlanets, kFarPlanets, kNativeCash,
@@ -37,3 +39,5 @@ bool IsFairer(const FairnessScore& a, const FairnessScore& b);
 
 // Mean with four decimals, or "inf" when there are empty columns.
 std::string FormatScore(const FairnessScore& score);
+
+}  // namespace zenomap

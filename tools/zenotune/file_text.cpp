@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace zenomap {
+
 bool ReadFileText(const std::filesystem::path& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -23,3 +25,5 @@ bool WriteFileText(const std::filesystem::path& path, const std::string& text) {
   out.close();
   return static_cast<bool>(out);
 }
+
+}  // namespace zenomap

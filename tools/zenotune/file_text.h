@@ -4,9 +4,13 @@
 #include <filesystem>
 #include <string>
 
+namespace zenomap {
+
 // False when the file cannot be opened or read.
 bool ReadFileText(const std::filesystem::path& path, std::string& text);
 // The text, or empty when the file cannot be read.
 std::string FileText(const std::filesystem::path& path);
 // Replaces the file with the text; false when it cannot be written.
 bool WriteFileText(const std::filesystem::path& path, const std::string& text);
+
+}  // namespace zenomap

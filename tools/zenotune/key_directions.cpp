@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+namespace zenomap {
+
 namespace {
 
 struct DirectionRow {
@@ -52,3 +54,5 @@ const char* DirectionText(KeyDirection direction) {
   }
   return "no direction";
 }
+
+}  // namespace zenomap

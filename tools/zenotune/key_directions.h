@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace zenomap {
+
 enum class KeyDirection {
   None,             // the effect depends on other settings
   LargerIsHarder,   // a larger value never helps the search
@@ -16,3 +18,5 @@ KeyDirection DirectionOf(const std::string& key, int component);
 
 // "larger is harder", "smaller is harder" or "no direction".
 const char* DirectionText(KeyDirection direction);
+
+}  // namespace zenomap

@@ -4,6 +4,8 @@
 #include <map>
 #include <sstream>
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kErrorPrefix = "Error: ";
@@ -66,3 +68,5 @@ RunOutcome JudgeRun(int exitStatus, int signal, const std::string& output, const
   outcome.Result = RunOutcome::Completed;
   return outcome;
 }
+
+}  // namespace zenomap

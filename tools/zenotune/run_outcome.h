@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace zenomap {
+
 struct RunOutcome {
   enum Kind {
     Completed,  // the tests ran; the counts hold
@@ -40,3 +42,5 @@ std::string ErrorLinesText(const std::string& output);
 // ended it), its output and its record file text (empty when none was
 // written).
 RunOutcome JudgeRun(int exitStatus, int signal, const std::string& output, const std::string& record);
+
+}  // namespace zenomap

@@ -16,6 +16,8 @@
 
 extern char** environ;
 
+namespace zenomap {
+
 namespace {
 
 std::atomic<int> ArrivedSignal{0};
@@ -131,3 +133,5 @@ void EndByStopSignal() {
   raise(signal);
   _exit(128 + signal);
 }
+
+}  // namespace zenomap

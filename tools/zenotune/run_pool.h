@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace zenomap {
+
 // At most this many jobs run at once.
 constexpr int kMaxParallelJobs = 256;
 
@@ -44,3 +46,5 @@ void InstallStopHandlers();
 int StopSignal();
 // Ends the process as the stop signal would have.
 [[noreturn]] void EndByStopSignal();
+
+}  // namespace zenomap

@@ -6,6 +6,8 @@
 
 #include "tools/zenotune/run_pool.h"
 
+namespace zenomap {
+
 namespace fs = std::filesystem;
 
 ScratchDirectory::~ScratchDirectory() {
@@ -58,3 +60,5 @@ bool RunInScratch(std::size_t count, int parallel,
   RunInPool(count, parallel, [&](std::size_t index, int slot) { job(index, slot, scratch.Path()); }, progress);
   return true;
 }
+
+}  // namespace zenomap

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+namespace zenomap {
+
 // A new directory below the system's temporary directory ($TMPDIR, else
 // /tmp), removed with everything in it when the object goes.
 class ScratchDirectory {
@@ -34,3 +36,5 @@ bool CopyGameDirectory(const std::filesystem::path& game, const std::filesystem:
 bool RunInScratch(std::size_t count, int parallel,
                   const std::function<void(std::size_t index, int slot, const std::filesystem::path& scratch)>& job,
                   const std::function<void(std::size_t done, std::size_t count)>& progress, std::string& error);
+
+}  // namespace zenomap

@@ -8,6 +8,8 @@
 
 #include "settings/value_parsing.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kSection = "ZENOMAP";
@@ -132,3 +134,5 @@ bool ReadYesNoSetting(const std::string& text, const std::string& key, bool byDe
   const int yes = ParseYesNoWord(words[0]);
   return yes < 0 ? byDefault : yes == 1;
 }
+
+}  // namespace zenomap

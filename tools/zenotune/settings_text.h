@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace zenomap {
+
 // The value of the key's last assignment in the %ZENOMAP section, without
 // the blanks around it; empty when the key is not assigned there.
 std::optional<std::string> FindSettingValue(const std::string& text, const std::string& key);
@@ -20,3 +22,5 @@ std::string SetSettingValue(const std::string& text, const std::string& key, con
 // A yes/no key as the reader would take it: the assigned word, else the
 // given default (also for a word the reader would refuse).
 bool ReadYesNoSetting(const std::string& text, const std::string& key, bool byDefault);
+
+}  // namespace zenomap

@@ -6,6 +6,8 @@
 #include "tools/zenotune/scratch_directory.h"
 #include "tools/zenotune/settings_text.h"
 
+namespace zenomap {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -111,3 +113,5 @@ bool FindSettingsFile(const fs::path& game, std::string& name, std::string& text
   error = "no settings file zenomap.src in the game directory " + game.string() + " (zenomap needs one)";
   return false;
 }
+
+}  // namespace zenomap

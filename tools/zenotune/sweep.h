@@ -12,6 +12,8 @@
 #include "tools/zenotune/run_outcome.h"
 #include "tools/zenotune/sweep_axis.h"
 
+namespace zenomap {
+
 // What every run of a sweep shares.
 struct RunSettings {
   std::filesystem::path Zenomap;        // the program, as an absolute path
@@ -55,3 +57,5 @@ std::vector<RunOutcome> RunSweep(const RunSettings& settings, const Sweep& sweep
 // The settings file of a game directory as zenomap looks for it
 // (zenomap.src, else ZENOMAP.SRC); false with the reason when there is none.
 bool FindSettingsFile(const std::filesystem::path& game, std::string& name, std::string& text, std::string& error);
+
+}  // namespace zenomap

@@ -10,6 +10,8 @@
 #include "settings/value_parsing.h"
 #include "tools/zenotune/settings_text.h"
 
+namespace zenomap {
+
 namespace {
 
 // How many numbers a value of the type holds; 0 for types that cannot be
@@ -158,3 +160,5 @@ std::string ReadSweepAxis(const std::string& argument, const std::string& settin
   }
   return "";
 }
+
+}  // namespace zenomap

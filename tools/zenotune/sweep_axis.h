@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace zenomap {
+
 // At most this many values per key, so that a typo in a range cannot start
 // a run of days.
 constexpr std::size_t kMaxAxisValues = 1000;
@@ -24,3 +26,5 @@ struct SweepAxis {
 // that the generator accepts for the key. Returns an empty text and fills
 // axis, or the reason for refusing the argument.
 std::string ReadSweepAxis(const std::string& argument, const std::string& settingsText, SweepAxis& axis);
+
+}  // namespace zenomap

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace zenomap {
+
 namespace {
 
 struct Colour {
@@ -214,3 +216,5 @@ std::string RenderSweepSvg(const Sweep& sweep, const std::vector<RunOutcome>& ou
                            std::optional<double> target) {
   return sweep.Axes.size() == 1 ? BarPlot(sweep, outcomes, subtitle, target) : HeatMap(sweep, outcomes, subtitle);
 }
+
+}  // namespace zenomap

@@ -11,6 +11,8 @@
 #include "tools/zenotune/run_outcome.h"
 #include "tools/zenotune/sweep.h"
 
+namespace zenomap {
+
 constexpr int kBarPlotWidth = 720;
 constexpr int kBarPlotHeight = 440;
 constexpr int kHeatMapWidth = 720;
@@ -24,3 +26,5 @@ std::string RateColour(double rate);
 // its line on a bar plot.
 std::string RenderSweepSvg(const Sweep& sweep, const std::vector<RunOutcome>& outcomes, const std::string& subtitle,
                            std::optional<double> target);
+
+}  // namespace zenomap

@@ -5,6 +5,8 @@
 #include "tools/zenoview/picture_png.h"
 #include "tools/zenoview/svg_render.h"
 
+namespace zenomap {
+
 std::string PngSourceOfPlot(const std::string& svg, int plotWidth, int plotHeight) {
   // The writer reads the picture's height from a view box kPictureWidth
   // wide, in whole units: the height is rounded down, which cuts less than
@@ -22,3 +24,5 @@ std::string PngSourceOfPlot(const std::string& svg, int plotWidth, int plotHeigh
 bool WriteSweepPng(const std::string& path, const std::string& svg, int plotWidth, int plotHeight, int pixels) {
   return WritePngFile(path, PngSourceOfPlot(svg, plotWidth, plotHeight), pixels);
 }
+
+}  // namespace zenomap

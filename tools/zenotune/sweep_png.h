@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace zenomap {
+
 // The plot document (of RenderSweepSvg, plotWidth by plotHeight units)
 // scaled into a document that the viewer's PNG writer takes: a view box as
 // wide as the viewer's pictures.
@@ -12,3 +14,5 @@ std::string PngSourceOfPlot(const std::string& svg, int plotWidth, int plotHeigh
 // Writes the plot pixels wide, its height in proportion. False after an
 // error message on the console stream naming the file.
 bool WriteSweepPng(const std::string& path, const std::string& svg, int plotWidth, int plotHeight, int pixels);
+
+}  // namespace zenomap

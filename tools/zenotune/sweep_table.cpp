@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <functional>
 
+namespace zenomap {
+
 namespace {
 
 std::string Fixed(double value) {
@@ -101,3 +103,5 @@ std::string NoResultText(const RunOutcome& outcome) {
 std::string FormatSweepTable(const Sweep& sweep, const std::vector<RunOutcome>& outcomes) {
   return sweep.Axes.size() == 1 ? FormatRows(sweep, outcomes) : FormatGrids(sweep, outcomes);
 }
+
+}  // namespace zenomap

@@ -10,7 +10,11 @@
 #include "tools/zenotune/run_outcome.h"
 #include "tools/zenotune/sweep.h"
 
+namespace zenomap {
+
 std::string FormatSweepTable(const Sweep& sweep, const std::vector<RunOutcome>& outcomes);
 
 // "refused: message" or "failed: message" of a run without results.
 std::string NoResultText(const RunOutcome& outcome);
+
+}  // namespace zenomap

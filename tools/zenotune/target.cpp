@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
+namespace zenomap {
+
 namespace {
 
 std::string Percent(double rate) {
@@ -72,3 +74,5 @@ std::string FormatTargetAnswer(const SweepAxis& axis, const std::vector<RunOutco
   }
   return text + "Line for zenomap.src:\n" + axis.Key + " = " + axis.SettingValues[*hardest] + "\n";
 }
+
+}  // namespace zenomap

@@ -9,6 +9,8 @@
 #include "tools/zenotune/run_outcome.h"
 #include "tools/zenotune/sweep_axis.h"
 
+namespace zenomap {
+
 // Reads "0.9" or "90%": a rate above 0 and at most 1. False otherwise.
 bool ReadTargetRate(const std::string& text, double& rate);
 
@@ -21,3 +23,5 @@ bool ReachesTarget(const RunOutcome& outcome, double rate);
 // it. REQUIRES: direction is not None.
 std::string FormatTargetAnswer(const SweepAxis& axis, const std::vector<RunOutcome>& outcomes, double rate,
                                KeyDirection direction);
+
+}  // namespace zenomap

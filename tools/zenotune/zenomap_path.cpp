@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <vector>
 
+namespace zenomap {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -66,3 +68,5 @@ std::string FindZenomap(const std::string& named, std::string& error) {
     error = "zenomap not found beside zenotune, in its build tree or on PATH; name it with --zenomap";
   return found;
 }
+
+}  // namespace zenomap

@@ -21,6 +21,8 @@
 #include "tools/zenotune/zenomap_path.h"
 #include "tools/zenotune/zenotune.h"
 
+namespace zenomap {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -183,3 +185,5 @@ int RunZenotune(int argc, char** argv) {
   if (const int status = ReadCommandLine(argc, argv, command); status >= 0) return status;
   return command.Fairest ? RunFairestCommand(command) : RunSweepCommand(command);
 }
+
+}  // namespace zenomap

@@ -7,6 +7,8 @@
 #include "tools/zenoview/dumpers.h"
 #include "tools/zenoview/record_line.h"
 
+namespace zenomap {
+
 namespace {
 
 bool DumpMinefieldRange(FileDump& dump, const char* file, uint16_t first, uint16_t last) {
@@ -82,3 +84,5 @@ bool DumpWormholes(FileDump& dump) {
   }
   return true;
 }
+
+}  // namespace zenomap

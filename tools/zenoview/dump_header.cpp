@@ -6,6 +6,8 @@
 #include "tools/zenoview/dumpers.h"
 #include "tools/zenoview/record_line.h"
 
+namespace zenomap {
+
 namespace {
 
 std::string Hex(const uint8_t* bytes, int count) {
@@ -34,3 +36,5 @@ bool DumpGameHeader(FileDump& dump) {
   }
   return true;
 }
+
+}  // namespace zenomap

@@ -10,6 +10,8 @@
 #include "tools/zenoview/dumpers.h"
 #include "tools/zenoview/record_line.h"
 
+namespace zenomap {
+
 namespace {
 
 // A planet's place on the star map; "position" rather than "planet" so that
@@ -65,3 +67,5 @@ bool DumpPlanetNames(FileDump& dump) {
   dump.Summary = "# planet.nm: " + std::to_string(dump.Records.size()) + " names";
   return true;
 }
+
+}  // namespace zenomap

@@ -5,6 +5,8 @@
 #include "tools/zenoview/dumpers.h"
 #include "tools/zenoview/record_line.h"
 
+namespace zenomap {
+
 namespace {
 
 RecordLine PlanetLine(uint16_t id) {
@@ -41,3 +43,5 @@ bool DumpPlanets(FileDump& dump) {
                   " planets (Temperature is the temperature itself, not its stored form)";
   return true;
 }
+
+}  // namespace zenomap

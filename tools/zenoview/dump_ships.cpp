@@ -5,6 +5,8 @@
 #include "tools/zenoview/dumpers.h"
 #include "tools/zenoview/record_line.h"
 
+namespace zenomap {
+
 namespace {
 
 void AddAmounts(RecordLine& line, const char* prefix, uint16_t (*get)(uint16_t, uint32_t), uint16_t id) {
@@ -49,3 +51,5 @@ bool DumpShips(FileDump& dump) {
   dump.Summary = "# ship.hst: count word " + std::to_string(count) + ", " + std::to_string(dump.Records.size()) + " ships";
   return true;
 }
+
+}  // namespace zenomap

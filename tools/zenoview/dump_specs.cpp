@@ -3,6 +3,8 @@
 #include "tools/zenoview/dumpers.h"
 #include "tools/zenoview/record_line.h"
 
+namespace zenomap {
+
 namespace {
 
 // A record that is all blank name and zeros is left out.
@@ -107,3 +109,5 @@ bool DumpTrueHull(FileDump& dump) {
   Finish(dump, "truehull.dat");
   return true;
 }
+
+}  // namespace zenomap

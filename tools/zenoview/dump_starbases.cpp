@@ -3,6 +3,8 @@
 #include "tools/zenoview/dumpers.h"
 #include "tools/zenoview/record_line.h"
 
+namespace zenomap {
+
 namespace {
 
 void AddStorage(RecordLine& line, const char* field, uint16_t (*get)(uint16_t, uint32_t), uint16_t id, int count) {
@@ -42,3 +44,5 @@ bool DumpStarbases(FileDump& dump) {
                   ", " + std::to_string(dump.Records.size()) + " starbases";
   return true;
 }
+
+}  // namespace zenomap

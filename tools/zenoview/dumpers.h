@@ -10,6 +10,8 @@
 
 #include "tools/zenoview/record_line.h"
 
+namespace zenomap {
+
 struct FileDump {
   std::string Summary;
   std::vector<RecordLine> Records;
@@ -34,3 +36,5 @@ bool DumpTorpSpecs(FileDump& dump);   // torpspec.dat
 bool DumpTrueHull(FileDump& dump);    // truehull.dat
 bool DumpRaceNames(FileDump& dump);   // race.nm
 bool DumpPlanetNames(FileDump& dump); // planet.nm
+
+}  // namespace zenomap

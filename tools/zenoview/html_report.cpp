@@ -6,6 +6,8 @@
 #include "tools/zenoview/svg_parts.h"
 #include "tools/zenoview/svg_text.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kStyle = R"CSS(
@@ -247,3 +249,5 @@ std::string RenderHtmlReport(const UniverseView& view, PictureOptions options) {
                      FairnessSection(view, options);
   return html + "<script>" + kScript + "</script>\n</body>\n</html>\n";
 }
+
+}  // namespace zenomap

@@ -9,6 +9,10 @@
 #include "tools/zenoview/svg_render.h"
 #include "tools/zenoview/universe_view.h"
 
+namespace zenomap {
+
 // The options' Drift decides whether the drift switch starts on; the other
 // options as for the picture (Interactive is set).
 std::string RenderHtmlReport(const UniverseView& view, PictureOptions options);
+
+}  // namespace zenomap

@@ -6,6 +6,8 @@
 #include "settings/generator_settings.h"
 #include "tools/zenoview/universe_view.h"
 
+namespace zenomap {
+
 namespace {
 
 void SetRectangle(MapFrame& frame, int x1, int y1, int x2, int y2) {
@@ -64,3 +66,5 @@ MapFrame MapFrameOfGame(const GameSettingsOrigin& origin) {
   if (origin.HostFile) frame.Remark = HostDifference(frame, HostFrame("zconfig.src"));
   return frame;
 }
+
+}  // namespace zenomap

@@ -7,6 +7,8 @@
 #include "core/files.h"
 #include "core/messages.h"
 
+namespace zenomap {
+
 bool WritePictureFile(const std::string& path, const std::string& text) {
   const std::string temporary = path + ".part";
   FileHandle stream(std::fopen(temporary.c_str(), "wb"));
@@ -29,3 +31,5 @@ bool WritePictureFile(const std::string& path, const std::string& text) {
   }
   return true;
 }
+
+}  // namespace zenomap

@@ -20,6 +20,8 @@
 
 extern char** environ;
 
+namespace zenomap {
+
 namespace {
 
 bool Replace(const std::string& temporary, const std::string& path) {
@@ -53,12 +55,16 @@ int PngHeight(const std::string& svg, int width) {
 
 #ifdef ZENOVIEW_WITH_LIBRSVG
 
+}  // namespace zenomap
+
 // The font libraries under librsvg keep their caches until the process
 // ends; a leak checker (the sanitizer build) is told so, and reports only
 // what is ours. Nothing calls this but the checker.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\nleak:libpango\nleak:libharfbuzz.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n";
 }
+
+namespace zenomap {
 
 bool HasLibrsvg() { return true; }
 
@@ -129,3 +135,5 @@ bool WritePngWithConverter(const std::string& path, const std::string& svg, int 
 bool WritePngFile(const std::string& path, const std::string& svg, int width) {
   return HasLibrsvg() ? WritePngWithLibrary(path, svg, width) : WritePngWithConverter(path, svg, width);
 }
+
+}  // namespace zenomap

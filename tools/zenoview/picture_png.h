@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace zenomap {
+
 // Draws the SVG (a document of RenderUniverseSvg) into a PNG file width
 // pixels wide, its height in proportion, through a temporary file beside
 // path that is renamed into place. False after a message naming the file
@@ -25,3 +27,5 @@ int PngHeight(const std::string& svg, int width);
 
 constexpr int kDefaultPngWidth = 1200;
 constexpr int kMinPngWidth = 200, kMaxPngWidth = 6000;  // 6000 pixels: about 160 MB to draw
+
+}  // namespace zenomap

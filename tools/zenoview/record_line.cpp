@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace zenomap {
+
 RecordLine::RecordLine(std::string_view kind, long id) : kind_(kind), id_(id) {}
 
 namespace {
@@ -80,3 +82,5 @@ std::string EscapeText(std::string_view text) {
 }
 
 std::string QuoteText(std::string_view text) { return '"' + EscapeText(text) + '"'; }
+
+}  // namespace zenomap

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace zenomap {
+
 struct RecordField {
   enum Type { Number, Text, List, Token };
   std::string Name;
@@ -47,3 +49,5 @@ class RecordLine {
 std::string QuoteText(std::string_view text);
 // The same without the quotes.
 std::string EscapeText(std::string_view text);
+
+}  // namespace zenomap

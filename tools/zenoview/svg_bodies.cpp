@@ -6,6 +6,8 @@
 #include "tools/zenoview/svg_parts.h"
 #include "tools/zenoview/svg_text.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kNativesColour = "#6fcf87";
@@ -117,3 +119,5 @@ void AppendShips(std::string& svg, const Scene& s) {
   }
   svg += kLayerEnd;
 }
+
+}  // namespace zenomap

@@ -8,6 +8,8 @@
 #include "tools/zenoview/svg_parts.h"
 #include "tools/zenoview/svg_text.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kColours[12] = {"#8a8f99", "#ff4b4b", "#3cd070", "#ffe135", "#4f8cff", "#ff9a2e", "#c070ff",
@@ -85,3 +87,5 @@ int PictureHeight(const std::string& svg) {
   const std::optional<IntegerRead> height = ReadInteger(std::string_view(svg).substr(at + key.size()), kLeadingInt32);
   return height ? static_cast<int>(height->value) : 0;
 }
+
+}  // namespace zenomap

@@ -6,6 +6,8 @@
 #include "tools/zenoview/svg_parts.h"
 #include "tools/zenoview/svg_text.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr double kLeft = 14;
@@ -103,3 +105,5 @@ double AppendFairness(std::string& svg, const Scene& s, double y) {
   svg += "</g>\n";
   return y;
 }
+
+}  // namespace zenomap

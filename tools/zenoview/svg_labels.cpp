@@ -9,6 +9,8 @@
 #include "tools/zenoview/svg_parts.h"
 #include "tools/zenoview/svg_text.h"
 
+namespace zenomap {
+
 namespace {
 
 struct Box {
@@ -147,3 +149,5 @@ void AppendNames(std::string& svg, const Scene& s) {
   }
   svg += kLayerEnd;
 }
+
+}  // namespace zenomap

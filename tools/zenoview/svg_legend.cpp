@@ -5,6 +5,8 @@
 #include "tools/zenoview/svg_parts.h"
 #include "tools/zenoview/svg_text.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kTextColour = " fill=\"#e8eaf0\"";
@@ -177,3 +179,5 @@ double AppendNotes(std::string& svg, const Scene& s, double y) {
   }
   return y;
 }
+
+}  // namespace zenomap

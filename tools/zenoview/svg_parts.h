@@ -8,6 +8,8 @@
 #include "tools/zenoview/svg_render.h"
 #include "tools/zenoview/universe_view.h"
 
+namespace zenomap {
+
 // The map panel in picture units, and the legend column right of it.
 constexpr double kPanelLeft = 64, kPanelTop = 76, kPanelSize = 800;
 constexpr double kLegendLeft = 896;
@@ -90,3 +92,5 @@ double AppendFairness(std::string& svg, const Scene& s, double y);
 
 // The grid step in light years for a span of the map.
 int GridStep(double span);
+
+}  // namespace zenomap

@@ -5,6 +5,8 @@
 #include "tools/zenoview/svg_parts.h"
 #include "tools/zenoview/svg_text.h"
 
+namespace zenomap {
+
 namespace {
 
 struct Bounds {
@@ -117,3 +119,5 @@ std::string OwnerName(const UniverseView& view, uint32_t owner) {
 }
 
 std::string PointText(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+}  // namespace zenomap

@@ -15,6 +15,8 @@
 
 #include "tools/zenoview/universe_view.h"
 
+namespace zenomap {
+
 struct PictureOptions {
   bool Drift = false;  // where the wormhole ends drift to
   // The handout of one race (1..11): centred on its homeworld, its own
@@ -36,3 +38,5 @@ int PictureHeight(const std::string& svg);
 
 // The fill colour of a player (1..11); grey for anyone else.
 const char* PlayerColour(uint32_t player);
+
+}  // namespace zenomap

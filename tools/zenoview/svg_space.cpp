@@ -7,6 +7,8 @@
 #include "tools/zenoview/svg_parts.h"
 #include "tools/zenoview/svg_text.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kGridColour = "#2b3759";
@@ -260,3 +262,5 @@ void AppendDrift(std::string& svg, const Scene& s) {
   }
   svg += kLayerEnd;
 }
+
+}  // namespace zenomap

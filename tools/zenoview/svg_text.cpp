@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace zenomap {
+
 namespace {
 
 // One byte of a name as XML: entities for the markup characters, a
@@ -48,3 +50,5 @@ std::string FormatNumber(double value) {
     std::snprintf(text, sizeof text, "%.1f", rounded);
   return text;
 }
+
+}  // namespace zenomap

@@ -10,6 +10,8 @@
 #include "core/messages.h"
 #include "tools/zenoview/dumpers.h"
 
+namespace zenomap {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -113,3 +115,5 @@ std::string KnownDumpName(const std::string& path) {
   const DumpEntry* entry = FindDumper(fs::path(path).filename().string());
   return entry == nullptr ? "" : entry->Name;
 }
+
+}  // namespace zenomap

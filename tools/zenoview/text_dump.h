@@ -10,6 +10,8 @@
 
 #include "tools/zenoview/dumpers.h"
 
+namespace zenomap {
+
 // Reads the file at path into its records, chosen by its name (letter case
 // ignored): pdata.hst, ship.hst, bdata.hst, gen.hst, xyplan.dat, xyplan.hst,
 // mines.hst, extmines.hst, grey.hst, refdata.hst, messpnt.ext or mess.ext
@@ -30,3 +32,5 @@ std::string KnownDumpName(const std::string& path);
 
 // The file names DumpGameFile knows, separated by ", ".
 std::string KnownDumpNames();
+
+}  // namespace zenomap

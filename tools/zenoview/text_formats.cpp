@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+namespace zenomap {
+
 namespace {
 
 std::string JsonString(const std::string& bytes) {
@@ -127,3 +129,5 @@ std::string FormatDump(const std::string& fileName, const FileDump& dump, TextFo
   }
   return text;
 }
+
+}  // namespace zenomap

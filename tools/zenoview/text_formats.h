@@ -7,6 +7,8 @@
 
 #include "tools/zenoview/dumpers.h"
 
+namespace zenomap {
+
 enum class TextFormat { Lines, JsonLines, Csv };
 
 // "lines", "jsonl" or "csv"; false for anything else.
@@ -26,3 +28,5 @@ bool ParseTextFormat(const std::string& name, TextFormat& format);
 //   lists and texts holding a comma in double quotes. A blank line follows
 //   every table.
 std::string FormatDump(const std::string& fileName, const FileDump& dump, TextFormat format);
+
+}  // namespace zenomap

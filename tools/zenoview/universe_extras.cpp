@@ -2,6 +2,8 @@
 #include "tools/zenoview/fairness/game_files.h"
 #include "tools/zenoview/universe_loaders.h"
 
+namespace zenomap {
+
 bool LoadWormholes(UniverseView& view) {
   if (!GameFileFound("wormhole.txt")) {
     view.Notes.push_back("no wormhole.txt: no wormholes");
@@ -39,3 +41,5 @@ bool LoadHomeworlds(UniverseView& view) {
   }
   return true;
 }
+
+}  // namespace zenomap

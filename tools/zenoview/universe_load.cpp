@@ -16,6 +16,8 @@
 #include "tools/zenoview/universe_loaders.h"
 #include "tools/zenoview/universe_view.h"
 
+namespace zenomap {
+
 namespace {
 
 bool ReadRequiredMap() {
@@ -155,3 +157,5 @@ bool LoadUniverseView(UniverseView& view) {
   if (view.FairnessKnown) MeasureFairness(view);
   return true;
 }
+
+}  // namespace zenomap

@@ -8,6 +8,8 @@
 #include "tools/zenoview/fairness/game_files.h"
 #include "tools/zenoview/universe_loaders.h"
 
+namespace zenomap {
+
 namespace {
 
 bool IsPlayer(uint32_t owner) { return owner >= 1 && owner <= 11; }
@@ -81,3 +83,5 @@ bool LoadShips(UniverseView& view, bool hullNames) {
   }
   return true;
 }
+
+}  // namespace zenomap

@@ -11,6 +11,8 @@
 #include "players/wormholes.h"
 #include "tools/zenoview/fairness/fairness.h"
 
+namespace zenomap {
+
 // The map rectangle (corners ordered, x1 < x2, y1 < y2) and whether the map
 // wraps around at its edges, as the generator applied them, with the file
 // each value came from.
@@ -100,3 +102,5 @@ bool LoadUniverseView(UniverseView& view);
 // plays the map otherwise, Remark says how.
 // REQUIRES: ReadGameSettings done.
 MapFrame MapFrameOfGame(const GameSettingsOrigin& origin);
+
+}  // namespace zenomap

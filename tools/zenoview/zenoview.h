@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+namespace zenomap {
+
 // Runs the command line and returns the exit status: 0 on success (help and
 // version included), 1 when a file could not be read or written (after a
 // message naming it), 2 for a wrong command line (after the reason and the
@@ -18,3 +20,5 @@ int RunZenoview(int argc, char** argv, FILE* out = stdout, FILE* err = stderr);
 // Where the picture goes without --svg, --png, --html or --fairness: this
 // name in the game directory (handout-N.svg for --player N).
 constexpr const char* kDefaultPictureName = "universe.svg";
+
+}  // namespace zenomap

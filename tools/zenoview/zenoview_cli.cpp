@@ -24,6 +24,8 @@
 #include "tools/zenoview/universe_view.h"
 #include "tools/zenoview/zenoview.h"
 
+namespace zenomap {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -320,3 +322,5 @@ int RunZenoview(int argc, char** argv, FILE* out, FILE* err) {
     return 1;
   }
 }
+
+}  // namespace zenomap

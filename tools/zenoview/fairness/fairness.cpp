@@ -13,6 +13,8 @@
 #include "universe/map_analysis.h"
 #include "universe/planet_generation.h"
 
+namespace zenomap {
+
 const std::array<const char*, kFairnessColumns> kFairnessColumnNames = {
     "nearest", "near", "far", "cash", "T", "D", "M", "planets", "bases"};
 
@@ -143,3 +145,5 @@ FairnessTable ComputeFairness(const FairnessInput& input, const GeneratorSetting
   RankRaces(table);
   return table;
 }
+
+}  // namespace zenomap

@@ -24,6 +24,8 @@
 #include "tools/zenoview/fairness/game_settings.h"
 #include "universe/universe_under_construction.h"
 
+namespace zenomap {
+
 enum FairnessColumn {
   kNearestHomeworld,  // light years to the nearest other homeworld
   kNearPlanets,       // other planets within NearSearchRadius
@@ -109,3 +111,5 @@ std::string FormatFairnessText(const FairnessTable& table);
 // as whole numbers, spreads with two decimals ("inf" for infinity).
 std::string FormatFairnessValue(int column, double value);
 std::string FormatSpread(double spread);
+
+}  // namespace zenomap

@@ -12,6 +12,8 @@
 #include "tools/zenoview/fairness/fairness.h"
 #include "tools/zenoview/fairness/game_files.h"
 
+namespace zenomap {
+
 namespace {
 
 bool ReadRequired(const char* name, bool inRoot, bool (*read)()) {
@@ -75,3 +77,5 @@ bool ReadGameFairness(FairnessTable& table) {
   table.Origin = origin;
   return true;
 }
+
+}  // namespace zenomap

@@ -4,6 +4,8 @@
 
 #include "tools/zenoview/fairness/fairness.h"
 
+namespace zenomap {
+
 namespace {
 
 // Widths of the value columns, in the order of FairnessColumn.
@@ -111,3 +113,5 @@ std::string FormatFairnessText(const FairnessTable& table) {
   for (const std::string& note : table.Notes) text += "note: " + note + "\n";
   return text;
 }
+
+}  // namespace zenomap

@@ -2,7 +2,11 @@
 
 #include "core/files.h"
 
+namespace zenomap {
+
 bool GameFileFound(const char* name, bool inRoot) {
   FileHandle probe(OpenForRead(name, (inRoot ? InGameThenRoot : InGameDir) | Optional));
   return probe != nullptr;
 }
+
+}  // namespace zenomap

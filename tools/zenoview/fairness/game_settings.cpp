@@ -12,6 +12,8 @@
 #include "settings/zconfig.h"
 #include "tools/zenoview/fairness/game_files.h"
 
+namespace zenomap {
+
 namespace {
 
 constexpr const char* kHostFile = "zconfig.src";
@@ -101,3 +103,5 @@ bool ReadGameSettings(GameSettingsOrigin& origin) {
   }
   return read;
 }
+
+}  // namespace zenomap

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace zenomap {
+
 struct GameSettingsOrigin {
   bool HostFile = false;       // zconfig.src was read
   bool GeneratorFile = false;  // zenomap.src was read; Settings hold its values
@@ -28,3 +30,5 @@ struct GameSettingsOrigin {
 // as in the generator.
 // REQUIRES: the data store started with the host defaults (SetAllDefaults).
 bool ReadGameSettings(GameSettingsOrigin& origin);
+
+}  // namespace zenomap
