@@ -38,30 +38,30 @@ int32_t NumberParameter(const char* parameter, const char* optionText) {
 }
 
 void AddTestHomeworld(const char* parameter) {
-  if (Options.TestHomeworldCount >= kMaxTestHomeworlds) FatalError("Too many arguments in -o option.");
-  Options.TestHomeworlds[Options.TestHomeworldCount++] = NumberParameter(parameter, "-o");
+  if (gRunOptions.TestHomeworldCount >= kMaxTestHomeworlds) FatalError("Too many arguments in -o option.");
+  gRunOptions.TestHomeworlds[gRunOptions.TestHomeworldCount++] = NumberParameter(parameter, "-o");
 }
 
 void SelectZorax3() {
-  Options.Zorax4 = false;
+  gRunOptions.Zorax4 = false;
   setenv("ZORAX_VERSION", "3", 1);
 }
 
 // Letters that carry a parameter; false for any other letter.
 bool HandleParameterOption(int letter, const char* parameter) {
   switch (letter) {
-    case 'f': Options.SettingsFileName = std::string(parameter).substr(0, kMaxOptionText); return true;
+    case 'f': gRunOptions.SettingsFileName = std::string(parameter).substr(0, kMaxOptionText); return true;
     case 'k':
-      Options.MaskFileName = std::string(parameter).substr(0, kMaxOptionText);
-      Options.MaskRequested = true;
+      gRunOptions.MaskFileName = std::string(parameter).substr(0, kMaxOptionText);
+      gRunOptions.MaskRequested = true;
       return true;
     case 'o': AddTestHomeworld(parameter); return true;
     case 's':
-      Options.Seed = NumberParameter(parameter, "-s");
-      Options.SeedGiven = true;
+      gRunOptions.Seed = NumberParameter(parameter, "-s");
+      gRunOptions.SeedGiven = true;
       return true;
-    case 'x': Options.TestSummarySize = NumberParameter(parameter, "-x"); return true;
-    case 'y': Options.TestCount = NumberParameter(parameter, "-y"); return true;
+    case 'x': gRunOptions.TestSummarySize = NumberParameter(parameter, "-x"); return true;
+    case 'y': gRunOptions.TestCount = NumberParameter(parameter, "-y"); return true;
   }
   return false;
 }
@@ -70,20 +70,20 @@ bool HandleParameterOption(int letter, const char* parameter) {
 bool HandleSwitch(int letter) {
   switch (letter) {
     case '3': SelectZorax3(); return true;
-    case 'a': Options.MessagesEnabled = false; return true;
-    case 'c': Options.ShowCommandLine = true; return true;
-    case 'd': Options.ShowPlayerCounts = true; return true;
-    case 'g': Options.ShowSearchStatistics = true; return true;
-    case 'i': Options.ShowHomeworldInfo = true; return true;
-    case 'l': Options.LogEnabled = false; return true;
-    case 'm': Options.MapEnabled = false; return true;
-    case 'n': Options.ShowPlanetIds = true; return true;
-    case 'p': Options.QuietProgress = true; return true;
-    case 'r': Options.RunTimeShown = false; return true;
-    case 't': Options.ShowStatistics = true; return true;
-    case 'u': Options.ChecksumFixEnabled = false; return true;
-    case 'w': Options.WormholesEnabled = false; return true;
-    case 'z': Options.TestMode = true; return true;
+    case 'a': gRunOptions.MessagesEnabled = false; return true;
+    case 'c': gRunOptions.ShowCommandLine = true; return true;
+    case 'd': gRunOptions.ShowPlayerCounts = true; return true;
+    case 'g': gRunOptions.ShowSearchStatistics = true; return true;
+    case 'i': gRunOptions.ShowHomeworldInfo = true; return true;
+    case 'l': gRunOptions.LogEnabled = false; return true;
+    case 'm': gRunOptions.MapEnabled = false; return true;
+    case 'n': gRunOptions.ShowPlanetIds = true; return true;
+    case 'p': gRunOptions.QuietProgress = true; return true;
+    case 'r': gRunOptions.RunTimeShown = false; return true;
+    case 't': gRunOptions.ShowStatistics = true; return true;
+    case 'u': gRunOptions.ChecksumFixEnabled = false; return true;
+    case 'w': gRunOptions.WormholesEnabled = false; return true;
+    case 'z': gRunOptions.TestMode = true; return true;
   }
   return false;
 }
@@ -101,13 +101,13 @@ void HandleOption(int letter, const char* parameter) {
 void TakePositionalArguments(int argc, char* const* argv, int first) {
   for (int index = first; index < argc; ++index) {
     const int position = index - first;
-    if (position == 0) GameDirectory = argv[index];
-    if (position == 1) RootDirectory = argv[index];
+    if (position == 0) gGameDirectory = argv[index];
+    if (position == 1) gRootDirectory = argv[index];
     if (position >= 2) FatalError("Too many arguments. Invalid argument #%d - \"%s\"", index, argv[index]);
   }
   // Without a root directory the installed data stands in for the files
   // that neither directory holds.
-  if (argc - first < 2) DataDirectory = FindInstalledDataDirectory();
+  if (argc - first < 2) gDataDirectory = FindInstalledDataDirectory();
 }
 
 void ParseCommandLine(int argc, char* const* argv) {

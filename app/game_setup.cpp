@@ -37,32 +37,32 @@ void InitializePlayers() {
 
 void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players) {
   PrintInfo("Initializing HomePlanets...");
-  AssignHomePlanets(universe, players, Settings);
-  ChooseBasePlanets(universe, players, Settings);
-  SetUpHomePlanets(universe, players, Settings);
+  AssignHomePlanets(universe, players, gSettings);
+  ChooseBasePlanets(universe, players, gSettings);
+  SetUpHomePlanets(universe, players, gSettings);
 }
 
 void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlanets& players) {
   PrintInfo("Initializing Bases...");
-  CreateStarbases(universe, players, Settings);
+  CreateStarbases(universe, players, gSettings);
 }
 
 void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players) {
-  if (!Settings.FreeShips) return;
+  if (!gSettings.FreeShips) return;
   PrintInfo("Initializing Ships...");
-  CreateFreeShips(universe, players, Settings);
+  CreateFreeShips(universe, players, gSettings);
 }
 
 void InitializeWormholes(const UniverseUnderConstruction& universe) {
-  if (!Options.WormholesEnabled || !Settings.CreateWormholes) return;
+  if (!gRunOptions.WormholesEnabled || !gSettings.CreateWormholes) return;
   PrintInfo("Initializing Wormholes...");
-  GenerateWormholes(universe, Settings);
+  GenerateWormholes(universe, gSettings);
 }
 
 void InitializeIonStorms(const UniverseUnderConstruction& universe) {
-  if (Settings.CreateIonStorms) PrintInfo("Initializing Ion Storms...");
-  GenerateIonStorms(universe, Settings);
-  WriteReferenceFile(universe.ChosenHomeworld, Settings);
+  if (gSettings.CreateIonStorms) PrintInfo("Initializing Ion Storms...");
+  GenerateIonStorms(universe, gSettings);
+  WriteReferenceFile(universe.ChosenHomeworld, gSettings);
 }
 
 void WriteOut() {
@@ -73,31 +73,31 @@ void WriteOut() {
 void CreateNextTurnMarker() {
   FileHandle marker(OpenForWrite(kNextTurnFileName, InGameDir));
   if (!CloseWrittenFile(marker))
-    FatalError("Can't write file '%s'", JoinPath(GameDirectory, kNextTurnFileName).c_str());
+    FatalError("Can't write file '%s'", JoinPath(gGameDirectory, kNextTurnFileName).c_str());
 }
 
 void SendGreetings() {
-  if (!Options.MessagesEnabled) return;
+  if (!gRunOptions.MessagesEnabled) return;
   // SendPlayerMessage reports a message file it must leave as it is and
   // stops the run when it cannot write one; the run goes on after a report.
   const std::string greeting = GreetingText();
   for (int player = 1; player <= kPlayerCount; ++player)
-    if (Settings.RaceIsPlaying[player]) SendPlayerMessage(player, greeting.c_str());
+    if (gSettings.RaceIsPlaying[player]) SendPlayerMessage(player, greeting.c_str());
   if (!CloseMessageFiles()) FatalError("Cannot write message files.");
 }
 
 void ReplaceGameFiles() { CommitStaging(kFilesNotAlwaysWritten); }
 
 void ShowFinalReports(UniverseUnderConstruction& universe) {
-  if (Options.ShowStatistics) {
+  if (gRunOptions.ShowStatistics) {
     UniverseStatistics statistics;
-    ComputeUniverseStatistics(statistics, universe, Settings, Options);
-    PrintUniverseStatistics(statistics, Settings, universe.PlanetsNumber);
+    ComputeUniverseStatistics(statistics, universe, gSettings, gRunOptions);
+    PrintUniverseStatistics(statistics, gSettings, universe.PlanetsNumber);
   }
-  if (Options.ShowSearchStatistics)
-    PrintHomeworldCheckStatistics(HomeworldCheckStatistics(universe, Settings), Settings, universe.PlanetsNumber);
-  if (Options.ShowPlanetIds) PrintPlayerPlanetIds(universe, Settings);
-  if (Options.ShowPlayerCounts) PrintPlayerCounts(universe, Settings);
+  if (gRunOptions.ShowSearchStatistics)
+    PrintHomeworldCheckStatistics(HomeworldCheckStatistics(universe, gSettings), gSettings, universe.PlanetsNumber);
+  if (gRunOptions.ShowPlanetIds) PrintPlayerPlanetIds(universe, gSettings);
+  if (gRunOptions.ShowPlayerCounts) PrintPlayerCounts(universe, gSettings);
 }
 
 void SetUpAndWriteGame(UniverseUnderConstruction& universe) {

@@ -38,15 +38,15 @@ FILE* logFile = nullptr;
 
 void EmptyGlobalTables() {
   ResetTemplateTables();
-  GameDirectory = ".";
-  RootDirectory = ".";
-  DataDirectory.clear();
+  gGameDirectory = ".";
+  gRootDirectory = ".";
+  gDataDirectory.clear();
 }
 
 void TakeGameDirectory() { LockGameDirectory(); }
 
 void OpenLogFile() {
-  if (!Options.LogEnabled) return;
+  if (!gRunOptions.LogEnabled) return;
   // The log is written in place, line by line, so that it shows how far a
   // run got whatever happens to it; it is never staged.
   logFile = ReplaceForWrite(kLogFileName, InGameDir | TextMode);
@@ -66,35 +66,35 @@ void PrintTitle() {
 }
 
 void ShowCommandLineStrings(int argc, char* const* argv) {
-  if (!Options.ShowCommandLine) return;
+  if (!gRunOptions.ShowCommandLine) return;
   PrintInfo("Command line strings :");
   for (int i = 0; i < argc; ++i) PrintInfo("%s", argv[i]);
   PrintInfo("%s", "");
 }
 
 void SelectHostGeneration() {
-  if (Options.Zorax4) {
+  if (gRunOptions.Zorax4) {
     PrintInfo("Create universe for ZORAX4 game...");
     setenv("ZORAX_VERSION", "4", 1);
   } else {
     PrintInfo("Create universe for ZORAX3 game...");
   }
-  ShipLimit = 500;
+  gShipLimit = 500;
 }
 
 void ReadSettingsFile() {
-  PrintInfo("Reading file : %s, section : %%ZENOMAP", Options.SettingsFileName.c_str());
+  PrintInfo("Reading file : %s, section : %%ZENOMAP", gRunOptions.SettingsFileName.c_str());
   ReadGeneratorSettings();
 }
 
 void LoadRequestedMask() {
-  if (!Options.MaskRequested) return;
-  PrintInfo("Reading map mask file : %s", Options.MaskFileName.c_str());
-  LoadMapMask(Options.MaskFileName.c_str());
+  if (!gRunOptions.MaskRequested) return;
+  PrintInfo("Reading map mask file : %s", gRunOptions.MaskFileName.c_str());
+  LoadMapMask(gRunOptions.MaskFileName.c_str());
 }
 
 void SeedGenerator() {
-  const int32_t seed = Options.SeedGiven ? Options.Seed : TimeSeed();
+  const int32_t seed = gRunOptions.SeedGiven ? gRunOptions.Seed : TimeSeed();
   if (SeedRandom(seed) != 0) {
     // RMARIN's second line has no line end of its own.
     std::fputc('\n', stdout);
@@ -105,16 +105,16 @@ void SeedGenerator() {
 
 void RunConstruction(UniverseUnderConstruction& universe) {
   // Every game header the construction starts holds this password.
-  SetInitialPassword(Settings.InitialPassword.c_str());
-  if (Settings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, Settings);
-  if (Options.TestMode) return RunTestMode(universe, Settings, Options);
+  SetInitialPassword(gSettings.InitialPassword.c_str());
+  if (gSettings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, gSettings);
+  if (gRunOptions.TestMode) return RunTestMode(universe, gSettings, gRunOptions);
   ConstructionProgress progress;
-  ConstructUniverse(universe, Settings, Options, progress.Observer());
+  ConstructUniverse(universe, gSettings, gRunOptions, progress.Observer());
 }
 
 void ShowRunTime(std::time_t start) {
   const long elapsed = static_cast<long>(std::time(nullptr) - start);
-  if (Options.RunTimeShown)
+  if (gRunOptions.RunTimeShown)
     PrintInfo("Total run time :  %02d:%02d", static_cast<int>(elapsed / 60), static_cast<int>(elapsed % 60));
 }
 
@@ -128,7 +128,7 @@ void EndRun() {
   // worth a warning on the console.
   if (log != nullptr && !CloseWrittenFile(log))
     PrintWarning("Can't write file '%s'; the log of this run is incomplete.",
-                 JoinPath(GameDirectory, kLogFileName).c_str());
+                 JoinPath(gGameDirectory, kLogFileName).c_str());
   DataStoreExit();
   UnlockGameDirectory();
 }
@@ -151,11 +151,11 @@ int RunZenomap(int argc, char** argv) {
   CheckSettings();
   LoadRequestedMask();
   FillDefaultHomePlanets();
-  UniverseUnderConstruction universe(Settings);
+  UniverseUnderConstruction universe(gSettings);
   SeedGenerator();
   const std::time_t start = std::time(nullptr);
   RunConstruction(universe);
-  if (!Options.TestMode) SetUpAndWriteGame(universe);
+  if (!gRunOptions.TestMode) SetUpAndWriteGame(universe);
   ShowRunTime(start);
   EndRun();
   return 0;

@@ -32,7 +32,7 @@ void PrintTitle();
 // an empty line.
 void ShowCommandLineStrings(int argc, char* const* argv);
 // Announces the host generation, sets ZORAX_VERSION for ZORAX4 and
-// resets ShipLimit.
+// resets gShipLimit.
 void SelectHostGeneration();
 // ReadHostConfig (settings/zconfig.h), the host configuration and
 // the options it shares with the generator.
@@ -47,7 +47,7 @@ void LoadRequestedMask();
 // for the home planet templates not given.
 // The universe the run builds (universe/universe_under_construction.h),
 // with the wrap periods of WraparoundRectangle and BorderWidth.
-// Seeds the generator with Options.Seed (-s) or the time seed and
+// Seeds the generator with gRunOptions.Seed (-s) or the time seed and
 // prints "Random seed is %ld". A seed outside 0..942408895 stops the run
 // with "Random seed %ld is out of range." after RMARIN's two lines.
 void SeedGenerator();

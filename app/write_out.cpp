@@ -22,17 +22,17 @@ void Require(bool written, const char* message) {
 }  // namespace
 
 void SetHeaderPlayersAndPasswords() {
-  for (uint16_t p = 1; p <= kPlayerCount; ++p) SetPlayerActive(p, Settings.RaceIsPlaying[p] ? 1 : 0);
+  for (uint16_t p = 1; p <= kPlayerCount; ++p) SetPlayerActive(p, gSettings.RaceIsPlaying[p] ? 1 : 0);
   for (uint16_t p = 1; p <= kPlayerCount; ++p) {
-    const std::string& password = GetPlayerPassword(Settings, p);
-    bool keepHeaderPassword = password == "none" && Settings.RaceIsPlaying[p];
+    const std::string& password = GetPlayerPassword(gSettings, p);
+    bool keepHeaderPassword = password == "none" && gSettings.RaceIsPlaying[p];
     SetPlayerPassword(p, keepHeaderPassword ? "" : password.c_str());
   }
 }
 
 void WriteGameFiles() {
   Require(WritePlanets(kPlanetCount), "Cannot write planet file.");
-  Require(WriteShips(static_cast<uint16_t>(ShipLimit)), "Cannot write ship file.");
+  Require(WriteShips(static_cast<uint16_t>(gShipLimit)), "Cannot write ship file.");
   Require(WriteStarbases(kPlanetCount, 0), "Cannot write base file.");
   Require(WriteMinefields(), "Cannot write mines file.");
   Require(WriteGameHeader(), "Cannot write GEN.HST file.");

@@ -11,7 +11,7 @@ namespace zenomap {
 // are never printed.
 void SetHeaderPlayersAndPasswords();
 
-// Planets, ships (ShipLimit as the count word), starbases, minefields and
+// Planets, ships (gShipLimit as the count word), starbases, minefields and
 // the game header, each failure stopping the run with its
 // message.
 void WriteGameFiles();

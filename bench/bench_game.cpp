@@ -34,10 +34,10 @@ BenchGame::~BenchGame() {
 }
 
 void BenchGame::Enter(const RunOptions& options) const {
-  GameDirectory = directory_;
-  RootDirectory = ZENOMAP_DATA_DIR;
-  Settings = GeneratorSettings{};
-  Options = options;
+  gGameDirectory = directory_;
+  gRootDirectory = ZENOMAP_DATA_DIR;
+  gSettings = GeneratorSettings{};
+  gRunOptions = options;
   SeedRandom(42);
 }
 

@@ -22,15 +22,15 @@ namespace {
 // The map of the first map attempt, analysed and checked.
 void PrepareMap(UniverseUnderConstruction& universe) {
   SetAllMapCandidates(universe);
-  CreateStarMap(universe, Settings, Options);
-  AnalyseMap(universe, Settings);
-  CheckMapCandidates(universe, Settings);
+  CreateStarMap(universe, gSettings, gRunOptions);
+  AnalyseMap(universe, gSettings);
+  CheckMapCandidates(universe, gSettings);
 }
 
 void GenerateWithChecks(UniverseUnderConstruction& universe) {
   InitPlanets();
-  GeneratePlanets(universe, Settings);
-  CheckPlanetCandidates(universe, Settings, CountHomeworldsNeeded(Settings));
+  GeneratePlanets(universe, gSettings);
+  CheckPlanetCandidates(universe, gSettings, CountHomeworldsNeeded(gSettings));
 }
 
 // Number of RandomBelow draws one generation makes: the generator is
@@ -53,7 +53,7 @@ int64_t CountGenerationDraws(UniverseUnderConstruction& universe) {
 
 void BM_PlanetGenerationWithChecks(benchmark::State& state) {
   BenchGame game;
-  UniverseUnderConstruction universe(Settings);
+  UniverseUnderConstruction universe(gSettings);
   PrepareMap(universe);
   const int64_t draws = CountGenerationDraws(universe);
   for (auto _ : state) {
@@ -67,12 +67,12 @@ BENCHMARK(BM_PlanetGenerationWithChecks)->Unit(benchmark::kMicrosecond);
 // The planet-level checks alone, on the universe of one generation.
 void BM_PlanetChecksOfOneGeneration(benchmark::State& state) {
   BenchGame game;
-  UniverseUnderConstruction universe(Settings);
+  UniverseUnderConstruction universe(gSettings);
   PrepareMap(universe);
   InitPlanets();
-  GeneratePlanets(universe, Settings);
-  const int32_t needed = CountHomeworldsNeeded(Settings);
-  for (auto _ : state) benchmark::DoNotOptimize(CheckPlanetCandidates(universe, Settings, needed));
+  GeneratePlanets(universe, gSettings);
+  const int32_t needed = CountHomeworldsNeeded(gSettings);
+  for (auto _ : state) benchmark::DoNotOptimize(CheckPlanetCandidates(universe, gSettings, needed));
 }
 BENCHMARK(BM_PlanetChecksOfOneGeneration)->Unit(benchmark::kMicrosecond);
 
@@ -80,7 +80,7 @@ void BM_RandomDrawsOfOneGeneration(benchmark::State& state) {
   int64_t draws;
   {
     BenchGame game;
-    UniverseUnderConstruction universe(Settings);
+    UniverseUnderConstruction universe(gSettings);
     PrepareMap(universe);
     draws = CountGenerationDraws(universe);
   }
@@ -99,7 +99,7 @@ BENCHMARK(BM_RandomDrawsOfOneGeneration)->Unit(benchmark::kMicrosecond);
 void BM_GenerationToDrawsRatio(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   BenchGame game;
-  UniverseUnderConstruction universe(Settings);
+  UniverseUnderConstruction universe(gSettings);
   PrepareMap(universe);
   const int64_t draws = CountGenerationDraws(universe);
   double generationSeconds = 0, drawSeconds = 0;
@@ -128,8 +128,8 @@ void BM_WholeConstruction(benchmark::State& state) {
   BenchGame game;
   ConstructionCounters counters;
   for (auto _ : state) {
-    UniverseUnderConstruction universe(Settings);
-    ConstructUniverse(universe, Settings, Options, {});
+    UniverseUnderConstruction universe(gSettings);
+    ConstructUniverse(universe, gSettings, gRunOptions, {});
     counters = universe.Counters;
   }
   state.counters["maps"] = static_cast<double>(counters.MapCreations);

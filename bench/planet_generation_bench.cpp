@@ -27,8 +27,8 @@ UniverseUnderConstruction& SetUpUniverse() {
   if (done) return universe;
   done = true;
   DataStoreInit();
-  Settings = GeneratorSettings{};
-  universe = UniverseUnderConstruction(Settings);
+  gSettings = GeneratorSettings{};
+  universe = UniverseUnderConstruction(gSettings);
   universe.Present.fill(true);
   universe.Present[0] = false;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
@@ -41,7 +41,7 @@ UniverseUnderConstruction& SetUpUniverse() {
 
 void GenerateOnce(UniverseUnderConstruction& universe) {
   InitPlanets();
-  GeneratePlanets(universe, Settings);
+  GeneratePlanets(universe, gSettings);
 }
 
 // The number of RandomBelow draws one generation makes: the generator's next

@@ -39,8 +39,8 @@ class TestModeGame {
 
  private:
   TestModeGame() : game_("testmode") {
-    UniverseUnderConstruction universe(Settings);
-    ConstructUniverse(universe, Settings, Options, {});  // writes xyplan.dat as `zenomap -s 42` does
+    UniverseUnderConstruction universe(gSettings);
+    ConstructUniverse(universe, gSettings, gRunOptions, {});  // writes xyplan.dat as `zenomap -s 42` does
   }
   BenchGame game_;
 };
@@ -57,11 +57,11 @@ RunOptions TestModeOptions(int32_t tests) {
 // tests.
 void RunTests(benchmark::State& state, const RunOptions& options, const std::string& directory) {
   TestModeGame::Get().Enter(options);
-  GameDirectory = directory;
-  UniverseUnderConstruction universe(Settings);
+  gGameDirectory = directory;
+  UniverseUnderConstruction universe(gSettings);
   int64_t tests = 0;
   for (auto _ : state) {
-    RunTestMode(universe, Settings, Options);
+    RunTestMode(universe, gSettings, gRunOptions);
     tests += options.TestCount;
   }
   state.counters["tests_per_second"] = benchmark::Counter(static_cast<double>(tests), benchmark::Counter::kIsRate);
@@ -97,15 +97,15 @@ BENCHMARK(BM_TestModeConstruction20)->Unit(benchmark::kMillisecond);
 // which the cost of a test is read.
 void BM_TestModePlanetGeneration(benchmark::State& state) {
   TestModeGame::Get().Enter(TestModeOptions(1));
-  UniverseUnderConstruction universe(Settings);
+  UniverseUnderConstruction universe(gSettings);
   SetAllMapCandidates(universe);
-  AnalyseMap(universe, Settings);
-  CheckMapCandidates(universe, Settings);
-  const int32_t needed = CountHomeworldsNeeded(Settings);
+  AnalyseMap(universe, gSettings);
+  CheckMapCandidates(universe, gSettings);
+  const int32_t needed = CountHomeworldsNeeded(gSettings);
   for (auto _ : state) {
     InitPlanets();
-    GeneratePlanets(universe, Settings);
-    benchmark::DoNotOptimize(CheckPlanetCandidates(universe, Settings, needed));
+    GeneratePlanets(universe, gSettings);
+    benchmark::DoNotOptimize(CheckPlanetCandidates(universe, gSettings, needed));
   }
 }
 BENCHMARK(BM_TestModePlanetGeneration)->Unit(benchmark::kMicrosecond);

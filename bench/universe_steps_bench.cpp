@@ -34,10 +34,10 @@ class StepGame {
   UniverseUnderConstruction& universe() { return universe_; }
 
  private:
-  StepGame() : game_("steps"), universe_(Settings) {
+  StepGame() : game_("steps"), universe_(gSettings) {
     SetAllMapCandidates(universe_);
-    CreateStarMap(universe_, Settings, Options);
-    AnalyseMap(universe_, Settings);
+    CreateStarMap(universe_, gSettings, gRunOptions);
+    AnalyseMap(universe_, gSettings);
   }
   BenchGame game_;
   UniverseUnderConstruction universe_;
@@ -45,10 +45,10 @@ class StepGame {
 
 // The steps of the map analysis after the load.
 void AnalyseLoadedMap(UniverseUnderConstruction& universe) {
-  MarkPresentPlanets(universe, Settings);
+  MarkPresentPlanets(universe, gSettings);
   FillDistanceTable(universe);
-  universe.Neighbours.Build(universe.Present, universe.Distances, SearchReachSquared(Settings), Settings);
-  CountNearFarPlanets(universe, Settings);
+  universe.Neighbours.Build(universe.Present, universe.Distances, SearchReachSquared(gSettings), gSettings);
+  CountNearFarPlanets(universe, gSettings);
 }
 
 void BM_StepRandomBelow(benchmark::State& state) {
@@ -64,7 +64,7 @@ void BM_StepBuildStarMap(benchmark::State& state) {
   WorkingMap map{};
   for (auto _ : state) {
     SeedRandom(42);
-    BuildStarMap(map, game.universe(), Settings, Options);
+    BuildStarMap(map, game.universe(), gSettings, gRunOptions);
     benchmark::DoNotOptimize(map.data());
   }
 }
@@ -90,11 +90,11 @@ void BM_StepHardHomeworldSearch(benchmark::State& state) {
   UniverseUnderConstruction& universe = game.universe();
   AnalyseLoadedMap(universe);
   SetAllMapCandidates(universe);
-  CheckMapCandidates(universe, Settings);
+  CheckMapCandidates(universe, gSettings);
   InitPlanets();
-  GeneratePlanets(universe, Settings);
-  CheckPlanetCandidates(universe, Settings, CountHomeworldsNeeded(Settings));
-  GeneratorSettings hard = Settings;
+  GeneratePlanets(universe, gSettings);
+  CheckPlanetCandidates(universe, gSettings, CountHomeworldsNeeded(gSettings));
+  GeneratorSettings hard = gSettings;
   hard.HomeworldsRadius = 550;
   for (auto _ : state) benchmark::DoNotOptimize(SearchHomeworlds(universe, hard));
 }

@@ -15,9 +15,9 @@
 
 namespace zenomap {
 
-std::string GameDirectory = ".";
-std::string RootDirectory = ".";
-std::string DataDirectory;
+std::string gGameDirectory = ".";
+std::string gRootDirectory = ".";
+std::string gDataDirectory;
 
 namespace {
 
@@ -117,9 +117,9 @@ Lookup SearchForReading(const char* name, int flags, ReadAttempt& attempt) {
   const bool inGame = (flags & (InGameDir | InGameThenRoot)) != 0;
   const bool inRoot = (flags & (InRootDir | InGameThenRoot)) != 0;
   Lookup found = Lookup::Absent;
-  if (inGame) found = TryDirectory(GameDirectory, name, attempt);
+  if (inGame) found = TryDirectory(gGameDirectory, name, attempt);
   if (found == Lookup::Absent && inRoot && !(inGame && IsAbsolute(name)))
-    found = TryDirectory(RootDirectory, name, attempt);
+    found = TryDirectory(gRootDirectory, name, attempt);
   return found;
 }
 
@@ -129,7 +129,7 @@ Lookup SearchForReading(const char* name, int flags, ReadAttempt& attempt) {
 }
 
 const std::string& WriteDirectory(int flags) {
-  return (flags & InGameDir) ? GameDirectory : RootDirectory;
+  return (flags & InGameDir) ? gGameDirectory : gRootDirectory;
 }
 
 void CheckWriteFlags(const char* name, int flags) {

@@ -10,11 +10,11 @@
 
 namespace zenomap {
 
-extern std::string GameDirectory;  // "." until the command line sets it
-extern std::string RootDirectory;  // "." until the command line sets it
+extern std::string gGameDirectory;  // "." until the command line sets it
+extern std::string gRootDirectory;  // "." until the command line sets it
 // The installed game data, where global data files are looked for last when
 // the command line names no root directory; empty when there is none.
-extern std::string DataDirectory;
+extern std::string gDataDirectory;
 
 enum OpenFlags : int {
   InGameDir = 1,

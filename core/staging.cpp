@@ -21,7 +21,7 @@ namespace {
 
 StagingState state;
 
-const char* ShownGameDirectory() { return GameDirectory.c_str(); }
+const char* ShownGameDirectory() { return gGameDirectory.c_str(); }
 
 int FindStaged(const char* name) {
   for (int i = 0; i < state.Count; ++i)
@@ -96,7 +96,7 @@ void ForgetStaging() {
 }  // namespace staging_detail
 
 void LockGameDirectory() {
-  const std::string directory = GameDirectory.empty() ? "." : GameDirectory;
+  const std::string directory = gGameDirectory.empty() ? "." : gGameDirectory;
   const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0)
     FatalError("unable to open the game directory '%s': %s", ShownGameDirectory(), std::strerror(errno));

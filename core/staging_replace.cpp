@@ -37,7 +37,7 @@ struct Replacement {
 constexpr int kOpenDirectory = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 std::string StagingPath(const std::string& name = "") {
-  std::string path = JoinPath(GameDirectory, kStagingDirectoryName);
+  std::string path = JoinPath(gGameDirectory, kStagingDirectoryName);
   return name.empty() ? path : path + "/" + name;
 }
 
@@ -213,7 +213,7 @@ void PutBackOrStop() {
 
 [[noreturn]] void StopReplacing(const char* what, const Replacement& replacement, int error) {
   PutBackOrStop();
-  FatalError("unable to %s '%s': %s", what, JoinPath(GameDirectory, replacement.FailedName.c_str()).c_str(),
+  FatalError("unable to %s '%s': %s", what, JoinPath(gGameDirectory, replacement.FailedName.c_str()).c_str(),
              std::strerror(error));
 }
 
@@ -259,7 +259,7 @@ void CommitStaging(const std::vector<std::string>& removable) {
   }
   if (const int error = SyncStagedFiles(replacement)) {
     DiscardStaging();
-    FatalError("Can't write file '%s': %s", JoinPath(GameDirectory, replacement.FailedName.c_str()).c_str(),
+    FatalError("Can't write file '%s': %s", JoinPath(gGameDirectory, replacement.FailedName.c_str()).c_str(),
                std::strerror(error));
   }
   if (const int error = KeepOldFiles(replacement)) StopReplacing("set aside the old", replacement, error);

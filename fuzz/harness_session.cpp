@@ -94,7 +94,7 @@ void WriteSplitInput(const char* first, const char* second, const uint8_t* data,
 HarnessOutcome RunHarness(const std::function<void()>& setUp, const std::function<void()>& reader) {
   const std::string& directory = HarnessDirectory();
   EmptyDirectory(directory);
-  GameDirectory = RootDirectory = directory;
+  gGameDirectory = gRootDirectory = directory;
   SetFatalStopsThrow(true);
   SetLogStream(nullptr);
   bool stopped = false;

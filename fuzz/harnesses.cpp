@@ -33,7 +33,7 @@ HarnessOutcome RunFileReader(const char* name, const uint8_t* data, std::size_t 
 }
 
 HarnessOutcome FuzzSettings(const uint8_t* data, std::size_t size) {
-  Options.SettingsFileName = "zenomap.src";
+  gRunOptions.SettingsFileName = "zenomap.src";
   ResetGeneratorSettings();
   return RunFileReader("zenomap.src", data, size, [] {
     ReadGeneratorSettings();

@@ -18,11 +18,11 @@ namespace {
 // where the files the game and root directories lack were read from.
 void NoteDataDirectory() {
   static std::string noted;
-  if (noted == DataDirectory) return;
-  noted = DataDirectory;
+  if (noted == gDataDirectory) return;
+  noted = gDataDirectory;
   PrintInfo("Data files missing from the game and root directories are read from the installed data "
             "directory '%s'",
-            DataDirectory.c_str());
+            gDataDirectory.c_str());
 }
 
 }  // namespace
@@ -31,17 +31,17 @@ FILE* OpenGlobalFile(const char* name, std::string& path) {
   // Two searches instead of one InGameThenRoot search, so that the message of
   // a short file can name the directory the file came from.
   if (FILE* stream = OpenForRead(name, InGameDir | Optional)) {
-    path = JoinPath(GameDirectory, name);
+    path = JoinPath(gGameDirectory, name);
     return stream;
   }
   if (FILE* stream = OpenForRead(name, InRootDir | Optional)) {
-    path = JoinPath(RootDirectory, name);
+    path = JoinPath(gRootDirectory, name);
     return stream;
   }
-  if (DataDirectory.empty()) return nullptr;
-  FILE* stream = OpenInDirectory(DataDirectory, name);
+  if (gDataDirectory.empty()) return nullptr;
+  FILE* stream = OpenInDirectory(gDataDirectory, name);
   if (stream != nullptr) {
-    path = JoinPath(DataDirectory, name);
+    path = JoinPath(gDataDirectory, name);
     NoteDataDirectory();
   }
   return stream;
@@ -70,14 +70,14 @@ void ReportIfMissing(const char* name) {
   std::string path;
   FileHandle stream(OpenGlobalFile(name, path));
   if (stream) return;
-  if (DataDirectory.empty())
+  if (gDataDirectory.empty())
     PrintError("%s is in neither the game directory '%s' nor the root directory '%s'", name,
-               GameDirectory.c_str(), RootDirectory.c_str());
+               gGameDirectory.c_str(), gRootDirectory.c_str());
   else
     PrintError("%s is in none of the game directory '%s', the root directory '%s' and the installed data "
                "directory '%s'; name the directory that holds it as RootDirectory: zenomap [options] "
                "GameDirectory RootDirectory",
-               name, GameDirectory.c_str(), RootDirectory.c_str(), DataDirectory.c_str());
+               name, gGameDirectory.c_str(), gRootDirectory.c_str(), gDataDirectory.c_str());
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ bool WriteTrueHull() {
     if (ok) ok = std::fwrite(block, 1, kTrueHullRowBytes, stream.get()) == kTrueHullRowBytes;
   }
   ok = CloseWrittenFile(stream) && ok;
-  if (!ok) PrintError("Can't write file '%s'", JoinPath(RootDirectory, kTrueHullFile).c_str());
+  if (!ok) PrintError("Can't write file '%s'", JoinPath(gRootDirectory, kTrueHullFile).c_str());
   return ok;
 }
 

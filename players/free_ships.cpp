@@ -272,7 +272,7 @@ void CreateRaceShips(const UniverseUnderConstruction& universe, const PlayerPlan
 
 }  // namespace
 
-int32_t FreeShipIdLimit() { return std::min<int32_t>(ShipLimit, GetHostConfig().NumShips); }
+int32_t FreeShipIdLimit() { return std::min<int32_t>(gShipLimit, GetHostConfig().NumShips); }
 
 void CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
                      const GeneratorSettings& settings) {

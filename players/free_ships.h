@@ -12,7 +12,7 @@
 namespace zenomap {
 
 // Free ship ids are drawn from 1..FreeShipIdLimit(): the smaller of
-// ShipLimit and the host's NumShips, so that every id holds a placeholder.
+// gShipLimit and the host's NumShips, so that every id holds a placeholder.
 int32_t FreeShipIdLimit();
 
 // REQUIRES: an empty ship table, the component tables loaded, the

@@ -90,13 +90,13 @@ void FillBlock(Generator& g) {
 
 namespace ranmar_detail {
 
-ValuesAhead ahead = {generator.values.data() + kBlock, generator.values.data() + kBlock};
+ValuesAhead gAhead = {generator.values.data() + kBlock, generator.values.data() + kBlock};
 
 void FillValuesAhead() {
   // Before a table is filled every value is 0, as the published generator
   // gives with its zero state.
   if (generator.filled) FillBlock(generator);
-  ahead = {generator.values.data(), generator.values.data() + kBlock};
+  gAhead = {generator.values.data(), generator.values.data() + kBlock};
 }
 
 }  // namespace ranmar_detail
@@ -116,7 +116,7 @@ int RMARIN(int32_t ij, int32_t kl) {
   generator.c = kC;
   generator.filled = true;
   const int32_t* end = generator.values.data() + kBlock;
-  ranmar_detail::ahead = {end, end};
+  ranmar_detail::gAhead = {end, end};
   return 0;
 }
 

@@ -39,14 +39,14 @@ struct ValuesAhead {
   const int32_t* next;
   const int32_t* end;
 };
-extern ValuesAhead ahead;
+extern ValuesAhead gAhead;
 
 // Works out the next block of values and points ahead at it.
 void FillValuesAhead();
 
 inline int32_t NextValue() {
-  if (ahead.next == ahead.end) FillValuesAhead();
-  return *ahead.next++;
+  if (gAhead.next == gAhead.end) FillValuesAhead();
+  return *gAhead.next++;
 }
 
 }  // namespace ranmar_detail

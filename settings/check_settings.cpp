@@ -13,20 +13,20 @@ namespace {
 constexpr int32_t kDefaultFreeShipHull = 17;
 
 void CheckMaskWithChecksums() {
-  if (Options.MaskRequested && Settings.CreateMap && Options.ChecksumFixEnabled && Options.MapEnabled) {
+  if (gRunOptions.MaskRequested && gSettings.CreateMap && gRunOptions.ChecksumFixEnabled && gRunOptions.MapEnabled) {
     PrintWarning("Using map mask file and fixing map checksums is not recomended.");
     PrintWarning("Consider invoking ZENOMAP with -u option.");
   }
 }
 
 void CheckProvidedHomeworlds() {
-  if (!Settings.ProvideHomeworlds) return;
-  if (Settings.CreateMap && Options.MapEnabled) {
+  if (!gSettings.ProvideHomeworlds) return;
+  if (gSettings.CreateMap && gRunOptions.MapEnabled) {
     PrintWarning("Setting ProvideHomewords=Yes and CreateMap=Yes is not recomended.");
     PrintWarning("Consider changing one of these options to No.");
   }
   for (int p = 1; p <= kPlayerCount; ++p) {
-    if (Settings.RaceIsPlaying[p] && Settings.OwnedPlanets[p] == 0) {
+    if (gSettings.RaceIsPlaying[p] && gSettings.OwnedPlanets[p] == 0) {
       PrintWarning("Setting ProvideHomewords=Yes and OwnedPlanets=0 is not recomended.");
       PrintWarning("Consider changing one of these options.");
       return;
@@ -36,20 +36,20 @@ void CheckProvidedHomeworlds() {
 
 void CheckBasesPerPlayer() {
   for (int p = 1; p <= kPlayerCount; ++p) {
-    if (!Settings.RaceIsPlaying[p] || Settings.OwnedBases[p] <= Settings.OwnedPlanets[p]) continue;
-    Settings.OwnedBases[p] = Settings.OwnedPlanets[p];
+    if (!gSettings.RaceIsPlaying[p] || gSettings.OwnedBases[p] <= gSettings.OwnedPlanets[p]) continue;
+    gSettings.OwnedBases[p] = gSettings.OwnedPlanets[p];
     PrintWarning("Number of OwnedBases cannot be bigger than number of OwnedPlanets.");
     PrintWarning("Number of OwnedBases adjusted for race : %d", p);
   }
 }
 
 void CheckFreeShipHulls() {
-  if (!Settings.FreeShips || !Settings.FreeShipsAllTheSame || Settings.FreeShipsHullCount != 0) return;
+  if (!gSettings.FreeShips || !gSettings.FreeShipsAllTheSame || gSettings.FreeShipsHullCount != 0) return;
   PrintWarning("FreeShipsAllTheSame=Yes but no hulls in FreeShipsHull defined.");
   PrintWarning("Putting default to FreeShipsHull (Hull Id =17 - large freighter).");
-  Settings.FreeShipsHull.fill(0);
-  Settings.FreeShipsHull[0] = kDefaultFreeShipHull;
-  Settings.FreeShipsHullCount = 1;
+  gSettings.FreeShipsHull.fill(0);
+  gSettings.FreeShipsHull[0] = kDefaultFreeShipHull;
+  gSettings.FreeShipsHullCount = 1;
 }
 
 void CheckRaceShipReferences() {
@@ -77,8 +77,8 @@ void CheckSettings() {
   CheckFreeShipHulls();
   CheckRaceShipReferences();
   CheckSharedOptions();
-  RequireRoomInside("WraparoundRectangle", Settings.WraparoundRectangle);
-  if (Settings.CreateIonStorms) RequireRoomInside("IonStormsCenterRange", Settings.IonStormsCenterRange);
+  RequireRoomInside("WraparoundRectangle", gSettings.WraparoundRectangle);
+  if (gSettings.CreateIonStorms) RequireRoomInside("IonStormsCenterRange", gSettings.IonStormsCenterRange);
 }
 
 }  // namespace zenomap

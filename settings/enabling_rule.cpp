@@ -17,7 +17,7 @@ namespace {
 bool IsEnabled(const GeneratorKey& key) {
   const SettingsField* field = FindSettingsField(key.enabler);
   ZM_ASSERT(field != nullptr);
-  return Settings.*std::get<bool GeneratorSettings::*>(*field) == key.enablerOn;
+  return gSettings.*std::get<bool GeneratorSettings::*>(*field) == key.enablerOn;
 }
 
 void Require(GeneratorKey& key) {

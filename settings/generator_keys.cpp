@@ -55,14 +55,14 @@ constexpr bool RowsAreConsistent() {
 }
 static_assert(RowsAreConsistent(), "two keys differ only in letter case, or an enabling key is no yes/no key");
 
-std::array<GeneratorKey, kGeneratorKeyCount> KeyTable = kStartTable;
+std::array<GeneratorKey, kGeneratorKeyCount> keyTable = kStartTable;
 
 }  // namespace
 
-GeneratorKey* GetGeneratorKeyTable() { return KeyTable.data(); }
+GeneratorKey* GetGeneratorKeyTable() { return keyTable.data(); }
 
 GeneratorKey* FindGeneratorKey(const char* name) {
-  for (GeneratorKey& key : KeyTable) {
+  for (GeneratorKey& key : keyTable) {
     if (strcasecmp(key.name, name) == 0) return &key;
   }
   return nullptr;
@@ -74,6 +74,6 @@ void MarkGeneratorKeyRead(const char* name) {
   key->state = KeyRead;
 }
 
-void ResetGeneratorKeyStates() { KeyTable = kStartTable; }
+void ResetGeneratorKeyStates() { keyTable = kStartTable; }
 
 }  // namespace zenomap

@@ -20,10 +20,10 @@ namespace zenomap {
 
 namespace {
 
-unsigned ReportedLines = 0;  // reports of the current read
+unsigned reportedLines = 0;  // reports of the current read
 
 void ReportSettingsLine(const char* format, const char* fileName, unsigned lineNumber) {
-  ++ReportedLines;
+  ++reportedLines;
   // format is one of the section reader's own fixed texts.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -42,7 +42,7 @@ int AssignTableKey(const char* key, const char* value) {
     PrintError("%s", refusal);
     return 0;
   }
-  StoreKeyValue(Settings, row->name, parsed);
+  StoreKeyValue(gSettings, row->name, parsed);
   row->state = KeyRead;
   ApplySwitchAssignment(row->name);
   return 1;
@@ -60,19 +60,19 @@ int SettingsAssignment(const char* key, const char* value) {
 }
 
 void ReadGeneratorSettings() {
-  const char* fileName = Options.SettingsFileName.c_str();
+  const char* fileName = gRunOptions.SettingsFileName.c_str();
   FileHandle stream(OpenForRead(fileName, InGameDir | TextMode));
   ReadGeneratorSettingsFrom(stream.get(), fileName);
 }
 
 void ReadGeneratorSettingsFrom(FILE* stream, const char* fileName) {
-  ReportedLines = 0;
+  reportedLines = 0;
   const AssignmentHandler handler = [](const char* key, const char* value, const char*) {
     return key == nullptr ? 0 : SettingsAssignment(key, value);
   };
   const int complete = ReadSectionFile(stream, fileName, "ZENOMAP", false, handler, ReportSettingsLine, true);
   if (complete == 0) PrintError("%s: %s", fileName, std::strerror(errno));
-  if (complete == 0 || ReportedLines > 0) FatalError("Config file cannot be processed.");
+  if (complete == 0 || reportedLines > 0) FatalError("Config file cannot be processed.");
   ApplyUnreadSwitches();
   ReportKeysNotRead();
 }
@@ -91,7 +91,7 @@ void ReportKeysNotRead() {
 }
 
 void ResetGeneratorSettings() {
-  Settings = GeneratorSettings{};
+  gSettings = GeneratorSettings{};
   ResetGeneratorKeyStates();
   ResetTemplateTables();
   ClearHostSharedOptions();

@@ -12,7 +12,7 @@ namespace zenomap {
 // replaces the earlier value.
 int SettingsAssignment(const char* key, const char* value);
 
-// Reads Options.SettingsFileName from the game directory (a missing file
+// Reads gRunOptions.SettingsFileName from the game directory (a missing file
 // stops the run in OpenForRead), applies the enabling rule and prints the
 // report of keys not read. Every reported line of the section (a refused
 // assignment, a line without "=", without value or without name) and a

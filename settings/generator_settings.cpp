@@ -4,7 +4,7 @@
 
 namespace zenomap {
 
-GeneratorSettings Settings;
+GeneratorSettings gSettings;
 
 const std::string& GetPlayerPassword(const GeneratorSettings& settings, int player) {
   const std::array<const std::string*, kPlayerCount + 1> passwords = {

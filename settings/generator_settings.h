@@ -117,7 +117,7 @@ struct GeneratorSettings {
 };
 
 // The one instance of the run. Its start values are the defaults above.
-extern GeneratorSettings Settings;
+extern GeneratorSettings gSettings;
 
 // Returns the text of Password1..Password11 for player 1..11.
 // REQUIRES: player in 1..11 (else AssertionFailed).

@@ -91,7 +91,7 @@ bool MatchesKeyword(std::string_view word, const char* keyword) {
 
 }  // namespace
 
-const std::array<HostOption, kHostOptionCount> HostOptionTable = kTable;
+const std::array<HostOption, kHostOptionCount> kHostOptionTable = kTable;
 
 const char* HostOptionTypeName(HostOptionType type) {
   switch (type) {

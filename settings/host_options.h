@@ -31,7 +31,7 @@ constexpr int kHostOptionCount = 0
 #include "gamedata/host_option_list.h"
 #undef ZM_HOST_OPTION
     ;
-extern const std::array<HostOption, kHostOptionCount> HostOptionTable;
+extern const std::array<HostOption, kHostOptionCount> kHostOptionTable;
 
 // Bytes of one element of an option of this type in HostConfig.
 constexpr std::size_t HostElementSize(HostOptionType type) {

@@ -2,6 +2,6 @@
 
 namespace zenomap {
 
-RunOptions Options;
+RunOptions gRunOptions;
 
 }  // namespace zenomap

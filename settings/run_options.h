@@ -38,6 +38,6 @@ struct RunOptions {
   bool QuietProgress = false;         // -p
 };
 
-extern RunOptions Options;
+extern RunOptions gRunOptions;
 
 }  // namespace zenomap

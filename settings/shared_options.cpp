@@ -68,12 +68,12 @@ void NoteHostSharedOptions() {
 void ClearHostSharedOptions() { setByHost.fill(false); }
 
 void CheckSharedOptions() {
-  const char* settingsFile = Options.SettingsFileName.c_str();
+  const char* settingsFile = gRunOptions.SettingsFileName.c_str();
   for (std::size_t k = 0; k < kSharedCount; ++k) {
     if (!setByHost[k]) continue;
     const SharedOption& option = kSharedOptions[k];
     const std::string host = option.HostValue(GetHostConfig());
-    const std::string generator = option.GeneratorValue(Settings);
+    const std::string generator = option.GeneratorValue(gSettings);
     if (host == generator) continue;
     PrintWarning("%s is %s in %s but %s in zconfig.src; the universe is built with %s.", option.Name,
                  generator.c_str(), settingsFile, host.c_str(), generator.c_str());

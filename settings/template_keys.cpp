@@ -165,7 +165,7 @@ TemplateKeyResult AssignHomePlanetTemplate(int n, const char* value) {
   if (values.size() != static_cast<std::size_t>(HomePlanetColumnCount)) return Refuse(kIllegalIntegerMessage);
   if (!AllWithin(values, 0, 32767) || values[HomeColonistTax] > kMaxTaxRate) return Refuse(kOutOfRangeMessage);
   for (std::size_t i = 0; i < values.size(); ++i) HomePlanetTemplates[n][i] = static_cast<int32_t>(values[i]);
-  HomePlanetDefined[n] = true;
+  gHomePlanetDefined[n] = true;
   return TemplateAccepted;
 }
 

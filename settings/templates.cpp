@@ -12,19 +12,19 @@ std::array<PlanetTemplate, kMaxPlanetTemplates + 1> PlanetTemplates = [] {
   return empty;
 }();
 std::array<HomePlanetTemplate, kMaxPlanetTemplates + 1> HomePlanetTemplates{};
-std::array<bool, kMaxPlanetTemplates + 1> HomePlanetDefined{};
+std::array<bool, kMaxPlanetTemplates + 1> gHomePlanetDefined{};
 
 void ResetTemplateTables() {
   ShipTemplates.fill(ShipTemplate{});
   RaceShips.clear();
   PlanetTemplates.fill(kPlanetTemplateNotGiven);
   HomePlanetTemplates.fill(HomePlanetTemplate{});
-  HomePlanetDefined.fill(false);
+  gHomePlanetDefined.fill(false);
 }
 
 void FillDefaultHomePlanets() {
   for (int k = 1; k <= kMaxPlanetTemplates; ++k) {
-    if (!HomePlanetDefined[k]) HomePlanetTemplates[k] = Settings.DefaultHomePlanet;
+    if (!gHomePlanetDefined[k]) HomePlanetTemplates[k] = gSettings.DefaultHomePlanet;
   }
 }
 

@@ -76,7 +76,7 @@ extern std::array<ShipTemplate, kMaxShipTemplates + 1> ShipTemplates;  // [1..99
 extern std::vector<RaceShip> RaceShips;  // file order, at most kMaxRaceShips
 extern std::array<PlanetTemplate, kMaxPlanetTemplates + 1> PlanetTemplates;  // [1..99]
 extern std::array<HomePlanetTemplate, kMaxPlanetTemplates + 1> HomePlanetTemplates;  // [1..99]
-extern std::array<bool, kMaxPlanetTemplates + 1> HomePlanetDefined;  // [1..99]
+extern std::array<bool, kMaxPlanetTemplates + 1> gHomePlanetDefined;  // [1..99]
 
 // Empties all template tables: no ship template defined (values -1), no
 // race ships, planet templates -2, home planet templates 0 and not defined.

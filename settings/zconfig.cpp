@@ -20,7 +20,7 @@
 
 namespace zenomap {
 
-int32_t ShipLimit = kMinShipRecords;
+int32_t gShipLimit = kMinShipRecords;
 
 namespace {
 
@@ -68,14 +68,14 @@ int32_t ToNumber(uint32_t value) { return static_cast<uint16_t>(value); }
 // without the generator's own range checks; zenomap.src may still change them.
 void CopySharedOptions() {
   const HostConfig& host = GetHostConfig();
-  for (int p = 1; p <= kPlayerCount; ++p) Settings.PlayerRace[p] = ToNumber(host.PlayerRace[p - 1]);
-  Settings.MapTruehullByPlayerRace = ToSwitch(host.MapTruehullByPlayerRace);
-  Settings.AllowWraparoundMap = ToSwitch(host.AllowWraparoundMap);
-  for (int i = 0; i < 4; ++i) Settings.WraparoundRectangle[i] = ToNumber(host.WraparoundRectangle[i]);
-  Settings.CrystalsPreferDeserts = ToSwitch(host.CrystalsPreferDeserts);
-  Settings.CrystalSinTempBehavior = ToSwitch(host.CrystalSinTempBehavior);
-  Settings.ClimateLimitsPopulation = ToSwitch(host.ClimateLimitsPopulation);
-  Settings.MaxColTempSlope = ToNumber(host.MaxColTempSlope);
+  for (int p = 1; p <= kPlayerCount; ++p) gSettings.PlayerRace[p] = ToNumber(host.PlayerRace[p - 1]);
+  gSettings.MapTruehullByPlayerRace = ToSwitch(host.MapTruehullByPlayerRace);
+  gSettings.AllowWraparoundMap = ToSwitch(host.AllowWraparoundMap);
+  for (int i = 0; i < 4; ++i) gSettings.WraparoundRectangle[i] = ToNumber(host.WraparoundRectangle[i]);
+  gSettings.CrystalsPreferDeserts = ToSwitch(host.CrystalsPreferDeserts);
+  gSettings.CrystalSinTempBehavior = ToSwitch(host.CrystalSinTempBehavior);
+  gSettings.ClimateLimitsPopulation = ToSwitch(host.ClimateLimitsPopulation);
+  gSettings.MaxColTempSlope = ToNumber(host.MaxColTempSlope);
   for (const char* key : {"PlayerRace", "MapTruehullByPlayerRace", "AllowWraparoundMap", "WraparoundRectangle",
                           "CrystalsPreferDeserts", "CrystalSinTempBehavior", "ClimateLimitsPopulation",
                           "MaxColTempSlope"}) {
@@ -98,7 +98,7 @@ void ReadHostConfig() {
   CheckWrapRectangle();
   LoadWrapGeometry();
   PrintInfo("Reading file : %s, section : %%ZCONFIG", kConfigFile);
-  ShipLimit = Options.Zorax4 ? GetHostConfig().NumShips : kMinShipRecords;
+  gShipLimit = gRunOptions.Zorax4 ? GetHostConfig().NumShips : kMinShipRecords;
   CopySharedOptions();
 }
 

@@ -11,7 +11,7 @@ namespace zenomap {
 
 // The ship count word at the head of ship.hst: 500, or the host's NumShips
 // once zconfig.src was read for a ZORAX4 universe.
-extern int32_t ShipLimit;
+extern int32_t gShipLimit;
 
 // Clears all assigned flags, gives every option its default in table order
 // and recomputes the data store's wrap-around geometry.
@@ -40,7 +40,7 @@ bool IsHostOptionAssigned(int option);
 void ClearHostOptionsAssigned();
 
 // Reads zconfig.src (then the %zorax section of shiplist.txt) from the game
-// directory if zconfig.src is there, completes the defaults, sets ShipLimit
+// directory if zconfig.src is there, completes the defaults, sets gShipLimit
 // and copies the shared options into the generator settings. Without
 // zconfig.src nothing changes. With AllowWraparoundMap on, a
 // WraparoundRectangle without width or height stops the run.

@@ -190,7 +190,7 @@ int FindReferencedOption(const HostOption& option, std::string_view text) {
 bool ParseReference(const HostOption& option, std::string_view text, bool defaultsPass) {
   int sourceIndex = FindReferencedOption(option, text);
   if (sourceIndex < 0) return false;
-  const HostOption& source = HostOptionTable[sourceIndex];
+  const HostOption& source = kHostOptionTable[sourceIndex];
   if (source.Type != option.Type || source.Count < option.Count || source.Min < option.Min ||
       source.Max > option.Max) {
     return ReportIncompatible(option, source);
@@ -213,7 +213,7 @@ bool ParseReference(const HostOption& option, std::string_view text, bool defaul
 
 bool ParseOptionValue(int index, const char* text, bool defaultsPass) {
   ZM_ASSERT(index >= 0 && index < kHostOptionCount && text != nullptr);
-  const HostOption& option = HostOptionTable[index];
+  const HostOption& option = kHostOptionTable[index];
   std::string_view value(text);
   while (!value.empty() && IsLeadingBlank(value.front())) value.remove_prefix(1);
   if (!value.empty() && value.front() == '$') return ParseReference(option, value, defaultsPass);
@@ -228,7 +228,7 @@ void SetOptionDefault(int index) {
   ZM_ASSERT(index >= 0 && index < kHostOptionCount);
   ZM_ASSERT(!defaulting[index]);
   defaulting[index] = true;
-  bool parsed = ParseOptionValue(index, HostOptionTable[index].Default, true);
+  bool parsed = ParseOptionValue(index, kHostOptionTable[index].Default, true);
   defaulting[index] = false;
   ZM_ASSERT(parsed);
   assigned[index] = true;

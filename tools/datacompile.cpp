@@ -101,8 +101,8 @@ bool CompileGameData(const std::string& sourceDir, const std::string& outputDir)
     return false;
   }
   if (!PrepareDirectory(outputDir)) return false;
-  GameDirectory = outputDir;
-  RootDirectory = outputDir;
+  gGameDirectory = outputDir;
+  gRootDirectory = outputDir;
   for (std::size_t f = 0; f < files.size(); ++f) {
     StoreRecords(files[f], parsed[f]);
     if (!files[f].Write()) return false;
@@ -112,8 +112,8 @@ bool CompileGameData(const std::string& sourceDir, const std::string& outputDir)
 
 bool DecompileGameData(const std::string& dataDir, const std::string& outputDir) {
   if (!PrepareDirectory(outputDir)) return false;
-  GameDirectory = dataDir;
-  RootDirectory = dataDir;
+  gGameDirectory = dataDir;
+  gRootDirectory = dataDir;
   for (const DataFile& file : GameDataFiles()) {
     if (!file.Read()) {
       PrintError("cannot read '%s' in '%s'", file.Binary, dataDir.c_str());

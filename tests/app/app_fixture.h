@@ -17,17 +17,17 @@ namespace zenomap {
 class AppTest : public testing::Test {
  protected:
   void SetUp() override {
-    Options = RunOptions{};
-    GameDirectory = ".";
-    RootDirectory = ".";
+    gRunOptions = RunOptions{};
+    gGameDirectory = ".";
+    gRootDirectory = ".";
     unsetenv("ZORAX_VERSION");
     SetFatalStopsThrow(true);
   }
   void TearDown() override {
     SetFatalStopsThrow(false);
-    Options = RunOptions{};
-    GameDirectory = ".";
-    RootDirectory = ".";
+    gRunOptions = RunOptions{};
+    gGameDirectory = ".";
+    gRootDirectory = ".";
     unsetenv("ZORAX_VERSION");
   }
 

@@ -17,14 +17,14 @@ TEST_F(CommandLineTest, DefaultsWithoutArguments) {
   Arguments arguments({});
   EXPECT_EQ(Capture([&] { ParseCommandLine(arguments.argc(), arguments.argv()); }), "");
   EXPECT_EQ(status, -1);
-  EXPECT_EQ(Options.SettingsFileName, "zenomap.src");
-  EXPECT_TRUE(Options.LogEnabled);
-  EXPECT_TRUE(Options.Zorax4);
-  EXPECT_EQ(Options.TestCount, 50);
-  EXPECT_EQ(Options.TestSummarySize, 20);
-  EXPECT_FALSE(Options.SeedGiven);
-  EXPECT_EQ(GameDirectory, ".");
-  EXPECT_EQ(RootDirectory, ".");
+  EXPECT_EQ(gRunOptions.SettingsFileName, "zenomap.src");
+  EXPECT_TRUE(gRunOptions.LogEnabled);
+  EXPECT_TRUE(gRunOptions.Zorax4);
+  EXPECT_EQ(gRunOptions.TestCount, 50);
+  EXPECT_EQ(gRunOptions.TestSummarySize, 20);
+  EXPECT_FALSE(gRunOptions.SeedGiven);
+  EXPECT_EQ(gGameDirectory, ".");
+  EXPECT_EQ(gRootDirectory, ".");
 }
 
 TEST_F(CommandLineTest, EachSwitchSetsItsField) {
@@ -44,27 +44,27 @@ TEST_F(CommandLineTest, EachSwitchSetsItsField) {
       {"-3", &RunOptions::Zorax4, false},
   };
   for (const SwitchCase& c : cases) {
-    Options = RunOptions{};
+    gRunOptions = RunOptions{};
     Arguments arguments({c.option});
     ParseCommandLine(arguments.argc(), arguments.argv());
-    EXPECT_EQ(Options.*c.field, c.value) << c.option;
+    EXPECT_EQ(gRunOptions.*c.field, c.value) << c.option;
     // Nothing else changed.
     RunOptions expected;
     expected.*c.field = c.value;
-    EXPECT_EQ(Options.LogEnabled, expected.LogEnabled) << c.option;
-    EXPECT_EQ(Options.TestMode, expected.TestMode) << c.option;
-    EXPECT_EQ(Options.MessagesEnabled, expected.MessagesEnabled) << c.option;
+    EXPECT_EQ(gRunOptions.LogEnabled, expected.LogEnabled) << c.option;
+    EXPECT_EQ(gRunOptions.TestMode, expected.TestMode) << c.option;
+    EXPECT_EQ(gRunOptions.MessagesEnabled, expected.MessagesEnabled) << c.option;
   }
 }
 
 TEST_F(CommandLineTest, ClusterAndDirectories) {
   Arguments arguments({"-lrw", "games/g1", "/opt/game"});
   ParseCommandLine(arguments.argc(), arguments.argv());
-  EXPECT_FALSE(Options.LogEnabled);
-  EXPECT_FALSE(Options.RunTimeShown);
-  EXPECT_FALSE(Options.WormholesEnabled);
-  EXPECT_EQ(GameDirectory, "games/g1");
-  EXPECT_EQ(RootDirectory, "/opt/game");
+  EXPECT_FALSE(gRunOptions.LogEnabled);
+  EXPECT_FALSE(gRunOptions.RunTimeShown);
+  EXPECT_FALSE(gRunOptions.WormholesEnabled);
+  EXPECT_EQ(gGameDirectory, "games/g1");
+  EXPECT_EQ(gRootDirectory, "/opt/game");
 }
 
 TEST_F(CommandLineTest, ZoraxThreeSetsTheEnvironmentAtOnce) {
@@ -79,21 +79,21 @@ TEST_F(CommandLineTest, NamesAreCutTo199Characters) {
   const std::string longName(250, 'n');
   Arguments arguments({"-f", longName, "-k" + longName});
   ParseCommandLine(arguments.argc(), arguments.argv());
-  EXPECT_EQ(Options.SettingsFileName, std::string(199, 'n'));
-  EXPECT_EQ(Options.MaskFileName, std::string(199, 'n'));
-  EXPECT_TRUE(Options.MaskRequested);
+  EXPECT_EQ(gRunOptions.SettingsFileName, std::string(199, 'n'));
+  EXPECT_EQ(gRunOptions.MaskFileName, std::string(199, 'n'));
+  EXPECT_TRUE(gRunOptions.MaskRequested);
 }
 
 TEST_F(CommandLineTest, NumberOptionsFillTheirFields) {
   Arguments arguments({"-s", "42", "-x7", "-y", "-3abc", "-o", "12", "-o13"});
   ParseCommandLine(arguments.argc(), arguments.argv());
-  EXPECT_TRUE(Options.SeedGiven);
-  EXPECT_EQ(Options.Seed, 42);
-  EXPECT_EQ(Options.TestSummarySize, 7);
-  EXPECT_EQ(Options.TestCount, -3);
-  EXPECT_EQ(Options.TestHomeworldCount, 2);
-  EXPECT_EQ(Options.TestHomeworlds[0], 12);
-  EXPECT_EQ(Options.TestHomeworlds[1], 13);
+  EXPECT_TRUE(gRunOptions.SeedGiven);
+  EXPECT_EQ(gRunOptions.Seed, 42);
+  EXPECT_EQ(gRunOptions.TestSummarySize, 7);
+  EXPECT_EQ(gRunOptions.TestCount, -3);
+  EXPECT_EQ(gRunOptions.TestHomeworldCount, 2);
+  EXPECT_EQ(gRunOptions.TestHomeworlds[0], 12);
+  EXPECT_EQ(gRunOptions.TestHomeworlds[1], 13);
 }
 
 // A number parameter is read from its first 99 characters: what stands
@@ -111,7 +111,7 @@ TEST_F(CommandLineTest, NumberParametersAreReadFromTheirFirst99Characters) {
   for (const CutCase& c : cases) {
     Arguments arguments({"-s", c.parameter});
     ParseCommandLine(arguments.argc(), arguments.argv());
-    EXPECT_EQ(Options.Seed, c.seed) << c.parameter;
+    EXPECT_EQ(gRunOptions.Seed, c.seed) << c.parameter;
   }
 }
 
@@ -142,10 +142,10 @@ TEST_F(CommandLineTest, TenTestHomeworldsAtMost) {
   for (int i = 1; i <= 10; ++i) list.push_back("-o" + std::to_string(i));
   Arguments ten(list);
   EXPECT_EQ(Capture([&] { ParseCommandLine(ten.argc(), ten.argv()); }), "");
-  EXPECT_EQ(Options.TestHomeworldCount, 10);
-  EXPECT_EQ(Options.TestHomeworlds[9], 10);
+  EXPECT_EQ(gRunOptions.TestHomeworldCount, 10);
+  EXPECT_EQ(gRunOptions.TestHomeworlds[9], 10);
 
-  Options = RunOptions{};
+  gRunOptions = RunOptions{};
   list.push_back("-o11");
   Arguments eleven(list);
   EXPECT_EQ(Capture([&] { ParseCommandLine(eleven.argc(), eleven.argv()); }),

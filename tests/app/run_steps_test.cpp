@@ -19,8 +19,8 @@ namespace {
 using RunStepsTest = AppTest;
 
 TEST_F(RunStepsTest, GivenSeedIsPrintedAndUsed) {
-  Options.SeedGiven = true;
-  Options.Seed = 42;
+  gRunOptions.SeedGiven = true;
+  gRunOptions.Seed = 42;
   EXPECT_EQ(Capture([] { SeedGenerator(); }), "Random seed is 42\n");
   EXPECT_EQ(status, -1);
   std::vector<int32_t> drawn;
@@ -31,8 +31,8 @@ TEST_F(RunStepsTest, GivenSeedIsPrintedAndUsed) {
 
 TEST_F(RunStepsTest, SeedOutOfRangeStopsTheRun) {
   for (int32_t seed : {-1, kMaxSeed + 1, INT32_MIN}) {
-    Options.SeedGiven = true;
-    Options.Seed = seed;
+    gRunOptions.SeedGiven = true;
+    gRunOptions.Seed = seed;
     EXPECT_EQ(Capture([] { SeedGenerator(); }),
               "RMARIN: The first random number seed must have a value between 0 and 31328\n"
               "        The second random number seed must have a value between 0 and 30081\n"
@@ -64,7 +64,7 @@ TEST_F(RunStepsTest, HostGenerationSetsTheEnvironmentForZorax4Only) {
       {false, nullptr, "Create universe for ZORAX3 game...\n", nullptr},
   };
   for (const GenerationCase& c : cases) {
-    Options.Zorax4 = c.zorax4;
+    gRunOptions.Zorax4 = c.zorax4;
     if (c.before) setenv("ZORAX_VERSION", c.before, 1);
     else unsetenv("ZORAX_VERSION");
     EXPECT_EQ(Capture([] { SelectHostGeneration(); }), c.line);
@@ -82,13 +82,13 @@ TEST_F(RunStepsTest, NextTurnMarkerIsAnEmptyFile) {
   TempDirectory scratch;
   ASSERT_TRUE(scratch.Made());
   const std::filesystem::path directory = scratch.path();
-  GameDirectory = scratch.string();
+  gGameDirectory = scratch.string();
   EXPECT_EQ(Capture([] { CreateNextTurnMarker(); }), "");
   EXPECT_EQ(std::filesystem::file_size(directory / "nextturn.hst"), 0u);
 
-  GameDirectory = (directory / "missing").string();
+  gGameDirectory = (directory / "missing").string();
   EXPECT_EQ(Capture([] { CreateNextTurnMarker(); }),
-            "Error: unable to open '" + GameDirectory +
+            "Error: unable to open '" + gGameDirectory +
                 "/nextturn.hst' for writing: No such file or directory\n");
   EXPECT_EQ(status, 255);
 }
@@ -96,7 +96,7 @@ TEST_F(RunStepsTest, NextTurnMarkerIsAnEmptyFile) {
 TEST_F(RunStepsTest, LogThatCannotBeWrittenIsWarnedAboutAtTheEnd) {
   TempDirectory scratch;
   ASSERT_TRUE(scratch.Made());
-  GameDirectory = scratch.string();
+  gGameDirectory = scratch.string();
   ASSERT_TRUE(SetFaultPlan("full:zenomap.log"));
   const std::string out = Capture([] {
     OpenLogFile();
@@ -104,7 +104,7 @@ TEST_F(RunStepsTest, LogThatCannotBeWrittenIsWarnedAboutAtTheEnd) {
     EndRun();
   });
   SetFaultPlan(nullptr);
-  EXPECT_EQ(out, "a message the log cannot hold\nWarning: Can't write file '" + GameDirectory +
+  EXPECT_EQ(out, "a message the log cannot hold\nWarning: Can't write file '" + gGameDirectory +
                      "/zenomap.log'; the log of this run is incomplete.\n");
   EXPECT_EQ(status, -1);
   EXPECT_EQ(GetLogStream(), nullptr);
@@ -116,7 +116,7 @@ TEST_F(RunStepsTest, LogReplacesALinkInsteadOfWritingThroughIt) {
   const std::filesystem::path directory = scratch.path();
   std::ofstream(directory / "elsewhere") << "not the log's";
   std::filesystem::create_symlink(directory / "elsewhere", directory / "zenomap.log");
-  GameDirectory = scratch.string();
+  gGameDirectory = scratch.string();
   EXPECT_EQ(Capture([] {
               OpenLogFile();
               PrintInfo("logged");
@@ -133,7 +133,7 @@ TEST_F(RunStepsTest, WrittenLogEndsTheRunQuietly) {
   TempDirectory scratch;
   ASSERT_TRUE(scratch.Made());
   const std::filesystem::path directory = scratch.path();
-  GameDirectory = scratch.string();
+  gGameDirectory = scratch.string();
   EXPECT_EQ(Capture([] {
               OpenLogFile();
               PrintWarning("kept");

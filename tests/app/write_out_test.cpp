@@ -34,7 +34,7 @@ class WriteOutTest : public DataStoreTest {
   void SetUp() override {
     DataStoreTest::SetUp();
     SetAllDefaults();
-    Settings = GeneratorSettings{};
+    gSettings = GeneratorSettings{};
   }
   // Every table a construction leaves behind, with one planet in use.
   static void CreateTables() {
@@ -51,9 +51,9 @@ class WriteOutTest : public DataStoreTest {
 TEST_F(WriteOutTest, PlayersGetTheirFlagsAndPasswordsWithoutPrintingThem) {
   SetInitialPassword("HEADERPASS");
   CreateTables();
-  Settings.RaceIsPlaying[4] = false;
-  Settings.Password2 = "Secret";
-  Settings.Password4 = "Other";
+  gSettings.RaceIsPlaying[4] = false;
+  gSettings.Password2 = "Secret";
+  gSettings.Password4 = "Other";
   InitializePlayers();
   EXPECT_EQ(Console(), "Initializing Players...\n");
   EXPECT_EQ(GetPlayerActive(1), 1u);

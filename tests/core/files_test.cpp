@@ -54,8 +54,8 @@ class FilesTest : public GameDirectoryTest {
     }
     return "";
   }
-  std::string Game(const std::string& name) { return GameDirectory + "/" + name; }
-  std::string Root(const std::string& name) { return RootDirectory + "/" + name; }
+  std::string Game(const std::string& name) { return gGameDirectory + "/" + name; }
+  std::string Root(const std::string& name) { return gRootDirectory + "/" + name; }
 
   fs::path base;
 };
@@ -253,7 +253,7 @@ TEST_F(FilesTest, AnEmptyDirectoryIsTheCurrentOneNotTheRoot) {
   EXPECT_EQ(JoinPath("games/g1", "zenomap.log"), "games/g1/zenomap.log");
   const fs::path before = fs::current_path();
   fs::current_path(base / "game");
-  GameDirectory = "";
+  gGameDirectory = "";
   CloseWrittenFile(OpenForWrite("made-here.txt", InGameDir | TextMode));
   fs::current_path(before);
   EXPECT_TRUE(fs::exists(base / "game" / "made-here.txt"));
@@ -311,13 +311,13 @@ TEST_F(FilesTest, UpdateModes) {
 }
 
 TEST_F(FilesTest, WriteAndUpdateFailuresCarryThePlatformText) {
-  GameDirectory = (base / "missing").string();
+  gGameDirectory = (base / "missing").string();
   EXPECT_EQ(FatalText([] { OpenForWrite("zenomap.log", InGameDir | TextMode); }),
             "Error: unable to open '" + Game("zenomap.log") +
                 "' for writing: No such file or directory\n");
   EXPECT_EQ(FatalText([] { OpenForUpdate("gen.hst", InGameDir); }),
             "Error: unable to open '" + Game("gen.hst") + "' for update: No such file or directory\n");
-  GameDirectory = (base / "game").string();
+  gGameDirectory = (base / "game").string();
   EXPECT_EQ(FatalText([] { OpenForUpdate("gen.hst", InGameDir | ExistingFile); }),
             "Error: unable to open '" + Game("gen.hst") + "' for update: No such file or directory\n");
 }
@@ -334,7 +334,7 @@ TEST_F(FilesTest, BadFlagCombinationsAreAssertionStops) {
 
 TEST_F(FilesTest, CloseReportsAFullDisk) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  RootDirectory = "/dev";
+  gRootDirectory = "/dev";
   FILE* stream = OpenForWrite("full", InRootDir);
   ASSERT_NE(stream, nullptr);
   std::fputs("data that cannot land", stream);

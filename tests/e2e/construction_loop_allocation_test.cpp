@@ -17,17 +17,17 @@ TEST_F(GenerationLoop, GenerationChecksAndSearchAllocateNothing) {
   for (int p = 1; p <= 500; ++p) Place(p, 1001 + RandomBelow(1999), 1001 + RandomBelow(1999));
   Analyse();
   SetAllMapCandidates(universe);
-  CheckMapCandidates(universe, Settings);
+  CheckMapCandidates(universe, gSettings);
   // Wide ranges, so that the search is reached.
-  Settings.NativeCash = {0, 32767};
-  Settings.MineTritanium = Settings.MineDuranium = Settings.MineMolybdenium = {0, 32767};
-  Settings.HomeworldsRadius = 100;
+  gSettings.NativeCash = {0, 32767};
+  gSettings.MineTritanium = gSettings.MineDuranium = gSettings.MineMolybdenium = {0, 32767};
+  gSettings.HomeworldsRadius = 100;
 
   auto generation = [this] {
     InitPlanets();
-    GeneratePlanets(universe, Settings);
-    const int32_t needed = CountHomeworldsNeeded(Settings);
-    if (CheckPlanetCandidates(universe, Settings, needed) >= needed) SearchHomeworlds(universe, Settings);
+    GeneratePlanets(universe, gSettings);
+    const int32_t needed = CountHomeworldsNeeded(gSettings);
+    if (CheckPlanetCandidates(universe, gSettings, needed) >= needed) SearchHomeworlds(universe, gSettings);
   };
   generation();  // tables of the store are created on first use
   long before = AllocationCount.load();

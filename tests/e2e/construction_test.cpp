@@ -37,7 +37,7 @@ class ConstructionRun : public GameRunTest {
   // Reads the map and the planets a run wrote.
   static void ReadBack(const std::string& game) {
     DataStoreInit();
-    GameDirectory = RootDirectory = game;
+    gGameDirectory = gRootDirectory = game;
     ASSERT_TRUE(ReadStarMap());
     uint16_t count = 0;
     ASSERT_TRUE(ReadPlanets(&count));

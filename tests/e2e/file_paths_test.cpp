@@ -33,7 +33,7 @@ class FilePathsRun : public GameRunTest {
   // those on the left half.
   static std::pair<int, int> RightAndLeft(const std::string& game) {
     DataStoreInit();
-    GameDirectory = RootDirectory = game;
+    gGameDirectory = gRootDirectory = game;
     EXPECT_TRUE(ReadStarMap());
     int right = 0, left = 0;
     for (uint16_t id = 1; id <= kStarMapPlanets; ++id) {
@@ -42,7 +42,7 @@ class FilePathsRun : public GameRunTest {
       if (x > 1000 && x <= 2000) ++left;
     }
     DataStoreExit();
-    GameDirectory = RootDirectory = ".";
+    gGameDirectory = gRootDirectory = ".";
     return {right, left};
   }
 };

@@ -20,7 +20,7 @@ class GameRunTest : public testing::Test {
   void SetUp() override { ASSERT_FALSE(base_.path().empty()); }
   void TearDown() override {
     DataStoreExit();
-    GameDirectory = RootDirectory = ".";
+    gGameDirectory = gRootDirectory = ".";
   }
   // A game directory holding a settings file with the given lines.
   std::string MakeGame(const std::string& name, const std::string& settingsLines) const {

@@ -86,7 +86,7 @@ class MaskRun : public GameRunTest {
   // Where the planets of the last run lie on its mask.
   Placement CountPlacement() {
     Placement placement;
-    GameDirectory = RootDirectory = game_;
+    gGameDirectory = gRootDirectory = game_;
     LoadMapMask("mask.pgm");
     DataStoreInit();
     EXPECT_TRUE(ReadStarMap());

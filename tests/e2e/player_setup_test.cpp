@@ -55,8 +55,8 @@ class PlayerSetupRun : public GameRunTest {
   // Loads everything a run wrote, with the component data of the root.
   static void ReadBack(const std::string& game) {
     DataStoreInit();
-    GameDirectory = game;
-    RootDirectory = ZENOMAP_DATA_DIR;
+    gGameDirectory = game;
+    gRootDirectory = ZENOMAP_DATA_DIR;
     uint16_t count = 0, trailer = 0;
     ASSERT_TRUE(ReadStarMap());
     ASSERT_TRUE(ReadPlanets(&count));
@@ -160,7 +160,7 @@ TEST_F(PlayerSetupRun, ThreeRacesGetTheirPlanetsBasesAndShips) {
                            "Initializing Wormholes...\nInitializing Ion Storms...\nWriting out...\n"})
     EXPECT_NE(run.out.find(line), std::string::npos) << line;
   std::array<uint16_t, 12> homeworlds{};
-  GameDirectory = game;
+  gGameDirectory = game;
   ASSERT_TRUE(ReadReferenceFile(homeworlds));
   ReadBack(game);
 
@@ -216,7 +216,7 @@ TEST_F(PlayerSetupRun, ThreeRacesGetTheirPlanetsBasesAndShips) {
 TEST_F(PlayerSetupRun, WormholeIonStormAndReferenceFilesHaveTheirLayouts) {
   const std::string game = MakeGame("g", kThreeRaces);
   ASSERT_EQ(Run(game).status, 0);
-  GameDirectory = game;
+  gGameDirectory = game;
 
   const std::string wormholes = ReadFileBytes(game + "/wormhole.txt");
   std::istringstream lines(wormholes);
@@ -306,7 +306,7 @@ TEST_F(PlayerSetupRun, GameHeaderHoldsTheInitialPasswordOrThePlayersOwn) {
   EXPECT_EQ(result.out.find("OPEN"), std::string::npos);
 
   DataStoreInit();
-  GameDirectory = game;
+  gGameDirectory = game;
   ASSERT_TRUE(ReadGameHeader());
   EXPECT_STREQ(GetPlayerPassword(1), "Secret");
   EXPECT_STREQ(GetPlayerPassword(2), "OPEN");
@@ -328,7 +328,7 @@ TEST_F(PlayerSetupRun, EveryPlayingRaceIsGreetedAndASecondRunAppends) {
   EXPECT_EQ(std::filesystem::file_size(game + "/messpnt.ext"), 50u);
   EXPECT_EQ(std::filesystem::file_size(game + "/mess.ext"), 516u);
 
-  GameDirectory = game;
+  gGameDirectory = game;
   std::vector<StoredMessage> messages;
   ASSERT_TRUE(ReadPlayerMessages(messages));
   ASSERT_EQ(messages.size(), 6u);

@@ -33,7 +33,7 @@ class SettingsFilesRun : public testing::Test {
   // The smallest and largest X and Y of the planets on the written map.
   std::vector<int> MapBounds() const {
     DataStoreInit();
-    GameDirectory = RootDirectory = game_.string();
+    gGameDirectory = gRootDirectory = game_.string();
     EXPECT_TRUE(ReadStarMap());
     std::vector<int> bounds = {65535, 65535, 0, 0};
     for (uint16_t id = 1; id <= kStarMapPlanets; ++id) {
@@ -42,7 +42,7 @@ class SettingsFilesRun : public testing::Test {
       bounds = {std::min(bounds[0], x), std::min(bounds[1], y), std::max(bounds[2], x), std::max(bounds[3], y)};
     }
     DataStoreExit();
-    GameDirectory = RootDirectory = ".";
+    gGameDirectory = gRootDirectory = ".";
     return bounds;
   }
   TemporaryDirectory game_;

@@ -17,8 +17,8 @@ class GlobalFilesTest : public DataStoreTest {
     DataStoreTest::SetUp();
     SeparateGameAndRoot();
     base_ = directory_;
-    game_ = GameDirectory;
-    root_ = RootDirectory;
+    game_ = gGameDirectory;
+    root_ = gRootDirectory;
   }
 
   // Makes name in a directory a symbolic link to /dev/full, so that writing

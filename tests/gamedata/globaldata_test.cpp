@@ -57,7 +57,7 @@ TEST_F(GlobalDataTest, AnyMissingFileFailsTheLoad) {
     std::filesystem::remove(RootPath(missing));
     EXPECT_FALSE(LoadGlobalData());
     EXPECT_EQ(TakeConsole(), "Error: " + std::string(missing) + " is in neither the game directory '" +
-                                 GameDirectory + "' nor the root directory '" + RootDirectory +
+                                 gGameDirectory + "' nor the root directory '" + gRootDirectory +
                                  "'\nError: Unable to read global game data\n");
   }
 }
@@ -75,8 +75,8 @@ TEST_F(GlobalDataTest, StopsAtTheFirstFailureInReadOrder) {
   std::filesystem::remove(RootPath("race.nm"));
   WriteFileBytes(RootPath("hullspec.dat"), std::string(10, 'r'));  // would be reported if read
   EXPECT_FALSE(LoadGlobalData());
-  EXPECT_EQ(TakeConsole(), "Error: race.nm is in neither the game directory '" + GameDirectory +
-                               "' nor the root directory '" + RootDirectory +
+  EXPECT_EQ(TakeConsole(), "Error: race.nm is in neither the game directory '" + gGameDirectory +
+                               "' nor the root directory '" + gRootDirectory +
                                "'\nError: Unable to read global game data\n");
   EXPECT_EQ(GetBeamKill(1), 0x7272);  // read before the failure
 }
@@ -87,16 +87,16 @@ class InstalledDataTest : public GlobalDataTest {
  protected:
   void SetUp() override {
     GlobalDataTest::SetUp();
-    DataDirectory = base_ + "/installed";
+    gDataDirectory = base_ + "/installed";
   }
   void TearDown() override {
-    DataDirectory.clear();
+    gDataDirectory.clear();
     GlobalDataTest::TearDown();
   }
   void WriteAllToData(char fill) {
-    std::filesystem::create_directories(DataDirectory);
+    std::filesystem::create_directories(gDataDirectory);
     for (const auto& [name, size] : files_)
-      WriteFileBytes(DataDirectory + "/" + name, std::string(size, fill));
+      WriteFileBytes(gDataDirectory + "/" + name, std::string(size, fill));
   }
 };
 
@@ -112,17 +112,17 @@ TEST_F(InstalledDataTest, FilesMissingFromBothDirectoriesComeFromTheDataDirector
   EXPECT_EQ(std::string(GetStoredPlanetName(500)), std::string(20, 'd'));
   EXPECT_EQ(TakeConsole(),
             "Data files missing from the game and root directories are read from the installed data "
-            "directory '" + DataDirectory + "'\n");
+            "directory '" + gDataDirectory + "'\n");
 }
 
 TEST_F(InstalledDataTest, FileFoundNowhereIsNamedWithTheThreePlacesAndTheRootArgument) {
   WriteAllToData('d');
-  std::filesystem::remove(DataDirectory + "/engspec.dat");
+  std::filesystem::remove(gDataDirectory + "/engspec.dat");
   EXPECT_FALSE(LoadGlobalData());
   const std::string console = TakeConsole();
-  EXPECT_NE(console.find("Error: engspec.dat is in none of the game directory '" + GameDirectory +
-                         "', the root directory '" + RootDirectory + "' and the installed data directory '" +
-                         DataDirectory +
+  EXPECT_NE(console.find("Error: engspec.dat is in none of the game directory '" + gGameDirectory +
+                         "', the root directory '" + gRootDirectory + "' and the installed data directory '" +
+                         gDataDirectory +
                          "'; name the directory that holds it as RootDirectory: zenomap [options] GameDirectory "
                          "RootDirectory\nError: Unable to read global game data\n"),
             std::string::npos)

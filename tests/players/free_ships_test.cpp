@@ -53,11 +53,11 @@ class FreeShipsTest : public SetupFixture {
     SetTrueHull(3, 1, 30);
     SetTrueHull(3, 2, 10);
     ClearShips();
-    ShipLimit = 500;
-    Settings.FreeShips = true;
-    Settings.FreeShipsNumber = AllPlayerValues(0);
-    Settings.FreeShipsHull[0] = 10;
-    Settings.FreeShipsHullCount = 1;
+    gShipLimit = 500;
+    gSettings.FreeShips = true;
+    gSettings.FreeShipsNumber = AllPlayerValues(0);
+    gSettings.FreeShipsHull[0] = 10;
+    gSettings.FreeShipsHullCount = 1;
   }
   static std::vector<uint16_t> ShipIds() {
     std::vector<uint16_t> ids;
@@ -74,15 +74,15 @@ class FreeShipsTest : public SetupFixture {
   }
   // The one ship race 1 gets.
   uint16_t CreateOneShip() {
-    Settings.FreeShipsNumber[1] = 1;
-    CreateFreeShips(universe, players, Settings);
+    gSettings.FreeShipsNumber[1] = 1;
+    CreateFreeShips(universe, players, gSettings);
     const std::vector<uint16_t> ids = ShipIds();
     EXPECT_EQ(ids.size(), 1u);
     return ids.empty() ? 0 : ids[0];
   }
   std::string StopMessage() {
     try {
-      CreateFreeShips(universe, players, Settings);
+      CreateFreeShips(universe, players, gSettings);
       ADD_FAILURE() << "the run went on";
     } catch (const FatalStop& stop) {
       EXPECT_EQ(stop.status, 255);
@@ -92,12 +92,12 @@ class FreeShipsTest : public SetupFixture {
 };
 
 TEST_F(FreeShipsTest, TwoShipsEachAtTheHomeworldsAtRandomIds) {
-  Settings.RaceIsPlaying[3] = true;  // plays without ships
-  Settings.OwnedPlanets[3] = 0;
-  Settings.FreeShipsNumber[1] = 2;
-  Settings.FreeShipsNumber[2] = 2;
+  gSettings.RaceIsPlaying[3] = true;  // plays without ships
+  gSettings.OwnedPlanets[3] = 0;
+  gSettings.FreeShipsNumber[1] = 2;
+  gSettings.FreeShipsNumber[2] = 2;
   SeedRandom(21);
-  CreateFreeShips(universe, players, Settings);
+  CreateFreeShips(universe, players, gSettings);
   // Races 1 then 2, each ship its id draw and its friendly code draw; race
   // 3 has no homeworld and draws its fall-back position first.
   SeedRandom(21);
@@ -169,7 +169,7 @@ TEST_F(FreeShipsTest, RaceEntriesAndTemplatesChangeTheEquipment) {
     SCOPED_TRACE(c.what);
     ClearShips();
     RaceShips = {c.entry};
-    Settings.FreeShipsAmmo = c.ammo;
+    gSettings.FreeShipsAmmo = c.ammo;
     const uint16_t id = CreateOneShip();
     if (id == 0) continue;
     EXPECT_EQ(GetShipHull(id), c.hull);
@@ -189,12 +189,12 @@ TEST_F(FreeShipsTest, OnlyTheFirstEntryForAShipCounts) {
 }
 
 TEST_F(FreeShipsTest, RowsStandAtTheBasesOrAtTheHomeworldWhereABaseIsMissing) {
-  Settings.FreeShipsNumber[1] = 2;
-  Settings.FreeShipsOnBases[1] = true;
-  Settings.OwnedBases[1] = 3;
+  gSettings.FreeShipsNumber[1] = 2;
+  gSettings.FreeShipsOnBases[1] = true;
+  gSettings.OwnedBases[1] = 3;
   players.Bases[1][1] = 3;  // the second further base could not be placed
   RaceShips = {RaceShip{3, 1, -1, {30, -1, -1, -1, -1, -1}}, RaceShip{4, 1, -1, {30, -1, -1, -1, -1, -1}}};
-  CreateFreeShips(universe, players, Settings);
+  CreateFreeShips(universe, players, gSettings);
   EXPECT_EQ(ShipIds().size(), 6u);
   EXPECT_EQ(HullsAt(3), (std::map<uint16_t, int>{{30, 2}})) << "ships 3 and 4 form row 1";
   EXPECT_EQ(HullsAt(1), (std::map<uint16_t, int>{{10, 4}}));
@@ -203,11 +203,11 @@ TEST_F(FreeShipsTest, RowsStandAtTheBasesOrAtTheHomeworldWhereABaseIsMissing) {
 TEST_F(FreeShipsTest, WithoutShipsOnBasesOrWithoutBasesThereIsOneRow) {
   for (auto [onBases, bases] : {std::pair{false, 3}, std::pair{true, 0}}) {
     ClearShips();
-    Settings.FreeShipsNumber[1] = 2;
-    Settings.FreeShipsOnBases[1] = onBases;
-    Settings.OwnedBases[1] = bases;
+    gSettings.FreeShipsNumber[1] = 2;
+    gSettings.FreeShipsOnBases[1] = onBases;
+    gSettings.OwnedBases[1] = bases;
     players.Bases[1][1] = 3;
-    CreateFreeShips(universe, players, Settings);
+    CreateFreeShips(universe, players, gSettings);
     EXPECT_EQ(HullsAt(1), (std::map<uint16_t, int>{{10, 2}})) << onBases;
     EXPECT_EQ(ShipIds().size(), 2u);
   }
@@ -228,45 +228,45 @@ TEST_F(FreeShipsTest, HullsComeInTurnFromTheListOrTheRaceHullList) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ClearShips();
-    Settings.FreeShipsHull = {10, 30};
-    Settings.FreeShipsHullCount = 2;
-    Settings.FreeShipsAllTheSame = c.allTheSame;
-    Settings.MapTruehullByPlayerRace = c.byPlayerRace;
-    Settings.PlayerRace[1] = c.playerRace;
-    Settings.FreeShipsNumber[1] = 3;
-    Settings.FreeShipsOnBases[1] = true;
-    Settings.OwnedBases[1] = 2;
+    gSettings.FreeShipsHull = {10, 30};
+    gSettings.FreeShipsHullCount = 2;
+    gSettings.FreeShipsAllTheSame = c.allTheSame;
+    gSettings.MapTruehullByPlayerRace = c.byPlayerRace;
+    gSettings.PlayerRace[1] = c.playerRace;
+    gSettings.FreeShipsNumber[1] = 3;
+    gSettings.FreeShipsOnBases[1] = true;
+    gSettings.OwnedBases[1] = 2;
     players.Bases[1][1] = 3;
-    CreateFreeShips(universe, players, Settings);
+    CreateFreeShips(universe, players, gSettings);
     EXPECT_EQ(HullsAt(1), c.home);
     EXPECT_EQ(HullsAt(3), c.base);
   }
 }
 
 TEST_F(FreeShipsTest, AHullListWithoutHullsStopsTheRunNamingIt) {
-  Settings.FreeShipsAllTheSame = false;
-  Settings.FreeShipsNumber[1] = 1;
-  Settings.PlayerRace[1] = 4;
+  gSettings.FreeShipsAllTheSame = false;
+  gSettings.FreeShipsNumber[1] = 1;
+  gSettings.PlayerRace[1] = 4;
   EXPECT_EQ(StopMessage(),
             "Error: Race 1 gets free ships from hull list 4 of truehull.dat, which holds no hull. Fill that list "
             "or set FreeShipsAllTheSame to Yes.\n");
   ClearShips();
-  Settings.PlayerRace[1] = 12;
+  gSettings.PlayerRace[1] = 12;
   EXPECT_EQ(StopMessage(),
             "Error: Race 1 gets free ships from hull list 12 (its PlayerRace), but only hull lists 1 to 11 exist. "
             "Set PlayerRace to 1..11 or FreeShipsAllTheSame to Yes.\n");
   ClearShips();
-  Settings.FreeShipsNumber[1] = 0;
-  CreateFreeShips(universe, players, Settings);
+  gSettings.FreeShipsNumber[1] = 0;
+  CreateFreeShips(universe, players, gSettings);
   EXPECT_TRUE(ShipIds().empty()) << "a race without ships needs no hull";
   EXPECT_EQ(NewConsole(), "");
 }
 
 TEST_F(FreeShipsTest, ARaceWithoutHomeworldGetsADrawnPositionInsideTheRectangle) {
-  Settings.OwnedPlanets[1] = 0;
-  Settings.FreeShipsNumber[1] = 3;
-  Settings.WraparoundRectangle = {1000, 1000, 1002, 1010};
-  CreateFreeShips(universe, players, Settings);
+  gSettings.OwnedPlanets[1] = 0;
+  gSettings.FreeShipsNumber[1] = 3;
+  gSettings.WraparoundRectangle = {1000, 1000, 1002, 1010};
+  CreateFreeShips(universe, players, gSettings);
   ASSERT_EQ(ShipIds().size(), 3u);
   for (uint16_t id : ShipIds()) {
     EXPECT_EQ(GetShipX(id), 1001);
@@ -278,9 +278,9 @@ TEST_F(FreeShipsTest, ARaceWithoutHomeworldGetsADrawnPositionInsideTheRectangle)
 
 TEST_F(FreeShipsTest, IdsStayWithinTheHostsShipCount) {
   GetHostConfig().NumShips = 150;
-  Settings.FreeShipsNumber[1] = 60;
-  Settings.FreeShipsNumber[2] = 60;
-  CreateFreeShips(universe, players, Settings);
+  gSettings.FreeShipsNumber[1] = 60;
+  gSettings.FreeShipsNumber[2] = 60;
+  CreateFreeShips(universe, players, gSettings);
   const std::vector<uint16_t> ids = ShipIds();
   EXPECT_EQ(ids.size(), 120u);
   EXPECT_LE(ids.back(), 150);
@@ -290,8 +290,8 @@ TEST_F(FreeShipsTest, IdsStayWithinTheHostsShipCount) {
 
 TEST_F(FreeShipsTest, ShipsBeyondTheFreeIdsAreSkippedWithTwoWarnings) {
   GetHostConfig().NumShips = 100;
-  Settings.FreeShipsNumber[1] = 101;
-  CreateFreeShips(universe, players, Settings);
+  gSettings.FreeShipsNumber[1] = 101;
+  CreateFreeShips(universe, players, gSettings);
   EXPECT_EQ(ShipIds().size(), 100u);
   EXPECT_EQ(Console(),
             "Warning: Cannot create ship ! No ship slots free.\n"
@@ -299,7 +299,7 @@ TEST_F(FreeShipsTest, ShipsBeyondTheFreeIdsAreSkippedWithTwoWarnings) {
 }
 
 TEST_F(FreeShipsTest, NoShipsLeaveTheTableEmpty) {
-  CreateFreeShips(universe, players, Settings);
+  CreateFreeShips(universe, players, gSettings);
   EXPECT_TRUE(ShipIds().empty());
 }
 
@@ -364,12 +364,12 @@ TEST_F(FreeShipsTest, ComponentFiguresAShipCannotHoldStopTheRunNamingTheFile) {
     SetHullName(10, c.hull10.name);
     ClearShips();
     RaceShips = c.entries;
-    Settings.FreeShipsAllTheSame = false;
-    Settings.MapTruehullByPlayerRace = false;
-    Settings.FreeShipsNumber[1] = 2;
+    gSettings.FreeShipsAllTheSame = false;
+    gSettings.MapTruehullByPlayerRace = false;
+    gSettings.FreeShipsNumber[1] = 2;
     SeedRandom(5);
     if (c.message == nullptr) {
-      CreateFreeShips(universe, players, Settings);
+      CreateFreeShips(universe, players, gSettings);
       EXPECT_EQ(ShipIds().size(), 2u);
       for (uint16_t id : ShipIds()) EXPECT_LE(GetShipBeams(id), 20);
       EXPECT_EQ(NewConsole(), "");

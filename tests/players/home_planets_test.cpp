@@ -32,8 +32,8 @@ class HomePlanetsTest : public SetupFixture {
 };
 
 TEST_F(HomePlanetsTest, RacesTakeTurnsNearestFirstAndTiesGoToTheLowerRaceAndId) {
-  Settings.OwnedPlanets[1] = 3;
-  Settings.OwnedPlanets[2] = 3;
+  gSettings.OwnedPlanets[1] = 3;
+  gSettings.OwnedPlanets[2] = 3;
   AssignHomes();
   // Pass 1: race 1 has 3 and 4 at 200 and takes the lower id; race 2 then
   // finds 3 taken and has 5 at 200. Pass 2: race 1 takes 4, race 2 takes 6
@@ -50,9 +50,9 @@ TEST_F(HomePlanetsTest, OwnedPlanetsOneOrZeroOrNotPlayingGiveNoHomePlanets) {
   };
   for (Case c : {Case{1, true}, Case{0, true}, Case{5, false}}) {
     players.Home = HomePlanetLists{};
-    Settings.OwnedPlanets[1] = c.owned;
-    Settings.RaceIsPlaying[1] = c.playing;
-    Settings.OwnedPlanets[2] = 2;
+    gSettings.OwnedPlanets[1] = c.owned;
+    gSettings.RaceIsPlaying[1] = c.playing;
+    gSettings.OwnedPlanets[2] = 2;
     AssignHomes();
     EXPECT_EQ(HomeList(1, 3), (std::vector<uint16_t>{0, 0, 0})) << c.owned << c.playing;
     EXPECT_EQ(players.Home[2][1], 3) << "race 2 then takes the shared nearest planet";
@@ -60,8 +60,8 @@ TEST_F(HomePlanetsTest, OwnedPlanetsOneOrZeroOrNotPlayingGiveNoHomePlanets) {
 }
 
 TEST_F(HomePlanetsTest, RunningOutWarnsTwiceForEveryPlaceLeftEmpty) {
-  Settings.OwnedPlanets[1] = 5;
-  Settings.OwnedPlanets[2] = 4;
+  gSettings.OwnedPlanets[1] = 5;
+  gSettings.OwnedPlanets[2] = 4;
   AssignHomes();
   EXPECT_EQ(HomeList(1, 4), (std::vector<uint16_t>{3, 4, 7, 0}));
   EXPECT_EQ(HomeList(2, 3), (std::vector<uint16_t>{5, 6, 0}));
@@ -73,8 +73,8 @@ TEST_F(HomePlanetsTest, RunningOutWarnsTwiceForEveryPlaceLeftEmpty) {
 }
 
 TEST_F(HomePlanetsTest, AbsentAndTooDistantPlanetsAreNeverTaken) {
-  Settings.OwnedPlanets[1] = 3;
-  Settings.RaceIsPlaying[2] = false;
+  gSettings.OwnedPlanets[1] = 3;
+  gSettings.RaceIsPlaying[2] = false;
   universe.Present[3] = false;
   for (uint16_t id : {4, 5, 6}) universe.Distances[id][1] = universe.Distances[1][id] = 10000000;
   universe.Distances[7][1] = universe.Distances[1][7] = 9999999;
@@ -87,8 +87,8 @@ class HomePlanetSetUpTest : public HomePlanetsTest {
  protected:
   void SetUp() override {
     HomePlanetsTest::SetUp();
-    Settings.OwnedPlanets[1] = 3;
-    Settings.OwnedPlanets[2] = 3;
+    gSettings.OwnedPlanets[1] = 3;
+    gSettings.OwnedPlanets[2] = 3;
     AssignHomes();  // race 1: 3, 4; race 2: 5, 6
     for (uint16_t id = 3; id <= 7; ++id) {
       SetPlanetNativeRace(id, 2);
@@ -102,7 +102,7 @@ class HomePlanetSetUpTest : public HomePlanetsTest {
     EXPECT_EQ(GetPlanetNativeRace(id), 0u) << id;
     EXPECT_EQ(GetPlanetNativeGovernment(id), 0u) << id;
     EXPECT_EQ(GetPlanetNativeTax(id), 0u) << id;
-    EXPECT_EQ(GetPlanetNativeHappy(id), Settings.DefaultNativesHappy) << id;
+    EXPECT_EQ(GetPlanetNativeHappy(id), gSettings.DefaultNativesHappy) << id;
   }
 };
 
@@ -145,7 +145,7 @@ TEST_F(HomePlanetSetUpTest, TheTemplateOfThePlaceInTheListIsUsed) {
 }
 
 TEST_F(HomePlanetSetUpTest, PlanetTemplatesSetOrRemoveNatives) {
-  Settings.AdjustPopulations = false;
+  gSettings.AdjustPopulations = false;
   struct Case {
     PlanetTemplate natives;
     uint32_t race, government, people;
@@ -177,9 +177,9 @@ TEST_F(HomePlanetSetUpTest, PlanetTemplatesSetOrRemoveNatives) {
 }
 
 TEST_F(HomePlanetSetUpTest, DrawnNativesComeInTheirOrderAfterTheTemperature) {
-  Settings.BioSupport = true;
-  Settings.OwnedPlanetsTempRange = {50, 50};
-  Settings.AdjustPopulations = false;
+  gSettings.BioSupport = true;
+  gSettings.OwnedPlanetsTempRange = {50, 50};
+  gSettings.AdjustPopulations = false;
   PlanetTemplates[1] = {-1, -1, -1, -1, -1};
   SeedRandom(99);
   SetUpHomes();
@@ -195,9 +195,9 @@ TEST_F(HomePlanetSetUpTest, DrawnNativesComeInTheirOrderAfterTheTemperature) {
   for (Drawn& d : drawn) {
     RandomBelow(1);
     RandomBelow(101);
-    d.race = PickWeighted(Settings.NativeTypeFrequencies);
+    d.race = PickWeighted(gSettings.NativeTypeFrequencies);
     d.people = static_cast<uint32_t>(250 + RandomBelow(10000 - 250 + 1)) * 1000;
-    d.government = PickWeighted(Settings.NativeGovFrequencies);
+    d.government = PickWeighted(gSettings.NativeGovFrequencies);
     RandomBelow(1);
     RandomBelow(101);
   }
@@ -214,8 +214,8 @@ TEST_F(HomePlanetSetUpTest, DrawnNativesComeInTheirOrderAfterTheTemperature) {
 }
 
 TEST_F(HomePlanetSetUpTest, BioSupportWithOneTemperatureDrawsTwiceForEachPlanet) {
-  Settings.BioSupport = true;
-  Settings.OwnedPlanetsTempRange = {50, 50};
+  gSettings.BioSupport = true;
+  gSettings.OwnedPlanetsTempRange = {50, 50};
   SeedRandom(5);
   SetUpHomes();
   const int32_t after = NextDraw();
@@ -224,13 +224,13 @@ TEST_F(HomePlanetSetUpTest, BioSupportWithOneTemperatureDrawsTwiceForEachPlanet)
 }
 
 TEST_F(HomePlanetSetUpTest, BioSupportTemperaturesStayInTheRange) {
-  Settings.BioSupport = true;
-  Settings.OwnedPlanetsTempRange = {15, 84};
-  Settings.BioSupportLevel = 100;
+  gSettings.BioSupport = true;
+  gSettings.OwnedPlanetsTempRange = {15, 84};
+  gSettings.BioSupportLevel = 100;
   for (int32_t seed = 1; seed <= 50; ++seed) {
     SeedRandom(seed);
     for (int i = 0; i < 20; ++i) {
-      const uint16_t t = DrawHomePlanetTemperature(Settings);
+      const uint16_t t = DrawHomePlanetTemperature(gSettings);
       ASSERT_GE(t, 15);
       ASSERT_LE(t, 84);
     }
@@ -238,7 +238,7 @@ TEST_F(HomePlanetSetUpTest, BioSupportTemperaturesStayInTheRange) {
 }
 
 TEST_F(HomePlanetSetUpTest, PopulationIsCappedByTheClimateAndAmorphousCanBeBarred) {
-  Settings.AdjustPopulations = true;
+  gSettings.AdjustPopulations = true;
   SetPlanetTemperature(3, 0);  // the cap at 0 degrees is 0 for every race but 9
   PlanetTemplates[1] = {3, 2, 40, -1, -1};
   SetPlanetTemperature(5, 50);
@@ -247,7 +247,7 @@ TEST_F(HomePlanetSetUpTest, PopulationIsCappedByTheClimateAndAmorphousCanBeBarre
   EXPECT_EQ(GetPlanetNativeRace(5), 3u);
   EXPECT_EQ(GetPlanetNatives(5), 4000u);
 
-  Settings.NoAmorphousOnHomePlanets = true;
+  gSettings.NoAmorphousOnHomePlanets = true;
   PlanetTemplates[1] = {5, 2, 40, -1, -1};
   SetUpHomes();
   ExpectNoNatives(5);
@@ -270,8 +270,8 @@ TEST_F(HomePlanetSetUpTest, CopyRulesCopyEveryFieldButOwnerAndFriendlyCode) {
     SCOPED_TRACE(testing::Message() << c.allOwned << c.allPlayer);
     for (uint16_t id = 3; id <= 6; ++id) GiveOwnValues(id);
     HomePlanetTemplates[1] = {10, 11, 12, 13, 14, 15, 16, 17};
-    Settings.AllOwnedPlanetsTheSame = c.allOwned;
-    Settings.AllPlayerPlanetsTheSame = c.allPlayer;
+    gSettings.AllOwnedPlanetsTheSame = c.allOwned;
+    gSettings.AllPlayerPlanetsTheSame = c.allPlayer;
     SetUpHomes();
     const uint16_t planets[4] = {3, 4, 5, 6};
     for (int i = 0; i < 4; ++i) {
@@ -387,8 +387,8 @@ TEST_F(CopyRulesTest, EveryCopiedFieldEqualsItsSource) {
     SCOPED_TRACE(testing::Message() << "AllOwnedPlanetsTheSame " << c.allOwned << ", AllPlayerPlanetsTheSame "
                                     << c.allPlayer);
     for (uint16_t id : Planets()) GiveDistinctValues(id);
-    Settings.AllOwnedPlanetsTheSame = c.allOwned;
-    Settings.AllPlayerPlanetsTheSame = c.allPlayer;
+    gSettings.AllOwnedPlanetsTheSame = c.allOwned;
+    gSettings.AllPlayerPlanetsTheSame = c.allPlayer;
     SetUpHomes();
     for (int p : races) {
       for (int k = 1; k <= kMaxHomePlanets; ++k) {
@@ -407,11 +407,11 @@ TEST_F(CopyRulesTest, EveryCopiedFieldEqualsItsSource) {
 
 TEST_F(HomePlanetSetUpTest, CopyReferenceIsTheLowestRaceThatHasAPlace) {
   players.Home = HomePlanetLists{};
-  Settings.OwnedPlanets[1] = 1;
+  gSettings.OwnedPlanets[1] = 1;
   AssignHomes();  // race 2 now takes 3 and 5
   ASSERT_EQ(HomeList(2, 2), (std::vector<uint16_t>{3, 5}));
-  Settings.AllOwnedPlanetsTheSame = true;
-  Settings.AllPlayerPlanetsTheSame = true;
+  gSettings.AllOwnedPlanetsTheSame = true;
+  gSettings.AllPlayerPlanetsTheSame = true;
   SetUpHomes();
   EXPECT_EQ(GetPlanetCore(5, 0), 300u);
   EXPECT_EQ(GetPlanetCore(3, 0), 300u);

@@ -17,7 +17,7 @@ class IonStormsTest : public PlayerFixture {
     SeedRandom(7);
   }
   IonStormTable Generate() {
-    GenerateIonStorms(universe, Settings);
+    GenerateIonStorms(universe, gSettings);
     IonStormTable storms{};
     EXPECT_TRUE(ReadIonStormFile(storms));
     return storms;
@@ -25,8 +25,8 @@ class IonStormsTest : public PlayerFixture {
 };
 
 TEST_F(IonStormsTest, WithoutStormsTheFileIsZerosAndNothingIsDrawn) {
-  Settings.CreateIonStorms = false;
-  GenerateIonStorms(universe, Settings);
+  gSettings.CreateIonStorms = false;
+  GenerateIonStorms(universe, gSettings);
   EXPECT_EQ(ReadFileBytes(Path("grey.hst")), std::string(kGreyFileSize, '\0'));
   double next = RANMAR();
   SeedRandom(7);
@@ -34,8 +34,8 @@ TEST_F(IonStormsTest, WithoutStormsTheFileIsZerosAndNothingIsDrawn) {
 }
 
 TEST_F(IonStormsTest, FiftyStormsFillEverySlot) {
-  Settings.CreateIonStorms = true;
-  Settings.IonStormsNumber = 50;
+  gSettings.CreateIonStorms = true;
+  gSettings.IonStormsNumber = 50;
   IonStormTable storms = Generate();
   EXPECT_EQ(ReadFileBytes(Path("grey.hst")).size(), static_cast<std::size_t>(kGreyFileSize));
   for (int slot = 1; slot <= kIonStormSlots; ++slot) {
@@ -47,10 +47,10 @@ TEST_F(IonStormsTest, FiftyStormsFillEverySlot) {
 }
 
 TEST_F(IonStormsTest, FixedRangesGiveFixedValuesAndLayout) {
-  Settings.CreateIonStorms = true;
-  Settings.IonStormsNumber = 3;
-  Settings.IonStormsVoltageRange = {7, 7};
-  Settings.IonStormsRadiusRange = {20, 20};
+  gSettings.CreateIonStorms = true;
+  gSettings.IonStormsNumber = 3;
+  gSettings.IonStormsVoltageRange = {7, 7};
+  gSettings.IonStormsRadiusRange = {20, 20};
   IonStormTable storms = Generate();
   std::string bytes = ReadFileBytes(Path("grey.hst"));
   int taken = 0;
@@ -80,10 +80,10 @@ TEST_P(StormCentreTest, CentreAtTheHomeworldLimitIsRefused) {
   PlacePlanet(1, static_cast<uint16_t>(GetParam().homeX), 1500);
   SetOnlyPlaying({1});
   universe.ChosenHomeworld[1] = 1;
-  Settings.CreateIonStorms = true;
-  Settings.IonStormsNumber = 1;
-  Settings.IonStormsCenterRange = {1499, 1499, 1501, 1501};
-  Settings.MinIonStormsHomeDistance = 150;
+  gSettings.CreateIonStorms = true;
+  gSettings.IonStormsNumber = 1;
+  gSettings.IonStormsCenterRange = {1499, 1499, 1501, 1501};
+  gSettings.MinIonStormsHomeDistance = 150;
   if (GetParam().accepted) {
     IonStormTable storms = Generate();
     int found = 0;
@@ -93,7 +93,7 @@ TEST_P(StormCentreTest, CentreAtTheHomeworldLimitIsRefused) {
     EXPECT_EQ(storms[found].X, 1500);
     EXPECT_EQ(storms[found].Y, 1500);
   } else {
-    EXPECT_THROW(GenerateIonStorms(universe, Settings), FatalStop);
+    EXPECT_THROW(GenerateIonStorms(universe, gSettings), FatalStop);
     EXPECT_NE(Console().find("Error: Cannot place ion storms"), std::string::npos);
   }
 }
@@ -106,12 +106,12 @@ INSTANTIATE_TEST_SUITE_P(IonStorms, StormCentreTest,
 
 TEST_F(IonStormsTest, ReferenceFileNamesPlayingHomeworlds) {
   SetOnlyPlaying({1, 3, 11});
-  Settings.OwnedPlanets[3] = 0;
+  gSettings.OwnedPlanets[3] = 0;
   universe.ChosenHomeworld[1] = 17;
   universe.ChosenHomeworld[3] = 44;
   universe.ChosenHomeworld[11] = 499;
   universe.ChosenHomeworld[5] = 250;  // not playing
-  WriteReferenceFile(universe.ChosenHomeworld, Settings);
+  WriteReferenceFile(universe.ChosenHomeworld, gSettings);
   std::string bytes = ReadFileBytes(Path("refdata.hst"));
   ASSERT_EQ(bytes.size(), static_cast<std::size_t>(kReferenceFileSize));
   EXPECT_EQ(bytes.substr(0, 8), std::string("\x00\x00\x02\x00\x00\x00\x11\x00", 8));
@@ -125,8 +125,8 @@ TEST_F(IonStormsTest, UnwritableFilesStopTheRunNamingThem) {
   for (const char* name : {"grey.hst", "refdata.hst"}) {
     ASSERT_EQ(symlink("/dev/full", Path(name).c_str()), 0);
     try {
-      if (std::string(name) == "grey.hst") GenerateIonStorms(universe, Settings);
-      else WriteReferenceFile(universe.ChosenHomeworld, Settings);
+      if (std::string(name) == "grey.hst") GenerateIonStorms(universe, gSettings);
+      else WriteReferenceFile(universe.ChosenHomeworld, gSettings);
       ADD_FAILURE() << name;
     } catch (const FatalStop& stop) {
       EXPECT_EQ(stop.status, 255);

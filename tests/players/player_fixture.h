@@ -22,8 +22,8 @@ class PlayerFixture : public DataStoreTest {
   void SetUp() override {
     DataStoreTest::SetUp();
     SetAllDefaults();
-    Settings = GeneratorSettings{};
-    universe = UniverseUnderConstruction(Settings);
+    gSettings = GeneratorSettings{};
+    universe = UniverseUnderConstruction(gSettings);
   }
 
   // Puts a present planet on the star map.
@@ -34,8 +34,8 @@ class PlayerFixture : public DataStoreTest {
   }
   // Lets only the given races play, each with its homeworld at a planet.
   void SetOnlyPlaying(std::initializer_list<int> players) {
-    Settings.RaceIsPlaying.fill(false);
-    for (int p : players) Settings.RaceIsPlaying[p] = true;
+    gSettings.RaceIsPlaying.fill(false);
+    for (int p : players) gSettings.RaceIsPlaying[p] = true;
   }
 
   // The universe the set-up works on; its wrap periods those of the

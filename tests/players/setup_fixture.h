@@ -25,8 +25,8 @@ class SetupFixture : public PlayerFixture {
  protected:
   void SetUp() override {
     PlayerFixture::SetUp();
-    Settings.AllowWraparoundMap = false;
-    Settings.BioSupport = false;
+    gSettings.AllowWraparoundMap = false;
+    gSettings.BioSupport = false;
     ResetTemplateTables();
     FillDefaultHomePlanets();
     SeedRandom(7);
@@ -35,7 +35,7 @@ class SetupFixture : public PlayerFixture {
   // Puts the planets on the map; each gets values derived from its id so
   // that a copy can be told from the original.
   void BuildMap(const std::vector<PlacedPlanet>& planets) {
-    universe.Wrap = WrapPeriodsOf(Settings);
+    universe.Wrap = WrapPeriodsOf(gSettings);
     for (const PlacedPlanet& p : planets) PlacePlanet(p.id, p.x, p.y);
     InitPlanets();
     FillDistanceTable(universe);
@@ -53,7 +53,7 @@ class SetupFixture : public PlayerFixture {
   }
   // Race p plays and has its homeworld at the planet (which it owns).
   void GiveHomeworld(int player, uint16_t planet) {
-    Settings.RaceIsPlaying[player] = true;
+    gSettings.RaceIsPlaying[player] = true;
     universe.ChosenHomeworld[player] = planet;
     SetPlanetOwner(planet, static_cast<uint32_t>(player));
   }
@@ -64,10 +64,10 @@ class SetupFixture : public PlayerFixture {
     return {players.Bases[player].begin() + 1, players.Bases[player].begin() + 1 + count};
   }
   // The player set-up steps on the fixture's universe and lists.
-  void AssignHomes() { AssignHomePlanets(universe, players, Settings); }
-  void ChooseBases() { ChooseBasePlanets(universe, players, Settings); }
-  void SetUpHomes() { SetUpHomePlanets(universe, players, Settings); }
-  void CreateBases() { CreateStarbases(universe, players, Settings); }
+  void AssignHomes() { AssignHomePlanets(universe, players, gSettings); }
+  void ChooseBases() { ChooseBasePlanets(universe, players, gSettings); }
+  void SetUpHomes() { SetUpHomePlanets(universe, players, gSettings); }
+  void CreateBases() { CreateStarbases(universe, players, gSettings); }
 
   PlayerPlanets players;
   // What the console received since the last call.

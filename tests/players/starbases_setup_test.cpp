@@ -23,8 +23,8 @@ class StarbasesTest : public SetupFixture {
     GiveHomeworld(1, 1);
   }
   void Own(int planets, int bases) {
-    Settings.OwnedPlanets[1] = planets;
-    Settings.OwnedBases[1] = bases;
+    gSettings.OwnedPlanets[1] = planets;
+    gSettings.OwnedBases[1] = bases;
   }
   void RunSetUp() {
     AssignHomes();
@@ -86,7 +86,7 @@ TEST_F(StarbasesTest, OwnedBasesDecidesWhereBasesStand) {
 
 TEST_F(StarbasesTest, EveryHomePlanetWithABaseMeansNoHopsAndNoDraws) {
   Own(5, 5);
-  Settings.BaseHopsNumber = 50;
+  gSettings.BaseHopsNumber = 50;
   AssignHomes();
   SeedRandom(3);
   ChooseBases();
@@ -108,10 +108,10 @@ TEST_F(StarbasesTest, HomeworldBaseWithTheDefaultSettings) {
 
 TEST_F(StarbasesTest, FreePartsFollowTheirSwitches) {
   Own(1, 1);
-  Settings.BaseFreeHulls[1] = false;
-  Settings.BaseFreeTorps[1] = false;
-  Settings.StartingHullTech[1] = 3;
-  Settings.BaseFreeDefence[1] = 200;
+  gSettings.BaseFreeHulls[1] = false;
+  gSettings.BaseFreeTorps[1] = false;
+  gSettings.StartingHullTech[1] = 3;
+  gSettings.BaseFreeDefence[1] = 200;
   RunSetUp();
   EXPECT_EQ(GetStarbaseHulls(1, 1), 0);
   EXPECT_EQ(GetStarbaseEngines(1, 1), 4);
@@ -138,8 +138,8 @@ TEST_F(StarbasesTest, FurtherBasesTakeTechsFromTheirNativesOrTheHomeworld) {
     players = PlayerPlanets{};
     ClearStarbases();
     Own(2, 2);
-    Settings.AdjustBasesTechs = c.adjust;
-    Settings.AllBasesTheSame = c.allSame;
+    gSettings.AdjustBasesTechs = c.adjust;
+    gSettings.AllBasesTheSame = c.allSame;
     SetPlanetNativeRace(2, c.natives);
     SetPlanetNatives(2, 1000);
     RunSetUp();
@@ -157,8 +157,8 @@ TEST_F(StarbasesTest, HopsNumberOneMakesNoHopAndFactorZeroNeverMoves) {
     SCOPED_TRACE(testing::Message() << hops << " hops, factor " << factor);
     players = PlayerPlanets{};
     Own(6, 3);
-    Settings.BaseHopsNumber = hops;
-    Settings.BaseHopsFactor = factor;
+    gSettings.BaseHopsNumber = hops;
+    gSettings.BaseHopsFactor = factor;
     AssignHomes();
     ChooseBases();
     EXPECT_EQ(BaseList(1, 3), (std::vector<uint16_t>{2, 3, 0}));
@@ -168,7 +168,7 @@ TEST_F(StarbasesTest, HopsNumberOneMakesNoHopAndFactorZeroNeverMoves) {
 
 TEST_F(StarbasesTest, HopsNumberTwoMakesExactlyOneHop) {
   Own(4, 2);
-  Settings.BaseHopsNumber = 2;
+  gSettings.BaseHopsNumber = 2;
   AssignHomes();  // 2, 3, 4; the base stands on 2
   for (int32_t seed = 1; seed <= 30; ++seed) {
     SCOPED_TRACE(seed);
@@ -195,10 +195,10 @@ TEST_F(StarbasesTest, HopsNumberTwoMakesExactlyOneHop) {
 
 TEST_F(StarbasesTest, HopLimitOfTheFarthestOnlyLetsBasesMoveThere) {
   Own(5, 2);
-  Settings.BaseHopsLimit = {100, 100};
-  Settings.BaseHopsNumber = 20;
-  Settings.BaseHopsFactor = 32767;
-  Settings.BindPlanetsToBases = false;
+  gSettings.BaseHopsLimit = {100, 100};
+  gSettings.BaseHopsNumber = 20;
+  gSettings.BaseHopsFactor = 32767;
+  gSettings.BindPlanetsToBases = false;
   AssignHomes();
   ChooseBases();
   EXPECT_EQ(players.Bases[1][1], 5);
@@ -207,9 +207,9 @@ TEST_F(StarbasesTest, HopLimitOfTheFarthestOnlyLetsBasesMoveThere) {
 
 TEST_F(StarbasesTest, BindingPutsBasePlanetsFirstAndGivesThemTheFirstTemplates) {
   Own(5, 3);
-  Settings.BaseHopsLimit = {90, 100};  // only planet 5 is far enough
-  Settings.BaseHopsNumber = 20;
-  Settings.BaseHopsFactor = 32767;
+  gSettings.BaseHopsLimit = {90, 100};  // only planet 5 is far enough
+  gSettings.BaseHopsNumber = 20;
+  gSettings.BaseHopsFactor = 32767;
   HomePlanetTemplates[1][1] = 41;
   HomePlanetTemplates[2][1] = 42;
   HomePlanetTemplates[3][1] = 43;
@@ -255,12 +255,12 @@ TEST_F(BaseHopBandTest, BandIncludesItsBoundsExactly) {
               placed(c.beyond.id, c.beyond.x, c.beyond.y), placed(5, 1, 100)});
     ASSERT_EQ(universe.Distances[1][5], 10001u);
     GiveHomeworld(1, 1);
-    Settings.OwnedPlanets[1] = 5;
-    Settings.OwnedBases[1] = 2;
-    Settings.BaseHopsLimit = {c.lo, c.hi};
-    Settings.BaseHopsNumber = 2;
-    Settings.BaseHopsFactor = 32767;
-    Settings.BindPlanetsToBases = false;
+    gSettings.OwnedPlanets[1] = 5;
+    gSettings.OwnedBases[1] = 2;
+    gSettings.BaseHopsLimit = {c.lo, c.hi};
+    gSettings.BaseHopsNumber = 2;
+    gSettings.BaseHopsFactor = 32767;
+    gSettings.BindPlanetsToBases = false;
     std::vector<uint16_t> reached;
     for (int32_t seed = 1; seed <= 40; ++seed) {
       players = PlayerPlanets{};
@@ -278,8 +278,8 @@ TEST_F(BaseHopBandTest, BandIncludesItsBoundsExactly) {
 TEST_F(StarbasesTest, EmptyHomePlanetPlacesNeverReceiveABase) {
   for (uint16_t id : {5, 6, 7}) universe.Present[id] = false;
   Own(6, 3);  // only 2, 3 and 4 can be had
-  Settings.BaseHopsNumber = 200;
-  Settings.BaseHopsFactor = 32767;
+  gSettings.BaseHopsNumber = 200;
+  gSettings.BaseHopsFactor = 32767;
   for (int32_t seed = 1; seed <= 10; ++seed) {
     SCOPED_TRACE(seed);
     players = PlayerPlanets{};

@@ -31,20 +31,20 @@ class StatisticsModelTest : public HandUniverse {
   // most of them, five races with homeworlds, a sixth that plays without
   // one and a seventh that does not play.
   void Build(const Layout& layout, uint32_t seed) {
-    Settings.AllowWraparoundMap = layout.wraparound;
-    Settings.NearSearchRadius = layout.nearRadius;
-    Settings.FarSearchRadius = layout.farRadius;
-    Settings.NativeCashSearchRadius = layout.cashRadius;
-    Settings.MineSearchRadius = layout.mineRadius;
-    Settings.NativesOnPlanetFrequency = 80;
+    gSettings.AllowWraparoundMap = layout.wraparound;
+    gSettings.NearSearchRadius = layout.nearRadius;
+    gSettings.FarSearchRadius = layout.farRadius;
+    gSettings.NativeCashSearchRadius = layout.cashRadius;
+    gSettings.MineSearchRadius = layout.mineRadius;
+    gSettings.NativesOnPlanetFrequency = 80;
     SeedRandom(seed);
     for (int k = 1; k <= layout.planets; ++k)
       Place(k, 1001 + static_cast<int>(RandomBelow(1999)), 1001 + static_cast<int>(RandomBelow(1999)));
     Analyse();
-    GeneratePlanets(universe, Settings);
+    GeneratePlanets(universe, gSettings);
     for (int race = 1; race <= kPlayerCount; ++race) {
-      Settings.RaceIsPlaying[race] = race <= 6;
-      Settings.OwnedPlanets[race] = race == 6 ? 0 : 3;
+      gSettings.RaceIsPlaying[race] = race <= 6;
+      gSettings.OwnedPlanets[race] = race == 6 ? 0 : 3;
     }
     const uint16_t homes[] = {0, 7, 40, 41, 99, 150};
     for (int race = 1; race <= 5; ++race) universe.ChosenHomeworld[race] = homes[race];
@@ -62,7 +62,7 @@ class StatisticsModelTest : public HandUniverse {
   }
   bool IsHomeworld(int id) const {
     for (int race = 1; race <= kPlayerCount; ++race)
-      if (Settings.RaceIsPlaying[race] && Settings.OwnedPlanets[race] != 0 && universe.ChosenHomeworld[race] == id)
+      if (gSettings.RaceIsPlaying[race] && gSettings.OwnedPlanets[race] != 0 && universe.ChosenHomeworld[race] == id)
         return true;
     return false;
   }
@@ -93,13 +93,13 @@ class StatisticsModelTest : public HandUniverse {
   UniverseStatistics Model() const {
     UniverseStatistics s{};
     const auto one = [](int) { return 1.0; };
-    Pair(s, 0, Settings.NearSearchRadius, one);
-    Pair(s, 2, Settings.FarSearchRadius, one);
-    const uint16_t turns = static_cast<uint16_t>(Settings.MaxMineTurns);
-    Pair(s, 4, Settings.NativeCashSearchRadius, [](int x) { return double(PlanetNativeCash(x)); });
-    Pair(s, 6, Settings.MineSearchRadius, [&](int x) { return double(PlanetMinable(x, 1, turns)); });
-    Pair(s, 8, Settings.MineSearchRadius, [&](int x) { return double(PlanetMinable(x, 2, turns)); });
-    Pair(s, 10, Settings.MineSearchRadius, [&](int x) { return double(PlanetMinable(x, 3, turns)); });
+    Pair(s, 0, gSettings.NearSearchRadius, one);
+    Pair(s, 2, gSettings.FarSearchRadius, one);
+    const uint16_t turns = static_cast<uint16_t>(gSettings.MaxMineTurns);
+    Pair(s, 4, gSettings.NativeCashSearchRadius, [](int x) { return double(PlanetNativeCash(x)); });
+    Pair(s, 6, gSettings.MineSearchRadius, [&](int x) { return double(PlanetMinable(x, 1, turns)); });
+    Pair(s, 8, gSettings.MineSearchRadius, [&](int x) { return double(PlanetMinable(x, 2, turns)); });
+    Pair(s, 10, gSettings.MineSearchRadius, [&](int x) { return double(PlanetMinable(x, 3, turns)); });
     double sum = 0;
     for (int id = 1; id <= kPlanetCount; ++id) {
       if (!Present(id)) continue;
@@ -120,8 +120,8 @@ class StatisticsModelTest : public HandUniverse {
     }
     for (int k = 12; k < 20; ++k) s[k] /= universe.PlanetsNumber;
     for (int k = 0; k < 9; ++k) {
-      s[21] += Settings.NativeTypeFrequencies[k];
-      s[22] += Settings.NativeGovFrequencies[k];
+      s[21] += gSettings.NativeTypeFrequencies[k];
+      s[22] += gSettings.NativeGovFrequencies[k];
     }
     s[46] = sum / universe.PlanetsNumber;
     double squares = 0;
@@ -149,7 +149,7 @@ class StatisticsModelTest : public HandUniverse {
 
   CheckStatistics CheckModel() const {
     CheckStatistics v{};
-    const auto& s = Settings;
+    const auto& s = gSettings;
     for (int p = 1; p <= kPlanetCount; ++p) {
       if (!Present(p)) continue;
       const bool near = In(Neighbours(p, s.NearSearchRadius), s.NearPlanetsNo);
@@ -184,7 +184,7 @@ TEST_F(StatisticsModelTest, UniverseStatisticsMatchThePlainModel) {
     Restart();
     Build(layout, 4242);
     UniverseStatistics measured;
-    CaptureConsole([&] { ComputeUniverseStatistics(measured, universe, Settings, Options); });
+    CaptureConsole([&] { ComputeUniverseStatistics(measured, universe, gSettings, gRunOptions); });
     const UniverseStatistics expected = Model();
     EXPECT_GT(expected[20], 0) << layout.name;
     for (int k = 0; k < kUniverseStatisticsCount; ++k)
@@ -199,19 +199,19 @@ TEST_F(StatisticsModelTest, CheckStatisticsMatchThePlainModel) {
   for (const Layout& layout : kLayouts) {
     for (const Checks checks : {Checks{true, true, true}, Checks{true, false, false}, Checks{false, true, true}}) {
       Restart();
-      Settings.NearPlanetsNo = {1, 4};
-      Settings.FarPlanetsNo = {6, 14};
-      Settings.NativeCash = {500, 6000};
-      Settings.HomeworldsRange = {1300, 1250, 2700, 2800};
+      gSettings.NearPlanetsNo = {1, 4};
+      gSettings.FarPlanetsNo = {6, 14};
+      gSettings.NativeCash = {500, 6000};
+      gSettings.HomeworldsRange = {1300, 1250, 2700, 2800};
       Build(layout, 77);
-      Settings.NearFarPlanetCheck = checks.nearFar;
-      Settings.NativeCashCheck = checks.cash;
-      Settings.MineCheck = checks.mine;
+      gSettings.NearFarPlanetCheck = checks.nearFar;
+      gSettings.NativeCashCheck = checks.cash;
+      gSettings.MineCheck = checks.mine;
       Analyse();
-      GeneratePlanets(universe, Settings);  // the check values of the checks that are on
+      GeneratePlanets(universe, gSettings);  // the check values of the checks that are on
       const CheckStatistics expected = CheckModel();
       EXPECT_LT(expected[5], universe.PlanetsNumber) << layout.name;
-      EXPECT_EQ(HomeworldCheckStatistics(universe, Settings), expected)
+      EXPECT_EQ(HomeworldCheckStatistics(universe, gSettings), expected)
           << layout.name << " near/far " << checks.nearFar;
     }
   }

@@ -26,7 +26,7 @@ class TestConstruction : public HandUniverse {
     char pattern[] = "/tmp/zm_test_construction_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     directory_ = pattern;
-    GameDirectory = RootDirectory = directory_;
+    gGameDirectory = gRootDirectory = directory_;
     HandUniverse::SetUp();
     const std::pair<const char*, size_t> files[] = {
         {"beamspec.dat", 360}, {"torpspec.dat", 380}, {"race.nm", 682},  {"hullspec.dat", 6300},
@@ -41,25 +41,25 @@ class TestConstruction : public HandUniverse {
     }
     SeedRandom(42);
     // Three races; the checks are on, so a normal run would print -i lines.
-    for (int race = 4; race <= kPlayerCount; ++race) Settings.RaceIsPlaying[race] = false;
-    Settings.NearPlanetsNo = {0, 500};
-    Settings.FarPlanetsNo = {0, 500};
-    Settings.NativeCash = {0, 1000000};
-    Settings.MineTritanium = Settings.MineDuranium = Settings.MineMolybdenium = {0, 1000000};
-    Options.ShowHomeworldInfo = true;
+    for (int race = 4; race <= kPlayerCount; ++race) gSettings.RaceIsPlaying[race] = false;
+    gSettings.NearPlanetsNo = {0, 500};
+    gSettings.FarPlanetsNo = {0, 500};
+    gSettings.NativeCash = {0, 1000000};
+    gSettings.MineTritanium = gSettings.MineDuranium = gSettings.MineMolybdenium = {0, 1000000};
+    gRunOptions.ShowHomeworldInfo = true;
   }
   void TearDown() override {
     HandUniverse::TearDown();
     std::filesystem::remove_all(directory_);
-    GameDirectory = RootDirectory = ".";
+    gGameDirectory = gRootDirectory = ".";
   }
   // One test's construction, with the options as the test sets them.
-  bool Try() { return TryConstruction(universe, Settings, Options, {}); }
+  bool Try() { return TryConstruction(universe, gSettings, gRunOptions, {}); }
   std::string directory_;
 };
 
 TEST_F(TestConstruction, SearchedHomeworldsAreNeitherSetUpNorShown) {
-  Options.TestMode = true;
+  gRunOptions.TestMode = true;
   for (int test = 1; test <= 3; ++test) {
     bool found = false;
     const Printed printed = CaptureConsole([&] { found = Try(); });
@@ -76,9 +76,9 @@ TEST_F(TestConstruction, SearchedHomeworldsAreNeitherSetUpNorShown) {
 }
 
 TEST_F(TestConstruction, ProvidedHomeworldsAreSetUpWithoutProgressLines) {
-  Options.TestMode = true;
-  Settings.ProvideHomeworlds = true;
-  Settings.Homeworlds = {0, 5, 50, 150, 4, 5, 6, 7, 8, 9, 10, 11};
+  gRunOptions.TestMode = true;
+  gSettings.ProvideHomeworlds = true;
+  gSettings.Homeworlds = {0, 5, 50, 150, 4, 5, 6, 7, 8, 9, 10, 11};
   for (int test = 1; test <= 2; ++test) {
     bool found = false;
     const Printed printed = CaptureConsole([&] { found = Try(); });
@@ -91,10 +91,10 @@ TEST_F(TestConstruction, ProvidedHomeworldsAreSetUpWithoutProgressLines) {
 }
 
 TEST_F(TestConstruction, FailedAttemptsEndWithoutError) {
-  Options.TestMode = true;
-  Settings.MineTritanium = {999999, 1000000};  // no planet passes
-  Settings.MaxMapCounter = 2;
-  Settings.MaxPlanetCounter = 2;
+  gRunOptions.TestMode = true;
+  gSettings.MineTritanium = {999999, 1000000};  // no planet passes
+  gSettings.MaxMapCounter = 2;
+  gSettings.MaxPlanetCounter = 2;
   bool found = true;
   const Printed printed = CaptureConsole([&] { found = Try(); });
   EXPECT_FALSE(printed.Stopped);

@@ -72,7 +72,7 @@ TEST(TestModeAverages, ExtendedPrecision) {
 class TestModeSummary : public ReportUniverse {
  protected:
   std::string Summary(bool fixedMap) {
-    const auto summary = [&] { PrintTestModeSummary(results_, fixedMap, Settings, Options, universe.PlanetsNumber); };
+    const auto summary = [&] { PrintTestModeSummary(results_, fixedMap, gSettings, gRunOptions, universe.PlanetsNumber); };
     return CaptureConsole(summary).Text;
   }
   void SetUp() override {
@@ -83,11 +83,11 @@ class TestModeSummary : public ReportUniverse {
 };
 
 TEST_F(TestModeSummary, FixedMapWithTwoSearchedIds) {
-  Options.TestCount = 8;
-  Options.TestHomeworlds[0] = 17;
-  Options.TestHomeworlds[1] = 42;
-  Options.TestHomeworldCount = 2;
-  Options.TestSummarySize = 2;
+  gRunOptions.TestCount = 8;
+  gRunOptions.TestHomeworlds[0] = 17;
+  gRunOptions.TestHomeworlds[1] = 42;
+  gRunOptions.TestHomeworldCount = 2;
+  gRunOptions.TestSummarySize = 2;
   results_.Failures = 2;
   results_.Successes = 3;
   results_.Tally[17].Count = 3;
@@ -101,9 +101,9 @@ TEST_F(TestModeSummary, FixedMapWithTwoSearchedIds) {
 }
 
 TEST_F(TestModeSummary, FixedMapWithOneSearchedIdAndNoCompletedTest) {
-  Options.TestCount = 4;
-  Options.TestHomeworlds[0] = 17;
-  Options.TestHomeworldCount = 1;
+  gRunOptions.TestCount = 4;
+  gRunOptions.TestHomeworlds[0] = 17;
+  gRunOptions.TestHomeworldCount = 1;
   results_.Failures = 4;
   EXPECT_EQ(Summary(true),
             "Test completed in 0 of 4 tries. (  0.00 %)\n"
@@ -112,9 +112,9 @@ TEST_F(TestModeSummary, FixedMapWithOneSearchedIdAndNoCompletedTest) {
 
 // Construction tests print no tally even when it holds counts.
 TEST_F(TestModeSummary, ConstructionTestsAndStatisticsWithoutSuccess) {
-  Options.TestCount = 3;
-  Options.ShowStatistics = true;
-  Options.ShowSearchStatistics = true;
+  gRunOptions.TestCount = 3;
+  gRunOptions.ShowStatistics = true;
+  gRunOptions.ShowSearchStatistics = true;
   results_.Failures = 3;
   results_.Tally[9].Count = 2;
   EXPECT_EQ(Summary(false),
@@ -124,9 +124,9 @@ TEST_F(TestModeSummary, ConstructionTestsAndStatisticsWithoutSuccess) {
 }
 
 TEST_F(TestModeSummary, AveragedCheckStatisticsAfterSuccesses) {
-  Options.TestCount = 2;
-  Options.ShowSearchStatistics = true;
-  Settings.NearFarPlanetCheck = Settings.NativeCashCheck = false;
+  gRunOptions.TestCount = 2;
+  gRunOptions.ShowSearchStatistics = true;
+  gSettings.NearFarPlanetCheck = gSettings.NativeCashCheck = false;
   results_.Successes = 2;
   results_.Tally[9].Count = 2;
   results_.CheckAverages = {60, 60, 60, 60, 45.5, 45.5};

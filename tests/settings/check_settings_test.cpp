@@ -31,7 +31,7 @@ class CheckSettingsTest : public SettingsTest {};
 TEST_F(CheckSettingsTest, DefaultSettingsPrintNothing) {
   CheckSettings();
   EXPECT_EQ(TakeConsole(), "");
-  EXPECT_TRUE(Settings == GeneratorSettings{});
+  EXPECT_TRUE(gSettings == GeneratorSettings{});
 }
 
 struct MaskCase {
@@ -48,10 +48,10 @@ TEST_F(CheckSettingsTest, MaskWithChecksumFixing) {
       {true, true, false, true, false},   {true, true, true, false, false},
   };
   for (const MaskCase& c : cases) {
-    Options.MaskRequested = c.mask;
-    Settings.CreateMap = c.createMap;
-    Options.ChecksumFixEnabled = c.checksumFix;
-    Options.MapEnabled = c.mapEnabled;
+    gRunOptions.MaskRequested = c.mask;
+    gSettings.CreateMap = c.createMap;
+    gRunOptions.ChecksumFixEnabled = c.checksumFix;
+    gRunOptions.MapEnabled = c.mapEnabled;
     CheckSettings();
     EXPECT_EQ(TakeConsole(), c.warned ? kMaskPair : "")
         << c.mask << c.createMap << c.checksumFix << c.mapEnabled;
@@ -59,44 +59,44 @@ TEST_F(CheckSettingsTest, MaskWithChecksumFixing) {
 }
 
 TEST_F(CheckSettingsTest, ProvidedHomeworlds) {
-  Settings.ProvideHomeworlds = true;
+  gSettings.ProvideHomeworlds = true;
   CheckSettings();
   EXPECT_EQ(TakeConsole(), kProvidedMapPair);
 
   // With -m only the OwnedPlanets pair can appear, printed once for many races.
-  Options.MapEnabled = false;
-  Settings.OwnedPlanets[2] = 0;
-  Settings.OwnedPlanets[7] = 0;
-  Settings.OwnedBases[2] = 0;
-  Settings.OwnedBases[7] = 0;
+  gRunOptions.MapEnabled = false;
+  gSettings.OwnedPlanets[2] = 0;
+  gSettings.OwnedPlanets[7] = 0;
+  gSettings.OwnedBases[2] = 0;
+  gSettings.OwnedBases[7] = 0;
   CheckSettings();
   EXPECT_EQ(TakeConsole(), kProvidedPlanetsPair);
 
   // A race that does not play does not count.
-  Settings.RaceIsPlaying[2] = false;
-  Settings.RaceIsPlaying[7] = false;
+  gSettings.RaceIsPlaying[2] = false;
+  gSettings.RaceIsPlaying[7] = false;
   CheckSettings();
   EXPECT_EQ(TakeConsole(), "");
 
-  Settings.ProvideHomeworlds = false;
-  Settings.RaceIsPlaying[2] = true;
-  Options.MapEnabled = true;
+  gSettings.ProvideHomeworlds = false;
+  gSettings.RaceIsPlaying[2] = true;
+  gRunOptions.MapEnabled = true;
   CheckSettings();
   EXPECT_EQ(TakeConsole(), "");
 }
 
 TEST_F(CheckSettingsTest, BasesAreCutToTheOwnedPlanetsOfPlayingRaces) {
-  Settings.OwnedBases[4] = 3;
-  Settings.OwnedPlanets[4] = 2;
-  Settings.OwnedBases[9] = 5;
-  Settings.RaceIsPlaying[9] = false;
+  gSettings.OwnedBases[4] = 3;
+  gSettings.OwnedPlanets[4] = 2;
+  gSettings.OwnedBases[9] = 5;
+  gSettings.RaceIsPlaying[9] = false;
   CheckSettings();
   EXPECT_EQ(TakeConsole(),
             "Warning: Number of OwnedBases cannot be bigger than number of OwnedPlanets.\n"
             "Warning: Number of OwnedBases adjusted for race : 4\n");
-  EXPECT_EQ(Settings.OwnedBases[4], 2);
-  EXPECT_EQ(Settings.OwnedBases[9], 5);
-  EXPECT_EQ(Settings.OwnedBases[1], 1);
+  EXPECT_EQ(gSettings.OwnedBases[4], 2);
+  EXPECT_EQ(gSettings.OwnedBases[9], 5);
+  EXPECT_EQ(gSettings.OwnedBases[1], 1);
 }
 
 TEST_F(CheckSettingsTest, IdenticalFreeShipsGetTheDefaultHull) {
@@ -110,8 +110,8 @@ TEST_F(CheckSettingsTest, IdenticalFreeShipsGetTheDefaultHull) {
   for (const HullCase& c : std::vector<HullCase>{
            {true, true, false, true}, {false, true, false, false}, {true, false, false, false}, {true, true, true, false}}) {
     ResetGeneratorSettings();
-    Settings.FreeShips = c.freeShips;
-    Settings.FreeShipsAllTheSame = c.allTheSame;
+    gSettings.FreeShips = c.freeShips;
+    gSettings.FreeShipsAllTheSame = c.allTheSame;
     if (c.hullsGiven) {
       ASSERT_EQ(SettingsAssignment("FreeShipsHull", "3,4"), 1);
     }
@@ -120,11 +120,11 @@ TEST_F(CheckSettingsTest, IdenticalFreeShipsGetTheDefaultHull) {
       EXPECT_EQ(TakeConsole(),
                 "Warning: FreeShipsAllTheSame=Yes but no hulls in FreeShipsHull defined.\n"
                 "Warning: Putting default to FreeShipsHull (Hull Id =17 - large freighter).\n");
-      EXPECT_EQ(Settings.FreeShipsHullCount, 1);
-      EXPECT_EQ(Settings.FreeShipsHull[0], 17);
+      EXPECT_EQ(gSettings.FreeShipsHullCount, 1);
+      EXPECT_EQ(gSettings.FreeShipsHull[0], 17);
     } else {
       EXPECT_EQ(TakeConsole(), "");
-      EXPECT_EQ(Settings.FreeShipsHullCount, c.hullsGiven ? 2 : 0);
+      EXPECT_EQ(gSettings.FreeShipsHullCount, c.hullsGiven ? 2 : 0);
     }
   }
 }
@@ -160,8 +160,8 @@ TEST_F(CheckSettingsTest, RectanglesWithoutRoomInsideStopTheRun) {
   };
   for (const Rectangle& c : cases) {
     ResetGeneratorSettings();
-    Settings.*c.field = c.value;
-    Settings.CreateIonStorms = c.ionStorms;
+    gSettings.*c.field = c.value;
+    gSettings.CreateIonStorms = c.ionStorms;
     if (!c.stops) {
       EXPECT_NO_THROW(CheckSettings()) << c.key;
       EXPECT_EQ(TakeConsole(), "");

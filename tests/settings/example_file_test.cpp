@@ -32,9 +32,9 @@ TEST_F(ExampleFileTest, IsReadSilentlyAndHoldsTheDefaults) {
   GeneratorSettings expected;
   expected.FreeShipsHull[0] = 17;  // the list starts empty; the file names the default hull
   expected.FreeShipsHullCount = 1;
-  EXPECT_TRUE(Settings == expected);
+  EXPECT_TRUE(gSettings == expected);
   EXPECT_TRUE(RaceShips.empty());
-  EXPECT_FALSE(HomePlanetDefined[2]);
+  EXPECT_FALSE(gHomePlanetDefined[2]);
 }
 
 TEST_F(ExampleFileTest, ListsEveryKey) {

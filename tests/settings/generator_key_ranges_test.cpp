@@ -159,16 +159,16 @@ class GeneratorKeyRangesTest : public SettingsTest {
   void ExpectAccepted(const char* key, const std::string& value, const std::vector<int64_t>& stored) {
     ResetGeneratorSettings();
     EXPECT_EQ(SettingsAssignment(key, value.c_str()), 1) << key << " = " << value << ": " << TakeConsole();
-    EXPECT_EQ(StoredNumbers(Settings, key), stored) << key << " = " << value;
+    EXPECT_EQ(StoredNumbers(gSettings, key), stored) << key << " = " << value;
     EXPECT_EQ(FindGeneratorKey(key)->state, KeyRead) << key;
   }
   void ExpectRefused(const char* key, const std::string& value) {
     ResetGeneratorSettings();
-    const GeneratorSettings before = Settings;
+    const GeneratorSettings before = gSettings;
     const KeyState state = FindGeneratorKey(key)->state;
     EXPECT_EQ(SettingsAssignment(key, value.c_str()), 0) << key << " = " << value;
     EXPECT_EQ(TakeConsole(), "Error: Argument out of range.\n") << key << " = " << value;
-    EXPECT_TRUE(Settings == before) << key << " = " << value << " changed a setting";
+    EXPECT_TRUE(gSettings == before) << key << " = " << value << " changed a setting";
     EXPECT_EQ(FindGeneratorKey(key)->state, state) << key;
   }
 };

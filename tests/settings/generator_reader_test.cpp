@@ -166,7 +166,7 @@ class GeneratorReaderTest : public SettingsTest {
 TEST_F(GeneratorReaderTest, AnEmptySectionReportsEveryRequiredKey) {
   EXPECT_EQ(ReadSettingsText("Before = anything\n%ZENOMAP\n"), kNoStop);
   EXPECT_EQ(ReportedKeys(), kEmptySectionKeys);
-  EXPECT_TRUE(Settings == GeneratorSettings{});
+  EXPECT_TRUE(gSettings == GeneratorSettings{});
 }
 
 std::string Without(std::string keys, const std::string& line) {
@@ -276,7 +276,7 @@ TEST_F(GeneratorReaderTest, WraparoundOffRequiresTheHomeworldRange) {
 
 TEST_F(GeneratorReaderTest, KeysTheHostConfigurationSetAreNeitherReportedNorEnabling) {
   // As after a zconfig.src that turned the wrap-around map off.
-  Settings.AllowWraparoundMap = false;
+  gSettings.AllowWraparoundMap = false;
   MarkGeneratorKeyRead("AllowWraparoundMap");
   MarkGeneratorKeyRead("PlayerRace");
   EXPECT_EQ(ReadSettingsText("%ZENOMAP\n"), kNoStop);
@@ -295,7 +295,7 @@ TEST_F(GeneratorReaderTest, ARefusedLineStopsTheRunWithItsLineNumber) {
             "Error: Argument out of range.\n"
             "Error: zenomap.src: parameter error at line 12\n"
             "Error: Config file cannot be processed.\n");
-  EXPECT_EQ(Settings.HomeworldsRadius, 400);
+  EXPECT_EQ(gSettings.HomeworldsRadius, 400);
 }
 
 TEST_F(GeneratorReaderTest, EveryReportIsPrintedBeforeTheStop) {
@@ -336,17 +336,17 @@ TEST_F(GeneratorReaderTest, AReadErrorStopsTheRun) {
 }
 
 TEST_F(GeneratorReaderTest, AMissingFileStopsTheRun) {
-  Options.SettingsFileName = "absent.src";
+  gRunOptions.SettingsFileName = "absent.src";
   EXPECT_THROW(ReadGeneratorSettings(), FatalStop);
   EXPECT_NE(TakeConsole().find("unable to open"), std::string::npos);
 }
 
 TEST_F(GeneratorReaderTest, TheFileNamedOnTheCommandLineIsRead) {
-  Options.SettingsFileName = "other.src";
+  gRunOptions.SettingsFileName = "other.src";
   WriteGameFile("other.src", "%zenomap\nOwnedPlanets = 5\nShip3 = 4\n");
   WriteGameFile("zenomap.src", "%zenomap\nOwnedPlanets = 1\n");
   ReadGeneratorSettings();
-  EXPECT_EQ(Settings.OwnedPlanets[1], 5);
+  EXPECT_EQ(gSettings.OwnedPlanets[1], 5);
   EXPECT_TRUE(ShipTemplates[3].Defined);
 }
 

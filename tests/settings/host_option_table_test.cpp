@@ -341,10 +341,10 @@ const GoldenOption kGolden[] = {
 };
 
 TEST(HostOptionGoldenTable, EveryOptionAsDocumented) {
-  ASSERT_EQ(std::size(kGolden), HostOptionTable.size());
-  for (std::size_t i = 0; i < HostOptionTable.size(); ++i) {
+  ASSERT_EQ(std::size(kGolden), kHostOptionTable.size());
+  for (std::size_t i = 0; i < kHostOptionTable.size(); ++i) {
     const GoldenOption& want = kGolden[i];
-    const HostOption& have = HostOptionTable[i];
+    const HostOption& have = kHostOptionTable[i];
     SCOPED_TRACE(want.name);
     EXPECT_STREQ(have.Name, want.name);
     EXPECT_EQ(have.Count, want.count);

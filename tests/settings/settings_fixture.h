@@ -18,12 +18,12 @@ class SettingsTest : public GameDirectoryTest {
  protected:
   void SetUp() override {
     GameDirectoryTest::SetUp();
-    Options = RunOptions{};
+    gRunOptions = RunOptions{};
     ResetGeneratorSettings();
   }
   void TearDown() override {
     ResetGeneratorSettings();
-    Options = RunOptions{};
+    gRunOptions = RunOptions{};
     GameDirectoryTest::TearDown();
   }
 

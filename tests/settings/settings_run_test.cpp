@@ -42,10 +42,10 @@ TEST_F(SettingsRunTest, HostValuesReachTheSettingsAndZenomapOverridesThem) {
   ReadHostConfig();
   EXPECT_EQ(TakeConsole(), "Reading file : zconfig.src, section : %ZCONFIG\n");
   EXPECT_EQ(ReadSettingsText("%ZENOMAP\nPlayerRace = 11,10,9,8,7,6,5,4,3,2,1\n"), -1);
-  EXPECT_EQ(Settings.PlayerRace, (PlayerValues{0, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
-  EXPECT_FALSE(Settings.AllowWraparoundMap);
-  EXPECT_EQ(Settings.WraparoundRectangle, (SettingsRectangle{500, 600, 2500, 2600}));
-  EXPECT_EQ(Settings.MaxColTempSlope, 900);
+  EXPECT_EQ(gSettings.PlayerRace, (PlayerValues{0, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+  EXPECT_FALSE(gSettings.AllowWraparoundMap);
+  EXPECT_EQ(gSettings.WraparoundRectangle, (SettingsRectangle{500, 600, 2500, 2600}));
+  EXPECT_EQ(gSettings.MaxColTempSlope, 900);
   // The host's keys count as read: neither they nor HomeworldsRange (needed
   // only when the settings file itself turns the wrap-around map off) are
   // reported.
@@ -110,7 +110,7 @@ TEST_F(SettingsRunTest, OptionsBothFilesSetDifferentlyAreWarnedAbout) {
   };
   for (const Case& c : cases) {
     ResetGeneratorSettings();
-    Options.SettingsFileName = c.settingsFile;
+    gRunOptions.SettingsFileName = c.settingsFile;
     WriteGameFile("zconfig.src", c.host);
     ReadHostConfig();
     WriteGameFile(c.settingsFile, "%ZENOMAP\n" + c.settings);
@@ -124,7 +124,7 @@ TEST_F(SettingsRunTest, OptionsBothFilesSetDifferentlyAreWarnedAbout) {
   // Without zconfig.src there is nothing to compare.
   std::filesystem::remove(Path("zconfig.src"));
   ResetGeneratorSettings();
-  Options.SettingsFileName = "zenomap.src";
+  gRunOptions.SettingsFileName = "zenomap.src";
   ReadHostConfig();
   EXPECT_EQ(ReadSettingsText("%ZENOMAP\nAllowWraparoundMap = No\n"), -1);
   TakeConsole();

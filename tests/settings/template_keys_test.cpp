@@ -81,7 +81,7 @@ TEST_F(TemplateKeysTest, RefusedTemplateLinesStoreNothing) {
     EXPECT_FALSE(ShipTemplates[5].Defined);
     EXPECT_TRUE(RaceShips.empty());
     EXPECT_EQ(PlanetTemplates[7], kPlanetTemplateNotGiven);
-    EXPECT_FALSE(HomePlanetDefined[3]);
+    EXPECT_FALSE(gHomePlanetDefined[3]);
   }
 }
 
@@ -104,9 +104,9 @@ TEST_F(TemplateKeysTest, NumberedFamiliesAcceptBothEnds) {
       {"PLANET1", "1,2,3,4,5", [] { return PlanetTemplates[1] == PlanetTemplate{1, 2, 3, 4, 5}; }},
       {"PLANET99", "5,4,3,2,1", [] { return PlanetTemplates[99] == PlanetTemplate{5, 4, 3, 2, 1}; }},
       {"HOMEPLANET1", "1,2,3,4,5,6,7,8",
-       [] { return HomePlanetDefined[1] && HomePlanetTemplates[1] == HomePlanetTemplate{1, 2, 3, 4, 5, 6, 7, 8}; }},
+       [] { return gHomePlanetDefined[1] && HomePlanetTemplates[1] == HomePlanetTemplate{1, 2, 3, 4, 5, 6, 7, 8}; }},
       {"HOMEPLANET99", "8,7,6,5,4,3,2,1",
-       [] { return HomePlanetDefined[99] && HomePlanetTemplates[99] == HomePlanetTemplate{8, 7, 6, 5, 4, 3, 2, 1}; }},
+       [] { return gHomePlanetDefined[99] && HomePlanetTemplates[99] == HomePlanetTemplate{8, 7, 6, 5, 4, 3, 2, 1}; }},
   };
   for (const Accepted& c : accepted) {
     ResetGeneratorSettings();
@@ -162,9 +162,9 @@ TEST_F(TemplateKeysTest, UndefinedHomePlanetsTakeTheDefault) {
   EXPECT_EQ(SettingsAssignment("HOMEPLANET3", "32767,2,3,4,5,6,7,100"), 1);
   EXPECT_EQ(SettingsAssignment("DefaultHomePlanet", "500,1,2,3,4,5,90,7"), 1);
   FillDefaultHomePlanets();
-  EXPECT_TRUE(HomePlanetDefined[3]);
+  EXPECT_TRUE(gHomePlanetDefined[3]);
   EXPECT_EQ(HomePlanetTemplates[3], (HomePlanetTemplate{32767, 2, 3, 4, 5, 6, 7, 100}));
-  EXPECT_FALSE(HomePlanetDefined[1]);
+  EXPECT_FALSE(gHomePlanetDefined[1]);
   EXPECT_EQ(HomePlanetTemplates[1], (HomePlanetTemplate{500, 1, 2, 3, 4, 5, 90, 7}));
   EXPECT_EQ(HomePlanetTemplates[99], (HomePlanetTemplate{500, 1, 2, 3, 4, 5, 90, 7}));
 }
@@ -179,7 +179,7 @@ TEST_F(TemplateKeysTest, ResetEmptiesEveryTable) {
   EXPECT_EQ(ShipTemplates[5].Values, kShipValuesNotGiven);
   EXPECT_TRUE(RaceShips.empty());
   EXPECT_EQ(PlanetTemplates[1], kPlanetTemplateNotGiven);
-  EXPECT_FALSE(HomePlanetDefined[1]);
+  EXPECT_FALSE(gHomePlanetDefined[1]);
   EXPECT_EQ(HomePlanetTemplates[1], HomePlanetTemplate{});
 }
 

@@ -56,15 +56,15 @@ std::vector<int64_t> Repeat(int64_t value, int count) { return std::vector<int64
 
 TEST(HostOptionTableTest, HoldsEveryOptionOnceInOrder) {
   std::set<std::string> names;
-  for (const HostOption& option : HostOptionTable) {
+  for (const HostOption& option : kHostOptionTable) {
     std::string lower = option.Name;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     EXPECT_TRUE(names.insert(lower).second) << option.Name;
   }
-  EXPECT_STREQ(HostOptionTable.front().Name, "ConfigLevel");
-  EXPECT_STREQ(HostOptionTable[1].Name, "PlayerRace");
-  EXPECT_STREQ(HostOptionTable[213].Name, "NumShips");
-  EXPECT_STREQ(HostOptionTable.back().Name, "FighterFiringRange");
+  EXPECT_STREQ(kHostOptionTable.front().Name, "ConfigLevel");
+  EXPECT_STREQ(kHostOptionTable[1].Name, "PlayerRace");
+  EXPECT_STREQ(kHostOptionTable[213].Name, "NumShips");
+  EXPECT_STREQ(kHostOptionTable.back().Name, "FighterFiringRange");
 }
 
 TEST(HostOptionTableTest, OptionsTheGeneratorUsesAreExact) {
@@ -88,7 +88,7 @@ TEST(HostOptionTableTest, OptionsTheGeneratorUsesAreExact) {
       {"NumShips", 1, T::Unsigned16, 100, 999, "500"},
   };
   for (const Row& row : rows) {
-    const HostOption& option = HostOptionTable[FindHostOption(row.name)];
+    const HostOption& option = kHostOptionTable[FindHostOption(row.name)];
     EXPECT_EQ(option.Count, row.count) << row.name;
     EXPECT_EQ(option.Type, row.type) << row.name;
     if (row.type != T::Boolean) {
@@ -112,7 +112,7 @@ TEST(HostOptionTableTest, LookupIgnoresCaseAndKnowsOldNames) {
                  Case{"NativeGovFrequencies", "NewNativesGovernmentRate"}}) {
     int index = FindHostOption(c.asked);
     ASSERT_GE(index, 0) << c.asked;
-    EXPECT_STREQ(HostOptionTable[index].Name, c.found);
+    EXPECT_STREQ(kHostOptionTable[index].Name, c.found);
   }
   for (const char* unknown : {"", "NumShip", "NumShipsX", "Num Ships"}) EXPECT_EQ(FindHostOption(unknown), -1);
 }
@@ -138,7 +138,7 @@ TEST(HostOptionTableTest, KeywordNeedsItsLeadingCapitals) {
 
 TEST_F(HostOptionsTest, DefaultsParseSilentlyAndFollowTheTable) {
   EXPECT_EQ(TakeConsole(), "");
-  for (int i = 0; i < kHostOptionCount; ++i) EXPECT_TRUE(IsHostOptionAssigned(i)) << HostOptionTable[i].Name;
+  for (int i = 0; i < kHostOptionCount; ++i) EXPECT_TRUE(IsHostOptionAssigned(i)) << kHostOptionTable[i].Name;
   EXPECT_EQ(Values(Host().PlayerRace), (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
   EXPECT_EQ(Values(Host().WraparoundRectangle), (std::vector<int64_t>{1000, 1000, 3000, 3000}));
   EXPECT_EQ(Host().AllowWraparoundMap, 0);
@@ -188,7 +188,7 @@ struct ValueCase {
 };
 
 std::vector<int64_t> StoredValues(const char* name) {
-  const HostOption& option = HostOptionTable[FindHostOption(name)];
+  const HostOption& option = kHostOptionTable[FindHostOption(name)];
   const auto* base = reinterpret_cast<const unsigned char*>(&GetHostConfig()) + option.Offset;
   std::vector<int64_t> values;
   for (int i = 0; i < option.Count; ++i) {
@@ -390,19 +390,19 @@ TEST_F(HostOptionsTest, DefaultsReloadTheWrapGeometry) {
 }
 
 // zconfig.src and shiplist.txt in the game directory; the generator
-// settings, their key states, the run options and ShipLimit start anew.
+// settings, their key states, the run options and gShipLimit start anew.
 class HostConfigFileTest : public HostOptionsTest {
  protected:
   void SetUp() override {
     HostOptionsTest::SetUp();
     ResetGeneratorSettings();
-    Options = RunOptions{};
-    ShipLimit = 500;
+    gRunOptions = RunOptions{};
+    gShipLimit = 500;
   }
   void TearDown() override {
     ResetGeneratorSettings();
-    Options = RunOptions{};
-    ShipLimit = 500;
+    gRunOptions = RunOptions{};
+    gShipLimit = 500;
     HostOptionsTest::TearDown();
   }
 
@@ -419,15 +419,15 @@ class HostConfigFileTest : public HostOptionsTest {
 constexpr const char* kReadLine = "Reading file : zconfig.src, section : %ZCONFIG\n";
 
 TEST_F(HostConfigFileTest, WithoutFileNothingChanges) {
-  Settings.MaxColTempSlope = 77;
+  gSettings.MaxColTempSlope = 77;
   Host().NumShips = 321;
   KeyState before = StateOf("MaxColTempSlope");
   ReadHostConfig();
   EXPECT_EQ(TakeConsole(), "");
   EXPECT_EQ(Host().NumShips, 321);
-  EXPECT_EQ(Settings.MaxColTempSlope, 77);
+  EXPECT_EQ(gSettings.MaxColTempSlope, 77);
   EXPECT_EQ(StateOf("MaxColTempSlope"), before);
-  EXPECT_EQ(ShipLimit, 500);
+  EXPECT_EQ(gShipLimit, 500);
 }
 
 TEST_F(HostConfigFileTest, LinesBeforeAnySectionCountOtherSectionsDoNot) {
@@ -446,7 +446,7 @@ TEST_F(HostConfigFileTest, LinesBeforeAnySectionCountOtherSectionsDoNot) {
   EXPECT_EQ(Host().AllowWraparoundMap, 1);
   EXPECT_EQ(Host().MaxColTempSlope, 1000);
   EXPECT_EQ(Host().NumShips, 600);
-  EXPECT_EQ(ShipLimit, 600);
+  EXPECT_EQ(gShipLimit, 600);
   EXPECT_TRUE(GetWrapGeometry().WrapEnabled);
   EXPECT_FALSE(IsInsideMap(3000, 2000));
 }
@@ -468,16 +468,16 @@ TEST_F(HostConfigFileTest, OptionsLeftOutAndRefusedGetTheirDefaults) {
   EXPECT_EQ(Values(Host().DarkSenseRange), Repeat(150, 11));
   EXPECT_EQ(Values(Host().Language), Repeat(0, 12));
   EXPECT_EQ(Host().NumShips, 999);
-  EXPECT_EQ(ShipLimit, 999);
+  EXPECT_EQ(gShipLimit, 999);
   for (int i = 0; i < kHostOptionCount; ++i) EXPECT_TRUE(IsHostOptionAssigned(i));
 }
 
 TEST_F(HostConfigFileTest, ShipLimitOnlyForZorax4) {
   Write("zconfig.src", "NumShips = 999\n");
-  Options.Zorax4 = false;
+  gRunOptions.Zorax4 = false;
   ReadHostConfig();
   EXPECT_EQ(Host().NumShips, 999);
-  EXPECT_EQ(ShipLimit, 500);
+  EXPECT_EQ(gShipLimit, 500);
 }
 
 TEST_F(HostConfigFileTest, ShipListCountsOnlyItsSectionAndCannotOverride) {
@@ -519,14 +519,14 @@ TEST_F(HostConfigFileTest, SharedOptionsReachTheGeneratorUnchecked) {
         "MaxColTempSlope = 32767\n");
   ReadHostConfig();
   EXPECT_EQ(TakeConsole(), kReadLine);
-  EXPECT_EQ(Settings.PlayerRace, (PlayerValues{0, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-  EXPECT_FALSE(Settings.MapTruehullByPlayerRace);
-  EXPECT_FALSE(Settings.AllowWraparoundMap);
-  EXPECT_EQ(Settings.WraparoundRectangle, (SettingsRectangle{500, 600, 3500, 3600}));
-  EXPECT_FALSE(Settings.CrystalsPreferDeserts);
-  EXPECT_TRUE(Settings.CrystalSinTempBehavior);
-  EXPECT_FALSE(Settings.ClimateLimitsPopulation);
-  EXPECT_EQ(Settings.MaxColTempSlope, 32767);
+  EXPECT_EQ(gSettings.PlayerRace, (PlayerValues{0, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_FALSE(gSettings.MapTruehullByPlayerRace);
+  EXPECT_FALSE(gSettings.AllowWraparoundMap);
+  EXPECT_EQ(gSettings.WraparoundRectangle, (SettingsRectangle{500, 600, 3500, 3600}));
+  EXPECT_FALSE(gSettings.CrystalsPreferDeserts);
+  EXPECT_TRUE(gSettings.CrystalSinTempBehavior);
+  EXPECT_FALSE(gSettings.ClimateLimitsPopulation);
+  EXPECT_EQ(gSettings.MaxColTempSlope, 32767);
   for (const char* key : {"PlayerRace", "MapTruehullByPlayerRace", "AllowWraparoundMap", "WraparoundRectangle",
                           "CrystalsPreferDeserts", "CrystalSinTempBehavior", "ClimateLimitsPopulation",
                           "MaxColTempSlope"}) {
@@ -545,9 +545,9 @@ TEST_F(HostConfigFileTest, GeneratorSettingsFileStillOverrides) {
         "MaxColTempSlope = 7\n");
   ReadHostConfig();
   ReadGeneratorSettings();
-  EXPECT_EQ(Settings.PlayerRace, (PlayerValues{0, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
-  EXPECT_EQ(Settings.MaxColTempSlope, 7);
-  EXPECT_TRUE(Settings.CrystalSinTempBehavior);  // from zconfig.src, untouched by zenomap.src
+  EXPECT_EQ(gSettings.PlayerRace, (PlayerValues{0, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(gSettings.MaxColTempSlope, 7);
+  EXPECT_TRUE(gSettings.CrystalSinTempBehavior);  // from zconfig.src, untouched by zenomap.src
   // The host keeps its own values.
   EXPECT_EQ(Host().MaxColTempSlope, 5);
   EXPECT_EQ(Host().PlayerRace[0], 12);
@@ -559,8 +559,8 @@ TEST_F(HostConfigFileTest, GeneratorSettingsFileStillOverrides) {
 TEST_F(HostConfigFileTest, DefaultsAlsoReachTheGenerator) {
   Write("zconfig.src", "# nothing set\n");
   ReadHostConfig();
-  EXPECT_FALSE(Settings.AllowWraparoundMap);  // the generator's own start value is Yes
-  EXPECT_FALSE(Settings.MapTruehullByPlayerRace);
+  EXPECT_FALSE(gSettings.AllowWraparoundMap);  // the generator's own start value is Yes
+  EXPECT_FALSE(gSettings.MapTruehullByPlayerRace);
   EXPECT_EQ(StateOf("AllowWraparoundMap"), KeyRead);
 }
 
@@ -639,7 +639,7 @@ TEST_F(HostConfigFileTest, ExampleFileSetsEveryOptionSilently) {
     EXPECT_TRUE(named.insert(FindHostOption(name)).second) << name;
   }
   std::fclose(file);
-  for (int i = 0; i < kHostOptionCount; ++i) EXPECT_EQ(named.count(i), 1u) << HostOptionTable[i].Name;
+  for (int i = 0; i < kHostOptionCount; ++i) EXPECT_EQ(named.count(i), 1u) << kHostOptionTable[i].Name;
 }
 
 }  // namespace

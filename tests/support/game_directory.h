@@ -19,12 +19,12 @@ class GameDirectoryTest : public ConsoleCaptureTest {
     ConsoleCaptureTest::SetUp();
     ASSERT_TRUE(temporary_.Made()) << "no temporary directory";
     directory_ = temporary_.string();
-    GameDirectory = directory_;
-    RootDirectory = directory_;
+    gGameDirectory = directory_;
+    gRootDirectory = directory_;
   }
   void TearDown() override {
-    GameDirectory = ".";
-    RootDirectory = ".";
+    gGameDirectory = ".";
+    gRootDirectory = ".";
     ConsoleCaptureTest::TearDown();
   }
 
@@ -33,8 +33,8 @@ class GameDirectoryTest : public ConsoleCaptureTest {
   void SeparateGameAndRoot() {
     ASSERT_TRUE(std::filesystem::create_directory(directory_ + "/game"));
     ASSERT_TRUE(std::filesystem::create_directory(directory_ + "/root"));
-    GameDirectory = directory_ + "/game";
-    RootDirectory = directory_ + "/root";
+    gGameDirectory = directory_ + "/game";
+    gRootDirectory = directory_ + "/root";
   }
 
   // The path of a name in the temporary directory.

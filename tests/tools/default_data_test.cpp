@@ -20,8 +20,8 @@ class DefaultDataTest : public GlobalFilesTest {
     GlobalFilesTest::SetUp();
     std::string out = base_ + "/data";
     ASSERT_TRUE(CompileGameData(std::string(ZENOMAP_SOURCE_DIR) + "/data", out));
-    GameDirectory = out;
-    RootDirectory = out;
+    gGameDirectory = out;
+    gRootDirectory = out;
     ASSERT_TRUE(ReadHullSpecs() && ReadEngineSpecs() && ReadBeamSpecs() && ReadTorpSpecs() &&
                 ReadTrueHull() && ReadRaceNames() && ReadPlanetNames());
   }

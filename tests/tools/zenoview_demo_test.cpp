@@ -99,7 +99,7 @@ TEST_F(ZenoviewDemoTest, PictureShowsEveryObjectOfTheGame) {
 // The homeworld of each race: refdata.hst read through the store.
 std::array<uint16_t, 12> DemoHomeworlds(const std::string& game) {
   DataStoreInit();
-  GameDirectory = RootDirectory = game;
+  gGameDirectory = gRootDirectory = game;
   std::array<uint16_t, 12> homeworlds{};
   EXPECT_TRUE(ReadReferenceFile(homeworlds));
   DataStoreExit();
@@ -164,8 +164,8 @@ struct PlanetFacts {
 std::map<int, PlanetFacts> ReadDemoPlanets(const std::string& game, const std::string& root) {
   DataStoreInit();
   SetAllDefaults();
-  GameDirectory = game;
-  RootDirectory = root;
+  gGameDirectory = game;
+  gRootDirectory = root;
   uint16_t count = 0, trailer = 0;
   EXPECT_TRUE(ReadStarMap() && ReadPlanets(&count) && ReadStarbases(&count, &trailer));
   std::map<int, PlanetFacts> planets;

@@ -106,8 +106,8 @@ TEST_F(FairnessGameTest, TableOfAKnownUniverse) {
 
 // The same figures come as data for a program that scores universes.
 TEST_F(FairnessGameTest, TableAsData) {
-  GameDirectory = game_;
-  RootDirectory = root_;
+  gGameDirectory = game_;
+  gRootDirectory = root_;
   SetFatalStopsThrow(true);
   FairnessTable table;
   ASSERT_TRUE(ReadGameFairness(table)) << TakeConsole();

@@ -149,8 +149,8 @@ TEST_F(ZenoviewFormatsTest, JsonValuesAreThoseOfTheReaders) {
   const std::vector<std::string>& positions = read[1];
   RestartStore();
   SetAllDefaults();
-  GameDirectory = game_;  // the viewer reads each file in its own directory
-  RootDirectory = root_;
+  gGameDirectory = game_;  // the viewer reads each file in its own directory
+  gRootDirectory = root_;
   uint16_t count = 0;
   ASSERT_TRUE(ReadPlanets(&count));
   ASSERT_TRUE(ReadStarMap());

@@ -23,7 +23,7 @@ class Construction : public HandUniverse {
   void SetUp() override {
     ASSERT_TRUE(temporary_.Made()) << "no temporary directory";
     directory_ = temporary_.string();
-    GameDirectory = RootDirectory = directory_;
+    gGameDirectory = gRootDirectory = directory_;
     HandUniverse::SetUp();
     const std::pair<const char*, size_t> files[] = {
         {"beamspec.dat", 360}, {"torpspec.dat", 380}, {"race.nm", 682},  {"hullspec.dat", 6300},
@@ -34,7 +34,7 @@ class Construction : public HandUniverse {
   }
   void TearDown() override {
     HandUniverse::TearDown();
-    GameDirectory = RootDirectory = ".";
+    gGameDirectory = gRootDirectory = ".";
   }
   void WriteFile(const std::string& name, const std::string& bytes) const {
     FILE* out = std::fopen((directory_ + "/" + name).c_str(), "wb");
@@ -56,13 +56,13 @@ class Construction : public HandUniverse {
   // ConstructUniverse as the run calls it, on a universe started from the
   // settings as they are now.
   void Construct() {
-    universe = UniverseUnderConstruction(Settings);
-    ConstructUniverse(universe, Settings, Options, {});
+    universe = UniverseUnderConstruction(gSettings);
+    ConstructUniverse(universe, gSettings, gRunOptions, {});
   }
   static void NoPlanetChecks() {
-    Settings.NearFarPlanetCheck = false;
-    Settings.NativeCashCheck = false;
-    Settings.MineCheck = false;
+    gSettings.NearFarPlanetCheck = false;
+    gSettings.NativeCashCheck = false;
+    gSettings.MineCheck = false;
   }
   struct Counts {
     uint32_t maps, generations, searches;
@@ -96,7 +96,7 @@ std::string FailureSummary(const ConstructionFailures& f) {
 
 TEST_F(Construction, FirstTrySuccessSetsUpEveryHomeworld) {
   NoPlanetChecks();
-  Options.ShowHomeworldInfo = true;  // nothing to show without a check
+  gRunOptions.ShowHomeworldInfo = true;  // nothing to show without a check
   Printed printed = CaptureConsole([this] { Construct(); });
   ASSERT_FALSE(printed.Stopped) << printed.Text;
   EXPECT_EQ(printed.Text, "Initializing Map...\nInitializing Planets...\nInitializing Homeworlds...\n");
@@ -119,20 +119,20 @@ TEST_F(Construction, FailuresAtEachLevelEndWithTheError) {
     ConstructionFailures failures;
   };
   const Case cases[] = {
-      {"no map attempt", [] { Settings.MaxMapCounter = 0; }, {0, 0, 0}, "", {0, 0, 0, 0, 0, 0}},
+      {"no map attempt", [] { gSettings.MaxMapCounter = 0; }, {0, 0, 0}, "", {0, 0, 0, 0, 0, 0}},
       {"no planet attempt",
        [] {
-         Settings.MaxMapCounter = 2;
-         Settings.MaxPlanetCounter = 0;
+         gSettings.MaxMapCounter = 2;
+         gSettings.MaxPlanetCounter = 0;
        },
        {2, 0, 0},
        "Initializing Map...\n",
        {2, 0, 0, 0, 0, 0}},
       {"planet-level checks never pass",
        [] {
-         Settings.MaxMapCounter = 2;
-         Settings.MaxPlanetCounter = 3;
-         Settings.MineTritanium = {32767, 32767};
+         gSettings.MaxMapCounter = 2;
+         gSettings.MaxPlanetCounter = 3;
+         gSettings.MineTritanium = {32767, 32767};
        },
        {2, 6, 0},
        "Initializing Map...\nInitializing Planets...\nPlease wait...\n",
@@ -140,17 +140,17 @@ TEST_F(Construction, FailuresAtEachLevelEndWithTheError) {
       {"search never succeeds",
        [] {
          NoPlanetChecks();
-         Settings.MaxMapCounter = 1;
-         Settings.MaxPlanetCounter = 2;
-         Settings.HomeworldsRadius = 1000;
-         Settings.MaxHWCounter = 100;
+         gSettings.MaxMapCounter = 1;
+         gSettings.MaxPlanetCounter = 2;
+         gSettings.HomeworldsRadius = 1000;
+         gSettings.MaxHWCounter = 100;
        },
        {1, 2, 2},
        "Initializing Map...\nInitializing Planets...\nInitializing Homeworlds...\nPlease wait...\n",
        {1, 0, 2, 0, 2, 2}},
   };
   for (const Case& c : cases) {
-    Settings = GeneratorSettings{};
+    gSettings = GeneratorSettings{};
     c.configure();
     Printed printed = CaptureConsole([this] { Construct(); });
     EXPECT_TRUE(printed.Stopped) << c.what;
@@ -161,9 +161,9 @@ TEST_F(Construction, FailuresAtEachLevelEndWithTheError) {
 
 TEST_F(Construction, ExistingMapWithTooFewCandidatesNeverGeneratesPlanets) {
   WriteGridMap();
-  Settings.CreateMap = false;
-  Settings.MaxMapCounter = 3;
-  Settings.NearPlanetsNo = {9, 9};  // a grid planet has at most 8 neighbours within 165
+  gSettings.CreateMap = false;
+  gSettings.MaxMapCounter = 3;
+  gSettings.NearPlanetsNo = {9, 9};  // a grid planet has at most 8 neighbours within 165
   Printed printed = CaptureConsole([this] { Construct(); });
   EXPECT_TRUE(printed.Stopped);
   EXPECT_EQ(printed.Text, FailureSummary({3, 3, 0, 0, 0, 0}) + kFailure);
@@ -173,7 +173,7 @@ TEST_F(Construction, ExistingMapWithTooFewCandidatesNeverGeneratesPlanets) {
 
 TEST_F(Construction, OptionMAnalysesTheExistingMap) {
   WriteGridMap();
-  Options.MapEnabled = false;
+  gRunOptions.MapEnabled = false;
   NoPlanetChecks();
   Printed printed = CaptureConsole([this] { Construct(); });
   ASSERT_FALSE(printed.Stopped) << printed.Text;
@@ -184,9 +184,9 @@ TEST_F(Construction, OptionMAnalysesTheExistingMap) {
 }
 
 TEST_F(Construction, ProvidedHomeworldsEndAfterOneGenerationWhateverTheChecks) {
-  Settings.ProvideHomeworlds = true;
-  Settings.NearPlanetsNo = {100, 100};
-  Settings.MineTritanium = {32767, 32767};
+  gSettings.ProvideHomeworlds = true;
+  gSettings.NearPlanetsNo = {100, 100};
+  gSettings.MineTritanium = {32767, 32767};
   Printed printed = CaptureConsole([this] { Construct(); });
   ASSERT_FALSE(printed.Stopped) << printed.Text;
   ExpectCounts({1, 1, 1});
@@ -214,13 +214,13 @@ namespace {
 TEST_F(Construction, ProgressLinesFollowTheCounters) {
   int retried = 0, firstTry = 0;
   for (int32_t seed = 1; seed <= 24; ++seed) {
-    Settings = GeneratorSettings{};
-    for (int r = 2; r <= 11; ++r) Settings.RaceIsPlaying[r] = false;
-    Settings.NearFarPlanetCheck = false;
-    Settings.MineCheck = false;
-    Settings.NativeCash = {0, 0};  // so a generation often fails its check
-    Settings.NativeCashSearchRadius = 200;  // most planets see a paying one
-    Settings.MaxMapCounter = 1;
+    gSettings = GeneratorSettings{};
+    for (int r = 2; r <= 11; ++r) gSettings.RaceIsPlaying[r] = false;
+    gSettings.NearFarPlanetCheck = false;
+    gSettings.MineCheck = false;
+    gSettings.NativeCash = {0, 0};  // so a generation often fails its check
+    gSettings.NativeCashSearchRadius = 200;  // most planets see a paying one
+    gSettings.MaxMapCounter = 1;
     SeedRandom(seed);
     Printed printed = CaptureConsole([this] { Construct(); });
     ASSERT_FALSE(printed.Stopped) << seed << printed.Text;

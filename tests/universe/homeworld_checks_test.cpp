@@ -25,12 +25,12 @@ class BoundsUniverse : public HandUniverse {
     SetValues(3, 50, 5, 0, 2);
     SetValues(4, 1000, 1000, 1000, 1000);
     // Every range wide open; each case narrows one.
-    Settings.NearPlanetsNo = {0, 100};
-    Settings.FarPlanetsNo = {0, 100};
-    Settings.NativeCash = {0, 32767};
-    Settings.MineTritanium = {0, 32767};
-    Settings.MineDuranium = {0, 32767};
-    Settings.MineMolybdenium = {0, 32767};
+    gSettings.NearPlanetsNo = {0, 100};
+    gSettings.FarPlanetsNo = {0, 100};
+    gSettings.NativeCash = {0, 32767};
+    gSettings.MineTritanium = {0, 32767};
+    gSettings.MineDuranium = {0, 32767};
+    gSettings.MineMolybdenium = {0, 32767};
   }
   void SetValues(int planet, uint16_t cash, uint16_t t, uint16_t d, uint16_t m) {
     universe.NativeCashValue[planet] = cash;
@@ -43,8 +43,8 @@ class BoundsUniverse : public HandUniverse {
 TEST_F(BoundsUniverse, CountsAndSumsIncludeNeighboursExactlyAtTheRadius) {
   EXPECT_EQ(universe.NearCount[1], 1);
   EXPECT_EQ(universe.FarCount[1], 2);
-  EXPECT_EQ(NativeCashSum(universe, Settings, 1), 150u);
-  MineralSums sums = MineSums(universe, Settings, 1);
+  EXPECT_EQ(NativeCashSum(universe, gSettings, 1), 150u);
+  MineralSums sums = MineSums(universe, gSettings, 1);
   EXPECT_EQ(sums.T, 15u);
   EXPECT_EQ(sums.D, 20u);
   EXPECT_EQ(sums.M, 3u);
@@ -103,21 +103,21 @@ TEST_F(BoundsUniverse, EveryBoundIsInclusive) {
        },
        true},
   };
-  const GeneratorSettings wide = Settings;
+  const GeneratorSettings wide = gSettings;
   for (const Case& c : cases) {
-    Settings = wide;
-    c.narrow(Settings);
+    gSettings = wide;
+    c.narrow(gSettings);
     RunChecks(0);
     EXPECT_EQ(universe.HomeworldCandidate[1], c.passes) << c.what;
   }
 }
 
 TEST_F(BoundsUniverse, ChecksCountPresentCandidatesOnly) {
-  Settings.NearPlanetsNo = {1, 1};  // planets 1 and 2 see each other only
+  gSettings.NearPlanetsNo = {1, 1};  // planets 1 and 2 see each other only
   SetAllMapCandidates(universe);
-  EXPECT_EQ(CheckMapCandidates(universe, Settings), 2);
+  EXPECT_EQ(CheckMapCandidates(universe, gSettings), 2);
   EXPECT_TRUE(universe.MapCandidate[100]);  // not present: flag left, but never counted
-  EXPECT_EQ(CheckPlanetCandidates(universe, Settings, 0), 2);
+  EXPECT_EQ(CheckPlanetCandidates(universe, gSettings, 0), 2);
 }
 
 TEST_F(BoundsUniverse, PlanetOffTheCurrentMapIsNeverACandidate) {
@@ -133,34 +133,34 @@ TEST_F(BoundsUniverse, PlanetOffTheCurrentMapIsNeverACandidate) {
 TEST_F(BoundsUniverse, PlanetTheTableDoesNotHoldIsNoCandidate) {
   // With the rectangle reaching 0, 0 every planet left there counts as
   // present, but its slot is empty: a homeworld there could not be set up.
-  Settings.WraparoundRectangle = {0, 0, 3000, 3000};
-  Settings.NearFarPlanetCheck = false;
+  gSettings.WraparoundRectangle = {0, 0, 3000, 3000};
+  gSettings.NearFarPlanetCheck = false;
   Analyse();
   ASSERT_EQ(universe.PlanetsNumber, 500);
   SetAllMapCandidates(universe);
-  EXPECT_EQ(CheckMapCandidates(universe, Settings), 4);
+  EXPECT_EQ(CheckMapCandidates(universe, gSettings), 4);
   EXPECT_FALSE(universe.MapCandidate[5]);
 }
 
 TEST_F(BoundsUniverse, ZeroCashRangeRejectsEveryPayingNeighbour) {
-  Settings.NativeCash = {0, 0};
+  gSettings.NativeCash = {0, 0};
   RunChecks(0);
   EXPECT_FALSE(universe.HomeworldCandidate[1]);  // planets 2 and 3 pay
   EXPECT_TRUE(universe.HomeworldCandidate[4]);   // nobody within reach
 }
 
 TEST_F(BoundsUniverse, HomeworldInfoShowsTheSumsOfTheChecksSwitchedOn) {
-  for (int r = 3; r <= 11; ++r) Settings.RaceIsPlaying[r] = false;
-  Settings.OwnedPlanets[2] = 0;
+  for (int r = 3; r <= 11; ++r) gSettings.RaceIsPlaying[r] = false;
+  gSettings.OwnedPlanets[2] = 0;
   universe.ChosenHomeworld[1] = 1;
-  Printed printed = CaptureConsole([this] { PrintHomeworldInfo(universe, Settings); });
+  Printed printed = CaptureConsole([this] { PrintHomeworldInfo(universe, gSettings); });
   // Race names were never read: the adjective is empty.
   EXPECT_EQ(printed.Text,
             "              Planets near  1, far  2 Cash :    150 Mine T:  15 D:  20 M:   3\n"
             "              No Homeword\n");
-  Settings.NearFarPlanetCheck = false;
-  Settings.MineCheck = false;
-  printed = CaptureConsole([this] { PrintHomeworldInfo(universe, Settings); });
+  gSettings.NearFarPlanetCheck = false;
+  gSettings.MineCheck = false;
+  printed = CaptureConsole([this] { PrintHomeworldInfo(universe, gSettings); });
   EXPECT_EQ(printed.Text, "              Cash :    150 \n              No Homeword\n");
 }
 

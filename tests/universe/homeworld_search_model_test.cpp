@@ -25,14 +25,14 @@ using Homeworlds = std::array<uint16_t, 12>;
 // refusals clear all and restart unless the count exceeds MaxHWCounter; the
 // count is tested after every race.
 bool ModelSearch(const UniverseUnderConstruction& universe, Homeworlds& chosen) {
-  const int64_t limit = Settings.MaxHWCounter;
-  const uint32_t r2 = static_cast<uint32_t>(Settings.HomeworldsRadius) * Settings.HomeworldsRadius;
+  const int64_t limit = gSettings.MaxHWCounter;
+  const uint32_t r2 = static_cast<uint32_t>(gSettings.HomeworldsRadius) * gSettings.HomeworldsRadius;
   int64_t refused = 0;
   for (;;) {
     chosen.fill(0);
     bool restart = false;
     for (int race = 1; race <= 11 && !restart; ++race) {
-      if (Settings.RaceIsPlaying[race] && Settings.OwnedPlanets[race] != 0) {
+      if (gSettings.RaceIsPlaying[race] && gSettings.OwnedPlanets[race] != 0) {
         bool accepted = false;
         for (int draw = 0; draw < 5000 && !accepted; ++draw) {
           const int p = RandomBelow(500) + 1;
@@ -69,12 +69,12 @@ TEST(HomeworldSearchModel, SameDrawsHomeworldsAndResultAsThePlainRules) {
   int found = 0, failed = 0;
   UniverseUnderConstruction universe;
   for (int round = 0; round < 160; ++round) {
-    Settings = GeneratorSettings{};
-    Settings.HomeworldsRadius = radii[numbers.Below(5)];
-    Settings.MaxHWCounter = limits[numbers.Below(5)];
+    gSettings = GeneratorSettings{};
+    gSettings.HomeworldsRadius = radii[numbers.Below(5)];
+    gSettings.MaxHWCounter = limits[numbers.Below(5)];
     for (int race = 1; race <= 11; ++race) {
-      Settings.RaceIsPlaying[race] = numbers.Below(4) != 0;
-      Settings.OwnedPlanets[race] = numbers.Below(5) == 0 ? 0 : 1;
+      gSettings.RaceIsPlaying[race] = numbers.Below(4) != 0;
+      gSettings.OwnedPlanets[race] = numbers.Below(5) == 0 ? 0 : 1;
     }
     // Candidates on a grid of 30 light years inside a 300 x 300 square, so
     // that the radius often blocks and often falls exactly on a distance.
@@ -97,7 +97,7 @@ TEST(HomeworldSearchModel, SameDrawsHomeworldsAndResultAsThePlainRules) {
     }
     const int32_t seed = static_cast<int32_t>(1 + numbers.Below(30000));
     SCOPED_TRACE(testing::Message() << "round " << round << ", seed " << seed << ", radius "
-                                    << Settings.HomeworldsRadius << ", MaxHWCounter " << Settings.MaxHWCounter
+                                    << gSettings.HomeworldsRadius << ", MaxHWCounter " << gSettings.MaxHWCounter
                                     << ", candidates " << count);
 
     SeedRandom(seed);
@@ -107,7 +107,7 @@ TEST(HomeworldSearchModel, SameDrawsHomeworldsAndResultAsThePlainRules) {
 
     SeedRandom(seed);
     universe.ChosenHomeworld.fill(7);
-    const bool result = SearchHomeworlds(universe, Settings);
+    const bool result = SearchHomeworlds(universe, gSettings);
     ASSERT_EQ(result, expectedResult);
     EXPECT_EQ(RandomBelow(1000000), expectedNext) << "number of draws";
     for (int race = 1; race <= 11; ++race)

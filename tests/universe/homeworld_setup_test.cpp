@@ -30,7 +30,7 @@ class Setup : public HandUniverse {
 };
 
 TEST_F(Setup, HomeworldGetsEveryValueOfItsRace) {
-  GeneratorSettings& s = Settings;
+  GeneratorSettings& s = gSettings;
   s.HomeworldMines[2] = 11;
   s.HomeworldFactories[2] = 12;
   s.HomeworldDefence[2] = 13;
@@ -59,7 +59,7 @@ TEST_F(Setup, HomeworldGetsEveryValueOfItsRace) {
   char expectedCode[8];
   std::snprintf(expectedCode, sizeof expectedCode, "%03d", RandomBelow(1000));
   SeedRandom(99);
-  SetupHomeworldPlanets(universe, Settings);
+  SetupHomeworldPlanets(universe, gSettings);
 
   EXPECT_EQ(GetPlanetOwner(planet), 2u);
   EXPECT_STREQ(GetPlanetFriendlyCode(planet), expectedCode);
@@ -83,9 +83,9 @@ TEST_F(Setup, HomeworldGetsEveryValueOfItsRace) {
 }
 
 TEST_F(Setup, OnlyRacesThatNeedAHomeworldAreSetUp) {
-  Settings.RaceIsPlaying[3] = false;
-  Settings.OwnedPlanets[4] = 0;
-  SetupHomeworldPlanets(universe, Settings);
+  gSettings.RaceIsPlaying[3] = false;
+  gSettings.OwnedPlanets[4] = 0;
+  SetupHomeworldPlanets(universe, gSettings);
   EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[3]), 0u);
   EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[4]), 0u);
   EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[5]), 5u);
@@ -98,9 +98,9 @@ TEST_F(Setup, DesertHomeworldOnlyForPlayerRaceSevenWithCrystalsPreferDeserts) {
     uint16_t temperature;
   };
   for (Case c : {Case{7, true, 100}, Case{7, false, 50}, Case{6, true, 50}}) {
-    Settings.PlayerRace[1] = c.playerRace;
-    Settings.CrystalsPreferDeserts = c.crystals;
-    SetupHomeworldPlanets(universe, Settings);
+    gSettings.PlayerRace[1] = c.playerRace;
+    gSettings.CrystalsPreferDeserts = c.crystals;
+    SetupHomeworldPlanets(universe, gSettings);
     EXPECT_EQ(GetPlanetTemperature(universe.ChosenHomeworld[1]), c.temperature) << c.playerRace << c.crystals;
   }
 }
@@ -122,11 +122,11 @@ TEST_F(Setup, ValuesThePlanetTableCannotHoldAreRefused) {
        ""},
       {[](GeneratorSettings& s) { s.HomeworldColonistTax[3] = 100; }, ""},
   };
-  const GeneratorSettings start = Settings;
+  const GeneratorSettings start = gSettings;
   for (const Case& c : cases) {
-    Settings = start;
-    c.change(Settings);
-    Printed printed = CaptureConsole([] { CheckHomeworldValues(Settings); });
+    gSettings = start;
+    c.change(gSettings);
+    Printed printed = CaptureConsole([] { CheckHomeworldValues(gSettings); });
     EXPECT_EQ(printed.Text, c.message);
     EXPECT_EQ(printed.Stopped, *c.message != '\0');
   }

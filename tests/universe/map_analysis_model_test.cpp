@@ -39,11 +39,11 @@ const Geometry kGeometries[] = {
 // The settings of the geometry, and the wrap periods the run derives from
 // them.
 WrapPeriods SetGeometry(const Geometry& g) {
-  Settings = GeneratorSettings{};
-  Settings.AllowWraparoundMap = g.wrap;
-  Settings.BorderWidth = g.border;
-  Settings.WraparoundRectangle = g.rectangle;
-  return WrapPeriodsOf(Settings);
+  gSettings = GeneratorSettings{};
+  gSettings.AllowWraparoundMap = g.wrap;
+  gSettings.BorderWidth = g.border;
+  gSettings.WraparoundRectangle = g.rectangle;
+  return WrapPeriodsOf(gSettings);
 }
 
 int32_t Between(int32_t low, int32_t high) { return low + RandomBelow(high - low + 1); }
@@ -64,7 +64,7 @@ TEST_F(DistanceRowModel, RowsGivePointDistanceSquaredOfEveryPlanet) {
   SeedRandom(4711);
   for (const Geometry& g : kGeometries) {
     const WrapPeriods wrap = SetGeometry(g);
-    const auto& r = Settings.WraparoundRectangle;
+    const auto& r = gSettings.WraparoundRectangle;
     if (r[2] > INT16_MAX) continue;  // dense rows hold 16-bit coordinates only
     for (int32_t count : {1, 7, 8, 9, 333, 500}) {
       SCOPED_TRACE(testing::Message() << "wrap " << g.wrap << " border " << g.border << " x2 " << r[2] << " count "
@@ -97,7 +97,7 @@ class MapAnalysisModel : public HandUniverse {
   // far edges are present for the map analysis but outside the store's
   // half-open wrap-around rectangle, so they fail PlanetExists.
   void PlaceRandomMap(bool full) {
-    const auto& r = Settings.WraparoundRectangle;
+    const auto& r = gSettings.WraparoundRectangle;
     for (int p = 1; p <= kPlanetCount; ++p) {
       if (!full && RandomBelow(5) == 0) {
         Place(p, r[2] + 1 + RandomBelow(50), r[3] + 1);
@@ -111,7 +111,7 @@ class MapAnalysisModel : public HandUniverse {
                                            static_cast<uint16_t>(std::min<int32_t>(r[3], INT16_MAX))};
     LoadWrapGeometry();
     InitPlanets();
-    MarkPresentPlanets(universe, Settings);
+    MarkPresentPlanets(universe, gSettings);
   }
 };
 
@@ -164,7 +164,7 @@ TEST_F(MapAnalysisModel, NeighbourListsAreEachRowWithinReachInDistanceOrder) {
       // lists of every planet.
       for (uint32_t reach : {0u, 84u * 84u, 165u * 165u, 400u * 400u, 3000u * 3000u}) {
         SCOPED_TRACE(testing::Message() << "wrap " << g.wrap << " full " << full << " reach " << reach);
-        universe.Neighbours.Build(universe.Present, universe.Distances, reach, Settings);
+        universe.Neighbours.Build(universe.Present, universe.Distances, reach, gSettings);
         for (int p = 1; p <= kPlanetCount; ++p) {
           const std::vector<std::pair<uint32_t, uint16_t>> plain =
               universe.Present[p] ? PlainList(universe, p, reach) : std::vector<std::pair<uint32_t, uint16_t>>{};

@@ -12,25 +12,25 @@ class MapManipulative : public HandUniverse {
  protected:
   // Each path on a universe started from the settings as they are now.
   void Choose() {
-    universe = UniverseUnderConstruction(Settings);
-    ChooseManipulativeHomeworlds(universe, Settings);
+    universe = UniverseUnderConstruction(gSettings);
+    ChooseManipulativeHomeworlds(universe, gSettings);
   }
   void Run() {
-    universe = UniverseUnderConstruction(Settings);
-    RunMapManipulativeAlgorithm(universe, Settings);
+    universe = UniverseUnderConstruction(gSettings);
+    RunMapManipulativeAlgorithm(universe, gSettings);
   }
 };
 
 TEST_F(MapManipulative, DrawsAFreePresentPlanetForRacesWithoutAnId) {
-  Settings.PlanetsNumber = 500;  // every planet present, no draw
-  Settings.Homeworlds[3] = 0;
-  Settings.RaceIsPlaying[5] = false;
+  gSettings.PlanetsNumber = 500;  // every planet present, no draw
+  gSettings.Homeworlds[3] = 0;
+  gSettings.RaceIsPlaying[5] = false;
   SeedRandom(8);
   int expected = 0;
   while (expected == 0) {
     int p = RandomBelow(500) + 1;
     bool provided = false;
-    for (int r = 1; r <= 11; ++r) provided |= r != 5 && Settings.Homeworlds[r] == p;
+    for (int r = 1; r <= 11; ++r) provided |= r != 5 && gSettings.Homeworlds[r] == p;
     if (!provided) expected = p;
   }
   SeedRandom(8);
@@ -51,11 +51,11 @@ TEST_F(MapManipulative, EndsTheRunWithoutWritingAGame) {
 
 TEST_F(MapManipulative, StopsWhenNoPresentPlanetIsFree) {
   // One present planet, and it is race 2's provided homeworld.
-  for (int r = 3; r <= 11; ++r) Settings.RaceIsPlaying[r] = false;
-  Settings.ProvideHomeworlds = true;
-  Settings.PlanetsNumber = 1;
-  Settings.Homeworlds[1] = 0;
-  Settings.Homeworlds[2] = 250;
+  for (int r = 3; r <= 11; ++r) gSettings.RaceIsPlaying[r] = false;
+  gSettings.ProvideHomeworlds = true;
+  gSettings.PlanetsNumber = 1;
+  gSettings.Homeworlds[1] = 0;
+  gSettings.Homeworlds[2] = 250;
   Printed printed = CaptureConsole([this] { Choose(); });
   EXPECT_TRUE(printed.Stopped);
   EXPECT_EQ(printed.Text,

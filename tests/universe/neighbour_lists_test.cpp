@@ -25,7 +25,7 @@ bool Within(uint32_t value, const SettingsPair& bounds) {
 uint32_t Squared(int32_t radius) { return static_cast<uint32_t>(radius) * static_cast<uint32_t>(radius); }
 
 void SumOverAllPairs(const UniverseUnderConstruction& universe, PlainResults& r) {
-  const GeneratorSettings& s = Settings;
+  const GeneratorSettings& s = gSettings;
   for (int p = 1; p <= 500; ++p) {
     if (!universe.Present[p]) continue;
     for (int j = 1; j <= 500; ++j) {
@@ -44,13 +44,13 @@ void SumOverAllPairs(const UniverseUnderConstruction& universe, PlainResults& r)
 }
 
 bool InsideRange(int p) {
-  const auto& h = Settings.HomeworldsRange;
+  const auto& h = gSettings.HomeworldsRange;
   int x = GetStarMapX(p), y = GetStarMapY(p);
   return h[0] <= x && x <= h[2] && h[1] <= y && y <= h[3];
 }
 
 void ApplyPlainChecks(const UniverseUnderConstruction& universe, PlainResults& r) {
-  const GeneratorSettings& s = Settings;
+  const GeneratorSettings& s = gSettings;
   for (int p = 1; p <= 500; ++p) {
     if (!universe.Present[p]) continue;
     bool map = (s.AllowWraparoundMap || InsideRange(p)) &&
@@ -72,7 +72,7 @@ int32_t Between(int32_t low, int32_t high) { return low + RandomBelow(high - low
 // neighbours exactly at a radius (a multiple of 3) occur; about one in ten
 // planets lies off the rectangle. Many lie near the edges to show the seam.
 void PlaceRandomPlanets() {
-  const auto& r = Settings.WraparoundRectangle;
+  const auto& r = gSettings.WraparoundRectangle;
   for (int p = 1; p <= 500; ++p) {
     if (RandomBelow(10) == 0) {
       HandUniverse::Place(p, r[0] / 2, r[1] / 2);
@@ -118,10 +118,10 @@ TEST_F(RandomUniverse, ListsGiveTheAllPairsCountsSumsAndCandidates) {
   for (Geometry g : {Geometry{false, 0}, Geometry{true, 0}, Geometry{true, 10}, Geometry{true, 333}}) {
     for (int trial = 0; trial < 4; ++trial) {
       SCOPED_TRACE(testing::Message() << "wrap " << g.wrap << " border " << g.border << " trial " << trial);
-      Settings = GeneratorSettings{};
-      Settings.AllowWraparoundMap = g.wrap;
-      Settings.BorderWidth = g.border;
-      DrawCheckSettings(Settings);
+      gSettings = GeneratorSettings{};
+      gSettings.AllowWraparoundMap = g.wrap;
+      gSettings.BorderWidth = g.border;
+      DrawCheckSettings(gSettings);
       PlaceRandomPlanets();
       Analyse();
       DrawCheckValues(universe);
@@ -134,16 +134,16 @@ TEST_F(RandomUniverse, ListsGiveTheAllPairsCountsSumsAndCandidates) {
         if (!universe.Present[p]) continue;
         ASSERT_EQ(universe.NearCount[p], plain.Near[p]) << p;
         ASSERT_EQ(universe.FarCount[p], plain.Far[p]) << p;
-        ASSERT_EQ(NativeCashSum(universe, Settings, p), plain.Cash[p]) << p;
-        MineralSums sums = MineSums(universe, Settings, p);
+        ASSERT_EQ(NativeCashSum(universe, gSettings, p), plain.Cash[p]) << p;
+        MineralSums sums = MineSums(universe, gSettings, p);
         ASSERT_EQ(sums.T, plain.T[p]) << p;
         ASSERT_EQ(sums.D, plain.D[p]) << p;
         ASSERT_EQ(sums.M, plain.M[p]) << p;
       }
       SetAllMapCandidates(universe);
-      EXPECT_EQ(CheckMapCandidates(universe, Settings), plain.MapCount);
-      EXPECT_EQ(CheckPlanetCandidates(universe, Settings, 501), plain.CashCount);  // stops after the cash check
-      EXPECT_EQ(CheckPlanetCandidates(universe, Settings, 0), plain.PlanetCount);
+      EXPECT_EQ(CheckMapCandidates(universe, gSettings), plain.MapCount);
+      EXPECT_EQ(CheckPlanetCandidates(universe, gSettings, 501), plain.CashCount);  // stops after the cash check
+      EXPECT_EQ(CheckPlanetCandidates(universe, gSettings, 0), plain.PlanetCount);
       for (int p = 1; p <= 500; ++p) {
         if (!universe.Present[p]) continue;
         ASSERT_EQ(universe.MapCandidate[p], plain.Map[p]) << p;

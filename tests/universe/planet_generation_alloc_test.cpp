@@ -16,8 +16,8 @@ namespace {
 
 TEST(PlanetGenerationAllocation, GenerationAllocatesNothing) {
   DataStoreInit();
-  Settings = GeneratorSettings{};
-  UniverseUnderConstruction universe(Settings);
+  gSettings = GeneratorSettings{};
+  UniverseUnderConstruction universe(gSettings);
   universe.Present.fill(true);
   universe.Present[0] = false;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
@@ -29,7 +29,7 @@ TEST(PlanetGenerationAllocation, GenerationAllocatesNothing) {
   long before = AllocationCount.load();
   for (int generation = 0; generation < 3; ++generation) {
     InitPlanets();
-    GeneratePlanets(universe, Settings);
+    GeneratePlanets(universe, gSettings);
   }
   EXPECT_EQ(AllocationCount.load(), before);
   EXPECT_NE(GetPlanetDensity(500, 0), 0);

@@ -41,15 +41,15 @@ uint32_t ModelPick(const NativeRaceValues& weights) {
 }
 
 int32_t ModelCap(uint32_t race, int t) {
-  if (!Settings.ClimateLimitsPopulation) return 15600000;
-  if (race == 9 && Settings.CrystalsPreferDeserts) return static_cast<int32_t>(static_cast<float>(t * 100000));
+  if (!gSettings.ClimateLimitsPopulation) return 15600000;
+  if (race == 9 && gSettings.CrystalsPreferDeserts) return static_cast<int32_t>(static_cast<float>(t * 100000));
   return static_cast<int32_t>(static_cast<float>(std::sin(t * 3.14159 / 100) * 15600000));
 }
 
 int ModelTemperature() {
-  if (!Settings.BioSupport) return RandomBelow(101);
-  const int low = Settings.PlanetsTempRange[0], high = Settings.PlanetsTempRange[1];
-  const int level = Settings.BioSupportLevel;
+  if (!gSettings.BioSupport) return RandomBelow(101);
+  const int low = gSettings.PlanetsTempRange[0], high = gSettings.PlanetsTempRange[1];
+  const int level = gSettings.BioSupportLevel;
   for (;;) {
     const int t = low + RandomBelow(high - low + 1);
     const int u = RandomBelow(101);
@@ -59,22 +59,22 @@ int ModelTemperature() {
 
 void ModelNatives(ModelPlanet& p) {
   p.race = p.government = p.natives = 0;
-  if (RandomBelow(100) >= Settings.NativesOnPlanetFrequency) return;
-  const uint32_t race = ModelPick(Settings.NativeTypeFrequencies);
+  if (RandomBelow(100) >= gSettings.NativesOnPlanetFrequency) return;
+  const uint32_t race = ModelPick(gSettings.NativeTypeFrequencies);
   if (race == 10) return;
-  const auto& range = Settings.NativeRange;
+  const auto& range = gSettings.NativeRange;
   int64_t n = static_cast<int64_t>(range[0] + RandomBelow(range[1] - range[0] + 1)) * 1000;
-  if (Settings.AdjustPopulations && ModelCap(race, p.temperature) < static_cast<double>(n))
+  if (gSettings.AdjustPopulations && ModelCap(race, p.temperature) < static_cast<double>(n))
     n = ModelCap(race, p.temperature);
   if (n == 0) return;
-  const uint32_t government = ModelPick(Settings.NativeGovFrequencies);
+  const uint32_t government = ModelPick(gSettings.NativeGovFrequencies);
   if (government == 10) return;
   p.race = race, p.government = government, p.natives = static_cast<uint32_t>(n / 100 * 100);
 }
 
 void ModelCheckValues(ModelPlanet& p) {
   p.cash = 0;
-  if (Settings.NativeCashCheck && p.race != 0) {
+  if (gSettings.NativeCashCheck && p.race != 0) {
     const long double g = p.government, n = p.natives;
     long double t = ((g * 0.5 + 5) - std::sqrt(n / 10000 / 100)) / 0.85;
     if (p.race == 4) t = t + 11.764705882352942;
@@ -83,15 +83,15 @@ void ModelCheckValues(ModelPlanet& p) {
     if (p.race == 5) v = 0;
     p.cash = static_cast<uint16_t>(v < 0 ? 0 : v > 65535 ? 65535 : v);
   }
-  const long double turns = Settings.MaxMineTurns;
+  const long double turns = gSettings.MaxMineTurns;
   for (int k = 1; k <= 3; ++k) {
     p.minable[k - 1] = 0;
-    if (!Settings.MineCheck) continue;
+    if (!gSettings.MineCheck) continue;
     long double rate = p.density[k] * 20000.0L / 100 / 100;
     if (p.race == 3) rate = rate * 2;
     const long double c = p.core[k];
     const long double amount = c / rate > turns ? rate * turns : (c / rate) * rate;
-    p.minable[k - 1] = static_cast<uint16_t>(static_cast<uint32_t>(amount) / Settings.MaxMineTurns);
+    p.minable[k - 1] = static_cast<uint16_t>(static_cast<uint32_t>(amount) / gSettings.MaxMineTurns);
   }
 }
 
@@ -99,12 +99,12 @@ void ModelPlanetDraws(ModelPlanet& p) {
   std::snprintf(p.code, sizeof p.code, "%03lu", static_cast<unsigned long>(RandomBelow(1000)));
   p.temperature = static_cast<uint16_t>(ModelTemperature());
   for (int k = 0; k < 4; ++k) {
-    const auto& s = Settings.PlanetSurfaceRanges;
+    const auto& s = gSettings.PlanetSurfaceRanges;
     p.surface[k] = s[k] + RandomBelow(s[k + 4] - s[k] + 1);
-    const auto& c = RandomBelow(100) < Settings.PlanetCoreUsualFrequency[k] ? Settings.PlanetCoreRangesUsual
-                                                                            : Settings.PlanetCoreRangesAlternate;
+    const auto& c = RandomBelow(100) < gSettings.PlanetCoreUsualFrequency[k] ? gSettings.PlanetCoreRangesUsual
+                                                                            : gSettings.PlanetCoreRangesAlternate;
     p.core[k] = c[k] + RandomBelow(c[k + 4] - c[k] + 1);
-    const auto& d = Settings.PlanetDensityRanges;
+    const auto& d = gSettings.PlanetDensityRanges;
     p.density[k] = static_cast<uint16_t>(d[k] + RandomBelow(d[k + 4] - d[k] + 1));
   }
   ModelNatives(p);
@@ -138,8 +138,8 @@ class PlanetGenerationModelTest : public GeneratorStoreTest {
     check(GetPlanetNativeRace(id) == p.race, "race");
     check(GetPlanetNativeGovernment(id) == p.government, "government");
     check(GetPlanetNatives(id) == p.natives, "natives");
-    check(GetPlanetNativeHappy(id) == Settings.DefaultNativesHappy, "native happiness");
-    check(GetPlanetColonistHappy(id) == Settings.DefaultColonistHappy, "colonist happiness");
+    check(GetPlanetNativeHappy(id) == gSettings.DefaultNativesHappy, "native happiness");
+    check(GetPlanetColonistHappy(id) == gSettings.DefaultColonistHappy, "colonist happiness");
     check(GetPlanetOwner(id) == 0 && GetPlanetNativeTax(id) == 0 && GetPlanetColonistTax(id) == 0, "zeros");
     check(universe.NativeCashValue[id] == p.cash, "cash");
     check(universe.MinableT[id] == p.minable[0] && universe.MinableD[id] == p.minable[1] &&
@@ -170,23 +170,23 @@ TEST_F(PlanetGenerationModelTest, PlanetsFollowTheGenerationRules) {
   };
   for (const Case& c : cases) {
     for (int32_t seed : {3, 99, 2026}) {
-      Settings = GeneratorSettings{};
-      Settings.BioSupport = c.bioSupport;
-      Settings.BioSupportLevel = c.level;
-      Settings.PlanetsTempRange = {c.lowest, c.highest};
-      Settings.AdjustPopulations = c.adjust;
-      Settings.ClimateLimitsPopulation = c.climateLimits;
-      Settings.CrystalsPreferDeserts = c.crystalsDeserts;
-      Settings.NativesOnPlanetFrequency = c.nativesFrequency;
-      if (c.noRaceWeights) Settings.NativeTypeFrequencies.fill(0);
-      if (c.noGovernmentWeights) Settings.NativeGovFrequencies.fill(0);
+      gSettings = GeneratorSettings{};
+      gSettings.BioSupport = c.bioSupport;
+      gSettings.BioSupportLevel = c.level;
+      gSettings.PlanetsTempRange = {c.lowest, c.highest};
+      gSettings.AdjustPopulations = c.adjust;
+      gSettings.ClimateLimitsPopulation = c.climateLimits;
+      gSettings.CrystalsPreferDeserts = c.crystalsDeserts;
+      gSettings.NativesOnPlanetFrequency = c.nativesFrequency;
+      if (c.noRaceWeights) gSettings.NativeTypeFrequencies.fill(0);
+      if (c.noGovernmentWeights) gSettings.NativeGovFrequencies.fill(0);
       if (c.unevenWeights) {
-        Settings.NativeTypeFrequencies = {0, 1000, 0, 7, 1000, 1000, 1, 1000, 999};
-        Settings.NativeGovFrequencies = {1000, 0, 0, 0, 0, 0, 0, 0, 3};
+        gSettings.NativeTypeFrequencies = {0, 1000, 0, 7, 1000, 1000, 1, 1000, 999};
+        gSettings.NativeGovFrequencies = {1000, 0, 0, 0, 0, 0, 0, 0, 3};
       }
-      Settings.NativeRange = {c.fewestNatives, c.mostNatives};
-      Settings.DefaultColonistHappy = 33;
-      Settings.DefaultNativesHappy = -7;
+      gSettings.NativeRange = {c.fewestNatives, c.mostNatives};
+      gSettings.DefaultColonistHappy = 33;
+      gSettings.DefaultNativesHappy = -7;
       MakeUniverse();
       static ModelPlanet model[kPlanetCount + 1];
       SeedRandom(seed);
@@ -194,7 +194,7 @@ TEST_F(PlanetGenerationModelTest, PlanetsFollowTheGenerationRules) {
         if (universe.Present[id]) ModelPlanetDraws(model[id]);
       const int32_t nextDraw = RandomBelow(1000000);
       SeedRandom(seed);
-      GeneratePlanets(universe, Settings);
+      GeneratePlanets(universe, gSettings);
       EXPECT_EQ(RandomBelow(1000000), nextDraw) << c.level << " " << seed;
       for (uint16_t id = 1; id <= kPlanetCount; ++id) {
         if (!universe.Present[id]) {

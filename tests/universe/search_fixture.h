@@ -53,10 +53,10 @@ class HandUniverse : public testing::Test {
  protected:
   void SetUp() override {
     SetFatalStopsThrow(true);
-    Settings = GeneratorSettings{};
-    Options = RunOptions{};
+    gSettings = GeneratorSettings{};
+    gRunOptions = RunOptions{};
     DataStoreInit();
-    universe = UniverseUnderConstruction(Settings);
+    universe = UniverseUnderConstruction(gSettings);
   }
   void TearDown() override {
     DataStoreExit();
@@ -66,19 +66,19 @@ class HandUniverse : public testing::Test {
   // The analysis of AnalyseMap without the load of the global data, with the
   // wrap periods the run derives from the settings.
   void Analyse() {
-    universe.Wrap = WrapPeriodsOf(Settings);
+    universe.Wrap = WrapPeriodsOf(gSettings);
     InitPlanets();
-    MarkPresentPlanets(universe, Settings);
+    MarkPresentPlanets(universe, gSettings);
     FillDistanceTable(universe);
-    universe.Neighbours.Build(universe.Present, universe.Distances, SearchReachSquared(Settings), Settings);
-    CountNearFarPlanets(universe, Settings);
+    universe.Neighbours.Build(universe.Present, universe.Distances, SearchReachSquared(gSettings), gSettings);
+    CountNearFarPlanets(universe, gSettings);
   }
 
   // Both check stages as the driver runs them for one planet generation.
   int32_t RunChecks(int32_t homeworldsNeeded) {
     SetAllMapCandidates(universe);
-    CheckMapCandidates(universe, Settings);
-    return CheckPlanetCandidates(universe, Settings, homeworldsNeeded);
+    CheckMapCandidates(universe, gSettings);
+    return CheckPlanetCandidates(universe, gSettings, homeworldsNeeded);
   }
 
   UniverseUnderConstruction universe;

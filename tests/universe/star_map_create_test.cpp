@@ -52,7 +52,7 @@ class StarMapTest : public GeneratorTest {
   // Every present planet strictly inside, every other one off in a corner,
   // present planets at least PlanetsMinDistance apart.
   void ExpectFinishedMap(const WorkingMap& map, const MapRectangle& r) {
-    int64_t minimum = Settings.PlanetsMinDistance;
+    int64_t minimum = gSettings.PlanetsMinDistance;
     for (int i = 1; i <= kPlanetCount; ++i) {
       EXPECT_EQ(map[i].Unused, 0) << i;
       if (!universe.Present[i]) {
@@ -75,11 +75,11 @@ class StarMapTest : public GeneratorTest {
   // settings as they are now, as a construction calls them.
   void ChoosePresent() {
     StartUniverse();
-    ChoosePresentPlanets(universe, Settings);
+    ChoosePresentPlanets(universe, gSettings);
   }
   void CreateMap() {
     StartUniverse();
-    CreateStarMap(universe, Settings, Options);
+    CreateStarMap(universe, gSettings, gRunOptions);
   }
 };
 
@@ -93,7 +93,7 @@ TEST_F(StarMapTest, PresentPlanetCountsAndTheirDrawPaths) {
     bool firstDrawnPresent;
   };
   for (Case c : {Case{250, false}, Case{499, false}, Case{249, true}, Case{1, true}}) {
-    Settings.PlanetsNumber = c.number;
+    gSettings.PlanetsNumber = c.number;
     SeedRandom(77);
     int firstDrawn = RandomBelow(kPlanetCount) + 1;
     SeedRandom(77);
@@ -105,7 +105,7 @@ TEST_F(StarMapTest, PresentPlanetCountsAndTheirDrawPaths) {
 }
 
 TEST_F(StarMapTest, FullMapDrawsNothingEvenWithProvidedHomeworlds) {
-  Settings.ProvideHomeworlds = true;
+  gSettings.ProvideHomeworlds = true;
   SeedRandom(5);
   int32_t first = RandomBelow(1000000);
   SeedRandom(5);
@@ -115,22 +115,22 @@ TEST_F(StarMapTest, FullMapDrawsNothingEvenWithProvidedHomeworlds) {
 }
 
 TEST_F(StarMapTest, ProvidedHomeworldsAreAlwaysPresent) {
-  Settings.ProvideHomeworlds = true;
-  Settings.Homeworlds = {0, 401, 402, 403, 0, 405, 406, 407, 408, 409, 410, 411};
-  Settings.RaceIsPlaying[11] = false;  // its id does not count
+  gSettings.ProvideHomeworlds = true;
+  gSettings.Homeworlds = {0, 401, 402, 403, 0, 405, 406, 407, 408, 409, 410, 411};
+  gSettings.RaceIsPlaying[11] = false;  // its id does not count
   for (int32_t number : {11, 12, 249, 250, 499}) {
     SeedRandom(number);
-    Settings.PlanetsNumber = number;
+    gSettings.PlanetsNumber = number;
     ChoosePresent();
     EXPECT_EQ(CountPresent(), number);
     for (int race = 1; race <= 10; ++race)
-      EXPECT_TRUE(Settings.Homeworlds[race] == 0 || universe.Present[Settings.Homeworlds[race]]) << number;
+      EXPECT_TRUE(gSettings.Homeworlds[race] == 0 || universe.Present[gSettings.Homeworlds[race]]) << number;
   }
 }
 
 TEST_F(StarMapTest, TooFewPlanetsForTheProvidedHomeworldsStop) {
-  Settings.ProvideHomeworlds = true;
-  Settings.PlanetsNumber = 10;  // 11 provided homeworlds
+  gSettings.ProvideHomeworlds = true;
+  gSettings.PlanetsNumber = 10;  // 11 provided homeworlds
   SeedRandom(3);
   EXPECT_EQ(StopStatus([this] { ChoosePresent(); }), 255);
   EXPECT_EQ(Console(),
@@ -236,9 +236,9 @@ TEST_F(StarMapTest, SpacingAllowsExactlyTheMinimumDistance) {
       {false, 0, 1000, {2999, 2000, 0}, false}, {true, 0, 0, {1001, 2000, 0}, false},
   };
   for (const Case& c : cases) {
-    Settings.AllowWraparoundMap = c.wrap;
-    Settings.BorderWidth = c.border;
-    Settings.PlanetsMinDistance = c.minimum;
+    gSettings.AllowWraparoundMap = c.wrap;
+    gSettings.BorderWidth = c.border;
+    gSettings.PlanetsMinDistance = c.minimum;
     StartUniverse();
     SetPresent({7, 9});
     WorkingMap map{};
@@ -247,7 +247,7 @@ TEST_F(StarMapTest, SpacingAllowsExactlyTheMinimumDistance) {
     map[9] = c.second;
     WorkingMap before = map;
     SeedRandom(1);
-    EXPECT_EQ(RunSpacingPass(map, universe, Settings, standard_), c.moved) << c.minimum << " " << c.wrap;
+    EXPECT_EQ(RunSpacingPass(map, universe, gSettings, standard_), c.moved) << c.minimum << " " << c.wrap;
     EXPECT_EQ(map[7].X != before[7].X || map[7].Y != before[7].Y, c.moved) << c.minimum;
     EXPECT_EQ(map[9].X, before[9].X);  // the later planet of a pair stays
   }
@@ -255,7 +255,7 @@ TEST_F(StarMapTest, SpacingAllowsExactlyTheMinimumDistance) {
 
 TEST_F(StarMapTest, ChangedPassComparesOnlyWithTheNextPresentPlanet) {
   // 1 is too close to 2, and 2 is too close to 4 (3 lies far away).
-  Settings.PlanetsMinDistance = 10;
+  gSettings.PlanetsMinDistance = 10;
   SetPresent({1, 2, 3, 4});
   WorkingMap map{};
   map[1] = {1500, 1500, 0};
@@ -263,10 +263,10 @@ TEST_F(StarMapTest, ChangedPassComparesOnlyWithTheNextPresentPlanet) {
   map[3] = {2800, 2800, 0};
   map[4] = {1505, 1505, 0};
   SeedRandom(6);
-  EXPECT_TRUE(RunSpacingPass(map, universe, Settings, standard_));
+  EXPECT_TRUE(RunSpacingPass(map, universe, gSettings, standard_));
   EXPECT_EQ(map[2].X, 1505);  // compared with 3 only in this pass
   EXPECT_EQ(map[2].Y, 1500);
-  while (RunSpacingPass(map, universe, Settings, standard_)) {
+  while (RunSpacingPass(map, universe, gSettings, standard_)) {
   }
   EXPECT_GE(PointDistanceSquared(universe.Wrap, map[2].X, map[2].Y, map[4].X, map[4].Y), 100u);
 }
@@ -275,7 +275,7 @@ TEST_F(StarMapTest, ChangedPassComparesOnlyWithTheNextPresentPlanet) {
 
 TEST_F(StarMapTest, DefaultMapIsFinishedAndItsSumsAreFixed) {
   for (int32_t number : {500, 250, 120}) {
-    Settings.PlanetsNumber = number;
+    gSettings.PlanetsNumber = number;
     SeedRandom(42);
     CreateMap();
     WorkingMap map = ReadMap("xyplan.dat");
@@ -292,9 +292,9 @@ TEST_F(StarMapTest, SumsAreLeftAloneWhenTheStepIsOff) {
     bool fixEnabled, setting, testMode;
   };
   for (Case c : {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
-    Options.ChecksumFixEnabled = c.fixEnabled;
-    Settings.FixMapChecksums = c.setting;
-    Options.TestMode = c.testMode;
+    gRunOptions.ChecksumFixEnabled = c.fixEnabled;
+    gSettings.FixMapChecksums = c.setting;
+    gRunOptions.TestMode = c.testMode;
     SeedRandom(42);
     CreateMap();
     WorkingMap map = ReadMap("xyplan.dat");
@@ -346,8 +346,8 @@ TEST_F(StarMapTest, SameSeedSameMap) {
 }
 
 TEST_F(StarMapTest, BlackHalfOfTheMaskStaysEmpty) {
-  Options.ChecksumFixEnabled = false;
-  Settings.PlanetsNumber = 200;
+  gRunOptions.ChecksumFixEnabled = false;
+  gSettings.PlanetsNumber = 200;
   WriteFileBytes(Path("half.pgm"), "P2\n2 1\n255\n0 255\n");
   LoadMapMask("half.pgm");
   SeedRandom(42);
@@ -382,9 +382,9 @@ TEST_F(StarMapTest, ImpossibleMapsStopNamingTheSettingToChange) {
   };
   for (const Case& c : cases) {
     ClearConsole();
-    Settings.WraparoundRectangle = c.rectangle;
-    Settings.PlanetsMinDistance = c.minimum;
-    Settings.FixMapChecksums = c.fixSums;
+    gSettings.WraparoundRectangle = c.rectangle;
+    gSettings.PlanetsMinDistance = c.minimum;
+    gSettings.FixMapChecksums = c.fixSums;
     StartUniverse();
     SeedRandom(42);
     EXPECT_EQ(CreateAndCaptureStop(), c.message);
@@ -392,7 +392,7 @@ TEST_F(StarMapTest, ImpossibleMapsStopNamingTheSettingToChange) {
 }
 
 TEST_F(StarMapTest, UnwritableMapFileStopsTheRun) {
-  GameDirectory = directory_ + "/missing";
+  gGameDirectory = directory_ + "/missing";
   SeedRandom(42);
   EXPECT_EQ(StopStatus([this] { CreateMap(); }), 255);
   EXPECT_EQ(Console().rfind("Error: unable to open '" + directory_ + "/missing/xyplan.dat' for writing", 0), 0u);

@@ -25,8 +25,8 @@ class MapModel {
   bool finished = true;
 
   void Build() {
-    x1 = Settings.WraparoundRectangle[0], y1 = Settings.WraparoundRectangle[1];
-    x2 = Settings.WraparoundRectangle[2], y2 = Settings.WraparoundRectangle[3];
+    x1 = gSettings.WraparoundRectangle[0], y1 = gSettings.WraparoundRectangle[1];
+    x2 = gSettings.WraparoundRectangle[2], y2 = gSettings.WraparoundRectangle[3];
     ChoosePresent();
     for (int i = 1; i <= kPlanetCount; ++i) {
       if (present[i]) {
@@ -40,7 +40,7 @@ class MapModel {
     for (int cycle = 0; cycle < 1000 && finished; ++cycle) {
       ScanRectangle();
       bool changed = SpacePlanets();
-      if (Settings.FixMapChecksums && Options.ChecksumFixEnabled && !Options.TestMode && FixSums()) changed = true;
+      if (gSettings.FixMapChecksums && gRunOptions.ChecksumFixEnabled && !gRunOptions.TestMode && FixSums()) changed = true;
       if (!changed) return;
     }
     finished = false;
@@ -52,11 +52,11 @@ class MapModel {
   int DrawId() { return RandomBelow(500) + 1; }
   bool ProvidedByAPlayingRace(int id) {
     for (int r = 1; r <= 11; ++r)
-      if (Settings.RaceIsPlaying[r] && Settings.Homeworlds[r] == id) return true;
+      if (gSettings.RaceIsPlaying[r] && gSettings.Homeworlds[r] == id) return true;
     return false;
   }
   void ChoosePresent() {
-    const int n = Settings.PlanetsNumber;
+    const int n = gSettings.PlanetsNumber;
     for (int i = 1; i <= kPlanetCount; ++i) present[i] = n >= 250;
     if (n == 500) return;
     for (int k = 0; k < (n >= 250 ? 500 - n : n); ++k) {
@@ -65,10 +65,10 @@ class MapModel {
       while (present[id] != (n >= 250));
       present[id] = n < 250;
     }
-    if (!Settings.ProvideHomeworlds) return;
+    if (!gSettings.ProvideHomeworlds) return;
     for (int r = 1; r <= 11; ++r) {
-      const int h = Settings.Homeworlds[r];
-      if (!Settings.RaceIsPlaying[r] || h == 0 || present[h]) continue;
+      const int h = gSettings.Homeworlds[r];
+      if (!gSettings.RaceIsPlaying[r] || h == 0 || present[h]) continue;
       int p;
       do p = DrawId();
       while (!present[p] || ProvidedByAPlayingRace(p));
@@ -109,11 +109,11 @@ class MapModel {
   }
   bool TooClose(int i, int j) {
     long dx = std::labs(static_cast<long>(X[i]) - X[j]), dy = std::labs(static_cast<long>(Y[i]) - Y[j]);
-    const auto& r = Settings.WraparoundRectangle;
-    const long width = r[2] - r[0] + Settings.BorderWidth, height = r[3] - r[1] + Settings.BorderWidth;
-    if (Settings.AllowWraparoundMap && width - dx < dx) dx = width - dx;
-    if (Settings.AllowWraparoundMap && height - dy < dy) dy = height - dy;
-    const long minimum = Settings.PlanetsMinDistance;
+    const auto& r = gSettings.WraparoundRectangle;
+    const long width = r[2] - r[0] + gSettings.BorderWidth, height = r[3] - r[1] + gSettings.BorderWidth;
+    if (gSettings.AllowWraparoundMap && width - dx < dx) dx = width - dx;
+    if (gSettings.AllowWraparoundMap && height - dy < dy) dy = height - dy;
+    const long minimum = gSettings.PlanetsMinDistance;
     return dx * dx + dy * dy < minimum * minimum;
   }
   bool SpacePlanets() {
@@ -196,16 +196,16 @@ TEST_F(StarMapModelTest, MapsFollowThePlacementAndRepairRules) {
   };
   for (const Case& c : cases) {
     for (int32_t seed : {1, 42, 777}) {
-      Settings = GeneratorSettings{};
-      Settings.PlanetsNumber = c.planets;
-      Settings.AllowWraparoundMap = c.wrap;
-      Settings.BorderWidth = c.border;
-      Settings.PlanetsMinDistance = c.minimum;
-      Settings.FixMapChecksums = c.fixSums;
-      Settings.ProvideHomeworlds = c.provideHomeworlds;
-      Settings.Homeworlds = {0, 401, 3, 403, 0, 405, 406, 7, 408, 409, 410, 411};
-      Settings.RaceIsPlaying[4] = false;  // its provided homeworld 403 is not kept
-      Settings.WraparoundRectangle = c.rectangle;
+      gSettings = GeneratorSettings{};
+      gSettings.PlanetsNumber = c.planets;
+      gSettings.AllowWraparoundMap = c.wrap;
+      gSettings.BorderWidth = c.border;
+      gSettings.PlanetsMinDistance = c.minimum;
+      gSettings.FixMapChecksums = c.fixSums;
+      gSettings.ProvideHomeworlds = c.provideHomeworlds;
+      gSettings.Homeworlds = {0, 401, 3, 403, 0, 405, 406, 7, 408, 409, 410, 411};
+      gSettings.RaceIsPlaying[4] = false;  // its provided homeworld 403 is not kept
+      gSettings.WraparoundRectangle = c.rectangle;
       StartUniverse();
       ClearMapMask();
       if (c.mask != nullptr) {
@@ -219,7 +219,7 @@ TEST_F(StarMapModelTest, MapsFollowThePlacementAndRepairRules) {
       const int32_t nextDraw = RandomBelow(1000000);
       WorkingMap map{};
       SeedRandom(seed);
-      BuildStarMap(map, universe, Settings, Options);
+      BuildStarMap(map, universe, gSettings, gRunOptions);
       EXPECT_EQ(RandomBelow(1000000), nextDraw) << c.planets << " " << seed;
       int differing = 0;
       for (int i = 1; i <= kPlanetCount; ++i)

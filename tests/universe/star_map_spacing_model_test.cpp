@@ -19,7 +19,7 @@ namespace {
 // compared with every present j after it until one is too close; once a
 // planet was moved, each later i only with the first present j after it.
 bool PlainSpacingPass(const UniverseUnderConstruction& universe, WorkingMap& map, const MapRectangle& rectangle) {
-  const int64_t minimum = Settings.PlanetsMinDistance;
+  const int64_t minimum = gSettings.PlanetsMinDistance;
   bool changed = false;
   for (int i = 1; i < kPlanetCount; ++i) {
     if (!universe.Present[i]) continue;
@@ -97,10 +97,10 @@ TEST_F(SpacingModel, PassesMoveThePlanetsOfTheAllPairsWalk) {
     for (int32_t seed : {3, 1999, 65537}) {
       SCOPED_TRACE(testing::Message() << "wrap " << c.wrap << " border " << c.border << " minimum " << c.minimum
                                       << " x2 " << c.rectangle.x2 << " seed " << seed);
-      Settings = GeneratorSettings{};
-      Settings.AllowWraparoundMap = c.wrap;
-      Settings.BorderWidth = c.border;
-      Settings.PlanetsMinDistance = c.minimum;
+      gSettings = GeneratorSettings{};
+      gSettings.AllowWraparoundMap = c.wrap;
+      gSettings.BorderWidth = c.border;
+      gSettings.PlanetsMinDistance = c.minimum;
       universe.Wrap = {c.wrap, c.rectangle.x2 - c.rectangle.x1 + c.border + c.periodChange,
                        c.rectangle.y2 - c.rectangle.y1 + c.border + c.periodChange};
       SeedRandom(seed);
@@ -113,7 +113,7 @@ TEST_F(SpacingModel, PassesMoveThePlanetsOfTheAllPairsWalk) {
         moved = PlainSpacingPass(universe, plain, c.rectangle);
         const int32_t plainNext = RandomBelow(1 << 30);
         SeedRandom(seed + passes);
-        ASSERT_EQ(RunSpacingPass(fast, universe, Settings, c.rectangle), moved) << "pass " << passes;
+        ASSERT_EQ(RunSpacingPass(fast, universe, gSettings, c.rectangle), moved) << "pass " << passes;
         ASSERT_EQ(RandomBelow(1 << 30), plainNext) << "pass " << passes << ": another number of draws";
         for (int id = 1; id <= kPlanetCount; ++id) {
           ASSERT_EQ(fast[id].X, plain[id].X) << "pass " << passes << " planet " << id;
@@ -133,17 +133,17 @@ TEST_F(SpacingModel, PassesMoveThePlanetsOfTheAllPairsWalk) {
 TEST_F(SpacingModel, PairsNearTheMinimumAreFoundWhereverTheCellsEnd) {
   SeedRandom(8080);
   for (int trial = 0; trial < 3000; ++trial) {
-    Settings = GeneratorSettings{};
-    Settings.AllowWraparoundMap = RandomBelow(2) == 0;
-    Settings.BorderWidth = RandomBelow(3) == 0 ? RandomBelow(30) : 0;
-    Settings.PlanetsMinDistance = 5 + RandomBelow(60);
-    const int32_t m = Settings.PlanetsMinDistance;
+    gSettings = GeneratorSettings{};
+    gSettings.AllowWraparoundMap = RandomBelow(2) == 0;
+    gSettings.BorderWidth = RandomBelow(3) == 0 ? RandomBelow(30) : 0;
+    gSettings.PlanetsMinDistance = 5 + RandomBelow(60);
+    const int32_t m = gSettings.PlanetsMinDistance;
     const uint16_t width = static_cast<uint16_t>(m * (1 + RandomBelow(6)) + RandomBelow(m));
     const uint16_t height = static_cast<uint16_t>(m * (1 + RandomBelow(6)) + RandomBelow(m));
     const MapRectangle r = {1000, 2000, static_cast<uint16_t>(1000 + width + 2), static_cast<uint16_t>(2000 + height + 2)};
-    universe.Wrap = {Settings.AllowWraparoundMap, r.x2 - r.x1 + Settings.BorderWidth,
-                     r.y2 - r.y1 + Settings.BorderWidth};
-    SCOPED_TRACE(testing::Message() << "trial " << trial << " wrap " << Settings.AllowWraparoundMap << " minimum " << m
+    universe.Wrap = {gSettings.AllowWraparoundMap, r.x2 - r.x1 + gSettings.BorderWidth,
+                     r.y2 - r.y1 + gSettings.BorderWidth};
+    SCOPED_TRACE(testing::Message() << "trial " << trial << " wrap " << gSettings.AllowWraparoundMap << " minimum " << m
                                     << " rectangle " << width << "x" << height);
     universe.Present.fill(false);
     WorkingMap map{};
@@ -173,7 +173,7 @@ TEST_F(SpacingModel, PairsNearTheMinimumAreFoundWhereverTheCellsEnd) {
     const bool moved = PlainSpacingPass(universe, plain, r);
     const int32_t plainNext = RandomBelow(1 << 30);
     SeedRandom(trial);
-    ASSERT_EQ(RunSpacingPass(map, universe, Settings, r), moved);
+    ASSERT_EQ(RunSpacingPass(map, universe, gSettings, r), moved);
     ASSERT_EQ(RandomBelow(1 << 30), plainNext);
     for (int id = 1; id <= kPlanetCount; ++id) {
       ASSERT_EQ(map[id].X, plain[id].X) << id;

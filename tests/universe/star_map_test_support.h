@@ -16,19 +16,19 @@ class GeneratorTest : public GameDirectoryTest {
  protected:
   void SetUp() override {
     GameDirectoryTest::SetUp();
-    Settings = GeneratorSettings{};
-    Options = RunOptions{};
+    gSettings = GeneratorSettings{};
+    gRunOptions = RunOptions{};
     StartUniverse();
   }
   void TearDown() override {
     ClearMapMask();
-    Settings = GeneratorSettings{};
-    Options = RunOptions{};
+    gSettings = GeneratorSettings{};
+    gRunOptions = RunOptions{};
     GameDirectoryTest::TearDown();
   }
   // A new universe from the settings as they are now (its wrap periods and
   // PlanetsNumber), as the run starts one.
-  void StartUniverse() { universe = UniverseUnderConstruction(Settings); }
+  void StartUniverse() { universe = UniverseUnderConstruction(gSettings); }
   // Only the given planets are present.
   void SetPresent(std::initializer_list<int> ids) {
     universe.Present.fill(false);

@@ -83,8 +83,8 @@ class FairestRunTest : public TuneTest {
     SetConsoleStream(stderr);
     SkipDataStoreBanner();
     SetFatalStopsThrow(true);
-    GameDirectory = game;
-    RootDirectory = ZENOMAP_DATA_DIR;
+    gGameDirectory = game;
+    gRootDirectory = ZENOMAP_DATA_DIR;
     DataStoreInit();
     SetAllDefaults();
     const bool read = ReadGameFairness(table);

@@ -82,8 +82,8 @@ int MeasureGameFairness(const std::string& recordPath, const std::string& gameDi
   SetConsoleStream(stderr);
   SkipDataStoreBanner();
   SetFatalStopsThrow(true);
-  GameDirectory = gameDirectory;
-  RootDirectory = root.empty() ? "." : root;
+  gGameDirectory = gameDirectory;
+  gRootDirectory = root.empty() ? "." : root;
   DataStoreInit();
   SetAllDefaults();
   FairnessTable table;

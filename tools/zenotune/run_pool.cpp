@@ -20,12 +20,12 @@ namespace zenomap {
 
 namespace {
 
-std::atomic<int> ArrivedSignal{0};
-std::array<std::atomic<pid_t>, kMaxParallelJobs> Children{};
+std::atomic<int> arrivedSignal{0};
+std::array<std::atomic<pid_t>, kMaxParallelJobs> children{};
 
 void OnStopSignal(int signal) {
-  ArrivedSignal.store(signal);
-  for (std::atomic<pid_t>& child : Children) {
+  arrivedSignal.store(signal);
+  for (std::atomic<pid_t>& child : children) {
     const pid_t pid = child.load();
     if (pid > 0) kill(pid, SIGTERM);
   }
@@ -86,11 +86,11 @@ ProcessExit RunProcessTo(const ProcessRequest& request, int slot) {
     return exit;
   }
   exit.Started = true;
-  Children[static_cast<std::size_t>(slot)].store(pid);
-  if (ArrivedSignal.load() != 0) kill(pid, SIGTERM);
+  children[static_cast<std::size_t>(slot)].store(pid);
+  if (arrivedSignal.load() != 0) kill(pid, SIGTERM);
   if (const int waitError = WaitFor(pid, exit); waitError != 0)
     exit.StartError = std::string("cannot wait for zenomap: ") + std::strerror(waitError);
-  Children[static_cast<std::size_t>(slot)].store(0);
+  children[static_cast<std::size_t>(slot)].store(0);
   return exit;
 }
 
@@ -100,7 +100,7 @@ void RunInPool(std::size_t count, int parallel, const std::function<void(std::si
   std::mutex progressLock;
   std::size_t done = 0;
   const auto work = [&](int slot) {
-    while (ArrivedSignal.load() == 0) {
+    while (arrivedSignal.load() == 0) {
       const std::size_t index = next.fetch_add(1);
       if (index >= count) return;
       job(index, slot);
@@ -122,10 +122,10 @@ void InstallStopHandlers() {
   for (int signal : kStopSignals) sigaction(signal, &action, nullptr);
 }
 
-int StopSignal() { return ArrivedSignal.load(); }
+int StopSignal() { return arrivedSignal.load(); }
 
 void EndByStopSignal() {
-  const int signal = ArrivedSignal.load();
+  const int signal = arrivedSignal.load();
   struct sigaction action {};
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);

@@ -35,7 +35,7 @@ bool DumpStarMapCopy(FileDump& dump) {
   FileHandle stream(OpenForRead("xyplan.hst", InGameDir | Optional));
   uint8_t records[kStarMapPlanets * kStarMapRecordSize];
   if (stream == nullptr || std::fread(records, 1, sizeof records, stream.get()) != sizeof records) {
-    PrintError("Can't read file '%s'", JoinPath(GameDirectory, "xyplan.hst").c_str());
+    PrintError("Can't read file '%s'", JoinPath(gGameDirectory, "xyplan.hst").c_str());
     return false;
   }
   for (uint16_t id = 1; id <= kStarMapPlanets; ++id) {

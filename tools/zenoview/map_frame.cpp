@@ -28,11 +28,11 @@ MapFrame HostFrame(const char* source) {
 }
 
 MapFrame GeneratorFrame(const GameSettingsOrigin& origin) {
-  const auto& r = Settings.WraparoundRectangle;
+  const auto& r = gSettings.WraparoundRectangle;
   MapFrame frame;
   SetRectangle(frame, r[0], r[1], r[2], r[3]);
-  frame.Wraps = Settings.AllowWraparoundMap;
-  frame.BorderWidth = Settings.BorderWidth;
+  frame.Wraps = gSettings.AllowWraparoundMap;
+  frame.BorderWidth = gSettings.BorderWidth;
   const auto named = [](const std::string& source) {
     return source == "defaults" ? std::string("the generator's default") : source;
   };

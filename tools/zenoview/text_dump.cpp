@@ -98,8 +98,8 @@ bool DumpGameFile(const std::string& path, FileDump& dump) {
   if (entry->Companion != nullptr &&
       !CheckFile((directory / entry->Companion).string(), directory, entry->Companion))
     return false;
-  GameDirectory = directory.string();
-  RootDirectory = directory.string();
+  gGameDirectory = directory.string();
+  gRootDirectory = directory.string();
   return entry->Dump(dump);
 }
 

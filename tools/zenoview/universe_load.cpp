@@ -22,8 +22,8 @@ namespace {
 
 bool ReadRequiredMap() {
   if (!GameFileFound("xyplan.dat", true)) {
-    PrintError("No xyplan.dat in the game directory '%s' or the root directory '%s'.", GameDirectory.c_str(),
-               RootDirectory.c_str());
+    PrintError("No xyplan.dat in the game directory '%s' or the root directory '%s'.", gGameDirectory.c_str(),
+               gRootDirectory.c_str());
     return false;
   }
   return ReadStarMap();
@@ -31,7 +31,7 @@ bool ReadRequiredMap() {
 
 bool ReadRequiredPlanets() {
   if (!GameFileFound("pdata.hst")) {
-    PrintError("No pdata.hst in the game directory '%s'.", GameDirectory.c_str());
+    PrintError("No pdata.hst in the game directory '%s'.", gGameDirectory.c_str());
     return false;
   }
   uint16_t count = 0;
@@ -117,9 +117,9 @@ void ReadSettings(UniverseView& view) {
     view.Notes.push_back("no zenomap.src: no HomeworldsRadius rings, fairness with the generator's defaults");
   }
   view.SettingsKnown = origin.GeneratorFile;
-  view.HomeworldsRadius = Settings.HomeworldsRadius;
-  view.NearSearchRadius = Settings.NearSearchRadius;
-  view.FarSearchRadius = Settings.FarSearchRadius;
+  view.HomeworldsRadius = gSettings.HomeworldsRadius;
+  view.NearSearchRadius = gSettings.NearSearchRadius;
+  view.FarSearchRadius = gSettings.FarSearchRadius;
   view.Map = MapFrameOfGame(origin);
   view.Fairness.Origin = origin;
 }
@@ -136,7 +136,7 @@ void MeasureFairness(UniverseView& view) {
     }
   }
   const GameSettingsOrigin origin = view.Fairness.Origin;
-  view.Fairness = ComputeFairness(input, Settings);
+  view.Fairness = ComputeFairness(input, gSettings);
   view.Fairness.Origin = origin;
 }
 

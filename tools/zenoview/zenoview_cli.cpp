@@ -209,8 +209,8 @@ bool CheckOutputName(const std::string& path, std::initializer_list<const char*>
 }
 
 bool LoadGame(const std::string& gameDirectory, const std::string& rootDirectory, UniverseView& view) {
-  GameDirectory = gameDirectory;
-  RootDirectory = rootDirectory;
+  gGameDirectory = gameDirectory;
+  gRootDirectory = rootDirectory;
   StartStore();
   view.GameName = DirectoryName(gameDirectory);
   bool loaded = false;

@@ -19,10 +19,10 @@ namespace {
 bool ReadRequired(const char* name, bool inRoot, bool (*read)()) {
   if (GameFileFound(name, inRoot)) return read();
   if (inRoot)
-    PrintError("No %s in the game directory '%s' or the root directory '%s'.", name, GameDirectory.c_str(),
-               RootDirectory.c_str());
+    PrintError("No %s in the game directory '%s' or the root directory '%s'.", name, gGameDirectory.c_str(),
+               gRootDirectory.c_str());
   else
-    PrintError("No %s in the game directory '%s'.", name, GameDirectory.c_str());
+    PrintError("No %s in the game directory '%s'.", name, gGameDirectory.c_str());
   return false;
 }
 
@@ -59,7 +59,7 @@ bool NameRaces(FairnessInput& input) {
 bool ReadGameFairness(FairnessTable& table) {
   GameSettingsOrigin origin;
   if (!ReadGameSettings(origin)) {
-    PrintError("The settings of the game directory '%s' cannot be processed: %s", GameDirectory.c_str(),
+    PrintError("The settings of the game directory '%s' cannot be processed: %s", gGameDirectory.c_str(),
                origin.Problem.c_str());
     return false;
   }
@@ -67,13 +67,13 @@ bool ReadGameFairness(FairnessTable& table) {
   if (!ReadRequired("xyplan.dat", true, ReadStarMap) || !ReadRequired("pdata.hst", false, ReadPlanetTable))
     return false;
   if (!GameFileFound("refdata.hst")) {
-    PrintError("No refdata.hst in the game directory '%s': the homeworlds are not known.", GameDirectory.c_str());
+    PrintError("No refdata.hst in the game directory '%s': the homeworlds are not known.", gGameDirectory.c_str());
     return false;
   }
   if (!ReadReferenceFile(input.Homeworlds)) return false;
   if (GameFileFound("bdata.hst") && !ReadStarbaseTable()) return false;
   if (!NameRaces(input)) return false;
-  table = ComputeFairness(input, Settings);
+  table = ComputeFairness(input, gSettings);
   table.Origin = origin;
   return true;
 }

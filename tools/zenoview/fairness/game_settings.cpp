@@ -77,12 +77,12 @@ bool ReadHostFile(GameSettingsOrigin& origin, QuietConsole& console) {
 
 bool ReadGeneratorFile(GameSettingsOrigin& origin, QuietConsole& console) {
   if (!GameFileFound(kGeneratorFile)) return true;
-  const GeneratorSettings before = Settings;
+  const GeneratorSettings before = gSettings;
   try {
     FileHandle stream(OpenForRead(kGeneratorFile, InGameDir | TextMode));
     ReadGeneratorSettingsFrom(stream.get(), kGeneratorFile);
   } catch (const FatalStop&) {
-    Settings = before;
+    gSettings = before;
     origin.Problem = console.Errors();
     return false;
   }
