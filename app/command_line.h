@@ -1,5 +1,5 @@
 // The command line "zenomap [options] [GameDirectory [RootDirectory]]":
-// fills Options (settings/run_options.h), GameDirectory and RootDirectory
+// fills gRunOptions (settings/run_options.h), gGameDirectory and gRootDirectory
 // (core/files.h).
 #pragma once
 
@@ -15,7 +15,7 @@ constexpr std::size_t kMaxNumberText = 99;
 // script can tell a typo from a run.
 constexpr int kUsageErrorStatus = 2;
 
-// Reads the options into Options, then the positional arguments into the
+// Reads the options into gRunOptions, then the positional arguments into the
 // two directories. Stops the process: with the help text, status 0 for -h
 // and -H, kUsageErrorStatus after an unknown letter or a missing parameter
 // (the scanner's message went to standard error first); with the version
@@ -24,13 +24,13 @@ constexpr int kUsageErrorStatus = 2;
 void ParseCommandLine(int argc, char* const* argv);
 
 // Applies one scanned letter with its parameter (null for letters without
-// one) to Options. Stops the process as ParseCommandLine does.
+// one) to gRunOptions. Stops the process as ParseCommandLine does.
 void HandleOption(int letter, const char* parameter);
 
-// Stores the positional arguments argv[first..]: GameDirectory, then
-// RootDirectory; a third one stops the run with "Too many arguments.
+// Stores the positional arguments argv[first..]: gGameDirectory, then
+// gRootDirectory; a third one stops the run with "Too many arguments.
 // Invalid argument #%d - \"%s\"" and its index in argv. Without a
-// RootDirectory argument, DataDirectory becomes the installed data directory
+// RootDirectory argument, gDataDirectory becomes the installed data directory
 // (app/data_directory.h).
 void TakePositionalArguments(int argc, char* const* argv, int first);
 

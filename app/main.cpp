@@ -1,3 +1,3 @@
 #include "app/run.h"
 
-int main(int argc, char** argv) { return RunZenomap(argc, argv); }
+int main(int argc, char** argv) { return zenomap::RunZenomap(argc, argv); }

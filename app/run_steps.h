@@ -37,7 +37,7 @@ void SelectHostGeneration();
 // ReadHostConfig (settings/zconfig.h), the host configuration and
 // the options it shares with the generator.
 // Names the settings file, then reads its %ZENOMAP section into
-// Settings.
+// gSettings.
 void ReadSettingsFile();
 // CheckSettings (settings/check_settings.h), the warnings and
 // adjustments of settings that do not fit together.

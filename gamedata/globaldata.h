@@ -10,7 +10,7 @@ namespace zenomap {
 // Reads, in this order, stopping at the first that fails: beamspec.dat,
 // torpspec.dat, race.nm, hullspec.dat, engspec.dat, truehull.dat, xyplan.dat
 // and planet.nm, each from the game directory, else the root directory, else
-// the installed data directory (DataDirectory, when set). A missing file is
+// the installed data directory (gDataDirectory, when set). A missing file is
 // named with every directory searched. On a failure prints "Unable to read
 // global game data" and returns false.
 // REQUIRES: the data store is started (DataStoreInit).

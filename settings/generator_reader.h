@@ -1,5 +1,5 @@
 // Reading of the generator's settings file (zenomap.src, section
-// %ZENOMAP) into Settings and the template tables.
+// %ZENOMAP) into gSettings and the template tables.
 #pragma once
 
 #include <cstdio>
@@ -28,7 +28,7 @@ void ReadGeneratorSettingsFrom(FILE* stream, const char* fileName);
 // order, with their default texts; nothing when there is none.
 void ReportKeysNotRead();
 
-// Back to program start: Settings at their defaults, the key table's start
+// Back to program start: gSettings at their defaults, the key table's start
 // states, empty template tables.
 void ResetGeneratorSettings();
 

@@ -72,6 +72,11 @@ using HomePlanetTemplate = std::array<int32_t, HomePlanetColumnCount>;
 // A tax rate is a percentage.
 constexpr int32_t kMaxTaxRate = 100;
 
+// Naming of process-wide variables: a store's tables are its API and keep
+// plural names of the records they hold (ShipTemplates, RaceShips); every
+// other process-wide variable, including a table whose name reads like a
+// type or a function, has the g prefix (gSettings, gHomePlanetDefined), and
+// a process-wide constant the k prefix.
 extern std::array<ShipTemplate, kMaxShipTemplates + 1> ShipTemplates;  // [1..999]
 extern std::vector<RaceShip> RaceShips;  // file order, at most kMaxRaceShips
 extern std::array<PlanetTemplate, kMaxPlanetTemplates + 1> PlanetTemplates;  // [1..99]

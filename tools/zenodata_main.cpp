@@ -7,12 +7,12 @@
 #include "tools/zenodata.h"
 
 int main(int argc, char** argv) {
-  InstallOutOfMemoryHandler();
+  zenomap::InstallOutOfMemoryHandler();
   // The build runs the compiler: its output is its faults, on standard error.
-  SetConsoleStream(stderr);
-  SkipDataStoreBanner();
-  DataStoreInit();
-  int status = RunZenodata(argc, argv);
-  DataStoreExit();
+  zenomap::SetConsoleStream(stderr);
+  zenomap::SkipDataStoreBanner();
+  zenomap::DataStoreInit();
+  int status = zenomap::RunZenodata(argc, argv);
+  zenomap::DataStoreExit();
   return status;
 }

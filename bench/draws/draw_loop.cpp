@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
   }
   const int64_t count = std::atoll(argv[2]);
   const int32_t bound = std::atoi(argv[3]);
-  SeedRandom(42);
+  zenomap::SeedRandom(42);
   const bool draws = std::strcmp(argv[1], "draws") == 0;
-  std::printf("%lld\n", static_cast<long long>(draws ? SumDraws(count, bound) : SumBounds(count, bound)));
+  std::printf("%lld\n", static_cast<long long>(draws ? zenomap::SumDraws(count, bound) : zenomap::SumBounds(count, bound)));
   return 0;
 }

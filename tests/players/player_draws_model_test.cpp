@@ -121,7 +121,8 @@ TEST_F(PlayerDrawsModel, BaseHopsAndBindingFollowThePlainRules) {
 
     SeedRandom(seed);
     for (int p = 1; p <= 2; ++p)
-      ModelMoveBases(universe.ChosenHomeworld[p], gSettings.OwnedPlanets[p], gSettings.OwnedBases[p], home[p], bases[p]);
+      ModelMoveBases(universe.ChosenHomeworld[p], gSettings.OwnedPlanets[p], gSettings.OwnedBases[p], home[p],
+                     bases[p]);
     const int32_t expectedNext = NextDraw();
 
     SeedRandom(seed);

@@ -72,7 +72,9 @@ TEST(TestModeAverages, ExtendedPrecision) {
 class TestModeSummary : public ReportUniverse {
  protected:
   std::string Summary(bool fixedMap) {
-    const auto summary = [&] { PrintTestModeSummary(results_, fixedMap, gSettings, gRunOptions, universe.PlanetsNumber); };
+    const auto summary = [&] {
+      PrintTestModeSummary(results_, fixedMap, gSettings, gRunOptions, universe.PlanetsNumber);
+    };
     return CaptureConsole(summary).Text;
   }
   void SetUp() override {

@@ -17,7 +17,7 @@ inline std::atomic<long> AllocationCount{0};
 
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
-  ++AllocationCount;
+  ++zenomap::AllocationCount;
   if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
   throw std::bad_alloc();
 }

@@ -40,7 +40,8 @@ class MapModel {
     for (int cycle = 0; cycle < 1000 && finished; ++cycle) {
       ScanRectangle();
       bool changed = SpacePlanets();
-      if (gSettings.FixMapChecksums && gRunOptions.ChecksumFixEnabled && !gRunOptions.TestMode && FixSums()) changed = true;
+      if (gSettings.FixMapChecksums && gRunOptions.ChecksumFixEnabled && !gRunOptions.TestMode && FixSums())
+        changed = true;
       if (!changed) return;
     }
     finished = false;

@@ -1,4 +1,4 @@
 // zenotune: finds the settings that work, on every core.
 #include "tools/zenotune/zenotune.h"
 
-int main(int argc, char** argv) { return RunZenotune(argc, argv); }
+int main(int argc, char** argv) { return zenomap::RunZenotune(argc, argv); }

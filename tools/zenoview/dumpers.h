@@ -1,5 +1,5 @@
 // The text form of each kind of game file, one dumper per file. Each reads
-// its file through the store from GameDirectory (and RootDirectory for the
+// its file through the store from gGameDirectory (and gRootDirectory for the
 // global files), sets the summary line "# NAME: summary" and adds one record
 // per non-empty record of the file, and returns false when the reader failed
 // (it has printed why).

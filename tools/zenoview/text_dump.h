@@ -21,7 +21,7 @@ namespace zenomap {
 // the name is unknown or the file is missing or cannot be read; the dump may
 // then hold a part and must not be shown.
 // REQUIRES: the data store started with the host defaults (SetAllDefaults).
-// Sets GameDirectory and RootDirectory to the file's directory.
+// Sets gGameDirectory and gRootDirectory to the file's directory.
 bool DumpGameFile(const std::string& path, FileDump& dump);
 // The same as lines: the summary, then one line per record.
 bool DumpGameFile(const std::string& path, std::vector<std::string>& lines);

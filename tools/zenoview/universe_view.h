@@ -83,7 +83,7 @@ struct UniverseView {
   FairnessTable Fairness;
 };
 
-// Fills the view from GameDirectory and RootDirectory: the settings
+// Fills the view from gGameDirectory and gRootDirectory: the settings
 // (ReadGameSettings) and the map frame, xyplan.dat and pdata.hst (both
 // required), and when present ship.hst, bdata.hst, wormhole.txt, grey.hst,
 // refdata.hst, gen.hst, race.nm, planet.nm and hullspec.dat; then the

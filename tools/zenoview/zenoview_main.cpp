@@ -5,8 +5,8 @@
 #include "tools/zenoview/zenoview.h"
 
 int main(int argc, char** argv) {
-  InstallOutOfMemoryHandler();
+  zenomap::InstallOutOfMemoryHandler();
   // A reader's fatal stop ends one file or one picture, with status 1.
-  SetFatalStopsThrow(true);
-  return RunZenoview(argc, argv);
+  zenomap::SetFatalStopsThrow(true);
+  return zenomap::RunZenoview(argc, argv);
 }

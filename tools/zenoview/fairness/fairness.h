@@ -94,7 +94,7 @@ struct FairnessInput {
 // REQUIRES: the star map and planet table hold the game.
 FairnessTable ComputeFairness(const FairnessInput& input, const GeneratorSettings& settings);
 
-// Reads the game in GameDirectory (with RootDirectory for the map and the
+// Reads the game in gGameDirectory (with gRootDirectory for the map and the
 // names) and measures it: ReadGameSettings, xyplan.dat, pdata.hst,
 // refdata.hst (the homeworlds), bdata.hst, race.nm and planet.nm when
 // present. False after a message naming the file when a required file is
