@@ -151,6 +151,9 @@ uint16_t GetShipWaypointY(uint16_t shipId);
 void SetShipWaypointX(uint16_t shipId, int16_t x);
 void SetShipWaypointY(uint16_t shipId, int16_t y);
 
+// The setters are defined by a macro whose parameter is named value; the
+// names here say what each takes.
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 // Equipment.
 uint16_t GetShipEngine(uint16_t shipId);
 void SetShipEngine(uint16_t shipId, uint16_t engine);  // stops unless 1..9
@@ -186,6 +189,7 @@ uint16_t GetShipDamage(uint16_t shipId);
 void SetShipDamage(uint16_t shipId, uint16_t damage);  // stops above 150
 uint16_t GetShipCrew(uint16_t shipId);
 void SetShipCrew(uint16_t shipId, uint16_t crew);
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)
 
 // Cargo by CargoKind (gamedata/planets.h): 0..3 CargoN..CargoM, 4 Clans,
 // 5 Supplies, 6 Cash. REQUIRES: kind 0..6.

@@ -87,12 +87,16 @@ TEST(RecordEncoding, WritesAndReadsEachKindLowByteFirst) {
     Sample source = c.record;
     ASSERT_TRUE(WriteRecord(kSampleLayout, kSampleEntries, &source, out)) << c.what;
     EXPECT_EQ(StreamBytes(out), c.file) << c.what;
+    // The gaps are compared too: a field written into one must show.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     EXPECT_EQ(std::memcmp(&source, &c.record, sizeof source), 0) << c.what << ": writer changed it";
     std::fclose(out);
 
     FILE* in = StreamWith(c.file);
     Sample read = MakeSample("???", 99, 99, 99, 99);
     ASSERT_TRUE(ReadRecord(kSampleLayout, kSampleEntries, &read, in)) << c.what;
+    // The gaps are compared too: a field written into one must show.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     EXPECT_EQ(std::memcmp(&read, &c.readBack, sizeof read), 0) << c.what;
     EXPECT_EQ(std::fgetc(in), EOF) << c.what << ": read past the record";
     std::fclose(in);
@@ -123,6 +127,8 @@ TEST(RecordEncoding, ShortReadStopsAtTheFieldThatComesUpShort) {
     FILE* in = StreamWith(Bytes(full.begin(), full.begin() + static_cast<long>(c.length)));
     Sample read = MakeSample("???", 99, 99, 99, 99);
     EXPECT_FALSE(ReadRecord(kSampleLayout, kSampleEntries, &read, in)) << c.length;
+    // The gaps are compared too: a field written into one must show.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     EXPECT_EQ(std::memcmp(&read, &c.expected, sizeof read), 0) << c.length;
     std::fclose(in);
   }
@@ -165,6 +171,8 @@ TEST(WordArrays, SixteenBitWordsLowByteFirst) {
   std::rewind(out);
   uint16_t read[3] = {9, 9, 9};
   ASSERT_TRUE(ReadWords16(read, 3, out));
+  // The gaps are compared too: a field written into one must show.
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
   EXPECT_EQ(std::memcmp(read, words, sizeof read), 0);
   std::fclose(out);
 

@@ -35,7 +35,7 @@ class StatisticsModelTest : public HandUniverse {
     Settings.NativeCashSearchRadius = layout.cashRadius;
     Settings.MineSearchRadius = layout.mineRadius;
     Settings.NativesOnPlanetFrequency = 80;
-    SeedRandom(seed);
+    SeedRandom(static_cast<int32_t>(seed));
     for (int k = 1; k <= layout.planets; ++k)
       Place(k, 1001 + static_cast<int>(RandomBelow(1999)), 1001 + static_cast<int>(RandomBelow(1999)));
     Analyse();
