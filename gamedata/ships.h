@@ -25,6 +25,7 @@ constexpr uint16_t kMaxShipArms = 20;
 
 // One ship, fields in file order. Enumerations are 32-bit here and 16-bit in
 // the file.
+// clang-format off
 struct ShipRecord {
   uint16_t ShipId;
   uint32_t Owner;          // player 1..11; 0 = slot free
@@ -58,6 +59,7 @@ struct ShipRecord {
   uint16_t InterceptTarget;  // ship id 0..999
   uint16_t Cash;
 };
+// clang-format on
 
 // Buffer sizes of the texts handed back (with the terminator).
 constexpr int kShipFriendlyCodeSize = 4;

@@ -56,6 +56,7 @@ DataColumn TrueHullSlot(const char* name) {
   return column;
 }
 
+// clang-format off
 DataFile HullFile() {
   return {"hullspec.dat", "hullspec.txt", "Id", kHullCount,
           {Name<GetHullName, SetHullName, kHullNameLength>("Name"),
@@ -144,6 +145,7 @@ DataFile PlanetFile() {
           {Name<GetStoredPlanetName, SetStoredPlanetName, kPlanetNameLength>("Name")},
           ReadPlanetNames, WritePlanetNames, StartPlanetNames};
 }
+// clang-format on
 
 }  // namespace
 

@@ -23,6 +23,7 @@ struct Sample {
   uint16_t Word;
 };
 
+// clang-format off
 constexpr RecordLayoutEntry kSampleLayout[] = {
     ZM_BYTES(Sample, Code, 3),
     ZM_FIELD(Sample, Small, FieldWord16),
@@ -30,6 +31,7 @@ constexpr RecordLayoutEntry kSampleLayout[] = {
     ZM_FIELD(Sample, Owner, FieldEnum16),
     ZM_FIELD(Sample, Word, FieldWord16),
 };
+// clang-format on
 constexpr uint16_t kSampleEntries = sizeof kSampleLayout / sizeof kSampleLayout[0];
 
 // A temporary stream holding the given bytes, positioned at its start.

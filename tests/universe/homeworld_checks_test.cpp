@@ -54,6 +54,7 @@ TEST_F(BoundsUniverse, EveryBoundIsInclusive) {
     std::function<void(GeneratorSettings&)> narrow;
     bool passes;
   };
+  // clang-format off
   const Case cases[] = {
       {"near at min", [](GeneratorSettings& s) { s.NearPlanetsNo = {1, 5}; }, true},
       {"near at max", [](GeneratorSettings& s) { s.NearPlanetsNo = {0, 1}; }, true},
@@ -101,6 +102,7 @@ TEST_F(BoundsUniverse, EveryBoundIsInclusive) {
        },
        true},
   };
+  // clang-format on
   const GeneratorSettings wide = Settings;
   for (const Case& c : cases) {
     Settings = wide;
