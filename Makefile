@@ -3,6 +3,10 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# WERROR=ON makes every compiler warning an error (CI sets it); unset, the
+# configured choice stays (off by default).
+WERROR ?=
+WERROR_FLAG = $(if $(WERROR),-DZENOMAP_WERROR=$(WERROR))
 # Development builds keep their debug information; installs and the package
 # are Release builds (the default of a plain cmake configure).
 BUILD_TYPE ?= RelWithDebInfo
@@ -19,7 +23,7 @@ deps:
 	@scripts/install-deps
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(WERROR_FLAG) $(CMAKE_FLAGS)
 
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -30,7 +34,8 @@ test: build
 # The libFuzzer targets (clang), in build-fuzz/fuzz/fuzz_<target>.
 fuzz:
 	@scripts/install-deps fuzz
-	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DZENOMAP_BUILD_FUZZ=ON -DZENOMAP_BUILD_TESTS=OFF -DZENOMAP_BUILD_BENCH=OFF
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DZENOMAP_BUILD_FUZZ=ON -DZENOMAP_BUILD_TESTS=OFF -DZENOMAP_BUILD_BENCH=OFF \
+	  $(WERROR_FLAG)
 	cmake --build build-fuzz -j $(JOBS)
 
 # The Debian package (a stripped Release build for /usr, the programs in
@@ -38,7 +43,8 @@ fuzz:
 package:
 	@scripts/install-deps package
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-	  -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF -DZENOMAP_BUILD_BENCH=OFF
+	  -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF -DZENOMAP_BUILD_BENCH=OFF \
+	  $(WERROR_FLAG)
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
 
 demo: build

@@ -32,7 +32,7 @@ enum class FaultStep { Open, Write, Close, Commit };
 
 // Replaces the plan ("" or null: no plan). Returns false, keeping no plan,
 // when the text is not a plan.
-bool SetFaultPlan(const char* plan);
+bool SetFaultPlan(const char* text);
 // The plan of ZENOMAP_TEST_FAULT; stops the run when it is not a plan.
 void LoadFaultPlanFromEnvironment();
 bool FaultPlanActive();

@@ -47,7 +47,7 @@ void WriteMessage(FILE* stream, const char* prefix, const std::string& text) {
 
 // Formats into the process-wide buffer, growing it for long messages so that
 // nothing is cut.
-void FormatMessage(const char* format, va_list values) {
+ZM_PRINTF(1, 0) void FormatMessage(const char* format, va_list values) {
   va_list copy;
   va_copy(copy, values);
   char small[1024];

@@ -34,7 +34,7 @@ void PrintError(const char* format, ...) ZM_PRINTF(1, 2);    // "Error: "
   } while (0)
 
 // The common writer behind the five operations above.
-void EmitMessage(const char* prefix, const char* format, va_list values);
+void EmitMessage(const char* prefix, const char* format, va_list values) ZM_PRINTF(2, 0);
 
 // The log stream: none until the run opens zenomap.log. The caller keeps
 // ownership and closes it after SetLogStream(nullptr).

@@ -67,7 +67,9 @@ bool assertionReached = false;
 // Every call of AssertionFailed from the libraries comes here first (the
 // harness library links with --wrap), so that an assertion is told apart
 // from a fatal stop whose message merely echoes such a text from the input.
+// The linker makes these names; NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" [[noreturn]] void __real__ZN7zenomap15AssertionFailedEPKci(const char* module, int line);
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" [[noreturn]] void __wrap__ZN7zenomap15AssertionFailedEPKci(const char* module, int line) {
   zenomap::assertionReached = true;
   __real__ZN7zenomap15AssertionFailedEPKci(module, line);

@@ -23,6 +23,7 @@ std::string initialPassword = "NOPASSWORD";
 
 #define HEADER_ACTIVE(p) ZM_FIELD(GameHeaderRecord, PlayerActive[p], FieldEnum16)
 
+// clang-format off
 constexpr RecordLayoutEntry kGameHeaderLayout[] = {
     ZM_BYTES(GameHeaderRecord, FirstBlock, 24),
     ZM_BYTES(GameHeaderRecord, SecondBlock, 11),
@@ -33,6 +34,7 @@ constexpr RecordLayoutEntry kGameHeaderLayout[] = {
     ZM_BYTES(GameHeaderRecord, PasswordCode, kPlayerCount * kPasswordLength),
     ZM_BYTES(GameHeaderRecord, PasswordMask, kPlayerCount * kPasswordLength),
 };
+// clang-format on
 constexpr uint16_t kGameHeaderEntries = sizeof kGameHeaderLayout / sizeof kGameHeaderLayout[0];
 
 GameHeaderRecord& Header() { return *GameHeaderStore::Ensure(); }

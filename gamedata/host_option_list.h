@@ -16,6 +16,7 @@
 // Included with ZM_HOST_OPTION defined; there is no include guard on
 // purpose.
 
+// clang-format off
 ZM_HOST_OPTION(ConfigLevel, 1, Unsigned16, 0, 65535, NoFill, "0")
 ZM_HOST_OPTION(PlayerRace, 11, Unsigned16, 1, 12, NoFill, "1,2,3,4,5,6,7,8,9,10,11")
 ZM_HOST_OPTION(RecycleRate, 11, Unsigned16, 0, 100, Fill, "75")
@@ -316,3 +317,4 @@ ZM_HOST_OPTION(ShieldKillScaling, 11, Unsigned16, 0, 65535, Fill, "0")
 ZM_HOST_OPTION(ExtraFighterBays, 11, Unsigned16, 0, 65535, Fill, "3")
 ZM_HOST_OPTION(BeamHitFighterRange, 11, Unsigned32, 0, INT32_MAX, Fill, "100000")
 ZM_HOST_OPTION(FighterFiringRange, 11, Unsigned32, 0, INT32_MAX, Fill, "3000")
+// clang-format on

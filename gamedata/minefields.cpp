@@ -26,6 +26,7 @@ constexpr uint16_t kMaxCoordinate = 10000;
 using MinefieldStore = LazyTable<MinefieldRecord, kMinefieldCount>;
 using Table = std::span<MinefieldRecord, kMinefieldCount>;
 
+// clang-format off
 constexpr RecordLayoutEntry kMinefieldLayout[] = {
     ZM_FIELD(MinefieldRecord, X, FieldWord16),
     ZM_FIELD(MinefieldRecord, Y, FieldWord16),
@@ -33,6 +34,7 @@ constexpr RecordLayoutEntry kMinefieldLayout[] = {
     ZM_FIELD(MinefieldRecord, Units, FieldWord32),
     ZM_FIELD(MinefieldRecord, IsWeb, FieldEnum16),
 };
+// clang-format on
 constexpr uint16_t kMinefieldLayoutEntries = sizeof kMinefieldLayout / sizeof kMinefieldLayout[0];
 
 Table MinefieldTable() { return Table(MinefieldStore::Ensure(), kMinefieldCount); }

@@ -21,6 +21,7 @@ constexpr const char* kPlanetFile = "pdata.hst";
 using PlanetStore = LazyTable<PlanetRecord, kPlanetCount>;
 using Table = std::span<PlanetRecord, kPlanetCount>;
 
+// clang-format off
 constexpr RecordLayoutEntry kPlanetLayout[] = {
     ZM_FIELD(PlanetRecord, Owner, FieldEnum16),
     ZM_FIELD(PlanetRecord, PlanetId, FieldWord16),
@@ -53,6 +54,7 @@ constexpr RecordLayoutEntry kPlanetLayout[] = {
     ZM_FIELD(PlanetRecord, Temperature, FieldWord16),
     ZM_FIELD(PlanetRecord, BuildBase, FieldEnum16),
 };
+// clang-format on
 constexpr uint16_t kPlanetLayoutEntries = sizeof kPlanetLayout / sizeof kPlanetLayout[0];
 
 constexpr std::array<const char*, 10> kNativeRaceNames = {

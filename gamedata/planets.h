@@ -19,6 +19,7 @@ constexpr uint16_t kPlanetCount = 500;
 
 // One planet, fields in file order. Enumerations are 32-bit here and 16-bit
 // in the file.
+// clang-format off
 struct PlanetRecord {
   uint32_t Owner;          // player 1..11, 0 = nobody
   uint16_t PlanetId;       // 1..500; 0 = slot empty
@@ -42,6 +43,7 @@ struct PlanetRecord {
   uint16_t Temperature;    // stored form: 100 minus the temperature
   uint32_t BuildBase;      // flag
 };
+// clang-format on
 
 // The fields of the four minerals by mineral 0..3 (N, T, D, M).
 inline constexpr uint32_t PlanetRecord::*kPlanetSurfaceFields[4] = {

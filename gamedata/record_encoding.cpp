@@ -92,14 +92,14 @@ bool ReadRecord(const RecordLayout* layout, uint16_t entries, void* record, FILE
 }
 
 unsigned char* EncodeRecord(const RecordLayout* layout, uint16_t entries, const void* record, unsigned char* out) {
-  auto* base = static_cast<const unsigned char*>(record);
+  const auto* base = static_cast<const unsigned char*>(record);
   for (uint16_t i = 0; i < entries; ++i) out = EncodeField(layout[i], base + layout[i].MemoryPlace, out);
   return out;
 }
 
 bool WriteRecord(const RecordLayout* layout, uint16_t entries, const void* record, FILE* stream) {
   if (RecordFileSize(layout, entries) > kEncodedRecordRoom) {
-    auto* base = static_cast<const unsigned char*>(record);
+    const auto* base = static_cast<const unsigned char*>(record);
     for (uint16_t i = 0; i < entries; ++i) {
       unsigned char field[kEncodedRecordRoom];
       const unsigned char* end = EncodeField(layout[i], base + layout[i].MemoryPlace, field);
@@ -144,12 +144,12 @@ bool WriteRawBytes(const void* bytes, std::size_t count, FILE* stream) {
 }
 
 uint16_t GetWord16(const void* bytes) {
-  auto* b = static_cast<const unsigned char*>(bytes);
+  const auto* b = static_cast<const unsigned char*>(bytes);
   return static_cast<uint16_t>(b[0] | (b[1] << 8));
 }
 
 uint32_t GetWord32(const void* bytes) {
-  auto* b = static_cast<const unsigned char*>(bytes);
+  const auto* b = static_cast<const unsigned char*>(bytes);
   return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
          (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
 }

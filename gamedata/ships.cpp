@@ -23,6 +23,7 @@ using ShipStore = LazyTable<ShipRecord, kShipCount>;
 #define SHIP_WORD(member) ZM_FIELD(ShipRecord, member, FieldWord16)
 #define SHIP_ENUM(member) ZM_FIELD(ShipRecord, member, FieldEnum16)
 
+// clang-format off
 constexpr RecordLayoutEntry kShipLayout[] = {
     SHIP_WORD(ShipId),        SHIP_ENUM(Owner),         ZM_BYTES(ShipRecord, FriendlyCode, 3),
     SHIP_WORD(Warp),          SHIP_WORD(WaypointDX),    SHIP_WORD(WaypointDY),
@@ -40,6 +41,7 @@ constexpr RecordLayoutEntry kShipLayout[] = {
     SHIP_WORD(TransferM),     SHIP_WORD(TransferClans), SHIP_WORD(TransferSupplies),
     SHIP_WORD(TransferTarget), SHIP_WORD(InterceptTarget), SHIP_WORD(Cash),
 };
+// clang-format on
 constexpr uint16_t kShipLayoutEntries = sizeof kShipLayout / sizeof kShipLayout[0];
 
 // The slot of a ship that must exist.

@@ -27,6 +27,7 @@ constexpr uint16_t kMaxShipArms = 20;
 
 // One ship, fields in file order. Enumerations are 32-bit here and 16-bit in
 // the file.
+// clang-format off
 struct ShipRecord {
   uint16_t ShipId;
   uint32_t Owner;          // player 1..11; 0 = slot free
@@ -60,6 +61,7 @@ struct ShipRecord {
   uint16_t InterceptTarget;  // ship id 0..999
   uint16_t Cash;
 };
+// clang-format on
 
 // Buffer sizes of the texts handed back (with the terminator).
 constexpr int kShipFriendlyCodeSize = 4;
@@ -156,6 +158,9 @@ uint16_t GetShipWaypointY(uint16_t shipId);
 void SetShipWaypointX(uint16_t shipId, int16_t x);
 void SetShipWaypointY(uint16_t shipId, int16_t y);
 
+// The setters are defined by a macro whose parameter is named value; the
+// names here say what each takes.
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 // Equipment.
 uint16_t GetShipEngine(uint16_t shipId);
 void SetShipEngine(uint16_t shipId, uint16_t engine);  // stops unless 1..9
@@ -191,6 +196,7 @@ uint16_t GetShipDamage(uint16_t shipId);
 void SetShipDamage(uint16_t shipId, uint16_t damage);  // stops above 150
 uint16_t GetShipCrew(uint16_t shipId);
 void SetShipCrew(uint16_t shipId, uint16_t crew);
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)
 
 // Cargo by CargoKind (gamedata/planets.h): 0..3 CargoN..CargoM, 4 Clans,
 // 5 Supplies, 6 Cash. REQUIRES: kind 0..6.

@@ -22,7 +22,7 @@ struct EngineSpec {
 
 #define ZM_FUEL(warp)                                                                    \
   RecordLayoutEntry {                                                                    \
-    static_cast<uint32_t>(offsetof(EngineSpec, FuelUse) + 4 * (warp - 1)), 0, FieldWord32 \
+    static_cast<uint32_t>(offsetof(EngineSpec, FuelUse) + 4 * ((warp) - 1)), 0, FieldWord32 \
   }
 constexpr RecordLayout kEngineLayout[] = {
     ZM_BYTES(EngineSpec, Name, kComponentNameLength), ZM_FIELD(EngineSpec, CostMc, FieldWord16),

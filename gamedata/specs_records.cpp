@@ -26,7 +26,7 @@ bool ReadSpecRecords(const char* name, const RecordLayout* layout, uint16_t entr
 bool WriteSpecRecords(const char* name, const RecordLayout* layout, uint16_t entries,
                       const void* records, std::size_t stride, int count) {
   FileHandle stream(OpenForWrite(name, InRootDir));
-  auto* record = static_cast<const unsigned char*>(records);
+  const auto* record = static_cast<const unsigned char*>(records);
   bool ok = true;
   for (int i = 0; i < count && ok; ++i, record += stride)
     ok = WriteRecord(layout, entries, record, stream.get());

@@ -20,6 +20,7 @@ constexpr const char* kStarbaseFile = "bdata.hst";
 // One slot per planet; a slot whose Owner is 0 holds no base.
 using StarbaseStore = LazyTable<StarbaseRecord, kStarbaseCount>;
 
+// clang-format off
 constexpr std::array<RecordLayoutEntry, 8> kHeadEntries = {
     ZM_FIELD(StarbaseRecord, BaseId, FieldWord16),
     ZM_FIELD(StarbaseRecord, Owner, FieldEnum16),
@@ -36,6 +37,7 @@ constexpr std::array<RecordLayoutEntry, 4> kMiddleEntries = {
     ZM_FIELD(StarbaseRecord, ShipAction, FieldEnum16),
     ZM_FIELD(StarbaseRecord, Mission, FieldEnum16),
 };
+// clang-format on
 
 // The storage arrays and the build order are runs of 16-bit words; the
 // layout lists each word as its own entry.

@@ -27,6 +27,7 @@ enum BuildOrderPlace : int {
 constexpr int kBuildOrderSize = 6;
 
 // One starbase, fields in file order.
+// clang-format off
 struct StarbaseRecord {
   uint16_t BaseId;  // id of the planet the base belongs to
   uint32_t Owner;   // player 1..11; 0 = no base
@@ -45,6 +46,7 @@ struct StarbaseRecord {
   uint16_t BuildOrder[kBuildOrderSize];
   uint16_t TrailingWord;  // carried with the record, never interpreted
 };
+// clang-format on
 
 constexpr uint16_t kStarbaseRecordFileSize = 156;
 constexpr long kStarbaseFileSize = 2 + 500L * kStarbaseRecordFileSize + 2;  // 78004

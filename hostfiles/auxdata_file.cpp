@@ -31,6 +31,7 @@ enum BlockId : uint16_t {
 };
 
 #define QUEUE_WORD(member) ZM_FIELD(BuildQueueEntry, member, FieldWord16)
+// clang-format off
 constexpr RecordLayoutEntry kQueueLayout[] = {
     QUEUE_WORD(BaseId),   QUEUE_WORD(Order[0]), QUEUE_WORD(Order[1]),
     QUEUE_WORD(Order[2]), QUEUE_WORD(Order[3]), QUEUE_WORD(Order[4]),
@@ -39,6 +40,7 @@ constexpr RecordLayoutEntry kQueueLayout[] = {
     ZM_FIELD(BuildQueueEntry, Points, FieldWord32),
     ZM_BYTES(BuildQueueEntry, Carried, 4),
 };
+// clang-format on
 constexpr uint16_t kQueueLayoutEntries = sizeof kQueueLayout / sizeof kQueueLayout[0];
 
 constexpr RecordLayoutEntry kWord32Layout[] = {{0, 0, FieldWord32}};

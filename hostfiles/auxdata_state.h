@@ -43,6 +43,6 @@ AuxState& Aux();
 // True when the data is set up (without setting it up).
 bool AuxIsSetUp();
 // Recounts the build queue: the entries before the first with base id 0.
-void CountBuildQueue(AuxState& aux);
+void CountBuildQueue(AuxState& state);
 
 }  // namespace zenomap

@@ -12,10 +12,12 @@ namespace zenomap {
 
 namespace {
 
+// clang-format off
 constexpr RecordLayoutEntry kTurnLayout[] = {
     ZM_BYTES(TurnRecord, TurnStamp, kTurnStampSize),
     ZM_FIELD(TurnRecord, TurnNumber, FieldWord16),
 };
+// clang-format on
 constexpr uint16_t kTurnLayoutEntries = sizeof kTurnLayout / sizeof kTurnLayout[0];
 
 TurnRecord currentTurn{};

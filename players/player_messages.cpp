@@ -22,11 +22,13 @@ struct IndexRecord {
   uint16_t Length;
 };
 
+// clang-format off
 const RecordLayoutEntry kIndexLayout[] = {
     ZM_FIELD(IndexRecord, Player, FieldWord16),
     ZM_FIELD(IndexRecord, Position, FieldWord32),
     ZM_FIELD(IndexRecord, Length, FieldWord16),
 };
+// clang-format on
 
 constexpr char kIndexFile[] = "messpnt.ext";
 constexpr char kTextFile[] = "mess.ext";

@@ -24,6 +24,7 @@
 //
 // Included with ZM_KEY defined; there is no include guard on purpose.
 
+// clang-format off
 // Races taking part.
 ZM_KEY(RaceIsPlaying, PlayerSwitches, KeyPlayersYesNo, 0, 0, "Yes", Required)
 
@@ -216,3 +217,4 @@ ZM_KEY(MapManipulativeAlgorithm, bool, KeyYesNo, 0, 0, "No", If(CreateMap))
 // The password every player gets in a new game header (first 10
 // characters; never reported when absent).
 ZM_KEY(InitialPassword, std::string, KeyText, 0, 0, "NOPASSWORD", Unreported)
+// clang-format on

@@ -42,7 +42,7 @@ struct GeneratorKey {
 };
 
 constexpr int kGeneratorKeyCount = 0
-#define ZM_KEY(...) +1
+#define ZM_KEY(...) +1  // NOLINT(bugprone-macro-parentheses): adds one per row
 #include "settings/generator_key_list.h"
 #undef ZM_KEY
     ;

@@ -27,7 +27,7 @@ struct HostOption {
 };
 
 constexpr int kHostOptionCount = 0
-#define ZM_HOST_OPTION(...) +1
+#define ZM_HOST_OPTION(...) +1  // NOLINT(bugprone-macro-parentheses): adds one per row
 #include "gamedata/host_option_list.h"
 #undef ZM_HOST_OPTION
     ;

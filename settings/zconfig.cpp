@@ -27,13 +27,13 @@ namespace {
 constexpr const char* kConfigFile = "zconfig.src";
 constexpr const char* kShipListFile = "shiplist.txt";
 
-int AcceptAssignment(const char* name, const char* value, const char*) {
+int AcceptAssignment(const char* name, const char* value, const char* /*line*/) {
   return AssignOption(name, value);
 }
 
 // The host's own reader does not explain refused lines; the option parser
 // reports what it found wrong.
-void IgnoreReport(const char*, const char*, unsigned) {}
+void IgnoreReport(const char* /*format*/, const char* /*fileName*/, unsigned /*lineNumber*/) {}
 
 // Reads the file when it is in the game directory; a file that is there
 // but cannot be read stops the run, naming it and the reason.

@@ -18,9 +18,10 @@ extern int32_t gShipLimit;
 // REQUIRES: the host configuration block exists (DataStoreInit).
 void SetAllDefaults();
 
-// Parses the option's default text in a defaults pass and marks it assigned.
-// REQUIRES: 0 <= option < kHostOptionCount.
-void SetOptionDefault(int option);
+// Parses the default text of option number index in a defaults pass and
+// marks it assigned.
+// REQUIRES: 0 <= index < kHostOptionCount.
+void SetOptionDefault(int index);
 
 // Assignment handler for the section reader: 0 (refused, no message of its
 // own) for a name that is neither an option nor an old name, for an option
@@ -29,14 +30,14 @@ void SetOptionDefault(int option);
 int AssignOption(const char* name, const char* value);
 
 // Parses one value text (a "$Name" reference, a list or a string) into the
-// option's elements. In a defaults pass a referenced option without a value
+// elements of option number index. In a defaults pass a referenced option without a value
 // first gets its own default. Returns false after printing the reason; some
 // elements may have been filled already. A number outside the option's range
 // stops the run (FatalError).
-// REQUIRES: 0 <= option < kHostOptionCount.
-bool ParseOptionValue(int option, const char* text, bool defaultsPass);
+// REQUIRES: 0 <= index < kHostOptionCount.
+bool ParseOptionValue(int index, const char* text, bool defaultsPass);
 
-bool IsHostOptionAssigned(int option);
+bool IsHostOptionAssigned(int index);
 void ClearHostOptionsAssigned();
 
 // Reads zconfig.src (then the %zorax section of shiplist.txt) from the game

@@ -58,6 +58,7 @@ DataColumn TrueHullSlot(const char* name) {
   return column;
 }
 
+// clang-format off
 DataFile HullFile() {
   return {"hullspec.dat", "hullspec.txt", "Id", kHullCount,
           {Name<GetHullName, SetHullName, kHullNameLength>("Name"),
@@ -146,6 +147,7 @@ DataFile PlanetFile() {
           {Name<GetStoredPlanetName, SetStoredPlanetName, kPlanetNameLength>("Name")},
           ReadPlanetNames, WritePlanetNames, StartPlanetNames};
 }
+// clang-format on
 
 }  // namespace
 

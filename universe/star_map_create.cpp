@@ -110,9 +110,10 @@ void WriteMapFiles(const WorkingMap& map) {
   constexpr uint16_t kWords = 3 * kPlanetCount;
   uint16_t words[kWords];
   for (int id = 1; id <= kPlanetCount; ++id) {
-    words[3 * (id - 1)] = map[id].X;
-    words[3 * (id - 1) + 1] = map[id].Y;
-    words[3 * (id - 1) + 2] = map[id].Unused;
+    const std::size_t at = 3 * static_cast<std::size_t>(id - 1);
+    words[at] = map[id].X;
+    words[at + 1] = map[id].Y;
+    words[at + 2] = map[id].Unused;
   }
   WriteMapFile("xyplan.dat", words, kWords);
   WriteMapFile("xyplan.hst", words, kWords);

@@ -81,7 +81,7 @@ TEST_F(RunStepsTest, HostGenerationSetsTheEnvironmentForZorax4Only) {
 TEST_F(RunStepsTest, NextTurnMarkerIsAnEmptyFile) {
   TempDirectory scratch;
   ASSERT_TRUE(scratch.Made());
-  const std::filesystem::path directory = scratch.path();
+  const std::filesystem::path& directory = scratch.path();
   gGameDirectory = scratch.string();
   EXPECT_EQ(Capture([] { CreateNextTurnMarker(); }), "");
   EXPECT_EQ(std::filesystem::file_size(directory / "nextturn.hst"), 0u);
@@ -113,7 +113,7 @@ TEST_F(RunStepsTest, LogThatCannotBeWrittenIsWarnedAboutAtTheEnd) {
 TEST_F(RunStepsTest, LogReplacesALinkInsteadOfWritingThroughIt) {
   TempDirectory scratch;
   ASSERT_TRUE(scratch.Made());
-  const std::filesystem::path directory = scratch.path();
+  const std::filesystem::path& directory = scratch.path();
   std::ofstream(directory / "elsewhere") << "not the log's";
   std::filesystem::create_symlink(directory / "elsewhere", directory / "zenomap.log");
   gGameDirectory = scratch.string();
@@ -132,7 +132,7 @@ TEST_F(RunStepsTest, LogReplacesALinkInsteadOfWritingThroughIt) {
 TEST_F(RunStepsTest, WrittenLogEndsTheRunQuietly) {
   TempDirectory scratch;
   ASSERT_TRUE(scratch.Made());
-  const std::filesystem::path directory = scratch.path();
+  const std::filesystem::path& directory = scratch.path();
   gGameDirectory = scratch.string();
   EXPECT_EQ(Capture([] {
               OpenLogFile();

@@ -10,7 +10,8 @@
 #include "core/messages.h"
 
 // Lets the sanitizer build see a failed allocation as an empty result, the
-// way the plain runtime reports it.
+// way the plain runtime reports it. The runtime looks the hook up by this name.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
 
 namespace zenomap {

@@ -23,7 +23,7 @@ struct RerunCase {
   std::string fault;                 // the test fault plan, if any
   int status;
   std::string message;  // a whole line of the output; <game> stands for the game directory
-  std::string settings = "";  // lines added to zenomap.src
+  std::string settings{};  // lines added to zenomap.src
   void (*prepare)(const std::string& game) = nullptr;
   bool holdLock = false;  // another process holds the game directory's lock
   long long fileSizeLimit = -1;

@@ -152,7 +152,7 @@ void ExpectGameFiles(const fs::path& game, bool complete, const std::string& wha
 
 void RunCase(const BadInputCase& c) {
   TemporaryDirectory directory;
-  const fs::path game = directory.path();
+  const fs::path& game = directory.path();
   fs::copy_file(kExamples / "zenomap.src", game / "zenomap.src");
   fs::copy_file(kExamples / "zconfig.src", game / "zconfig.src");
   const std::vector<std::string> expected = c.setUp(game);
@@ -185,12 +185,12 @@ BadInputCase ShortDataFile(const char* name, std::size_t count, const std::strin
 // A settings file whose inserted line makes the run stop; the messages come
 // from the line's number.
 BadInputCase SettingsLine(const std::string& what, const std::string& line,
-                          std::function<std::vector<std::string>(unsigned)> messages, int status = 255) {
+                          const std::function<std::vector<std::string>(unsigned)>& messages, int status = 255) {
   return {what, [=](const fs::path& game) { return messages(InsertSettingsLine(game, line)); }, {}, status};
 }
 
 // A file of the game that is there but cannot be read stops the run.
-BadInputCase Unreadable(const char* name, UnreadableKind kind, std::vector<std::string> lines,
+BadInputCase Unreadable(const char* name, UnreadableKind kind, const std::vector<std::string>& lines,
                         std::vector<std::string> arguments = {}) {
   static constexpr const char* kKinds[] = {"a directory", "a FIFO", "a device", "a file whose reads fail"};
   return {std::string(name) + " that is " + kKinds[static_cast<int>(kind)],
@@ -198,7 +198,7 @@ BadInputCase Unreadable(const char* name, UnreadableKind kind, std::vector<std::
             MakeUnreadable(game / name, kind);
             return lines;
           },
-          arguments, 255};
+          std::move(arguments), 255};
 }
 
 BadInputCase Mask(const std::string& what, const std::string& image, const std::string& reason) {
@@ -386,7 +386,7 @@ TEST(BadInputTest, ControlBytesOfInputFilesAreShownEscaped) {
   };
   for (const EscapedCase& c : cases) {
     TemporaryDirectory directory;
-    const fs::path game = directory.path();
+    const fs::path& game = directory.path();
     fs::copy_file(kExamples / "zenomap.src", game / "zenomap.src");
     fs::copy_file(kExamples / "zconfig.src", game / "zconfig.src");
     c.setUp(game);

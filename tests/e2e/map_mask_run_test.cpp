@@ -56,7 +56,7 @@ std::string PlainMask(int width, int height, const GreyPattern& grey, bool sixte
   return image;
 }
 
-int Halves(int column, int) { return column < 4 ? 0 : 255; }
+int Halves(int column, int /*row*/) { return column < 4 ? 0 : 255; }
 
 // A bright ring round a dim disc; black outside and in the corners.
 int Ring(int column, int row) {

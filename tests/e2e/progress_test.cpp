@@ -83,7 +83,7 @@ class ProgressRun : public testing::Test {
  protected:
   // A game directory with the example settings files.
   std::string MakeGame(const std::string& name, const std::string& extraSettings = "") const {
-    const std::string game = base_.string() + "/" + name;
+    std::string game = base_.string() + "/" + name;
     fs::create_directory(game);
     for (const char* file : {"zenomap.src", "zconfig.src"})
       fs::copy_file(std::string(ZENOMAP_SOURCE_DIR) + "/examples/" + file, game + "/" + file);

@@ -152,7 +152,7 @@ class CompleteGameTest : public testing::Test {
 
   // A new game directory below the temporary directory with a complete game.
   std::string MakeGame(const std::string& name) const {
-    const std::string game = base_.string() + "/" + name;
+    std::string game = base_.string() + "/" + name;
     fs::create_directory(game);
     WriteFileBytes(game + "/zenomap.src", kEveryFileSettings);
     const ProcessResult made = Run(game, {"-s", "42"});

@@ -91,7 +91,7 @@ class SmallUniverse : public testing::Test {
   void SetUp() override { ASSERT_FALSE(base_.path().empty()); }
 
   std::string MakeGame(const std::string& settingsLines) {
-    const std::string game = base_.string() + "/game" + std::to_string(++games_);
+    std::string game = base_.string() + "/game" + std::to_string(++games_);
     std::filesystem::create_directory(game);
     std::ofstream(game + "/zenomap.src") << "%ZENOMAP\n" << kAlikePlanets << settingsLines;
     WriteGridMap(game);

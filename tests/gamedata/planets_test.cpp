@@ -281,16 +281,16 @@ TEST_F(PlanetsTest, PlanetExistsFollowsTheWraparoundRectangle) {
   };
   const Case cases[] = {{1000, 1000, true}, {2999, 2999, true}, {3000, 2000, false},
                         {2000, 3000, false}, {999, 2000, false}, {5, 0, false}};
-  for (uint16_t i = 0; i < std::size(cases); ++i) {
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
     SetStarMapX(static_cast<uint16_t>(i + 1), cases[i].x);
     SetStarMapY(static_cast<uint16_t>(i + 1), cases[i].y);
   }
   InitPlanets();
   SetWraparound(true);
-  for (uint16_t i = 0; i < std::size(cases); ++i)
+  for (std::size_t i = 0; i < std::size(cases); ++i)
     EXPECT_EQ(PlanetExists(static_cast<uint16_t>(i + 1)), cases[i].insideWithWrap) << cases[i].x << "," << cases[i].y;
   SetWraparound(false);
-  for (uint16_t i = 0; i < std::size(cases); ++i) EXPECT_TRUE(PlanetExists(static_cast<uint16_t>(i + 1)));
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_TRUE(PlanetExists(static_cast<uint16_t>(i + 1)));
   for (uint16_t id : {0, 501, 65535}) EXPECT_FALSE(PlanetExists(id));
 }
 

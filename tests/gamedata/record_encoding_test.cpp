@@ -25,6 +25,7 @@ struct Sample {
   uint16_t Word;
 };
 
+// clang-format off
 constexpr RecordLayoutEntry kSampleLayout[] = {
     ZM_BYTES(Sample, Code, 3),
     ZM_FIELD(Sample, Small, FieldWord16),
@@ -32,6 +33,7 @@ constexpr RecordLayoutEntry kSampleLayout[] = {
     ZM_FIELD(Sample, Owner, FieldEnum16),
     ZM_FIELD(Sample, Word, FieldWord16),
 };
+// clang-format on
 constexpr uint16_t kSampleEntries = sizeof kSampleLayout / sizeof kSampleLayout[0];
 
 // A temporary stream holding the given bytes, positioned at its start.
@@ -89,12 +91,16 @@ TEST(RecordEncoding, WritesAndReadsEachKindLowByteFirst) {
     Sample source = c.record;
     ASSERT_TRUE(WriteRecord(kSampleLayout, kSampleEntries, &source, out)) << c.what;
     EXPECT_EQ(StreamBytes(out), c.file) << c.what;
+    // The gaps are compared too: a field written into one must show.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     EXPECT_EQ(std::memcmp(&source, &c.record, sizeof source), 0) << c.what << ": writer changed it";
     std::fclose(out);
 
     FILE* in = StreamWith(c.file);
     Sample read = MakeSample("???", 99, 99, 99, 99);
     ASSERT_TRUE(ReadRecord(kSampleLayout, kSampleEntries, &read, in)) << c.what;
+    // The gaps are compared too: a field written into one must show.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     EXPECT_EQ(std::memcmp(&read, &c.readBack, sizeof read), 0) << c.what;
     EXPECT_EQ(std::fgetc(in), EOF) << c.what << ": read past the record";
     std::fclose(in);
@@ -125,6 +131,8 @@ TEST(RecordEncoding, ShortReadStopsAtTheFieldThatComesUpShort) {
     FILE* in = StreamWith(Bytes(full.begin(), full.begin() + static_cast<long>(c.length)));
     Sample read = MakeSample("???", 99, 99, 99, 99);
     EXPECT_FALSE(ReadRecord(kSampleLayout, kSampleEntries, &read, in)) << c.length;
+    // The gaps are compared too: a field written into one must show.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     EXPECT_EQ(std::memcmp(&read, &c.expected, sizeof read), 0) << c.length;
     std::fclose(in);
   }
@@ -167,6 +175,8 @@ TEST(WordArrays, SixteenBitWordsLowByteFirst) {
   std::rewind(out);
   uint16_t read[3] = {9, 9, 9};
   ASSERT_TRUE(ReadWords16(read, 3, out));
+  // The gaps are compared too: a field written into one must show.
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
   EXPECT_EQ(std::memcmp(read, words, sizeof read), 0);
   std::fclose(out);
 

@@ -17,6 +17,7 @@ using Setter = void (*)(uint16_t, uint16_t);
 using Getter = uint16_t (*)(uint16_t);
 using FieldAccess = std::pair<Setter, Getter>;
 
+// clang-format off
 const std::vector<FieldAccess> kHullFields = {
     {SetHullPicture, GetHullPicture},         {SetHullCostT, GetHullCostT},
     {SetHullCostD, GetHullCostD},             {SetHullCostM, GetHullCostM},
@@ -44,6 +45,7 @@ const std::vector<FieldAccess> kTorpFields = {
     {SetTorpTechLevel, GetTorpTechLevel}, {SetTorpKill, GetTorpKill},
     {SetTorpDamage, GetTorpDamage},
 };
+// clang-format on
 
 // A value for field f of record id that differs between fields and records
 // and uses both bytes of the word.

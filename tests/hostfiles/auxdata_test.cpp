@@ -264,7 +264,7 @@ TEST_F(AuxDataTest, RefusedFiles) {
       {"torn start", FileStart(4, 0).substr(0, 30), unable},
       {"relations of the wrong size", FileStart(4, 0) + Block(2, std::string(336, '\0')), unable},
       {"block past the end", FileStart(4, 0) + Le16(1) + Le16(501) + "abc", unable},
-      {"torn block header", FileStart(4, 0) + Block(1, "a") + "\x01\x00", unable},
+      {"torn block header", FileStart(4, 0) + Block(1, "a") + std::string("\x01\x00", 2), unable},
       {"short version 3", FileStart(3, 0) + PlanetBytes(), unable},
   };
   for (const Case& c : cases) {

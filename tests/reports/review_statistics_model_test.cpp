@@ -37,7 +37,7 @@ class StatisticsModelTest : public HandUniverse {
     gSettings.NativeCashSearchRadius = layout.cashRadius;
     gSettings.MineSearchRadius = layout.mineRadius;
     gSettings.NativesOnPlanetFrequency = 80;
-    SeedRandom(seed);
+    SeedRandom(static_cast<int32_t>(seed));
     for (int k = 1; k <= layout.planets; ++k)
       Place(k, 1001 + static_cast<int>(RandomBelow(1999)), 1001 + static_cast<int>(RandomBelow(1999)));
     Analyse();

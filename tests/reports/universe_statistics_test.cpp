@@ -214,6 +214,7 @@ TEST_F(UniverseStatisticsTest, ReportLines) {
   s[kStatTemperatureDeviation] = 12.346;
   Printed printed = CaptureConsole([&] { PrintUniverseStatistics(s, gSettings, universe.PlanetsNumber); });
   const std::vector<std::string> lines = SplitLines(printed.Text);
+  // clang-format off
   const std::vector<std::string> expected = {
       "Displaying statistics...",
       "",
@@ -272,6 +273,7 @@ TEST_F(UniverseStatisticsTest, ReportLines) {
       " 250.0 planets per 10^6 square LYs ( standard is  125.0 ).",
       "  1.50 races per 10^6 square LYs ( standard is   2.75 ).",
       ""};
+  // clang-format on
   ASSERT_EQ(lines.size(), expected.size());
   for (std::size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(lines[k], expected[k]) << "line " << k;
 }

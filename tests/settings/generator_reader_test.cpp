@@ -157,7 +157,7 @@ class GeneratorReaderTest : public SettingsTest {
     const std::string head = kReportHead;
     if (console.compare(0, head.size(), head) != 0) return "no report: " + console;
     console.erase(0, head.size());
-    if (console.size() < 1 || console.back() != '\n') return "unterminated: " + console;
+    if (console.empty() || console.back() != '\n') return "unterminated: " + console;
     console.pop_back();  // the empty line after the list
     return console;
   }
@@ -241,7 +241,7 @@ TEST_F(GeneratorReaderTest, EachSwitchRequiresExactlyItsDependents) {
     const std::set<std::string> off = reportedNames(std::string(c.on) == "Yes" ? "No" : "Yes", c.key);
     std::set<std::string> added;
     for (const std::string& name : on) {
-      if (off.count(name) == 0) added.insert(name);
+      if (!off.contains(name)) added.insert(name);
     }
     EXPECT_EQ(added, c.dependents) << c.key;
     for (const std::string& name : off) EXPECT_EQ(on.count(name), 1u) << c.key << " off reports " << name;

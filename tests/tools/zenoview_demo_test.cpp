@@ -317,7 +317,7 @@ TEST_F(ZenoviewDemoTest, HtmlReportInABrowser) {
   EXPECT_EQ(rows, 11);
   for (const auto& [race, cells] : expected) {
     for (const auto& [column, text] : cells)
-      EXPECT_EQ(seen.count("ROW " + std::to_string(race) + " " + column) ? seen.at("ROW " + std::to_string(race) + " " + column) : "?",
+      EXPECT_EQ(seen.contains("ROW " + std::to_string(race) + " " + column) ? seen.at("ROW " + std::to_string(race) + " " + column) : "?",
                 text)
           << "race " << race << ", " << column;
   }

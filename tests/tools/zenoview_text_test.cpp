@@ -22,6 +22,7 @@ struct DumpCase {
   std::size_t recordCount;           // all record lines; records holds all of them when equal
 };
 
+// clang-format off
 const std::vector<DumpCase> kDumpCases = {
     {"pdata.hst", false,
      "# pdata.hst: count word 500, 5 planets (Temperature is the temperature itself, not its stored form)",
@@ -101,6 +102,7 @@ const std::vector<DumpCase> kDumpCases = {
     {"planet.nm", true, "# planet.nm: 2 names",
      {"planet 1: Name=\"Alpha <One>\"", "planet 3: Name=\"Gamma & Sons\""}, 2},
 };
+// clang-format on
 
 TEST_F(ZenoviewGameTest, EveryFileListsItsNonEmptyRecordsWithTheirValues) {
   for (const DumpCase& c : kDumpCases) {

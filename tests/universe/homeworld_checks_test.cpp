@@ -56,6 +56,7 @@ TEST_F(BoundsUniverse, EveryBoundIsInclusive) {
     std::function<void(GeneratorSettings&)> narrow;
     bool passes;
   };
+  // clang-format off
   const Case cases[] = {
       {"near at min", [](GeneratorSettings& s) { s.NearPlanetsNo = {1, 5}; }, true},
       {"near at max", [](GeneratorSettings& s) { s.NearPlanetsNo = {0, 1}; }, true},
@@ -103,6 +104,7 @@ TEST_F(BoundsUniverse, EveryBoundIsInclusive) {
        },
        true},
   };
+  // clang-format on
   const GeneratorSettings wide = gSettings;
   for (const Case& c : cases) {
     gSettings = wide;

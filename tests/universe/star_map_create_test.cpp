@@ -195,7 +195,7 @@ TEST_F(StarMapTest, MaskWithoutReachablePixelStopsAtTheBound) {
   WriteFileBytes(Path("dark.pgm"), "P2\n3 1\n9\n0 0 9\n");
   LoadMapMask("dark.pgm");
   SeedRandom(2);
-  EXPECT_EQ(StopStatus([this] { PlaceInRectangle({10, 10, 12, 20}); }), 255);
+  EXPECT_EQ(StopStatus([] { PlaceInRectangle({10, 10, 12, 20}); }), 255);
   EXPECT_EQ(Console(), "Error: The map mask dark.pgm refused 1000000 positions in a row for one planet. "
                        "Use a mask with more bright area, or run without -k.\n");
 }

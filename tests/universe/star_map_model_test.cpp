@@ -94,8 +94,8 @@ class MapModel {
       DrawInside(i);
     }
   }
-  uint16_t OffX() { return static_cast<uint16_t>(RandomBelow(100) > 50 ? x1 / 2 : x1 / 2 + x2); }
-  uint16_t OffY() { return static_cast<uint16_t>(RandomBelow(100) > 50 ? y1 / 2 : y1 / 2 + y2); }
+  uint16_t OffX() const { return static_cast<uint16_t>(RandomBelow(100) > 50 ? x1 / 2 : x1 / 2 + x2); }
+  uint16_t OffY() const { return static_cast<uint16_t>(RandomBelow(100) > 50 ? y1 / 2 : y1 / 2 + y2); }
 
   void ScanRectangle() {
     for (int i = 1; i <= kPlanetCount; ++i) {

@@ -37,7 +37,7 @@ class FairestRunTest : public TuneTest {
  protected:
   // The example settings and the lines after them, in a game directory.
   std::string MakeExampleGame(const std::string& lines) {
-    const std::string game = base_.string() + "/game" + std::to_string(++games_);
+    std::string game = base_.string() + "/game" + std::to_string(++games_);
     fs::create_directory(game);
     for (const char* name : {"zenomap.src", "zconfig.src"})
       fs::copy_file(std::string(ZENOMAP_SOURCE_DIR) + "/examples/" + name, game + "/" + name);

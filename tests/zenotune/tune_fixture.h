@@ -84,7 +84,7 @@ class TuneTest : public testing::Test {
 
   // A game directory: the grid map and the alike planets, then the lines.
   std::string MakeGame(const std::string& settingsLines) {
-    const std::string game = base_.string() + "/game" + std::to_string(++games_);
+    std::string game = base_.string() + "/game" + std::to_string(++games_);
     std::filesystem::create_directory(game);
     std::ofstream(game + "/zenomap.src") << "%ZENOMAP\n" << small_universe::kAlikePlanets << settingsLines;
     small_universe::WriteGridMap(game);
@@ -107,7 +107,7 @@ class TuneTest : public testing::Test {
   // A stand-in for zenomap that leaves a mark when it is started and then
   // runs the given shell lines.
   std::string FakeZenomap(const std::string& shellLines = "exit 0") const {
-    const std::string path = base_.string() + "/fake-zenomap";
+    std::string path = base_.string() + "/fake-zenomap";
     std::ofstream(path) << "#!/bin/sh\ntouch " << StartMark() << "\n" << shellLines << "\n";
     chmod(path.c_str(), 0755);
     return path;

@@ -14,7 +14,6 @@
 #include <mutex>
 #include <thread>
 
-extern char** environ;
 
 namespace zenomap {
 

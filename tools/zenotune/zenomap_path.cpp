@@ -53,7 +53,7 @@ std::string FindZenomap(const std::string& named, std::string& error) {
       error = "'" + named + "' is not an executable program";
       return "";
     }
-    const std::string found = SearchPath(named);
+    std::string found = SearchPath(named);
     if (found.empty()) error = "no program '" + named + "' on PATH";
     return found;
   }
@@ -63,7 +63,7 @@ std::string FindZenomap(const std::string& named, std::string& error) {
       if (IsProgram(candidate)) return Absolute(candidate);
     }
   }
-  const std::string found = SearchPath("zenomap");
+  std::string found = SearchPath("zenomap");
   if (found.empty())
     error = "zenomap not found beside zenotune, in its build tree or on PATH; name it with --zenomap";
   return found;

@@ -39,7 +39,7 @@ bool DumpStarMapCopy(FileDump& dump) {
     return false;
   }
   for (uint16_t id = 1; id <= kStarMapPlanets; ++id) {
-    const uint8_t* record = records + (id - 1) * kStarMapRecordSize;
+    const uint8_t* record = records + static_cast<std::size_t>(id - 1) * kStarMapRecordSize;
     AddPosition(dump, id, GetWord16(record), GetWord16(record + 2));
   }
   dump.Summary = "# xyplan.hst: " + std::to_string(dump.Records.size()) + " positions";

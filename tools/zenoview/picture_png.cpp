@@ -18,7 +18,6 @@
 #include <librsvg/rsvg.h>
 #endif
 
-extern char** environ;
 
 namespace zenomap {
 
@@ -60,6 +59,7 @@ int PngHeight(const std::string& svg, int width) {
 // The font libraries under librsvg keep their caches until the process
 // ends; a leak checker (the sanitizer build) is told so, and reports only
 // what is ours. Nothing calls this but the checker.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the checker looks it up by this name
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\nleak:libpango\nleak:libharfbuzz.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n";
 }

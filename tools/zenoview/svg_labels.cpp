@@ -47,7 +47,7 @@ class Placer {
   // The text's box, its anchor and baseline at the first free candidate
   // place; false when none is free and the label need not be shown.
   bool Place(const Label& label, Box& box, double& textX, double& textY, const char*& anchor) {
-    const double width = label.Text.size() * label.Size * (label.Bold ? 0.64 : 0.58), height = label.Size * 1.1;
+    const double width = static_cast<double>(label.Text.size()) * label.Size * (label.Bold ? 0.64 : 0.58), height = label.Size * 1.1;
     int bestCost = 1 << 30;
     for (double gap : {label.Clearance + 3, label.Clearance + 10}) {
       for (const auto& [dx, dy] : kDirections) {

@@ -91,7 +91,7 @@ std::string Csv(const std::string& fileName, const FileDump& dump) {
   std::vector<std::string> kinds;
   std::map<std::string, CsvTable> tables;
   for (const RecordLine& record : dump.Records) {
-    if (tables.count(record.Kind()) == 0) kinds.push_back(record.Kind());
+    if (!tables.contains(record.Kind())) kinds.push_back(record.Kind());
     CsvTable& table = tables[record.Kind()];
     table.Rows.push_back(&record);
     for (const RecordField& f : record.Fields()) {
