@@ -90,8 +90,8 @@ std::vector<std::string> LayerFaults(const fs::path& root, const LinkGraph& grap
           faults.push_back(where + other + "/ is not a library that zm_" + folder + " may link");
           continue;
         }
-        const bool is_public = links.public_links.count(other) != 0;
-        const bool is_private = links.private_links.count(other) != 0;
+        const bool is_public = links.public_links.contains(other);
+        const bool is_private = links.private_links.contains(other);
         if (!is_public && !is_private) {
           faults.push_back(where + "zm_" + folder + " does not link zm_" + other);
         } else if (header && !is_public) {
@@ -102,13 +102,13 @@ std::vector<std::string> LayerFaults(const fs::path& root, const LinkGraph& grap
       }
     }
     for (const std::string& other : links.public_links) {
-      if (used_by_headers.count(other) == 0) {
+      if (!used_by_headers.contains(other)) {
         faults.push_back("zm_" + folder + " links zm_" + other + " PUBLIC, but no header of " + folder +
                          "/ includes " + other + "/");
       }
     }
     for (const std::string& other : links.private_links) {
-      if (used.count(other) == 0) {
+      if (!used.contains(other)) {
         faults.push_back("zm_" + folder + " links zm_" + other + ", but no file of " + folder + "/ includes " +
                          other + "/");
       }
