@@ -151,7 +151,8 @@ void MarkOutOfMemory() { outOfMemory = true; }
 
 void StopOutOfMemory() {
   std::fwrite(kOutOfMemoryNotice, 1, sizeof kOutOfMemoryNotice - 1, stderr);
-  EndProcess(1);
+  // The status of every other fatal stop.
+  EndProcess(-1);
 }
 
 void SetFatalStopsThrow(bool throwInsteadOfExit) { fatalStopsThrow = throwInsteadOfExit; }

@@ -58,7 +58,9 @@ void SetBeforeConsoleOutput(void (*hook)());
 // allocated again (see core/memory.h).
 bool IsOutOfMemory();
 void MarkOutOfMemory();
-// Writes the three-line out-of-memory notice to standard error, exit status 1.
+// Writes the three-line out-of-memory notice to standard error and stops
+// like FatalError (exit status 255), for when not even a message can be
+// formatted any more.
 [[noreturn]] void StopOutOfMemory();
 
 // What a fatal stop does once its message is out. Normally the process ends

@@ -172,16 +172,19 @@ struct Magic {
 };
 
 // The other Netpbm kinds, told by their magic number at the start of the
-// file, with the tool that makes a grey map of them.
+// file, with the commands that make a grey map of them: the tool given the
+// file, then what its output is piped through. pamtopnm alone turns a
+// colour PAM into a PPM, so ppmtopgm follows it (a grey one passes as is).
 struct OtherKind {
   char Digit;
   const char* Name;
   const char* Conversion;
+  const char* Pipe;
 };
 constexpr OtherKind kOtherKinds[] = {
-    {'1', "a PBM bitmap", "pbmtopgm 1 1"}, {'4', "a PBM bitmap", "pbmtopgm 1 1"},
-    {'3', "a PPM colour image", "ppmtopgm"}, {'6', "a PPM colour image", "ppmtopgm"},
-    {'7', "a PAM image", "pamtopnm"},
+    {'1', "a PBM bitmap", "pbmtopgm 1 1", ""},      {'4', "a PBM bitmap", "pbmtopgm 1 1", ""},
+    {'3', "a PPM colour image", "ppmtopgm", ""},    {'6', "a PPM colour image", "ppmtopgm", ""},
+    {'7', "a PAM image", "pamtopnm", " | ppmtopgm"},
 };
 
 // The name of the converted file: the extension replaced by ".pgm", never
@@ -196,8 +199,8 @@ std::string GreyMapName(const std::string& name) {
 [[noreturn]] void RefuseOtherKind(const std::string& line, const char* fileName) {
   for (const OtherKind& kind : kOtherKinds) {
     if (line.size() < 2 || line[0] != 'P' || line[1] != kind.Digit) continue;
-    PrintError("%s: %s, not a grey map; convert it first, for example: %s %s > %s", fileName, kind.Name,
-               kind.Conversion, fileName, GreyMapName(fileName).c_str());
+    PrintError("%s: %s, not a grey map; convert it first, for example: %s %s%s > %s", fileName, kind.Name,
+               kind.Conversion, fileName, kind.Pipe, GreyMapName(fileName).c_str());
     break;
   }
   FatalError("It is not PGM file : %s", fileName);

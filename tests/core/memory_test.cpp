@@ -55,7 +55,7 @@ TEST_F(MemoryDeathTest, AllocationAfterExhaustionGivesTheNotice) {
         MarkOutOfMemory();
         MemCalloc(1, 8);
       },
-      testing::ExitedWithCode(1), "^\\*\\*\\*\n\\*\\*\\* Out of memory\n\\*\\*\\*\n$");
+      testing::ExitedWithCode(255), "^\\*\\*\\*\n\\*\\*\\* Out of memory\n\\*\\*\\*\n$");
 }
 
 TEST_F(MemoryDeathTest, FirstMessageAfterExhaustionGivesTheNotice) {
@@ -65,7 +65,7 @@ TEST_F(MemoryDeathTest, FirstMessageAfterExhaustionGivesTheNotice) {
         MarkOutOfMemory();
         PrintInfo("never formatted");
       },
-      testing::ExitedWithCode(1), "^\\*\\*\\*\n\\*\\*\\* Out of memory\n\\*\\*\\*\n$");
+      testing::ExitedWithCode(255), "^\\*\\*\\*\n\\*\\*\\* Out of memory\n\\*\\*\\*\n$");
 }
 
 TEST_F(MemoryDeathTest, FailedNewTakesTheSameStop) {

@@ -27,6 +27,7 @@ struct RerunCase {
   void (*prepare)(const std::string& game) = nullptr;
   bool holdLock = false;  // another process holds the game directory's lock
   long long fileSizeLimit = -1;
+  long long addressSpaceLimit = -1;
 };
 
 void PrintTo(const RerunCase& c, std::ostream* out) { *out << c.name; }
@@ -39,6 +40,10 @@ std::string Filled(std::string text, const std::string& game) {
 void ShortenTrueHull(const std::string& game) {
   WriteFileBytes(game + "/truehull.dat", ReadFileBytes(std::string(ZENOMAP_DATA_DIR) + "/truehull.dat").substr(0, 439));
 }
+
+// The header of a mask of 4096 x 4096 pixels: its pixels take 32 MiB, which
+// the run allocates before it reads them.
+void WriteLargeMaskHeader(const std::string& game) { WriteFileBytes(game + "/large.pgm", "P5\n4096 4096\n255\n"); }
 
 void RemoveMessageFiles(const std::string& game) {
   fs::remove(game + "/mess.ext");
@@ -95,6 +100,9 @@ std::vector<RerunCase> Cases() {
       {"tests on the game's own map", {"-m", "-z", "-y", "2"}, "", 0, "Test completed in 2 of 2 tries. (100.00 %)"},
       {"a component file cut short", {}, "", 255, "Error: Can't read file '<game>/truehull.dat'", "", ShortenTrueHull},
       {"a file size limit", {}, "", 255, "Error: Can't write to file '<game>/xyplan.dat'", "", nullptr, false, 2000},
+      // 24 MiB of address space: enough to start, too little for the mask.
+      {"memory running out", {"-k", "large.pgm"}, "", 255, "Error: out of memory", "", WriteLargeMaskHeader, false,
+       -1, 24LL << 20},
       {"SIGINT at the first step", {}, "SIGINT@1", 130, "Error: interrupted by SIGINT" + leftAsTheyWere},
       {"SIGTERM amid the writes", {}, "SIGTERM@write:12", 143, "Error: interrupted by SIGTERM" + leftAsTheyWere},
       {"SIGHUP at a close", {}, "SIGHUP@close:6", 129, "Error: interrupted by SIGHUP" + leftAsTheyWere},
@@ -114,12 +122,15 @@ class RerunTable : public CompleteGameTest, public testing::WithParamInterface<R
 
 TEST_P(RerunTable, LeavesEveryGameFileAsItWas) {
   const RerunCase& c = GetParam();
+  if (c.addressSpaceLimit >= 0 && kAddressSanitizerBuild)
+    GTEST_SKIP() << "the sanitizer's shadow memory does not fit in a small address space limit";
   if (!c.settings.empty()) WriteFileBytes(game_ + "/zenomap.src", kEveryFileSettings + c.settings);
   if (c.prepare != nullptr) c.prepare(game_);
   // A run stopped by the lock does not even touch the log.
   const Snapshot before = TakeSnapshot(game_, c.holdLock);
   ChildSetup setup = c.fault.empty() ? ChildSetup{} : WithFault(c.fault);
   setup.FileSizeLimit = c.fileSizeLimit;
+  setup.AddressSpaceLimit = c.addressSpaceLimit;
   const int lock = c.holdLock ? open(game_.c_str(), O_RDONLY | O_DIRECTORY) : -1;
   if (c.holdLock) {
     ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);

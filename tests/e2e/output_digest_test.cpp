@@ -50,7 +50,17 @@ struct DigestCase {
   // Runs in one game directory in this order; the last one is compared.
   std::vector<std::vector<std::string>> runs;
   bool testMode;  // the last run writes no game: only its console and log count
+  std::string (*mask)() = nullptr;  // the bytes of mask.pgm in the game directory
 };
+
+// An 8-bit binary grey map of 64 x 64: the left quarter black, the rest
+// a diagonal ramp that wraps around.
+std::string EightBitMask() {
+  std::string mask = "P5\n64 64\n255\n";
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) mask += static_cast<char>(x < 16 ? 0 : (x * 4 + y * 2) % 256);
+  return mask;
+}
 
 const std::vector<std::string> kSeed42 = {"-s", "42"};
 
@@ -71,6 +81,7 @@ const DigestCase kCases[] = {
      {{"-s", "99", "-d"}},
      false},
     {"hard-radius", {{"HomeworldsRadius", "500"}}, {kSeed42}, false},
+    {"eight-bit-mask", {}, {{"-u", "-k", "mask.pgm", "-s", "42"}}, false, EightBitMask},
     {"few-planets-unfixed", {{"PlanetsNumber", "300"}}, {{"-s", "5", "-u", "-w"}}, false},
     {"provided-homeworlds",
      {{"PlanetsNumber", "400"},
@@ -148,6 +159,7 @@ std::vector<std::string> RunCase(const DigestCase& c, const std::string& game) {
   std::filesystem::create_directory(game);
   WriteFileBytes(game + "/zenomap.src", SettingsText(c));
   WriteFileBytes(game + "/zconfig.src", ReadFileBytes(kExamples + "zconfig.src"));
+  if (c.mask != nullptr) WriteFileBytes(game + "/mask.pgm", c.mask());
   ProcessResult result;
   for (std::vector<std::string> arguments : c.runs) {
     arguments.insert(arguments.begin(), kExe);

@@ -26,9 +26,24 @@ struct ProcessResult {
 struct ChildSetup {
   std::vector<std::string> Environment;  // NAME=value entries added to the environment
   long long FileSizeLimit = -1;          // RLIMIT_FSIZE in bytes; -1 leaves it
+  long long AddressSpaceLimit = -1;      // RLIMIT_AS in bytes; -1 leaves it
 };
 
-// In the child after fork: the environment entries and the size limit.
+// True in a sanitizer build, whose shadow memory needs far more address
+// space than any small RLIMIT_AS allows.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizerBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizerBuild = true;
+#else
+constexpr bool kAddressSanitizerBuild = false;
+#endif
+#else
+constexpr bool kAddressSanitizerBuild = false;
+#endif
+
+// In the child after fork: the environment entries and the limits.
 inline void ApplyChildSetup(const ChildSetup& setup) {
   for (const std::string& entry : setup.Environment) {
     const std::size_t equals = entry.find('=');
@@ -37,6 +52,10 @@ inline void ApplyChildSetup(const ChildSetup& setup) {
   if (setup.FileSizeLimit >= 0) {
     const rlimit limit = {static_cast<rlim_t>(setup.FileSizeLimit), static_cast<rlim_t>(setup.FileSizeLimit)};
     setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  if (setup.AddressSpaceLimit >= 0) {
+    const rlimit limit = {static_cast<rlim_t>(setup.AddressSpaceLimit), static_cast<rlim_t>(setup.AddressSpaceLimit)};
+    setrlimit(RLIMIT_AS, &limit);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,10 @@ ProcessResult RunUnderTerminal(const std::vector<std::string>& arguments, const 
 
 // Runs the program with standard output and error on one pseudo-terminal,
 // as in an interactive shell, and interrupts it with SIGINT once its
-// progress line has appeared. What reached the terminal is returned.
-ProcessResult InterruptOnTerminal(const std::vector<std::string>& arguments, const std::string& workingDirectory) {
+// progress line (starting with `lineStart`) has appeared. What reached the
+// terminal is returned.
+ProcessResult InterruptOnTerminal(const std::vector<std::string>& arguments, const std::string& workingDirectory,
+                                  const std::string& lineStart) {
   ProcessResult result;
   int master = -1, slave = -1;
   if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return result;
@@ -65,7 +68,7 @@ ProcessResult InterruptOnTerminal(const std::vector<std::string>& arguments, con
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (poll(&terminal, 1, 100) >= 0) {
     if (!interrupted &&
-        (result.err.find("Tests: ") != std::string::npos || std::chrono::steady_clock::now() > deadline)) {
+        (result.err.find("\r" + lineStart) != std::string::npos || std::chrono::steady_clock::now() > deadline)) {
       kill(child, SIGINT);
       interrupted = true;
     }
@@ -145,27 +148,12 @@ TEST_F(ProgressRun, TestModeShowsTestsDoneOnATerminal) {
   ExpectWipedLastLine(terminal, "Tests: ");
 }
 
-// A construction that runs out of attempts after a few seconds: its line
-// shows the counters and is wiped before the error goes to the console.
-TEST_F(ProgressRun, LongConstructionShowsItsCountersOnATerminal) {
-  const std::string terminal = CompareRuns({"-s", "1", "-r"}, 255,
-                                           "HomeworldsRadius = 1000\nMaxMapCounter = 40\nMaxPlanetCounter = 10\n");
-  if (terminal.empty() && terminalRunTook_ < std::chrono::milliseconds(1500))
-    GTEST_SKIP() << "the construction ended within about a second: no line was due yet";
-  EXPECT_EQ(terminal.rfind("\rConstructing: map ", 0), 0u) << terminal;
-  ExpectWipedLastLine(terminal, "Constructing: map ");
-}
-
-// Ctrl-C on a terminal that shows the progress line: the line is wiped
-// before the interruption's message, which starts a line of its own.
-TEST_F(ProgressRun, InterruptMessageStartsOnAWipedLine) {
-  const std::string game = MakeGame("interrupted");
-  const ProcessResult run = InterruptOnTerminal(Arguments({"-z", "-t", "-y", "1000000", "-s", "3"}, game), game);
+// The interruption's message starts a line of its own: just before it the
+// line was wiped, "\r", blanks, "\r".
+void ExpectInterruptMessageOnAWipedLine(const ProcessResult& run) {
   EXPECT_EQ(run.status, 128 + SIGINT) << run.err;
   const std::size_t message = run.err.find("Error: interrupted by SIGINT");
   ASSERT_NE(message, std::string::npos) << run.err;
-  ASSERT_NE(run.err.find("Tests: "), std::string::npos) << run.err;
-  // Just before the message: "\r", blanks, "\r".
   ASSERT_GE(message, 3u);
   ASSERT_EQ(run.err[message - 1], '\r') << run.err;
   const std::size_t wipe = run.err.rfind('\r', message - 2);
@@ -173,6 +161,35 @@ TEST_F(ProgressRun, InterruptMessageStartsOnAWipedLine) {
   const std::string blanks = run.err.substr(wipe + 1, message - 1 - wipe - 1);
   EXPECT_FALSE(blanks.empty()) << run.err;
   EXPECT_EQ(blanks.find_first_not_of(' '), std::string::npos) << run.err;
+}
+
+// A construction of hours on any machine: no two homeworlds fit 1000 apart,
+// so every search fails at once, and the limits allow 1000 maps of 32767
+// generations each. Its line shows the counters after a second; the test
+// stops the run once the line is there.
+TEST_F(ProgressRun, LongConstructionShowsItsCountersOnATerminal) {
+  const std::string game =
+      MakeGame("long", "HomeworldsRadius = 1000\nMaxMapCounter = 1000\nMaxPlanetCounter = 32767\n");
+  const ProcessResult run = InterruptOnTerminal(Arguments({"-s", "1", "-r"}, game), game, "Constructing: map ");
+  const std::size_t line = run.err.find("\rConstructing: map ");
+  ASSERT_NE(line, std::string::npos) << run.err;
+  const std::string text = run.err.substr(line + 1, run.err.find('\r', line + 1) - line - 1);
+  EXPECT_TRUE(std::regex_match(
+      text, std::regex("Constructing: map 1, planets [0-9]+, homeworld search [0-9]+, [0-9]{2}:[0-9]{2} elapsed *")))
+      << text;
+  ExpectInterruptMessageOnAWipedLine(run);
+  // The line never reaches the log.
+  EXPECT_EQ(ReadFileBytes(game + "/zenomap.log").find("Constructing:"), std::string::npos);
+}
+
+// Ctrl-C on a terminal that shows the progress line: the line is wiped
+// before the interruption's message, which starts a line of its own.
+TEST_F(ProgressRun, InterruptMessageStartsOnAWipedLine) {
+  const std::string game = MakeGame("interrupted");
+  const ProcessResult run =
+      InterruptOnTerminal(Arguments({"-z", "-t", "-y", "1000000", "-s", "3"}, game), game, "Tests: ");
+  ASSERT_NE(run.err.find("Tests: "), std::string::npos) << run.err;
+  ExpectInterruptMessageOnAWipedLine(run);
 }
 
 TEST_F(ProgressRun, ShortRunShowsNothing) {

@@ -111,7 +111,10 @@ TEST_F(MapMaskTest, OtherNetpbmKindsAreRefusedWithAConversion) {
       {"ring.ppm", "P3\n1 1\n255\n1 2 3\n", "a PPM colour image, not a grey map; convert it first, "
                                           "for example: ppmtopgm ring.ppm > ring.pgm"},
       {"ring.pam", "P7\nWIDTH 1\nHEIGHT 1\nDEPTH 1\nMAXVAL 255\nTUPLTYPE GRAYSCALE\nENDHDR\n\x05",
-       "a PAM image, not a grey map; convert it first, for example: pamtopnm ring.pam > ring.pgm"},
+       "a PAM image, not a grey map; convert it first, for example: pamtopnm ring.pam | ppmtopgm > ring.pgm"},
+      // A colour PAM gets the same commands: ppmtopgm makes the PPM of pamtopnm grey.
+      {"ring.pam", "P7\nWIDTH 1\nHEIGHT 1\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\nENDHDR\n\x05\x06\x07",
+       "a PAM image, not a grey map; convert it first, for example: pamtopnm ring.pam | ppmtopgm > ring.pgm"},
       {"dots.pbm", "P1\n2 1\n0 1\n", "a PBM bitmap, not a grey map; convert it first, "
                                     "for example: pbmtopgm 1 1 dots.pbm > dots.pgm"},
       {"dots.pbm", "P4\n2 1\n\x40", "a PBM bitmap, not a grey map; convert it first, "
