@@ -14,8 +14,7 @@ constexpr ProgressLine::Timing kConstructionTiming{std::chrono::seconds(1), std:
 }  // namespace
 
 void PrintRestartCounts(const ConstructionCounters& counters) {
-  if (counters.MapCreations > 1)
-    PrintInfo("Map creation restarted %d times", static_cast<int>(counters.MapCreations));
+  if (counters.MapCreations > 1) PrintInfo("Map creation restarted %d times", static_cast<int>(counters.MapCreations));
   if (counters.PlanetGenerations > 1)
     PrintInfo("Planets creation restarted %d times", static_cast<int>(counters.PlanetGenerations));
   if (counters.HomeworldSearches > 1)

@@ -41,8 +41,7 @@ void PrintHelpText() {
 }
 
 void PrintTitleLine() {
-  PrintInfo("ZENOMAP - Kelvora Tessel Scenario Master v%u.%u%c", kVersionMajor, kVersionMinor,
-            kVersionLetter);
+  PrintInfo("ZENOMAP - Kelvora Tessel Scenario Master v%u.%u%c", kVersionMajor, kVersionMinor, kVersionLetter);
 }
 
 void PrintVersionBlock() {

@@ -15,10 +15,10 @@ constexpr int kOptionsEnd = -1;
 constexpr int kOptionError = '?';
 
 struct OptionScanner {
-  int Index = 1;                  // the next argument to look at
-  int Position = 0;               // letter inside the current cluster; 0: none
+  int Index = 1;                    // the next argument to look at
+  int Position = 0;                 // letter inside the current cluster; 0: none
   const char* Parameter = nullptr;  // parameter of the last letter, if it takes one
-  FILE* Errors = stderr;          // where the scanner's messages go
+  FILE* Errors = stderr;            // where the scanner's messages go
 };
 
 // Returns the next option letter, kOptionError or kOptionsEnd. The option

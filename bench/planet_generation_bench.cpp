@@ -55,8 +55,7 @@ int64_t CountDrawsOfOneGeneration(UniverseUnderConstruction& universe) {
   double window[4];
   for (double& value : window) value = RANMAR();
   for (int64_t draws = 0; draws < 10000000; ++draws) {
-    if (window[0] == next[0] && window[1] == next[1] && window[2] == next[2] && window[3] == next[3])
-      return draws;
+    if (window[0] == next[0] && window[1] == next[1] && window[2] == next[2] && window[3] == next[3]) return draws;
     window[0] = window[1], window[1] = window[2], window[2] = window[3], window[3] = RANMAR();
   }
   std::abort();

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstddef>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -27,8 +27,8 @@ struct NamedFault {
 };
 
 struct StepFault {
-  int Signal = 0;   // 0: the step fails instead
-  int Kind = -1;    // a FaultStep, or -1 for a step of any kind
+  int Signal = 0;  // 0: the step fails instead
+  int Kind = -1;   // a FaultStep, or -1 for a step of any kind
   long long Number = 0;
 };
 
@@ -44,8 +44,8 @@ struct SignalName {
   const char* Name;
   int Number;
 };
-const SignalName kSignals[] = {{"SIGKILL", SIGKILL}, {"SIGINT", SIGINT}, {"SIGTERM", SIGTERM},
-                               {"SIGHUP", SIGHUP},   {"SIGSTOP", SIGSTOP}};
+const SignalName kSignals[] = {
+    {"SIGKILL", SIGKILL}, {"SIGINT", SIGINT}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGSTOP", SIGSTOP}};
 
 Plan plan;
 bool active = false;
@@ -110,7 +110,8 @@ bool ParsePlan(const std::string& text, Plan& parsed) {
     std::size_t end = text.find(',', start);
     if (end == std::string::npos) end = text.size();
     const std::string entry = text.substr(start, end - start);
-    const bool ok = entry.find('@') != std::string::npos ? ParseStepEntry(entry, parsed) : ParseNamedEntry(entry, parsed);
+    const bool ok =
+        entry.find('@') != std::string::npos ? ParseStepEntry(entry, parsed) : ParseNamedEntry(entry, parsed);
     if (!ok) return false;
     start = end + 1;
   }
@@ -245,8 +246,10 @@ int TakeFaultStep(FaultStep kind, const char* name, bool counted) {
   ++stepsOfKind[static_cast<int>(kind)];
   for (const StepFault& fault : plan.Steps) {
     if (!StepMatches(fault, kind)) continue;
-    if (fault.Signal != 0) raise(fault.Signal);
-    else error = EIO;
+    if (fault.Signal != 0)
+      raise(fault.Signal);
+    else
+      error = EIO;
   }
   return error;
 }

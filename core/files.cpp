@@ -124,13 +124,10 @@ Lookup SearchForReading(const char* name, int flags, ReadAttempt& attempt) {
 }
 
 [[noreturn]] void StopAtRefusedFile(const ReadAttempt& attempt) {
-  FatalError("unable to open '%s' for reading: %s", EscapeControlBytes(attempt.path).c_str(),
-             attempt.reason.c_str());
+  FatalError("unable to open '%s' for reading: %s", EscapeControlBytes(attempt.path).c_str(), attempt.reason.c_str());
 }
 
-const std::string& WriteDirectory(int flags) {
-  return (flags & InGameDir) ? gGameDirectory : gRootDirectory;
-}
+const std::string& WriteDirectory(int flags) { return (flags & InGameDir) ? gGameDirectory : gRootDirectory; }
 
 void CheckWriteFlags(const char* name, int flags) {
   ZM_ASSERT(name != nullptr);

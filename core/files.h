@@ -23,7 +23,7 @@ enum OpenFlags : int {
   ExistingFile = 16,   // update only: open an existing file, do not create
   AppendMode = 32,     // writing only
   TextMode = 64,
-  Optional = 128,      // reading and update: return null instead of stopping
+  Optional = 128,  // reading and update: return null instead of stopping
 };
 
 // REQUIRES: name given; flags hold InGameDir, InRootDir or InGameThenRoot.

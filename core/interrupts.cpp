@@ -40,9 +40,9 @@ void ReportInterrupt(int number) {
   std::size_t length = 0;
   Append(text, sizeof text, length, "Error: interrupted by ");
   Append(text, sizeof text, length, name);
-  Append(text, sizeof text, length,
-         StagingCommitted() ? "; the new game files were already complete\n"
-                            : "; the game files are left as they were\n");
+  Append(
+      text, sizeof text, length,
+      StagingCommitted() ? "; the new game files were already complete\n" : "; the game files are left as they were\n");
   WriteMessageFromSignal(text, length);
 }
 

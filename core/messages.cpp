@@ -97,9 +97,9 @@ void EmitMessage(const char* prefix, const char* format, va_list values) {
   std::fflush(Console());
 }
 
-#define ZM_EMIT(prefix)             \
-  va_list values;                   \
-  va_start(values, format);         \
+#define ZM_EMIT(prefix)                \
+  va_list values;                      \
+  va_start(values, format);            \
   EmitMessage(prefix, format, values); \
   va_end(values)
 
@@ -108,9 +108,7 @@ void PrintWarning(const char* format, ...) { ZM_EMIT("Warning: "); }
 void PrintError(const char* format, ...) { ZM_EMIT("Error: "); }
 
 void FatalError(const char* format, ...) {
-  {
-    ZM_EMIT("Error: ");
-  }
+  { ZM_EMIT("Error: "); }
   if (logStream != nullptr) std::fflush(logStream);
   EndProcess(-1);
 }

@@ -28,8 +28,8 @@ void PrintError(const char* format, ...) ZM_PRINTF(1, 2);    // "Error: "
 
 // Stops through AssertionFailed, naming this source file and line, unless
 // the condition holds.
-#define ZM_ASSERT(condition)                          \
-  do {                                                \
+#define ZM_ASSERT(condition)                                    \
+  do {                                                          \
     if (!(condition)) AssertionFailed(__FILE_NAME__, __LINE__); \
   } while (0)
 

@@ -54,7 +54,8 @@ int CopyIntoStaging(const char* name) {
   int error = copy ? 0 : errno;
   char buffer[8192];
   for (ssize_t count; error == 0 && (count = read(source, buffer, sizeof buffer)) != 0;) {
-    if (count < 0) error = errno;
+    if (count < 0)
+      error = errno;
     else if (std::fwrite(buffer, 1, static_cast<std::size_t>(count), copy.get()) != static_cast<std::size_t>(count))
       error = errno != 0 ? errno : EIO;
   }

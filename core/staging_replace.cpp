@@ -29,9 +29,9 @@ using namespace staging_detail;
 namespace {
 
 struct Replacement {
-  std::vector<std::string> Staged;    // new files, in the order they were written
-  std::vector<std::string> Removed;   // old files the new game does not have
-  std::string FailedName;             // the name the first failure concerns
+  std::vector<std::string> Staged;   // new files, in the order they were written
+  std::vector<std::string> Removed;  // old files the new game does not have
+  std::string FailedName;            // the name the first failure concerns
 };
 
 constexpr int kOpenDirectory = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
@@ -206,9 +206,10 @@ void PutBackOrStop() {
     ForgetStaging();
     return;
   }
-  FatalError("the old game files could not all be put back; the missing ones are in '%s', and the next run "
-             "puts them back",
-             StagingPath(kPreviousDirectory).c_str());
+  FatalError(
+      "the old game files could not all be put back; the missing ones are in '%s', and the next run "
+      "puts them back",
+      StagingPath(kPreviousDirectory).c_str());
 }
 
 [[noreturn]] void StopReplacing(const char* what, const Replacement& replacement, int error) {
@@ -239,8 +240,7 @@ void FinishStaging() {
     int error = TakeFaultStep(FaultStep::Commit, kStagingDirectoryName);
     if (error == 0) error = RemoveStagingDirectory(state.StagingDescriptor);
     if (error != 0)
-      PrintWarning("unable to remove '%s': %s; the next run removes it", StagingPath().c_str(),
-                   std::strerror(error));
+      PrintWarning("unable to remove '%s': %s; the next run removes it", StagingPath().c_str(), std::strerror(error));
   }
   ForgetStaging();
 }
@@ -282,8 +282,8 @@ void RecoverStaleStaging() {
   }
   const int staging = openat(game, kStagingDirectoryName, kOpenDirectory);
   if (staging < 0) FatalError("unable to open '%s': %s", StagingPath().c_str(), std::strerror(errno));
-  const bool interrupted = !Exists(staging, kCompleteMarker) &&
-                           (Exists(staging, kPreviousDirectory) || Exists(staging, kAbsentDirectory));
+  const bool interrupted =
+      !Exists(staging, kCompleteMarker) && (Exists(staging, kPreviousDirectory) || Exists(staging, kAbsentDirectory));
   const int error = interrupted ? PutOldFilesBack(staging) : RemoveStagingDirectory(staging);
   close(staging);
   if (error != 0)

@@ -33,8 +33,7 @@ const char* StreamMode(WriteMode mode) {
 
 }  // namespace
 
-FILE* OpenWriteStream(int directory, const char* path, const char* name, WriteMode mode, int extraFlags,
-                      bool counted) {
+FILE* OpenWriteStream(int directory, const char* path, const char* name, WriteMode mode, int extraFlags, bool counted) {
   if (const int error = TakeFaultStep(FaultStep::Open, name, counted)) {
     errno = error;
     return nullptr;

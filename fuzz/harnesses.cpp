@@ -149,11 +149,14 @@ HarnessOutcome FuzzWormholes(const uint8_t* data, std::size_t size) {
 
 const std::vector<Harness>& GetHarnesses() {
   static const std::vector<Harness> harnesses = {
-      {"settings", FuzzSettings},     {"hostconfig", FuzzHostConfig}, {"mapmask", FuzzMapMask},
-      {"messages", FuzzMessages},     {"planets", FuzzPlanets},       {"ships", FuzzShips},
-      {"starbases", FuzzStarbases},   {"gameheader", FuzzGameHeader}, {"minefields", FuzzMinefields},
-      {"auxdata", FuzzAuxData},       {"specs", FuzzSpecs},           {"racenames", FuzzRaceNames},
-      {"starmap", FuzzStarMap},       {"planetnames", FuzzPlanetNames}, {"wormholes", FuzzWormholes},
+      {"settings", FuzzSettings},     {"hostconfig", FuzzHostConfig},
+      {"mapmask", FuzzMapMask},       {"messages", FuzzMessages},
+      {"planets", FuzzPlanets},       {"ships", FuzzShips},
+      {"starbases", FuzzStarbases},   {"gameheader", FuzzGameHeader},
+      {"minefields", FuzzMinefields}, {"auxdata", FuzzAuxData},
+      {"specs", FuzzSpecs},           {"racenames", FuzzRaceNames},
+      {"starmap", FuzzStarMap},       {"planetnames", FuzzPlanetNames},
+      {"wormholes", FuzzWormholes},
   };
   return harnesses;
 }

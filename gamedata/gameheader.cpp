@@ -14,7 +14,7 @@ namespace zenomap {
 namespace {
 
 constexpr const char* kGenFileName = "gen.hst";
-constexpr int kMaskBase = 65;    // masks are 'A'..'Z'
+constexpr int kMaskBase = 65;  // masks are 'A'..'Z'
 constexpr int kMaskRange = 26;
 constexpr int kCodeOffset = 32;
 

@@ -22,10 +22,10 @@ constexpr long kGameHeaderFileSize = 288;
 
 // The header, fields in file order.
 struct GameHeaderRecord {
-  uint8_t FirstBlock[24];   // carried unchanged, never interpreted
-  uint8_t SecondBlock[11];  // likewise
-  uint8_t ThirdBlock[11];   // likewise
-  uint32_t PlayerActive[kPlayerCount];  // element p-1: not 0 when player p plays
+  uint8_t FirstBlock[24];                               // carried unchanged, never interpreted
+  uint8_t SecondBlock[11];                              // likewise
+  uint8_t ThirdBlock[11];                               // likewise
+  uint32_t PlayerActive[kPlayerCount];                  // element p-1: not 0 when player p plays
   uint8_t PasswordCode[kPlayerCount][kPasswordLength];  // [p-1][position]
   uint8_t PasswordMask[kPlayerCount][kPasswordLength];  // [p-1][9 - position]
 };

@@ -20,9 +20,10 @@ void NoteDataDirectory() {
   static std::string noted;
   if (noted == gDataDirectory) return;
   noted = gDataDirectory;
-  PrintInfo("Data files missing from the game and root directories are read from the installed data "
-            "directory '%s'",
-            gDataDirectory.c_str());
+  PrintInfo(
+      "Data files missing from the game and root directories are read from the installed data "
+      "directory '%s'",
+      gDataDirectory.c_str());
 }
 
 }  // namespace
@@ -71,22 +72,23 @@ void ReportIfMissing(const char* name) {
   FileHandle stream(OpenGlobalFile(name, path));
   if (stream) return;
   if (gDataDirectory.empty())
-    PrintError("%s is in neither the game directory '%s' nor the root directory '%s'", name,
-               gGameDirectory.c_str(), gRootDirectory.c_str());
+    PrintError("%s is in neither the game directory '%s' nor the root directory '%s'", name, gGameDirectory.c_str(),
+               gRootDirectory.c_str());
   else
-    PrintError("%s is in none of the game directory '%s', the root directory '%s' and the installed data "
-               "directory '%s'; name the directory that holds it as RootDirectory: zenomap [options] "
-               "GameDirectory RootDirectory",
-               name, gGameDirectory.c_str(), gRootDirectory.c_str(), gDataDirectory.c_str());
+    PrintError(
+        "%s is in none of the game directory '%s', the root directory '%s' and the installed data "
+        "directory '%s'; name the directory that holds it as RootDirectory: zenomap [options] "
+        "GameDirectory RootDirectory",
+        name, gGameDirectory.c_str(), gRootDirectory.c_str(), gDataDirectory.c_str());
 }
 
 }  // namespace
 
 bool LoadGlobalData() {
-  static constexpr GlobalFile kFiles[] = {
-      {ReadBeamSpecs, "beamspec.dat"}, {ReadTorpSpecs, "torpspec.dat"},   {ReadRaceNames, "race.nm"},
-      {ReadHullSpecs, "hullspec.dat"}, {ReadEngineSpecs, "engspec.dat"},  {ReadTrueHull, "truehull.dat"},
-      {ReadStarMap, "xyplan.dat"},     {ReadPlanetNames, "planet.nm"}};
+  static constexpr GlobalFile kFiles[] = {{ReadBeamSpecs, "beamspec.dat"},  {ReadTorpSpecs, "torpspec.dat"},
+                                          {ReadRaceNames, "race.nm"},       {ReadHullSpecs, "hullspec.dat"},
+                                          {ReadEngineSpecs, "engspec.dat"}, {ReadTrueHull, "truehull.dat"},
+                                          {ReadStarMap, "xyplan.dat"},      {ReadPlanetNames, "planet.nm"}};
   for (const GlobalFile& file : kFiles) {
     if (!file.Read()) {
       ReportIfMissing(file.Name);

@@ -19,8 +19,8 @@ bool LoadGlobalData();
 // Opens a global data file for reading: the game directory first, then the
 // root directory, then the installed data directory when there is one (each
 // under the name, then under the name in upper case); the first file read
-// from the data directory is noted on the console and in the log. Returns null when the file is found nowhere; otherwise path receives the
-// path of the directory it came from joined with the name, for messages.
+// from the data directory is noted on the console and in the log. Returns null when the file is found nowhere;
+// otherwise path receives the path of the directory it came from joined with the name, for messages.
 FILE* OpenGlobalFile(const char* name, std::string& path);
 
 // Reports a global data file that came up short: with the platform's

@@ -118,9 +118,7 @@ uint16_t CreateMinefield(uint16_t x, uint16_t y, uint32_t owner, uint32_t units,
 
 bool MinefieldExists(uint16_t minefieldId) { return Minefield(minefieldId).Units != 0; }
 
-double GetMinefieldRadius(uint16_t minefieldId) {
-  return std::sqrt(static_cast<double>(Minefield(minefieldId).Units));
-}
+double GetMinefieldRadius(uint16_t minefieldId) { return std::sqrt(static_cast<double>(Minefield(minefieldId).Units)); }
 
 void NormaliseMinefieldPosition(uint16_t minefieldId) {
   MinefieldRecord& field = Minefield(minefieldId);
@@ -165,8 +163,6 @@ void SetMinefieldOwner(uint16_t minefieldId, uint32_t owner) { Minefield(minefie
 uint32_t GetMinefieldUnits(uint16_t minefieldId) { return Minefield(minefieldId).Units; }
 void SetMinefieldUnits(uint16_t minefieldId, uint32_t units) { Minefield(minefieldId).Units = units; }
 uint32_t GetMinefieldIsWeb(uint16_t minefieldId) { return Minefield(minefieldId).IsWeb & 1u; }
-void SetMinefieldIsWeb(uint16_t minefieldId, uint32_t isWeb) {
-  Minefield(minefieldId).IsWeb = isWeb != 0 ? 1u : 0u;
-}
+void SetMinefieldIsWeb(uint16_t minefieldId, uint32_t isWeb) { Minefield(minefieldId).IsWeb = isWeb != 0 ? 1u : 0u; }
 
 }  // namespace zenomap

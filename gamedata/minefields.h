@@ -17,15 +17,15 @@ constexpr uint16_t kMinefieldsInMinesFile = 500;  // the rest go to extmines.hst
 
 // One minefield, fields in file order.
 struct MinefieldRecord {
-  uint16_t X;       // centre, 0..10000
-  uint16_t Y;       // centre, 0..10000
-  uint32_t Owner;   // player
-  uint32_t Units;   // mine units; 0 = slot free
-  uint32_t IsWeb;   // 0 or 1
+  uint16_t X;      // centre, 0..10000
+  uint16_t Y;      // centre, 0..10000
+  uint32_t Owner;  // player
+  uint32_t Units;  // mine units; 0 = slot free
+  uint32_t IsWeb;  // 0 or 1
 };
 
 constexpr uint16_t kMinefieldRecordFileSize = 12;
-constexpr long kMinesFileSize = 500L * kMinefieldRecordFileSize;              // 6000
+constexpr long kMinesFileSize = 500L * kMinefieldRecordFileSize;                // 6000
 constexpr long kExtMinesFileSize = (10000L - 500L) * kMinefieldRecordFileSize;  // 114000
 
 // Creates the table if absent and sets every slot to zero.

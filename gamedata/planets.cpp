@@ -57,9 +57,9 @@ constexpr RecordLayoutEntry kPlanetLayout[] = {
 // clang-format on
 constexpr uint16_t kPlanetLayoutEntries = sizeof kPlanetLayout / sizeof kPlanetLayout[0];
 
-constexpr std::array<const char*, 10> kNativeRaceNames = {
-    "none",      "Humanoid",  "Bovinoid",  "Reptilian",  "Avian",
-    "Amorphous", "Insectoid", "Amphibian", "Ghipsoldal", "Siliconoid"};
+constexpr std::array<const char*, 10> kNativeRaceNames = {"none",       "Humanoid",  "Bovinoid",  "Reptilian",
+                                                          "Avian",      "Amorphous", "Insectoid", "Amphibian",
+                                                          "Ghipsoldal", "Siliconoid"};
 constexpr std::array<const char*, 10> kNativeGovernmentNames = {
     "NoGovm", "Anarchy",  "PreTribal",      "EarlyTribal",   "Tribal",
     "Feudal", "Monarchy", "Representative", "Participatory", "Unity"};
@@ -90,8 +90,7 @@ uint32_t* CargoField(PlanetRecord& planet, uint32_t kind) {
 }
 
 bool OnMap(uint16_t planetId) {
-  return IsInsideMap(static_cast<int16_t>(GetStarMapX(planetId)),
-                     static_cast<int16_t>(GetStarMapY(planetId)));
+  return IsInsideMap(static_cast<int16_t>(GetStarMapX(planetId)), static_cast<int16_t>(GetStarMapY(planetId)));
 }
 
 const char* CopyName(const char* name, char* buffer) {
@@ -211,9 +210,7 @@ void SetPlanetOwner(uint16_t planetId, uint32_t owner) { Planet(planetId).Owner 
 uint16_t GetPlanetMines(uint16_t planetId) { return Planet(planetId).Mines; }
 void SetPlanetMines(uint16_t planetId, uint16_t mines) { Planet(planetId).Mines = mines; }
 uint16_t GetPlanetFactories(uint16_t planetId) { return Planet(planetId).Factories; }
-void SetPlanetFactories(uint16_t planetId, uint16_t factories) {
-  Planet(planetId).Factories = factories;
-}
+void SetPlanetFactories(uint16_t planetId, uint16_t factories) { Planet(planetId).Factories = factories; }
 uint16_t GetPlanetDefence(uint16_t planetId) { return Planet(planetId).Defence; }
 void SetPlanetDefence(uint16_t planetId, uint16_t defence) { Planet(planetId).Defence = defence; }
 
@@ -283,21 +280,15 @@ void ClearPlanetNatives(uint16_t planetId, int32_t happy) {
 }
 
 uint32_t GetPlanetNatives(uint16_t planetId) { return PeopleOfClans(Planet(planetId).NativeClans); }
-void SetPlanetNatives(uint16_t planetId, uint32_t natives) {
-  Planet(planetId).NativeClans = natives / 100;
-}
+void SetPlanetNatives(uint16_t planetId, uint32_t natives) { Planet(planetId).NativeClans = natives / 100; }
 
-uint16_t GetPlanetTemperature(uint16_t planetId) {
-  return static_cast<uint16_t>(100 - Planet(planetId).Temperature);
-}
+uint16_t GetPlanetTemperature(uint16_t planetId) { return static_cast<uint16_t>(100 - Planet(planetId).Temperature); }
 void SetPlanetTemperature(uint16_t planetId, uint16_t temperature) {
   Planet(planetId).Temperature = static_cast<uint16_t>(100 - temperature);
 }
 
 uint32_t GetPlanetBuildBase(uint16_t planetId) { return Planet(planetId).BuildBase; }
-void SetPlanetBuildBase(uint16_t planetId, uint32_t buildBase) {
-  Planet(planetId).BuildBase = buildBase;
-}
+void SetPlanetBuildBase(uint16_t planetId, uint32_t buildBase) { Planet(planetId).BuildBase = buildBase; }
 
 void SetPlanetFriendlyCode(uint16_t planetId, const char* code) {
   PlanetRecord& planet = Planet(planetId);

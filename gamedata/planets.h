@@ -46,12 +46,12 @@ struct PlanetRecord {
 // clang-format on
 
 // The fields of the four minerals by mineral 0..3 (N, T, D, M).
-inline constexpr uint32_t PlanetRecord::*kPlanetSurfaceFields[4] = {
-    &PlanetRecord::SurfaceN, &PlanetRecord::SurfaceT, &PlanetRecord::SurfaceD, &PlanetRecord::SurfaceM};
+inline constexpr uint32_t PlanetRecord::*kPlanetSurfaceFields[4] = {&PlanetRecord::SurfaceN, &PlanetRecord::SurfaceT,
+                                                                    &PlanetRecord::SurfaceD, &PlanetRecord::SurfaceM};
 inline constexpr uint32_t PlanetRecord::*kPlanetCoreFields[4] = {&PlanetRecord::CoreN, &PlanetRecord::CoreT,
-                                                                  &PlanetRecord::CoreD, &PlanetRecord::CoreM};
-inline constexpr uint16_t PlanetRecord::*kPlanetDensityFields[4] = {
-    &PlanetRecord::DensityN, &PlanetRecord::DensityT, &PlanetRecord::DensityD, &PlanetRecord::DensityM};
+                                                                 &PlanetRecord::CoreD, &PlanetRecord::CoreM};
+inline constexpr uint16_t PlanetRecord::*kPlanetDensityFields[4] = {&PlanetRecord::DensityN, &PlanetRecord::DensityT,
+                                                                    &PlanetRecord::DensityD, &PlanetRecord::DensityM};
 
 // Size of one planet record in pdata.hst, and of the whole file.
 constexpr uint16_t kPlanetRecordFileSize = 85;

@@ -17,8 +17,7 @@ namespace {
 constexpr char kRaceFile[] = "race.nm";
 constexpr std::size_t kRaceFileSize = 682;
 constexpr int kGroups = 3;  // long names, short names, adjectives, in file order
-constexpr std::size_t kWidths[kGroups] = {kRaceLongNameLength, kRaceShortNameLength,
-                                          kRaceAdjectiveLength};
+constexpr std::size_t kWidths[kGroups] = {kRaceLongNameLength, kRaceShortNameLength, kRaceAdjectiveLength};
 
 struct RaceNames {
   char* Text[kGroups][kRaceNamePlayers];  // null while the names were never read
@@ -69,8 +68,7 @@ void StoreText(int group, int index, const char* field, const char* replacement)
 void LoadNames(const unsigned char* bytes, const char* blankName) {
   for (int group = 0; group < kGroups; ++group)
     for (int index = 0; index < kRaceNamePlayers; ++index)
-      StoreText(group, index, reinterpret_cast<const char*>(bytes) + FieldOffset(group, index),
-                blankName);
+      StoreText(group, index, reinterpret_cast<const char*>(bytes) + FieldOffset(group, index), blankName);
 }
 
 int PlayerIndex(int player) {

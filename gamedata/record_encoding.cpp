@@ -22,8 +22,7 @@ bool ReadBytesLowFirst(FILE* stream, int count, uint32_t& value) {
 bool ReadField(const RecordLayoutEntry& entry, unsigned char* field, FILE* stream) {
   uint32_t value = 0;
   switch (entry.Kind) {
-    case FieldBytes:
-      return std::fread(field, 1, entry.ByteCount, stream) == entry.ByteCount;
+    case FieldBytes: return std::fread(field, 1, entry.ByteCount, stream) == entry.ByteCount;
     case FieldWord16: {
       if (!ReadBytesLowFirst(stream, 2, value)) return false;
       uint16_t word = static_cast<uint16_t>(value);
@@ -45,9 +44,7 @@ bool ReadField(const RecordLayoutEntry& entry, unsigned char* field, FILE* strea
 // Puts the field's file bytes at out; returns the place after them.
 unsigned char* EncodeField(const RecordLayoutEntry& entry, const unsigned char* field, unsigned char* out) {
   switch (entry.Kind) {
-    case FieldBytes:
-      std::memcpy(out, field, entry.ByteCount);
-      return out + entry.ByteCount;
+    case FieldBytes: std::memcpy(out, field, entry.ByteCount); return out + entry.ByteCount;
     case FieldWord16: {
       uint16_t word;
       std::memcpy(&word, field, sizeof word);
@@ -150,8 +147,8 @@ uint16_t GetWord16(const void* bytes) {
 
 uint32_t GetWord32(const void* bytes) {
   const auto* b = static_cast<const unsigned char*>(bytes);
-  return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
-         (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
+  return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
+         (static_cast<uint32_t>(b[3]) << 24);
 }
 
 void PutWord16(void* bytes, uint16_t value) {

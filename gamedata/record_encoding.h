@@ -11,10 +11,10 @@
 namespace zenomap {
 
 enum FieldKind : uint32_t {
-  FieldBytes = 0,     // ByteCount bytes copied as they are (no terminator)
-  FieldWord16 = 1,    // 16-bit memory word, 2 file bytes
-  FieldWord32 = 2,    // 32-bit memory word, 4 file bytes
-  FieldEnum16 = 3,    // 32-bit memory word, low 16 bits in 2 file bytes
+  FieldBytes = 0,   // ByteCount bytes copied as they are (no terminator)
+  FieldWord16 = 1,  // 16-bit memory word, 2 file bytes
+  FieldWord32 = 2,  // 32-bit memory word, 4 file bytes
+  FieldEnum16 = 3,  // 32-bit memory word, low 16 bits in 2 file bytes
 };
 
 struct RecordLayoutEntry {

@@ -87,11 +87,10 @@ uint16_t& CargoField(ShipRecord& ship, uint32_t kind) {
 uint16_t* OrderField(ShipRecord& ship, uint32_t kind, bool transfer) {
   ZM_ASSERT(kind <= 6);
   if (kind == 6) return nullptr;
-  uint16_t ShipRecord::*const unload[] = {&ShipRecord::UnloadN, &ShipRecord::UnloadT,
-                                          &ShipRecord::UnloadD, &ShipRecord::UnloadM,
-                                          &ShipRecord::UnloadClans, &ShipRecord::UnloadSupplies};
-  uint16_t ShipRecord::*const transfers[] = {&ShipRecord::TransferN, &ShipRecord::TransferT,
-                                             &ShipRecord::TransferD, &ShipRecord::TransferM,
+  uint16_t ShipRecord::*const unload[] = {&ShipRecord::UnloadN, &ShipRecord::UnloadT,     &ShipRecord::UnloadD,
+                                          &ShipRecord::UnloadM, &ShipRecord::UnloadClans, &ShipRecord::UnloadSupplies};
+  uint16_t ShipRecord::*const transfers[] = {&ShipRecord::TransferN,     &ShipRecord::TransferT,
+                                             &ShipRecord::TransferD,     &ShipRecord::TransferM,
                                              &ShipRecord::TransferClans, &ShipRecord::TransferSupplies};
   return transfer ? &(ship.*transfers[kind]) : &(ship.*unload[kind]);
 }
@@ -113,8 +112,8 @@ uint16_t ShipRecordsToWrite() {
 bool WriteShipRecords(FILE* stream, uint16_t count) {
   for (uint16_t id = 1; id <= count; ++id) {
     const ShipRecord& ship = ShipStore::At(id);
-    bool written = ship.Owner != 0 ? WriteRecord(kShipLayout, kShipLayoutEntries, &ship, stream)
-                                   : WriteZeroRecord(stream);
+    bool written =
+        ship.Owner != 0 ? WriteRecord(kShipLayout, kShipLayoutEntries, &ship, stream) : WriteZeroRecord(stream);
     if (!written) return false;
   }
   return true;
@@ -125,8 +124,7 @@ bool WriteShipRecords(FILE* stream, uint16_t count) {
 bool ReadShipRecords(FILE* stream) {
   for (uint16_t position = 1; position <= kShipCount; ++position) {
     ShipRecord scratch{};
-    if (!ReadRecord(kShipLayout, kShipLayoutEntries, &scratch, stream))
-      return position > kMinShipRecords;
+    if (!ReadRecord(kShipLayout, kShipLayoutEntries, &scratch, stream)) return position > kMinShipRecords;
     if (scratch.Owner != 0) ShipStore::At(position) = scratch;
   }
   return true;
@@ -138,9 +136,7 @@ bool ReadShipRecords(FILE* stream) {
 
 void ClearShips() { std::memset(ShipStore::Ensure(), 0, kShipCount * sizeof(ShipRecord)); }
 
-bool ShipExists(uint16_t shipId) {
-  return shipId >= 1 && shipId <= kShipCount && ShipStore::At(shipId).Owner != 0;
-}
+bool ShipExists(uint16_t shipId) { return shipId >= 1 && shipId <= kShipCount && ShipStore::At(shipId).Owner != 0; }
 
 void SetShipCreatedHook(ShipCreatedHook hook) { shipCreatedHook = hook; }
 
@@ -286,14 +282,14 @@ void SetShipWaypointY(uint16_t shipId, int16_t y) {
 }
 
 // A setter that stops unless the value is within low..high.
-#define SHIP_CHECKED_SETTER(Name, member, low, high)      \
-  void SetShip##Name(uint16_t shipId, uint16_t value) {   \
-    ShipRecord& ship = Ship(shipId);                      \
-    ZM_ASSERT(value >= (low) && value <= (high));         \
-    ship.member = value;                                  \
+#define SHIP_CHECKED_SETTER(Name, member, low, high)    \
+  void SetShip##Name(uint16_t shipId, uint16_t value) { \
+    ShipRecord& ship = Ship(shipId);                    \
+    ZM_ASSERT(value >= (low) && value <= (high));       \
+    ship.member = value;                                \
   }
-#define SHIP_PLAIN(Name, member, Type)                                         \
-  Type GetShip##Name(uint16_t shipId) { return Ship(shipId).member; }          \
+#define SHIP_PLAIN(Name, member, Type)                                \
+  Type GetShip##Name(uint16_t shipId) { return Ship(shipId).member; } \
   void SetShip##Name(uint16_t shipId, Type value) { Ship(shipId).member = value; }
 
 uint16_t GetShipEngine(uint16_t shipId) { return Ship(shipId).Engine; }
@@ -333,9 +329,7 @@ SHIP_CHECKED_SETTER(Damage, Damage, 0, 150)
 SHIP_PLAIN(Crew, Crew, uint16_t)
 
 uint16_t GetShipCargo(uint16_t shipId, uint32_t kind) { return CargoField(Ship(shipId), kind); }
-void SetShipCargo(uint16_t shipId, uint32_t kind, uint16_t amount) {
-  CargoField(Ship(shipId), kind) = amount;
-}
+void SetShipCargo(uint16_t shipId, uint32_t kind, uint16_t amount) { CargoField(Ship(shipId), kind) = amount; }
 
 uint16_t GetShipUnload(uint16_t shipId, uint32_t kind) {
   const uint16_t* field = OrderField(Ship(shipId), kind, false);
@@ -370,9 +364,9 @@ const char* GetShipName(uint16_t shipId, char* buffer) {
 namespace {
 
 constexpr const char* kMissionNames[] = {
-    "NoMission", "Exploration", "Mine Sweep", "Lay Mines",   "KILL!!!",     "Sensor Sweep",
-    "Colonize",  "Tow",         "Intercept",  nullptr,       "Cloak",       "Beam up Fuel",
-    "Beam up Du", "Beam up Tr", "Beam up Mo", "Beam up Supp",
+    "NoMission",  "Exploration", "Mine Sweep", "Lay Mines",    "KILL!!!", "Sensor Sweep",
+    "Colonize",   "Tow",         "Intercept",  nullptr,        "Cloak",   "Beam up Fuel",
+    "Beam up Du", "Beam up Tr",  "Beam up Mo", "Beam up Supp",
 };
 constexpr uint32_t kRaceMission = 9;
 

@@ -19,7 +19,7 @@ namespace zenomap {
 
 constexpr uint16_t kShipCount = 999;
 constexpr uint16_t kShipRecordFileSize = 107;
-constexpr uint16_t kMinShipRecords = 500;  // ship.hst never holds fewer
+constexpr uint16_t kMinShipRecords = 500;                          // ship.hst never holds fewer
 constexpr long kShipFileSize500 = 2 + 500L * kShipRecordFileSize;  // 53502
 constexpr long kShipFileSize999 = 2 + 999L * kShipRecordFileSize;  // 106895
 // The most beams, torpedo launchers and fighter bays a ship record holds.
@@ -81,8 +81,8 @@ bool ShipExists(uint16_t shipId);
 
 // Takes the lowest free id from 1 up to the host option NumShips (at most
 // 999), sets its slot to zero with ShipId = id and Owner = owner, hands the id to
-// the ship-created hook (when one is set) and returns the id. Returns 0, printing nothing, when NumShips is 0 or every id up to it is
-// in use. REQUIRES: the host configuration block exists.
+// the ship-created hook (when one is set) and returns the id. Returns 0, printing nothing, when NumShips is 0 or every
+// id up to it is in use. REQUIRES: the host configuration block exists.
 uint16_t CreateShip(uint32_t owner);
 // The host's auxiliary data (hostfiles/auxdata.h) sets this once its data
 // exists, so that a new ship's control words are reset (ResetShipAux).
@@ -168,13 +168,13 @@ uint16_t GetShipHull(uint16_t shipId);
 void SetShipHull(uint16_t shipId, uint16_t hull);  // stops unless 1..105
 uint16_t GetShipBeamType(uint16_t shipId);
 void SetShipBeamType(uint16_t shipId, uint16_t beamType);  // stops unless 1..10
-uint16_t GetShipBeams(uint16_t shipId);  // 0 when BeamType is 0
-void SetShipBeams(uint16_t shipId, uint16_t beams);  // stops above 20
+uint16_t GetShipBeams(uint16_t shipId);                    // 0 when BeamType is 0
+void SetShipBeams(uint16_t shipId, uint16_t beams);        // stops above 20
 uint16_t GetShipFighterBays(uint16_t shipId);
 void SetShipFighterBays(uint16_t shipId, uint16_t bays);  // stops above 20
 uint16_t GetShipTorpType(uint16_t shipId);
-void SetShipTorpType(uint16_t shipId, uint16_t torpType);  // stops above 10
-uint16_t GetShipLaunchers(uint16_t shipId);  // 0 when TorpType is 0
+void SetShipTorpType(uint16_t shipId, uint16_t torpType);    // stops above 10
+uint16_t GetShipLaunchers(uint16_t shipId);                  // 0 when TorpType is 0
 void SetShipLaunchers(uint16_t shipId, uint16_t launchers);  // stops above 20
 uint16_t GetShipAmmo(uint16_t shipId);
 void SetShipAmmo(uint16_t shipId, uint16_t ammo);

@@ -40,12 +40,10 @@ const char* GetBeamName(uint16_t beam, char* buffer) {
   return LoadNameField(Beam(beam).Name, kComponentNameLength, buffer, fallback);
 }
 
-void SetBeamName(uint16_t beam, const char* name) {
-  StoreNameField(Beam(beam).Name, kComponentNameLength, name);
-}
+void SetBeamName(uint16_t beam, const char* name) { StoreNameField(Beam(beam).Name, kComponentNameLength, name); }
 
-#define ZM_BEAM_FIELD(Field)                                                        \
-  uint16_t GetBeam##Field(uint16_t beam) { return Beam(beam).Field; }              \
+#define ZM_BEAM_FIELD(Field)                                          \
+  uint16_t GetBeam##Field(uint16_t beam) { return Beam(beam).Field; } \
   void SetBeam##Field(uint16_t beam, uint16_t value) { Beam(beam).Field = value; }
 
 ZM_BEAM_FIELD(CostMc)
@@ -60,13 +58,11 @@ ZM_BEAM_FIELD(Damage)
 #undef ZM_BEAM_FIELD
 
 bool ReadBeamSpecs() {
-  return ReadSpecRecords(kBeamFile, kBeamLayout, kBeamEntries, BeamTable::Ensure(),
-                         sizeof(BeamSpec), kBeamCount);
+  return ReadSpecRecords(kBeamFile, kBeamLayout, kBeamEntries, BeamTable::Ensure(), sizeof(BeamSpec), kBeamCount);
 }
 
 bool WriteBeamSpecs() {
-  return WriteSpecRecords(kBeamFile, kBeamLayout, kBeamEntries, BeamTable::Ensure(),
-                          sizeof(BeamSpec), kBeamCount);
+  return WriteSpecRecords(kBeamFile, kBeamLayout, kBeamEntries, BeamTable::Ensure(), sizeof(BeamSpec), kBeamCount);
 }
 
 }  // namespace zenomap

@@ -20,15 +20,23 @@ struct EngineSpec {
   uint32_t FuelUse[kWarpFactors];  // warp 1..9
 };
 
-#define ZM_FUEL(warp)                                                                    \
-  RecordLayoutEntry {                                                                    \
-    static_cast<uint32_t>(offsetof(EngineSpec, FuelUse) + 4 * ((warp) - 1)), 0, FieldWord32 \
-  }
+#define ZM_FUEL(warp) \
+  RecordLayoutEntry { static_cast<uint32_t>(offsetof(EngineSpec, FuelUse) + 4 * ((warp)-1)), 0, FieldWord32 }
 constexpr RecordLayout kEngineLayout[] = {
-    ZM_BYTES(EngineSpec, Name, kComponentNameLength), ZM_FIELD(EngineSpec, CostMc, FieldWord16),
-    ZM_FIELD(EngineSpec, CostT, FieldWord16),         ZM_FIELD(EngineSpec, CostD, FieldWord16),
-    ZM_FIELD(EngineSpec, CostM, FieldWord16),         ZM_FIELD(EngineSpec, TechLevel, FieldWord16),
-    ZM_FUEL(1), ZM_FUEL(2), ZM_FUEL(3), ZM_FUEL(4), ZM_FUEL(5), ZM_FUEL(6), ZM_FUEL(7), ZM_FUEL(8),
+    ZM_BYTES(EngineSpec, Name, kComponentNameLength),
+    ZM_FIELD(EngineSpec, CostMc, FieldWord16),
+    ZM_FIELD(EngineSpec, CostT, FieldWord16),
+    ZM_FIELD(EngineSpec, CostD, FieldWord16),
+    ZM_FIELD(EngineSpec, CostM, FieldWord16),
+    ZM_FIELD(EngineSpec, TechLevel, FieldWord16),
+    ZM_FUEL(1),
+    ZM_FUEL(2),
+    ZM_FUEL(3),
+    ZM_FUEL(4),
+    ZM_FUEL(5),
+    ZM_FUEL(6),
+    ZM_FUEL(7),
+    ZM_FUEL(8),
     ZM_FUEL(9),
 };
 #undef ZM_FUEL
@@ -50,8 +58,8 @@ void SetEngineName(uint16_t engine, const char* name) {
   StoreNameField(Engine(engine).Name, kComponentNameLength, name);
 }
 
-#define ZM_ENGINE_FIELD(Field)                                                            \
-  uint16_t GetEngine##Field(uint16_t engine) { return Engine(engine).Field; }            \
+#define ZM_ENGINE_FIELD(Field)                                                \
+  uint16_t GetEngine##Field(uint16_t engine) { return Engine(engine).Field; } \
   void SetEngine##Field(uint16_t engine, uint16_t value) { Engine(engine).Field = value; }
 
 ZM_ENGINE_FIELD(CostMc)
@@ -75,13 +83,13 @@ void SetEngineFuelUse(uint16_t engine, uint16_t warp, uint32_t value) {
 }
 
 bool ReadEngineSpecs() {
-  return ReadSpecRecords(kEngineFile, kEngineLayout, kEngineEntries, EngineTable::Ensure(),
-                         sizeof(EngineSpec), kEngineCount);
+  return ReadSpecRecords(kEngineFile, kEngineLayout, kEngineEntries, EngineTable::Ensure(), sizeof(EngineSpec),
+                         kEngineCount);
 }
 
 bool WriteEngineSpecs() {
-  return WriteSpecRecords(kEngineFile, kEngineLayout, kEngineEntries, EngineTable::Ensure(),
-                          sizeof(EngineSpec), kEngineCount);
+  return WriteSpecRecords(kEngineFile, kEngineLayout, kEngineEntries, EngineTable::Ensure(), sizeof(EngineSpec),
+                          kEngineCount);
 }
 
 }  // namespace zenomap

@@ -33,14 +33,14 @@ struct HullSpec {
 };
 
 constexpr RecordLayout kHullLayout[] = {
-    ZM_BYTES(HullSpec, Name, kHullNameLength), ZM_FIELD(HullSpec, Picture, FieldWord16),
-    ZM_FIELD(HullSpec, Unused, FieldWord16),   ZM_FIELD(HullSpec, CostT, FieldWord16),
-    ZM_FIELD(HullSpec, CostD, FieldWord16),    ZM_FIELD(HullSpec, CostM, FieldWord16),
-    ZM_FIELD(HullSpec, FuelTank, FieldWord16), ZM_FIELD(HullSpec, Crew, FieldWord16),
+    ZM_BYTES(HullSpec, Name, kHullNameLength),    ZM_FIELD(HullSpec, Picture, FieldWord16),
+    ZM_FIELD(HullSpec, Unused, FieldWord16),      ZM_FIELD(HullSpec, CostT, FieldWord16),
+    ZM_FIELD(HullSpec, CostD, FieldWord16),       ZM_FIELD(HullSpec, CostM, FieldWord16),
+    ZM_FIELD(HullSpec, FuelTank, FieldWord16),    ZM_FIELD(HullSpec, Crew, FieldWord16),
     ZM_FIELD(HullSpec, EngineCount, FieldWord16), ZM_FIELD(HullSpec, Mass, FieldWord16),
-    ZM_FIELD(HullSpec, TechLevel, FieldWord16), ZM_FIELD(HullSpec, Cargo, FieldWord16),
+    ZM_FIELD(HullSpec, TechLevel, FieldWord16),   ZM_FIELD(HullSpec, Cargo, FieldWord16),
     ZM_FIELD(HullSpec, FighterBays, FieldWord16), ZM_FIELD(HullSpec, MaxLaunchers, FieldWord16),
-    ZM_FIELD(HullSpec, MaxBeams, FieldWord16), ZM_FIELD(HullSpec, CostMc, FieldWord16),
+    ZM_FIELD(HullSpec, MaxBeams, FieldWord16),    ZM_FIELD(HullSpec, CostMc, FieldWord16),
 };
 constexpr uint16_t kHullEntries = sizeof kHullLayout / sizeof kHullLayout[0];
 
@@ -74,12 +74,10 @@ const char* GetHullName(uint16_t hull, char* buffer) {
   return LoadNameField(Hull(hull).Name, kHullNameLength, buffer, fallback);
 }
 
-void SetHullName(uint16_t hull, const char* name) {
-  StoreNameField(Hull(hull).Name, kHullNameLength, name);
-}
+void SetHullName(uint16_t hull, const char* name) { StoreNameField(Hull(hull).Name, kHullNameLength, name); }
 
-#define ZM_HULL_FIELD(Field)                                                      \
-  uint16_t GetHull##Field(uint16_t hull) { return Hull(hull).Field; }            \
+#define ZM_HULL_FIELD(Field)                                          \
+  uint16_t GetHull##Field(uint16_t hull) { return Hull(hull).Field; } \
   void SetHull##Field(uint16_t hull, uint16_t value) { Hull(hull).Field = value; }
 
 ZM_HULL_FIELD(Picture)
@@ -112,14 +110,13 @@ void SetTrueHull(uint16_t player, uint16_t slot, uint16_t hull) {
 
 bool ReadHullSpecs() {
   HullTables& tables = *HullStore::Ensure();
-  return ReadSpecRecords(kHullFile, kHullLayout, kHullEntries, tables.Hulls, sizeof(HullSpec),
-                         kHullCount, "Can't read HULLSPEC.DAT file");
+  return ReadSpecRecords(kHullFile, kHullLayout, kHullEntries, tables.Hulls, sizeof(HullSpec), kHullCount,
+                         "Can't read HULLSPEC.DAT file");
 }
 
 bool WriteHullSpecs() {
   const HullTables& tables = *HullStore::Ensure();
-  return WriteSpecRecords(kHullFile, kHullLayout, kHullEntries, tables.Hulls,
-                          sizeof(HullSpec), kHullCount);
+  return WriteSpecRecords(kHullFile, kHullLayout, kHullEntries, tables.Hulls, sizeof(HullSpec), kHullCount);
 }
 
 bool ReadTrueHull() {

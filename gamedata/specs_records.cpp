@@ -9,8 +9,8 @@
 
 namespace zenomap {
 
-bool ReadSpecRecords(const char* name, const RecordLayout* layout, uint16_t entries, void* records,
-                     std::size_t stride, int count, const char* shortMessage) {
+bool ReadSpecRecords(const char* name, const RecordLayout* layout, uint16_t entries, void* records, std::size_t stride,
+                     int count, const char* shortMessage) {
   std::string path;
   FileHandle stream(OpenGlobalFile(name, path));
   if (!stream) return false;
@@ -23,13 +23,12 @@ bool ReadSpecRecords(const char* name, const RecordLayout* layout, uint16_t entr
   return true;
 }
 
-bool WriteSpecRecords(const char* name, const RecordLayout* layout, uint16_t entries,
-                      const void* records, std::size_t stride, int count) {
+bool WriteSpecRecords(const char* name, const RecordLayout* layout, uint16_t entries, const void* records,
+                      std::size_t stride, int count) {
   FileHandle stream(OpenForWrite(name, InRootDir));
   const auto* record = static_cast<const unsigned char*>(records);
   bool ok = true;
-  for (int i = 0; i < count && ok; ++i, record += stride)
-    ok = WriteRecord(layout, entries, record, stream.get());
+  for (int i = 0; i < count && ok; ++i, record += stride) ok = WriteRecord(layout, entries, record, stream.get());
   ok = CloseWrittenFile(stream) && ok;
   if (!ok) PrintError("Can't write file '%s'", JoinPath(gRootDirectory, name).c_str());
   return ok;

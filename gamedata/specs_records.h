@@ -15,13 +15,13 @@ namespace zenomap {
 // shortMessage when one is given, else "Can't read file '%s'" with the path
 // (a failed read: "Can't read file '%s': %s" with the reason), and returns
 // false.
-bool ReadSpecRecords(const char* name, const RecordLayout* layout, uint16_t entries, void* records,
-                     std::size_t stride, int count, const char* shortMessage = nullptr);
+bool ReadSpecRecords(const char* name, const RecordLayout* layout, uint16_t entries, void* records, std::size_t stride,
+                     int count, const char* shortMessage = nullptr);
 
 // Writes count records to name in the root directory; false after
 // "Can't write file '%s'" when a write or the close fails.
-bool WriteSpecRecords(const char* name, const RecordLayout* layout, uint16_t entries,
-                      const void* records, std::size_t stride, int count);
+bool WriteSpecRecords(const char* name, const RecordLayout* layout, uint16_t entries, const void* records,
+                      std::size_t stride, int count);
 
 // Stores the first width characters of text into a field, padded with
 // spaces. REQUIRES: a text.

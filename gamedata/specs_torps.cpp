@@ -41,12 +41,10 @@ const char* GetTorpName(uint16_t torp, char* buffer) {
   return LoadNameField(Torp(torp).Name, kComponentNameLength, buffer, fallback);
 }
 
-void SetTorpName(uint16_t torp, const char* name) {
-  StoreNameField(Torp(torp).Name, kComponentNameLength, name);
-}
+void SetTorpName(uint16_t torp, const char* name) { StoreNameField(Torp(torp).Name, kComponentNameLength, name); }
 
-#define ZM_TORP_FIELD(Field)                                                        \
-  uint16_t GetTorp##Field(uint16_t torp) { return Torp(torp).Field; }              \
+#define ZM_TORP_FIELD(Field)                                          \
+  uint16_t GetTorp##Field(uint16_t torp) { return Torp(torp).Field; } \
   void SetTorp##Field(uint16_t torp, uint16_t value) { Torp(torp).Field = value; }
 
 ZM_TORP_FIELD(TorpCost)
@@ -62,13 +60,11 @@ ZM_TORP_FIELD(Damage)
 #undef ZM_TORP_FIELD
 
 bool ReadTorpSpecs() {
-  return ReadSpecRecords(kTorpFile, kTorpLayout, kTorpEntries, TorpTable::Ensure(),
-                         sizeof(TorpSpec), kTorpCount);
+  return ReadSpecRecords(kTorpFile, kTorpLayout, kTorpEntries, TorpTable::Ensure(), sizeof(TorpSpec), kTorpCount);
 }
 
 bool WriteTorpSpecs() {
-  return WriteSpecRecords(kTorpFile, kTorpLayout, kTorpEntries, TorpTable::Ensure(),
-                          sizeof(TorpSpec), kTorpCount);
+  return WriteSpecRecords(kTorpFile, kTorpLayout, kTorpEntries, TorpTable::Ensure(), sizeof(TorpSpec), kTorpCount);
 }
 
 }  // namespace zenomap

@@ -42,8 +42,7 @@ constexpr std::array<RecordLayoutEntry, 4> kMiddleEntries = {
 // The storage arrays and the build order are runs of 16-bit words; the
 // layout lists each word as its own entry.
 template <std::size_t N>
-constexpr void AddWords(std::array<RecordLayoutEntry, N>& layout, std::size_t& next,
-                        uint32_t offset, int count) {
+constexpr void AddWords(std::array<RecordLayoutEntry, N>& layout, std::size_t& next, uint32_t offset, int count) {
   for (int i = 0; i < count; ++i)
     layout[next++] = RecordLayoutEntry{offset + 2u * static_cast<uint32_t>(i), 0, FieldWord16};
 }
@@ -74,8 +73,7 @@ constexpr std::array<RecordLayoutEntry, kStarbaseLayoutEntries> MakeStarbaseLayo
 constexpr std::array<RecordLayoutEntry, kStarbaseLayoutEntries> kStarbaseLayout = MakeStarbaseLayout();
 
 constexpr std::array<const char*, 7> kMissionNames = {
-    "None",           "Refuel",      "Max Defense", "Load Torps onto ships",
-    "Unload Freighters", "Repair Base", "Force Surrender"};
+    "None", "Refuel", "Max Defense", "Load Torps onto ships", "Unload Freighters", "Repair Base", "Force Surrender"};
 char missionNameBuffer[kStarbaseMissionNameSize];
 
 std::span<StarbaseRecord, kStarbaseCount> StarbaseTable() {
@@ -99,17 +97,15 @@ uint16_t& StorageWord(uint16_t* storage, uint32_t count, uint32_t type) {
 
 uint16_t& TechField(StarbaseRecord& base, uint32_t area) {
   ZM_ASSERT(area <= TechTorpedo);
-  std::array<uint16_t*, 4> fields = {&base.EngineTech, &base.HullTech, &base.BeamTech,
-                                     &base.TorpTech};
+  std::array<uint16_t*, 4> fields = {&base.EngineTech, &base.HullTech, &base.BeamTech, &base.TorpTech};
   return *fields[area];
 }
 
 bool WriteStarbaseRecords(FILE* stream) {
   static const unsigned char zeros[kStarbaseRecordFileSize] = {};
   for (const StarbaseRecord& slot : StarbaseTable()) {
-    bool written = BaseIn(slot)
-                       ? WriteRecord(kStarbaseLayout.data(), kStarbaseLayoutEntries, &slot, stream)
-                       : std::fwrite(zeros, 1, sizeof zeros, stream) == sizeof zeros;
+    bool written = BaseIn(slot) ? WriteRecord(kStarbaseLayout.data(), kStarbaseLayoutEntries, &slot, stream)
+                                : std::fwrite(zeros, 1, sizeof zeros, stream) == sizeof zeros;
     if (!written) return false;
   }
   return true;
@@ -143,18 +139,14 @@ void CreateStarbase(uint16_t planetId) {
   slot.EngineTech = slot.HullTech = slot.BeamTech = slot.TorpTech = 1;
 }
 
-void DeleteStarbase(uint16_t planetId) {
-  Base(planetId) = StarbaseRecord{};
-}
+void DeleteStarbase(uint16_t planetId) { Base(planetId) = StarbaseRecord{}; }
 
 bool HasStarbase(uint16_t planetId) {
   if (planetId < 1 || planetId > kStarbaseCount) return false;
   return BaseIn(StarbaseStore::At(planetId));
 }
 
-bool StarbaseExists(uint16_t planetId) {
-  return HasStarbase(planetId) && GetPlanetOwner(planetId) != 0;
-}
+bool StarbaseExists(uint16_t planetId) { return HasStarbase(planetId) && GetPlanetOwner(planetId) != 0; }
 
 bool ReadStarbases(uint16_t* countWord, uint16_t* trailerWord) {
   ZM_ASSERT(countWord != nullptr && trailerWord != nullptr);
@@ -239,9 +231,7 @@ void SetStarbaseShipAction(uint16_t planetId, uint32_t action) { Base(planetId).
 uint32_t GetStarbaseMission(uint16_t planetId) { return Base(planetId).Mission; }
 void SetStarbaseMission(uint16_t planetId, uint32_t mission) { Base(planetId).Mission = mission; }
 
-uint16_t GetStarbaseTech(uint16_t planetId, uint32_t area) {
-  return TechField(Base(planetId), area);
-}
+uint16_t GetStarbaseTech(uint16_t planetId, uint32_t area) { return TechField(Base(planetId), area); }
 void SetStarbaseTech(uint16_t planetId, uint32_t area, uint16_t level) {
   uint16_t& field = TechField(Base(planetId), area);
   ZM_ASSERT(level <= 10);
@@ -305,8 +295,7 @@ void CancelStarbaseBuildOrder(uint16_t planetId) {
 const char* GetStarbaseMissionName(uint16_t planetId, char* buffer) {
   uint32_t mission = Base(planetId).Mission;
   char* target = buffer != nullptr ? buffer : missionNameBuffer;
-  if (mission < kMissionNames.size())
-    std::snprintf(target, kStarbaseMissionNameSize, "%s", kMissionNames[mission]);
+  if (mission < kMissionNames.size()) std::snprintf(target, kStarbaseMissionNameSize, "%s", kMissionNames[mission]);
   return target;
 }
 

@@ -63,9 +63,10 @@ void LoadWrapGeometry() {
   geometry.HalfHeight = static_cast<int16_t>(geometry.Height / 2);
   if (geometry.WrapEnabled && (geometry.Width <= 0 || geometry.Height <= 0)) {
     geometry.WrapEnabled = false;  // a caller that survives the stop must not divide by zero
-    FatalError("Wrap-around map rectangle %d,%d,%d,%d has no width or height: "
-               "change WraparoundRectangle or set AllowWraparoundMap to No.",
-               x1, y1, x2, y2);
+    FatalError(
+        "Wrap-around map rectangle %d,%d,%d,%d has no width or height: "
+        "change WraparoundRectangle or set AllowWraparoundMap to No.",
+        x1, y1, x2, y2);
   }
 }
 

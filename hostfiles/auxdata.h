@@ -19,9 +19,9 @@
 
 namespace zenomap {
 
-constexpr int kAuxShipSlots = 1000;     // index = ship id, 0 belongs to no ship
-constexpr int kAuxPlanetSlots = 501;    // index = planet id
-constexpr int kAuxPlayerSlots = 13;     // players (races) 0..12
+constexpr int kAuxShipSlots = 1000;   // index = ship id, 0 belongs to no ship
+constexpr int kAuxPlanetSlots = 501;  // index = planet id
+constexpr int kAuxPlayerSlots = 13;   // players (races) 0..12
 constexpr int kBuildQueueSize = 500;
 constexpr uint16_t kBuildQueueEntryFileSize = 26;
 constexpr uint16_t kShipLockedBit = 32768;  // ShipControl: may not be handed over

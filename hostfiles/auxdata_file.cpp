@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kAuxFileName = "auxdata.hst";
 constexpr uint16_t kRelationWords = kAuxPlayerSlots * kAuxPlayerSlots;
 constexpr uint16_t kRelationBytes = kRelationWords * 2;  // 338
-constexpr uint16_t kVersion3Ships = 501;                   // ids 0..500
+constexpr uint16_t kVersion3Ships = 501;                 // ids 0..500
 
 enum BlockId : uint16_t {
   BlockPlanetBytes = 1,
@@ -49,9 +49,7 @@ void ReportReadFailure() { PrintError("Unable to read from file '%s'", kAuxFileN
 
 // ---- Reading ----
 
-bool ReadBytes(void* target, std::size_t count, FILE* stream) {
-  return std::fread(target, 1, count, stream) == count;
-}
+bool ReadBytes(void* target, std::size_t count, FILE* stream) { return std::fread(target, 1, count, stream) == count; }
 
 bool ReadQueue(AuxState& aux, uint16_t count, bool version3, FILE* stream) {
   for (uint16_t i = 0; i < count; ++i) {
@@ -95,12 +93,9 @@ bool ReadBlockData(AuxState& aux, uint16_t id, uint16_t size, FILE* stream) {
     case BlockShipStatus:
       return ReadWords16(aux.ShipStatusWords.data(), std::min<uint16_t>(size / 2, kAuxShipSlots), stream);
     case BlockBuildQueue:
-      return ReadQueue(aux, std::min<uint16_t>(size / kBuildQueueEntryFileSize, kBuildQueueSize), false,
-                       stream);
-    case BlockActivity:
-      return ReadActivity(aux, std::min<uint16_t>(size / 4, kAuxPlayerSlots), stream);
-    case BlockShipControl:
-      return ReadShipControlBlock(aux, size, stream);
+      return ReadQueue(aux, std::min<uint16_t>(size / kBuildQueueEntryFileSize, kBuildQueueSize), false, stream);
+    case BlockActivity: return ReadActivity(aux, std::min<uint16_t>(size / 4, kAuxPlayerSlots), stream);
+    case BlockShipControl: return ReadShipControlBlock(aux, size, stream);
   }
   AuxExtensionBlock block{id, std::vector<uint8_t>(size)};
   if (!ReadBytes(block.Data.data(), size, stream)) return false;
@@ -194,8 +189,12 @@ bool WriteBlockData(const AuxState& aux, uint16_t id, FILE* stream) {
   AssertionFailed(__FILE_NAME__, __LINE__);
 }
 
-constexpr uint16_t kBlockSizes[] = {0,    kAuxPlanetSlots, kRelationBytes, 2 * kAuxShipSlots,
-                                    kBuildQueueSize * kBuildQueueEntryFileSize, 4 * kAuxPlayerSlots,
+constexpr uint16_t kBlockSizes[] = {0,
+                                    kAuxPlanetSlots,
+                                    kRelationBytes,
+                                    2 * kAuxShipSlots,
+                                    kBuildQueueSize* kBuildQueueEntryFileSize,
+                                    4 * kAuxPlayerSlots,
                                     4 * kAuxShipSlots};
 
 // A block header and its data; the data must come out at exactly its size.
@@ -213,8 +212,7 @@ bool WriteVersion4(const AuxState& aux, FILE* stream) {
     if (!WriteBlock(aux, id, stream)) return false;
   for (const AuxExtensionBlock& block : aux.ExtensionBlocks) {
     uint16_t header[2] = {block.Id, static_cast<uint16_t>(block.Data.size())};
-    if (!WriteWords16(header, 2, stream) || !WriteBytes(block.Data.data(), block.Data.size(), stream))
-      return false;
+    if (!WriteWords16(header, 2, stream) || !WriteBytes(block.Data.data(), block.Data.size(), stream)) return false;
   }
   return true;
 }

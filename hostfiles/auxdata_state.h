@@ -32,9 +32,9 @@ struct AuxState {
   std::array<uint32_t, kAuxPlayerSlots> ActivityLevels{};
   std::array<uint8_t, kCarriedBlockSize> CarriedBlock{};
   std::vector<AuxExtensionBlock> ExtensionBlocks;
-  bool Loaded = false;    // auxdata.hst was read successfully
-  bool NewGame = false;   // no auxdata.hst existed, or InitAuxData ran
-  bool Complete = false;  // a read of auxdata.hst reached its end
+  bool Loaded = false;      // auxdata.hst was read successfully
+  bool NewGame = false;     // no auxdata.hst existed, or InitAuxData ran
+  bool Complete = false;    // a read of auxdata.hst reached its end
   int CloakShipCount = -1;  // N of the last cloakc.hst read; -1 = none
 };
 

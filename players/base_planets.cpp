@@ -109,7 +109,7 @@ void BindPlanetsToBases(RaceBases& race) {
 
 void MoveBases(const UniverseUnderConstruction& universe, PlayerPlanets& players, const GeneratorSettings& settings,
                int p) {
-  RaceBases race{universe.Distances, players.Home[p],        players.Bases[p],
+  RaceBases race{universe.Distances,          players.Home[p],          players.Bases[p],
                  universe.ChosenHomeworld[p], settings.OwnedPlanets[p], settings.OwnedBases[p]};
   const auto eligible = EligiblePlaces(race, settings);
   for (int hop = 1; hop < settings.BaseHopsNumber; ++hop) HopBase(race, eligible, settings.BaseHopsFactor);
@@ -124,8 +124,7 @@ void ChooseBasePlanets(const UniverseUnderConstruction& universe, PlayerPlanets&
     if (settings.RaceIsPlaying[p] && settings.OwnedPlanets[p] != 0) PlaceFirstBases(universe, players, settings, p);
   }
   for (int p = 1; p <= kPlayerCount; ++p) {
-    if (settings.RaceIsPlaying[p] && settings.OwnedPlanets[p] > settings.OwnedBases[p] &&
-        settings.OwnedBases[p] >= 2)
+    if (settings.RaceIsPlaying[p] && settings.OwnedPlanets[p] > settings.OwnedBases[p] && settings.OwnedBases[p] >= 2)
       MoveBases(universe, players, settings, p);
   }
 }

@@ -64,12 +64,14 @@ const std::vector<HullSlot>* HullListFor(const GeneratorSettings& settings, int 
 void StopForEmptyHullList(const GeneratorSettings& settings, int p) {
   const int list = HullListOf(settings, p);
   if (list < 1 || list > kPlayerCount)
-    FatalError("Race %d gets free ships from hull list %d (its PlayerRace), but only hull lists 1 to 11 exist. "
-               "Set PlayerRace to 1..11 or FreeShipsAllTheSame to Yes.",
-               p, list);
-  FatalError("Race %d gets free ships from hull list %d of truehull.dat, which holds no hull. Fill that list or "
-             "set FreeShipsAllTheSame to Yes.",
-             p, list);
+    FatalError(
+        "Race %d gets free ships from hull list %d (its PlayerRace), but only hull lists 1 to 11 exist. "
+        "Set PlayerRace to 1..11 or FreeShipsAllTheSame to Yes.",
+        p, list);
+  FatalError(
+      "Race %d gets free ships from hull list %d of truehull.dat, which holds no hull. Fill that list or "
+      "set FreeShipsAllTheSame to Yes.",
+      p, list);
 }
 
 void OverrideValues(ShipValues& design, const ShipValues& given) {
@@ -115,10 +117,11 @@ HullChoice DefaultHull(const GeneratorSettings& settings, int p, int index, int 
 void CheckHullInTable(const GeneratorSettings& settings, const ShipValues& design, const HullChoice& choice, int p,
                       int s) {
   if (design[ShipHullType] >= 1 && design[ShipHullType] <= kHullCount) return;
-  FatalError("truehull.dat: slot %u of hull list %d holds hull %d, but hull ids run from 1 to %d (free ship #%d "
-             "of race %d).",
-             unsigned{choice.from != nullptr ? choice.from->slot : 0u}, HullListOf(settings, p), design[ShipHullType],
-             kHullCount, s, p);
+  FatalError(
+      "truehull.dat: slot %u of hull list %d holds hull %d, but hull ids run from 1 to %d (free ship #%d "
+      "of race %d).",
+      unsigned{choice.from != nullptr ? choice.from->slot : 0u}, HullListOf(settings, p), design[ShipHullType],
+      kHullCount, s, p);
 }
 
 uint16_t CappedCount(int32_t given, uint16_t hullMax) {
@@ -174,7 +177,7 @@ std::vector<ShipValues> ChooseShipDesigns(const GeneratorSettings& settings, int
       const int k = n * row + i;
       const HullChoice hull = DefaultHull(settings, p, k, i, lists);
       ShipValues design = {hull.hull, settings.FreeShipsEngines, settings.FreeShipsBeams, settings.FreeShipsTubes, -1,
-                         -1};
+                           -1};
       ApplyRaceShip(design, p, k + 1);
       CheckShipDesign(settings, design, hull, p, k + 1);
       designs.push_back(design);

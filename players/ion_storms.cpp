@@ -53,10 +53,11 @@ void DrawCentre(const UniverseUnderConstruction& universe, const GeneratorSettin
     storm.Y = static_cast<uint16_t>(y);
     return;
   }
-  FatalError("Cannot place ion storms: no centre in IonStormsCenterRange lies farther than %d from every "
-             "homeworld. Lower MinIonStormsHomeDistance, widen IonStormsCenterRange or set "
-             "NoIonStormsNearHomeworlds to No.",
-             settings.MinIonStormsHomeDistance);
+  FatalError(
+      "Cannot place ion storms: no centre in IonStormsCenterRange lies farther than %d from every "
+      "homeworld. Lower MinIonStormsHomeDistance, widen IonStormsCenterRange or set "
+      "NoIonStormsNearHomeworlds to No.",
+      settings.MinIonStormsHomeDistance);
 }
 
 uint16_t DrawInRange(const SettingsPair& range) {

@@ -27,8 +27,7 @@ bool ReadIndex(FILE* stream, std::vector<StoredMessage>& messages) {
 }
 
 bool ReadText(FILE* stream, StoredMessage& message) {
-  if (message.Position == 0 || std::fseek(stream, static_cast<long>(message.Position - 1), SEEK_SET) != 0)
-    return false;
+  if (message.Position == 0 || std::fseek(stream, static_cast<long>(message.Position - 1), SEEK_SET) != 0) return false;
   message.Text.assign(message.Length, '\0');
   if (std::fread(message.Text.data(), 1, message.Length, stream) != message.Length) return false;
   for (char& c : message.Text) c = static_cast<char>(static_cast<uint8_t>(c) - kMessageEncodingShift);

@@ -12,7 +12,7 @@ struct StoredMessage {
   uint16_t Player = 0;
   uint32_t Position = 0;  // first byte in mess.ext, counted from 1
   uint16_t Length = 0;
-  std::string Text;       // decoded, carriage returns kept
+  std::string Text;  // decoded, carriage returns kept
 };
 
 // Reads messpnt.ext and mess.ext from the game directory. Returns false with

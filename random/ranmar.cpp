@@ -33,7 +33,7 @@ struct Generator {
   // Entries are kept modulo 2^32, which keeps them right modulo 2^24: only
   // the value masks them.
   std::array<uint32_t, kLongLag + kBlock> x{};
-  int32_t c = 0;  // c(n) of the last value worked out
+  int32_t c = 0;        // c(n) of the last value worked out
   bool filled = false;  // RMARIN has filled the table
   std::array<int32_t, kBlock> values{};
 };

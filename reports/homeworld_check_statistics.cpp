@@ -34,8 +34,7 @@ void TestPlanet(const UniverseUnderConstruction& universe, const GeneratorSettin
 }
 
 bool AnyCheckOn(const GeneratorSettings& settings) {
-  return settings.MineCheck || settings.NearFarPlanetCheck || settings.NativeCashCheck ||
-         !settings.AllowWraparoundMap;
+  return settings.MineCheck || settings.NearFarPlanetCheck || settings.NativeCashCheck || !settings.AllowWraparoundMap;
 }
 
 void PrintLine(const char* label, double value, int32_t planets) {

@@ -30,8 +30,8 @@ class TestProgress {
 
   void Refresh() {
     if (!line_.Due()) return;
-    line_.Draw(TestModeProgressText(results_.Tests, static_cast<uint32_t>(testCount_), results_.Successes,
-                                    line_.Elapsed()));
+    line_.Draw(
+        TestModeProgressText(results_.Tests, static_cast<uint32_t>(testCount_), results_.Successes, line_.Elapsed()));
   }
   // Refreshes the line during a test while it is shown; empty otherwise.
   ConstructionObserver Observer() {
@@ -182,14 +182,12 @@ void RunFixedMapTests(const TestRun& run) {
 }
 
 void RunConstructionTests(const TestRun& run) {
-  while (TestsLeft(run))
-    CountTest(run, false, TryConstruction(run.universe, run.settings, run.options, run.observer));
+  while (TestsLeft(run)) CountTest(run, false, TryConstruction(run.universe, run.settings, run.options, run.observer));
 }
 
 }  // namespace
 
-void RunTestMode(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                 const RunOptions& options) {
+void RunTestMode(UniverseUnderConstruction& universe, const GeneratorSettings& settings, const RunOptions& options) {
   const bool fixedMap = FixedMapTests(settings, options);
   TestModeResults results;
   StartTestMode(settings, options, fixedMap, results);

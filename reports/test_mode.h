@@ -77,7 +77,6 @@ std::string TestModeProgressText(uint32_t done, uint32_t total, uint32_t success
 // While the tests run and standard error is a terminal, their progress line
 // is shown there.
 // REQUIRES: settings read, the generator seeded, options.TestMode on.
-void RunTestMode(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                 const RunOptions& options);
+void RunTestMode(UniverseUnderConstruction& universe, const GeneratorSettings& settings, const RunOptions& options);
 
 }  // namespace zenomap

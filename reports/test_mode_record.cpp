@@ -18,8 +18,7 @@ void WriteTestModeRecord(const TestModeResults& results, const ConstructionCount
     return;
   }
   // Successes as the summary line counts them: tests that did not fail.
-  std::fprintf(stream,
-               "tests %u\nsuccesses %u\nfailures %u\nplanet_generations %u\nmap_creations %u\nseconds %.6f\n",
+  std::fprintf(stream, "tests %u\nsuccesses %u\nfailures %u\nplanet_generations %u\nmap_creations %u\nseconds %.6f\n",
                results.Tests, results.Tests - results.Failures, results.Failures, counters.PlanetGenerations,
                counters.MapCreations, seconds);
   if (!CloseWrittenFile(stream)) {

@@ -49,9 +49,9 @@ void PrintMinerals(const UniverseStatistics& s, const GeneratorSettings& setting
   PrintInfo("           Core   Density        Core   Density      Core     Density");
   for (int m = 0; m < 4; ++m) {
     const double f = settings.PlanetCoreUsualFrequency[m] / 100.0;
-    const double core = f * Middle(settings.PlanetCoreRangesUsual[m], settings.PlanetCoreRangesUsual[m + 4]) +
-                        (1 - f) * Middle(settings.PlanetCoreRangesAlternate[m],
-                                         settings.PlanetCoreRangesAlternate[m + 4]);
+    const double core =
+        f * Middle(settings.PlanetCoreRangesUsual[m], settings.PlanetCoreRangesUsual[m + 4]) +
+        (1 - f) * Middle(settings.PlanetCoreRangesAlternate[m], settings.PlanetCoreRangesAlternate[m + 4]);
     const double density = Middle(settings.PlanetDensityRanges[m], settings.PlanetDensityRanges[m + 4]);
     const double averageCore = s[12 + 2 * m];
     const double averageDensity = s[13 + 2 * m];
@@ -112,8 +112,7 @@ void PrintSurface(const GeneratorSettings& settings, int32_t planetsNumber) {
   PrintInfo("* Universe surface");
   PrintInfo("%10d square LY ( %5.2f %% of standard area).", static_cast<int>(area),
             Percent(static_cast<double>(area), 4000000.0));
-  PrintInfo("%6.1f planets per 10^6 square LYs ( standard is %6.1f ).",
-            PerMillionSquareLY(planetsNumber, area), 125.0);
+  PrintInfo("%6.1f planets per 10^6 square LYs ( standard is %6.1f ).", PerMillionSquareLY(planetsNumber, area), 125.0);
   PrintInfo("%6.2f races per 10^6 square LYs ( standard is %6.2f ).", PerMillionSquareLY(PlayingRaces(settings), area),
             2.75);
 }

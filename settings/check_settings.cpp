@@ -64,8 +64,8 @@ void CheckRaceShipReferences() {
 // a height of at least 2.
 void RequireRoomInside(const char* key, const SettingsRectangle& r) {
   if (r[2] - r[0] >= 2 && r[3] - r[1] >= 2) return;
-  FatalError("%s = %d,%d,%d,%d leaves no position strictly inside it: x2 - x1 and y2 - y1 must be at least 2.",
-             key, r[0], r[1], r[2], r[3]);
+  FatalError("%s = %d,%d,%d,%d leaves no position strictly inside it: x2 - x1 and y2 - y1 must be at least 2.", key,
+             r[0], r[1], r[2], r[3]);
 }
 
 }  // namespace

@@ -33,8 +33,10 @@ struct AnyField {
 // The count of fields of an aggregate without base classes.
 template <typename T, typename... Given>
 consteval std::size_t CountFields() {
-  if constexpr (requires { T{Given{}..., AnyField{}}; }) return CountFields<T, Given..., AnyField>();
-  else return sizeof...(Given);
+  if constexpr (requires { T{Given{}..., AnyField{}}; })
+    return CountFields<T, Given..., AnyField>();
+  else
+    return sizeof...(Given);
 }
 
 // Every field is made from a row of the key list, apart from the one

@@ -31,8 +31,8 @@ enum KeyState : int32_t {
 struct GeneratorKey {
   int32_t min;
   int32_t max;
-  const char* name;          // as shown in reports; matched without case
-  const char* defaultText;   // as shown in the report of keys not read
+  const char* name;         // as shown in reports; matched without case
+  const char* defaultText;  // as shown in the report of keys not read
   KeyType type;
   KeyState state;
   // The yes/no key whose value enablerOn makes this key required (state

@@ -30,7 +30,7 @@
 
 namespace zenomap {
 
-constexpr int kMaxHullList = 20;        // FreeShipsHull holds at most this many
+constexpr int kMaxHullList = 20;             // FreeShipsHull holds at most this many
 constexpr std::size_t kMaxSettingText = 10;  // text keys keep this many characters
 
 using PlayerValues = std::array<int32_t, kPlayerCount + 1>;  // [1..11]
@@ -66,13 +66,14 @@ constexpr PlayerSwitches AllPlayerSwitches(bool value) {
 // and range: what the reader makes of the key's default text. A text the
 // reader would refuse stops the compilation.
 template <typename Field, KeyType type, int32_t min, int32_t max>
-  requires(!std::is_same_v<Field, std::string>)
-consteval Field StartValue(std::string_view text) {
+requires(!std::is_same_v<Field, std::string>) consteval Field StartValue(std::string_view text) {
   if constexpr (type == KeyYesNo || type == KeyPlayersYesNo) {
     const int yes = ParseYesNoWord(text);
     if (yes < 0) throw "a yes/no default text is neither yes nor no";
-    if constexpr (type == KeyYesNo) return yes == 1;
-    else return AllPlayerSwitches(yes == 1);
+    if constexpr (type == KeyYesNo)
+      return yes == 1;
+    else
+      return AllPlayerSwitches(yes == 1);
   } else if constexpr (type == KeyHullList) {
     return Field{};  // the list starts empty; its default hull comes later
   } else {
@@ -99,8 +100,7 @@ consteval Field StartValue(std::string_view text) {
 
 // A text field starts with its default text, cut as the reader cuts texts.
 template <typename Field, KeyType type, int32_t min, int32_t max>
-  requires std::is_same_v<Field, std::string>
-std::string StartValue(std::string_view text) {
+requires std::is_same_v<Field, std::string> std::string StartValue(std::string_view text) {
   return std::string(text.substr(0, kMaxSettingText));
 }
 

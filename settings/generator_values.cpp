@@ -43,8 +43,8 @@ std::size_t FixedCount(KeyType type) {
 // and the colonist tax of DefaultHomePlanet above 100.
 bool HasValidShape(const GeneratorKey& row, const std::vector<int64_t>& n) {
   if (row.type == KeyTwoIntegers) return n[0] <= n[1];
-  if (IsOneOf(row, {"PlanetSurfaceRanges", "PlanetDensityRanges", "PlanetCoreRangesUsual",
-                    "PlanetCoreRangesAlternate"})) {
+  if (IsOneOf(row,
+              {"PlanetSurfaceRanges", "PlanetDensityRanges", "PlanetCoreRangesUsual", "PlanetCoreRangesAlternate"})) {
     for (int i = 0; i < 4; ++i) {
       if (n[i] > n[i + 4]) return false;
     }

@@ -12,8 +12,15 @@ namespace {
 constexpr bool Fill = true;
 constexpr bool NoFill = false;
 
-#define ZM_HOST_OPTION(name, count, type, low, high, fill, text)                                \
-  HostOption{#name, count, HostOptionType::type, low, high, fill, text, offsetof(HostConfig, name), \
+#define ZM_HOST_OPTION(name, count, type, low, high, fill, text) \
+  HostOption{#name,                                              \
+             count,                                              \
+             HostOptionType::type,                               \
+             low,                                                \
+             high,                                               \
+             fill,                                               \
+             text,                                               \
+             offsetof(HostConfig, name),                         \
              sizeof(HostConfig::name)},
 
 constexpr std::array<HostOption, kHostOptionCount> kTable = {{

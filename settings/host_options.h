@@ -20,7 +20,7 @@ struct HostOption {
   HostOptionType Type;
   int32_t Min;  // accepted numbers; for tristate Max is the highest value
   int32_t Max;
-  bool Fill;  // a short list is completed by repeating its last value
+  bool Fill;            // a short list is completed by repeating its last value
   const char* Default;  // parsed like a value; "$Name" refers to another option
   std::size_t Offset;   // of the first element in HostConfig
   std::size_t Size;     // bytes of all elements in HostConfig
@@ -38,12 +38,9 @@ constexpr std::size_t HostElementSize(HostOptionType type) {
   switch (type) {
     case HostOptionType::Unsigned16:
     case HostOptionType::Signed16:
-    case HostOptionType::ScoringMethod:
-      return 2;
-    case HostOptionType::String:
-      return 1;
-    default:
-      return 4;
+    case HostOptionType::ScoringMethod: return 2;
+    case HostOptionType::String: return 1;
+    default: return 4;
   }
 }
 

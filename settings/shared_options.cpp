@@ -75,8 +75,8 @@ void CheckSharedOptions() {
     const std::string host = option.HostValue(GetHostConfig());
     const std::string generator = option.GeneratorValue(gSettings);
     if (host == generator) continue;
-    PrintWarning("%s is %s in %s but %s in zconfig.src; the universe is built with %s.", option.Name,
-                 generator.c_str(), settingsFile, host.c_str(), generator.c_str());
+    PrintWarning("%s is %s in %s but %s in zconfig.src; the universe is built with %s.", option.Name, generator.c_str(),
+                 settingsFile, host.c_str(), generator.c_str());
     PrintWarning("Set the same value in both files, or leave it out of %s.", settingsFile);
   }
 }

@@ -4,8 +4,8 @@
 
 #include <array>
 #include <cctype>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,8 +47,8 @@ int64_t LeadingNumber(const std::string& text, std::size_t from) {
 // -1..10, beams -1..20, launchers -1..20; hull and engine type 0 name no
 // part and are refused too.
 bool ShipValuesInRange(const std::vector<int64_t>& values) {
-  static constexpr std::array<int64_t, ShipValueCount> kMax = {
-      kHullCount, kEngineCount, kBeamCount, kTorpCount, kMaxShipWeapons, kMaxShipWeapons};
+  static constexpr std::array<int64_t, ShipValueCount> kMax = {kHullCount, kEngineCount,    kBeamCount,
+                                                               kTorpCount, kMaxShipWeapons, kMaxShipWeapons};
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (values[i] < -1 || values[i] > kMax[i]) return false;
     if ((i == ShipHullType || i == ShipEngineType) && values[i] == 0) return false;

@@ -77,11 +77,11 @@ constexpr int32_t kMaxTaxRate = 100;
 // other process-wide variable, including a table whose name reads like a
 // type or a function, has the g prefix (gSettings, gHomePlanetDefined), and
 // a process-wide constant the k prefix.
-extern std::array<ShipTemplate, kMaxShipTemplates + 1> ShipTemplates;  // [1..999]
-extern std::vector<RaceShip> RaceShips;  // file order, at most kMaxRaceShips
+extern std::array<ShipTemplate, kMaxShipTemplates + 1> ShipTemplates;        // [1..999]
+extern std::vector<RaceShip> RaceShips;                                      // file order, at most kMaxRaceShips
 extern std::array<PlanetTemplate, kMaxPlanetTemplates + 1> PlanetTemplates;  // [1..99]
 extern std::array<HomePlanetTemplate, kMaxPlanetTemplates + 1> HomePlanetTemplates;  // [1..99]
-extern std::array<bool, kMaxPlanetTemplates + 1> gHomePlanetDefined;  // [1..99]
+extern std::array<bool, kMaxPlanetTemplates + 1> gHomePlanetDefined;                 // [1..99]
 
 // Empties all template tables: no ship template defined (values -1), no
 // race ships, planet templates -2, home planet templates 0 and not defined.

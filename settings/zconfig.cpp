@@ -27,9 +27,7 @@ namespace {
 constexpr const char* kConfigFile = "zconfig.src";
 constexpr const char* kShipListFile = "shiplist.txt";
 
-int AcceptAssignment(const char* name, const char* value, const char* /*line*/) {
-  return AssignOption(name, value);
-}
+int AcceptAssignment(const char* name, const char* value, const char* /*line*/) { return AssignOption(name, value); }
 
 // The host's own reader does not explain refused lines; the option parser
 // reports what it found wrong.
@@ -76,9 +74,9 @@ void CopySharedOptions() {
   gSettings.CrystalSinTempBehavior = ToSwitch(host.CrystalSinTempBehavior);
   gSettings.ClimateLimitsPopulation = ToSwitch(host.ClimateLimitsPopulation);
   gSettings.MaxColTempSlope = ToNumber(host.MaxColTempSlope);
-  for (const char* key : {"PlayerRace", "MapTruehullByPlayerRace", "AllowWraparoundMap", "WraparoundRectangle",
-                          "CrystalsPreferDeserts", "CrystalSinTempBehavior", "ClimateLimitsPopulation",
-                          "MaxColTempSlope"}) {
+  for (const char* key :
+       {"PlayerRace", "MapTruehullByPlayerRace", "AllowWraparoundMap", "WraparoundRectangle", "CrystalsPreferDeserts",
+        "CrystalSinTempBehavior", "ClimateLimitsPopulation", "MaxColTempSlope"}) {
     MarkGeneratorKeyRead(key);
   }
 }

@@ -28,7 +28,7 @@ constexpr std::array<const char*, 6> kBooleanWords = {"False", "True", "No", "Ye
 constexpr std::array<int32_t, 6> kBooleanValues = {0, 1, 0, 1, 1, 1};
 constexpr std::array<const char*, 6> kTristateWords = {"False", "True", "Allies", "External", "No", "Yes"};
 constexpr std::array<int32_t, 6> kTristateValues = {0, 1, 2, 3, 0, 1};
-constexpr std::array<const char*, 10> kLanguageWords = {"ENglish", "German", "French",   "Spanish",    "Italian",
+constexpr std::array<const char*, 10> kLanguageWords = {"ENglish", "German",  "French",   "Spanish",    "Italian",
                                                         "Dutch",   "Russian", "EStonian", "NEWENglish", "Polish"};
 constexpr std::array<const char*, 2> kScoringWords = {"None", "Compatible"};
 constexpr std::array<const char*, 3> kBuildQueueWords = {"PALs", "Fifo", "PBPs"};
@@ -61,8 +61,8 @@ bool ParseNumber(const HostOption& option, const std::string& word, int64_t& val
   }
   value = number->value;
   if (value < option.Min || value > option.Max) {
-    FatalError("%s: value %ld outside allowed range [%d, %d] in assignment to '%s'", kFile,
-               static_cast<long>(value), option.Min, option.Max, option.Name);
+    FatalError("%s: value %ld outside allowed range [%d, %d] in assignment to '%s'", kFile, static_cast<long>(value),
+               option.Min, option.Max, option.Name);
   }
   return true;
 }
@@ -94,8 +94,7 @@ bool ParseWord(const HostOption& option, const std::string& word, int64_t& value
   switch (option.Type) {
     case HostOptionType::Unsigned16:
     case HostOptionType::Signed16:
-    case HostOptionType::Unsigned32:
-      return ParseNumber(option, word, value);
+    case HostOptionType::Unsigned32: return ParseNumber(option, word, value);
     case HostOptionType::Boolean: {
       int index = MatchKeyword(word, kBooleanWords);
       if (index < 0) {
@@ -121,8 +120,7 @@ bool ParseWord(const HostOption& option, const std::string& word, int64_t& value
       value = index;
       return index >= 0;
     }
-    case HostOptionType::String:
-      break;
+    case HostOptionType::String: break;
   }
   AssertionFailed(__FILE_NAME__, __LINE__);
 }
@@ -158,9 +156,7 @@ void ParseString(const HostOption& option, std::string_view text) {
   std::memcpy(place, text.data(), text.size());
 }
 
-bool IsAlphanumeric(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
+bool IsAlphanumeric(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 bool ReportIncompatible(const HostOption& option, const HostOption& source) {
   PrintError("%s: option '%s' and '%s' have incompatible types", kFile, option.Name, source.Name);
@@ -191,8 +187,7 @@ bool ParseReference(const HostOption& option, std::string_view text, bool defaul
   int sourceIndex = FindReferencedOption(option, text);
   if (sourceIndex < 0) return false;
   const HostOption& source = kHostOptionTable[sourceIndex];
-  if (source.Type != option.Type || source.Count < option.Count || source.Min < option.Min ||
-      source.Max > option.Max) {
+  if (source.Type != option.Type || source.Count < option.Count || source.Min < option.Min || source.Max > option.Max) {
     return ReportIncompatible(option, source);
   }
   if (!assigned[sourceIndex]) {

@@ -35,13 +35,12 @@ bool ParseRecord(const DataFile& file, const TextTable& table, const TextRecord&
 
 bool CheckRecordId(const DataFile& file, const TextTable& table, const TextRecord& record, int expected) {
   if (expected > file.Count) {
-    PrintError("%s:%d: a record beyond the %d the file holds", table.Path.c_str(), record.Line,
-               file.Count);
+    PrintError("%s:%d: a record beyond the %d the file holds", table.Path.c_str(), record.Line, file.Count);
     return false;
   }
   if (record.Fields[0] != std::to_string(expected)) {
-    PrintError("%s:%d: %s '%s' where %d is expected (records go in order from 1)",
-               table.Path.c_str(), record.Line, file.IdColumn, record.Fields[0].c_str(), expected);
+    PrintError("%s:%d: %s '%s' where %d is expected (records go in order from 1)", table.Path.c_str(), record.Line,
+               file.IdColumn, record.Fields[0].c_str(), expected);
     return false;
   }
   return true;
@@ -123,9 +122,8 @@ bool DecompileGameData(const std::string& dataDir, const std::string& outputDir)
     for (int id = 1; id <= file.Count; ++id) {
       std::vector<std::string> fields{std::to_string(id)};
       for (const DataColumn& column : file.Columns)
-        fields.push_back(column.GetText != nullptr
-                             ? FormatNameField(column.GetText(static_cast<uint16_t>(id)))
-                             : std::to_string(column.GetNumber(static_cast<uint16_t>(id))));
+        fields.push_back(column.GetText != nullptr ? FormatNameField(column.GetText(static_cast<uint16_t>(id)))
+                                                   : std::to_string(column.GetNumber(static_cast<uint16_t>(id))));
       records.push_back(fields);
     }
     if (!WriteTextTable(JoinPath(outputDir, file.Source), DataFileHeader(file), records)) return false;

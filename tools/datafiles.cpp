@@ -52,9 +52,7 @@ DataColumn TrueHullSlot(const char* name) {
   DataColumn column{name};
   column.Max = kHullCount;
   column.GetNumber = [](uint16_t player) -> uint32_t { return GetTrueHull(player, Slot); };
-  column.SetNumber = [](uint16_t player, uint32_t hull) {
-    SetTrueHull(player, Slot, static_cast<uint16_t>(hull));
-  };
+  column.SetNumber = [](uint16_t player, uint32_t hull) { SetTrueHull(player, Slot, static_cast<uint16_t>(hull)); };
   return column;
 }
 

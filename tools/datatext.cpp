@@ -110,13 +110,12 @@ bool ReadTextTable(const std::string& path, const std::vector<std::string>& colu
     if (!headerSeen) {
       headerSeen = true;
       if (fields != columns) {
-        PrintError("%s:%d: the header line should be '%s'", path.c_str(), line,
-                   JoinColumns(columns).c_str());
+        PrintError("%s:%d: the header line should be '%s'", path.c_str(), line, JoinColumns(columns).c_str());
         return false;
       }
     } else if (fields.size() != columns.size()) {
-      PrintError("%s:%d: %zu fields where %zu are expected ('%s')", path.c_str(), line, fields.size(),
-                 columns.size(), JoinColumns(columns).c_str());
+      PrintError("%s:%d: %zu fields where %zu are expected ('%s')", path.c_str(), line, fields.size(), columns.size(),
+                 JoinColumns(columns).c_str());
       ok = false;
     } else {
       table.Records.push_back(TextRecord{line, fields});
@@ -135,8 +134,8 @@ bool ParseNumberField(const TextTable& table, const TextRecord& record, const st
                 std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
   unsigned long long number = digits ? std::stoull(field) : 0;
   if (!digits || number > max) {
-    PrintError("%s:%d: %s '%s' is not a whole number from 0 to %u", table.Path.c_str(), record.Line,
-               column.c_str(), field.c_str(), max);
+    PrintError("%s:%d: %s '%s' is not a whole number from 0 to %u", table.Path.c_str(), record.Line, column.c_str(),
+               field.c_str(), max);
     return false;
   }
   value = static_cast<uint32_t>(number);
@@ -146,13 +145,13 @@ bool ParseNumberField(const TextTable& table, const TextRecord& record, const st
 bool ParseNameField(const TextTable& table, const TextRecord& record, const std::string& column,
                     const std::string& field, std::size_t width, std::string& name) {
   if (!Unescape(field, name)) {
-    PrintError("%s:%d: %s '%s' has a backslash that is neither \\\\ nor \\xNN", table.Path.c_str(),
-               record.Line, column.c_str(), field.c_str());
+    PrintError("%s:%d: %s '%s' has a backslash that is neither \\\\ nor \\xNN", table.Path.c_str(), record.Line,
+               column.c_str(), field.c_str());
     return false;
   }
   if (name.size() > width) {
-    PrintError("%s:%d: %s '%s' is longer than %zu characters", table.Path.c_str(), record.Line,
-               column.c_str(), field.c_str(), width);
+    PrintError("%s:%d: %s '%s' is longer than %zu characters", table.Path.c_str(), record.Line, column.c_str(),
+               field.c_str(), width);
     return false;
   }
   return true;

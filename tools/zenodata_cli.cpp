@@ -19,19 +19,20 @@ constexpr const char* kUsage =
 
 void PrintHelp() {
   std::fputs(kUsage, stdout);
-  std::fputs("\n"
-             "compile turns the text sources (hullspec.txt, engspec.txt, beamspec.txt,\n"
-             "torpspec.txt, truehull.txt, racenames.txt, planetnames.txt) into the game's\n"
-             "data files; decompile turns data files back into text sources. Faults are\n"
-             "reported on standard error with the file and line; nothing is written\n"
-             "unless every source is sound.\n"
-             "\n"
-             "  -h, --help     show this help and exit\n"
-             "  -V, --version  show the version and exit\n"
-             "\n"
-             "Exit status: 0 done, 1 a source or data file could not be read or written,\n"
-             "2 a wrong command line.\n",
-             stdout);
+  std::fputs(
+      "\n"
+      "compile turns the text sources (hullspec.txt, engspec.txt, beamspec.txt,\n"
+      "torpspec.txt, truehull.txt, racenames.txt, planetnames.txt) into the game's\n"
+      "data files; decompile turns data files back into text sources. Faults are\n"
+      "reported on standard error with the file and line; nothing is written\n"
+      "unless every source is sound.\n"
+      "\n"
+      "  -h, --help     show this help and exit\n"
+      "  -V, --version  show the version and exit\n"
+      "\n"
+      "Exit status: 0 done, 1 a source or data file could not be read or written,\n"
+      "2 a wrong command line.\n",
+      stdout);
 }
 
 int UsageError(const std::string& reason) {

@@ -118,8 +118,7 @@ bool SearchOnce(const Attempts& run, int32_t homeworldsNeeded) {
 }  // namespace
 
 bool TryPlanetGenerations(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                          const RunOptions& options, const ConstructionObserver& observer,
-                          int32_t homeworldsNeeded) {
+                          const RunOptions& options, const ConstructionObserver& observer, int32_t homeworldsNeeded) {
   const Attempts run{universe, settings, options, observer};
   const uint32_t limit = static_cast<uint32_t>(settings.MaxPlanetCounter);
   for (uint32_t attempts = 0; attempts < limit; ++attempts) {
@@ -130,8 +129,8 @@ bool TryPlanetGenerations(UniverseUnderConstruction& universe, const GeneratorSe
   return false;
 }
 
-bool TryConstruction(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                     const RunOptions& options, const ConstructionObserver& observer) {
+bool TryConstruction(UniverseUnderConstruction& universe, const GeneratorSettings& settings, const RunOptions& options,
+                     const ConstructionObserver& observer) {
   const Attempts run{universe, settings, options, observer};
   const int32_t homeworldsNeeded = CountHomeworldsNeeded(settings);
   if (!options.TestMode || settings.ProvideHomeworlds) CheckHomeworldValues(settings);

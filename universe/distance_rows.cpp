@@ -37,7 +37,8 @@ void ShortLaneRow(const WrapPeriods& wrap, const DensePlanets& planets, int32_t 
   for (int32_t k = 0; k < planets.Count; k += 8) {
     const __m128i dx = AxisDistances<kWrap>(x, _mm_load_si128(reinterpret_cast<const __m128i*>(&planets.X[k])), width);
     const __m128i dy = AxisDistances<kWrap>(y, _mm_load_si128(reinterpret_cast<const __m128i*>(&planets.Y[k])), height);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + k), _mm_madd_epi16(_mm_unpacklo_epi16(dx, dy), _mm_unpacklo_epi16(dx, dy)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + k),
+                     _mm_madd_epi16(_mm_unpacklo_epi16(dx, dy), _mm_unpacklo_epi16(dx, dy)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(row + k + 4),
                      _mm_madd_epi16(_mm_unpackhi_epi16(dx, dy), _mm_unpackhi_epi16(dx, dy)));
   }

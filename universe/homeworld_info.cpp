@@ -23,8 +23,7 @@ std::string HomeworldLine(const UniverseUnderConstruction& universe, const Gener
   }
   const uint16_t home = universe.ChosenHomeworld[race];
   if (settings.NearFarPlanetCheck) {
-    std::snprintf(part, sizeof part, "Planets near %2d, far %2d ", universe.NearCount[home],
-                  universe.FarCount[home]);
+    std::snprintf(part, sizeof part, "Planets near %2d, far %2d ", universe.NearCount[home], universe.FarCount[home]);
     line += part;
   }
   if (settings.NativeCashCheck) {
@@ -33,8 +32,8 @@ std::string HomeworldLine(const UniverseUnderConstruction& universe, const Gener
   }
   if (settings.MineCheck) {
     MineralSums sums = MineSums(universe, settings, home);
-    std::snprintf(part, sizeof part, "Mine T:%4ld D:%4ld M:%4ld", static_cast<long>(sums.T),
-                  static_cast<long>(sums.D), static_cast<long>(sums.M));
+    std::snprintf(part, sizeof part, "Mine T:%4ld D:%4ld M:%4ld", static_cast<long>(sums.T), static_cast<long>(sums.D),
+                  static_cast<long>(sums.M));
     line += part;
   }
   return line;

@@ -33,8 +33,10 @@ void TakeHomeworld(const DistanceTable& distances, AllowedPlanets& allowed, uint
   int32_t kept = 0;
   for (int32_t k = 0; k < allowed.Count; ++k) {
     const uint16_t planet = allowed.List[k];
-    if (planet == home || distances[planet][home] < radiusSquared) allowed.Flags[planet] = false;
-    else allowed.List[kept++] = planet;
+    if (planet == home || distances[planet][home] < radiusSquared)
+      allowed.Flags[planet] = false;
+    else
+      allowed.List[kept++] = planet;
   }
   allowed.Count = kept;
 }

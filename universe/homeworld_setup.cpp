@@ -58,8 +58,8 @@ void SetupHomeworld(const GeneratorSettings& s, int planet, int race) {
 
 void CheckDensity(int race, int mineral, long density) {
   if (density == 0) {
-    FatalError("HomeworldDensity%c of race %d is 0; a mining density must lie in 1..100.",
-               kMineralLetters[mineral], race);
+    FatalError("HomeworldDensity%c of race %d is 0; a mining density must lie in 1..100.", kMineralLetters[mineral],
+               race);
   }
 }
 

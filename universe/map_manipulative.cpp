@@ -15,9 +15,10 @@ uint16_t DrawFreePlanet(const UniverseUnderConstruction& universe, const Generat
     const uint16_t planet = static_cast<uint16_t>(RandomBelow(kPlanetCount) + 1);
     if (universe.Present[planet] && !IsProvidedHomeworld(settings, planet)) return planet;
   }
-  FatalError("No homeworld found for race %d: no present planet is free of the Homeworlds ids. "
-             "Raise PlanetsNumber or give race %d a Homeworlds id.",
-             race, race);
+  FatalError(
+      "No homeworld found for race %d: no present planet is free of the Homeworlds ids. "
+      "Raise PlanetsNumber or give race %d a Homeworlds id.",
+      race, race);
 }
 
 }  // namespace
@@ -35,8 +36,9 @@ void ChooseManipulativeHomeworlds(UniverseUnderConstruction& universe, const Gen
 
 void RunMapManipulativeAlgorithm(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
   ChooseManipulativeHomeworlds(universe, settings);
-  FatalError("MapManipulativeAlgorithm = Yes creates no map and no planets, so no game can be written. "
-             "Set MapManipulativeAlgorithm = No in the config file.");
+  FatalError(
+      "MapManipulativeAlgorithm = Yes creates no map and no planets, so no game can be written. "
+      "Set MapManipulativeAlgorithm = No in the config file.");
 }
 
 }  // namespace zenomap

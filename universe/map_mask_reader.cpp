@@ -116,8 +116,10 @@ Token ReadToken(MaskBytes& bytes) {
     bytes.Get();
     const bool sign = length == 0 && (c == '-' || c == '+');
     if (!sign && !IsDigit(c)) token.AllDigits = false;
-    if (length++ < kTokenShown) token.Text += static_cast<char>(c);
-    else token.Cut = true;
+    if (length++ < kTokenShown)
+      token.Text += static_cast<char>(c);
+    else
+      token.Cut = true;
   }
   if (length == 1 && !IsDigit(token.Text[0])) token.AllDigits = false;
   return token;
@@ -149,8 +151,10 @@ int64_t ReadHeaderNumber(MaskBytes& bytes, const char* fileName, const char* wha
 // byte behind it.
 void SkipDataDelimiter(MaskBytes& bytes) {
   const int c = bytes.Get();
-  if (c == '#') SkipComment(bytes);
-  else if (c == '\r' && bytes.Peek() == '\n') bytes.Get();
+  if (c == '#')
+    SkipComment(bytes);
+  else if (c == '\r' && bytes.Peek() == '\n')
+    bytes.Get();
 }
 
 // True when three numbers follow `from` on the first line and the header
@@ -182,8 +186,8 @@ struct OtherKind {
   const char* Pipe;
 };
 constexpr OtherKind kOtherKinds[] = {
-    {'1', "a PBM bitmap", "pbmtopgm 1 1", ""},      {'4', "a PBM bitmap", "pbmtopgm 1 1", ""},
-    {'3', "a PPM colour image", "ppmtopgm", ""},    {'6', "a PPM colour image", "ppmtopgm", ""},
+    {'1', "a PBM bitmap", "pbmtopgm 1 1", ""},       {'4', "a PBM bitmap", "pbmtopgm 1 1", ""},
+    {'3', "a PPM colour image", "ppmtopgm", ""},     {'6', "a PPM colour image", "ppmtopgm", ""},
     {'7', "a PAM image", "pamtopnm", " | ppmtopgm"},
 };
 
@@ -225,8 +229,8 @@ struct MaskHeader {
 
 void CheckMaskHeader(const char* fileName, const MaskHeader& header) {
   if (header.Width < 1 || header.Width > kMaxMaskSide || header.Height < 1 || header.Height > kMaxMaskSide)
-    RefuseMask(fileName, "width " + std::to_string(header.Width) + " and height " +
-                             std::to_string(header.Height) + " must both be 1 to 65535");
+    RefuseMask(fileName, "width " + std::to_string(header.Width) + " and height " + std::to_string(header.Height) +
+                             " must both be 1 to 65535");
   if (header.Width * header.Height > kMaxMaskPixels)
     RefuseMask(fileName, "image of " + std::to_string(header.Width) + " x " + std::to_string(header.Height) +
                              " pixels is larger than 16777216 pixels");
@@ -250,8 +254,8 @@ void ReadPlainPixels(MaskBytes& bytes, const char* fileName, std::vector<uint16_
     const std::string position = std::to_string(i + 1);
     if (token.Empty()) {
       RefuseReadError(bytes.Stream(), fileName);
-      RefuseMask(fileName, "the image data ends after " + std::to_string(i) + " of " +
-                               std::to_string(pixels.size()) + " values");
+      RefuseMask(fileName,
+                 "the image data ends after " + std::to_string(i) + " of " + std::to_string(pixels.size()) + " values");
     }
     if (!token.AllDigits || !IsDigit(token.Text[0]))
       RefuseMask(fileName, "value " + position + " of the image data is not a number: \"" + token.Shown() + "\"");
@@ -273,8 +277,8 @@ void ReadBinaryPixels(MaskBytes& bytes, const char* fileName, int64_t maxValue, 
     const std::size_t got = bytes.Read(block.data(), wanted);
     if (got < wanted) {
       RefuseReadError(bytes.Stream(), fileName);
-      RefuseMask(fileName, "the image data holds " + std::to_string(done + got) + " of " + std::to_string(total) +
-                               " bytes");
+      RefuseMask(fileName,
+                 "the image data holds " + std::to_string(done + got) + " of " + std::to_string(total) + " bytes");
     }
     uint16_t* out = pixels.data() + done / sampleSize;
     for (std::size_t at = 0; at < got; at += sampleSize)

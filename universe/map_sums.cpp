@@ -36,8 +36,10 @@ void RepairAxis(WorkingMap& map, const PlanetFlags& present, Coordinate coordina
   for (int id = 1; id <= kPlanetCount; ++id) {
     uint16_t& value = map[id].*coordinate;
     bool inside = low < value && value < high;
-    if (present[id] && !inside) value = static_cast<uint16_t>(low + 1 + RandomBelow(high - low - 1));
-    else if (!present[id] && inside) value = offMap(rectangle);
+    if (present[id] && !inside)
+      value = static_cast<uint16_t>(low + 1 + RandomBelow(high - low - 1));
+    else if (!present[id] && inside)
+      value = offMap(rectangle);
   }
 }
 
@@ -58,9 +60,10 @@ bool FixCoordinateSums(WorkingMap& map, const PlanetFlags& present, const MapRec
     bool y = FixAxis(map, present, &MapRecord::Y, ExpectedSumY, r.y1, r.y2, OffMapY, r);
     if (!x && !y) return iteration > 0;
   }
-  FatalError("The map's coordinate sums cannot be brought to %d and %d: %d attempts failed. Set "
-             "FixMapChecksums to No (or run with -u), or change WraparoundRectangle or PlanetsNumber.",
-             ExpectedSumX, ExpectedSumY, kMaxSumIterations);
+  FatalError(
+      "The map's coordinate sums cannot be brought to %d and %d: %d attempts failed. Set "
+      "FixMapChecksums to No (or run with -u), or change WraparoundRectangle or PlanetsNumber.",
+      ExpectedSumX, ExpectedSumY, kMaxSumIterations);
 }
 
 }  // namespace zenomap

@@ -39,16 +39,15 @@ const Neighbour* EndWithin(const Neighbour* first, const Neighbour* last, uint32
 }  // namespace
 
 uint32_t SearchReachSquared(const GeneratorSettings& settings) {
-  uint32_t radius = std::max({static_cast<uint32_t>(settings.NearSearchRadius),
-                              static_cast<uint32_t>(settings.FarSearchRadius),
-                              static_cast<uint32_t>(settings.NativeCashSearchRadius),
-                              static_cast<uint32_t>(settings.MineSearchRadius)});
+  uint32_t radius = std::max(
+      {static_cast<uint32_t>(settings.NearSearchRadius), static_cast<uint32_t>(settings.FarSearchRadius),
+       static_cast<uint32_t>(settings.NativeCashSearchRadius), static_cast<uint32_t>(settings.MineSearchRadius)});
   return SquaredRadius(radius);
 }
 
 // Every other planet of the list of ids with row[j] within reach.
-void NeighbourLists::AppendNeighbours(int p, const DistanceTable::Row& row, uint32_t reachSquared,
-                                      const uint16_t* ids, int32_t count) {
+void NeighbourLists::AppendNeighbours(int p, const DistanceTable::Row& row, uint32_t reachSquared, const uint16_t* ids,
+                                      int32_t count) {
   for (int32_t k = 0; k < count; ++k) {
     const uint16_t j = ids[k];
     if (row[j] <= reachSquared && j != p) entries_.push_back({j, row[j]});
@@ -103,8 +102,10 @@ void NeighbourLists::Build(const PlanetFlags& present, const DistanceTable& dist
   listStart_[0] = listStart_[1] = 0;
   for (int p = 1; p <= kPlanetCount; ++p) {
     if (present[p]) {
-      if (count == kPlanetCount) AppendNeighboursOfFullMap(p, distances[p], reachSquared);
-      else AppendNeighbours(p, distances[p], reachSquared, ids.data(), count);
+      if (count == kPlanetCount)
+        AppendNeighboursOfFullMap(p, distances[p], reachSquared);
+      else
+        AppendNeighbours(p, distances[p], reachSquared, ids.data(), count);
     }
     listStart_[p + 1] = static_cast<uint32_t>(entries_.size());
     SortByDistance(entries_.data() + listStart_[p], entries_.data() + listStart_[p + 1]);

@@ -133,9 +133,10 @@ uint16_t DrawTemperature(const GenerationRules& rules) {
     if (high == low) return static_cast<uint16_t>(t);  // the quotient is undefined: first draw
     if (TemperatureAccepted(rules, t, u)) return static_cast<uint16_t>(t);
   }
-  FatalError("No planet temperature was accepted in %d draws. Lower BioSupportLevel or widen "
-             "PlanetsTempRange.",
-             kMaxTemperatureDraws);
+  FatalError(
+      "No planet temperature was accepted in %d draws. Lower BioSupportLevel or widen "
+      "PlanetsTempRange.",
+      kMaxTemperatureDraws);
 }
 
 int32_t PopulationCap(GenerationRules& rules, uint32_t race, uint16_t temperature) {
@@ -163,7 +164,8 @@ void DrawMineral(PlanetRecord& planet, uint32_t mineral, const MineralDraws& dra
 constexpr std::array<std::array<char, 3>, 1000> kFriendlyCodes = [] {
   std::array<std::array<char, 3>, 1000> codes{};
   for (int n = 0; n < 1000; ++n)
-    codes[n] = {static_cast<char>('0' + n / 100), static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+    codes[n] = {static_cast<char>('0' + n / 100), static_cast<char>('0' + n / 10 % 10),
+                static_cast<char>('0' + n % 10)};
   return codes;
 }();
 

@@ -36,9 +36,10 @@ uint16_t DrawExchangeablePlanet(const UniverseUnderConstruction& universe, const
   bool any = false;
   for (uint16_t id = 1; id <= kPlanetCount && !any; ++id) any = IsExchangeable(universe.Present, settings, id);
   if (!any)
-    FatalError("PlanetsNumber %d is too small to hold every provided homeworld. Raise PlanetsNumber "
-               "or set ProvideHomeworlds to No.",
-               universe.PlanetsNumber);
+    FatalError(
+        "PlanetsNumber %d is too small to hold every provided homeworld. Raise PlanetsNumber "
+        "or set ProvideHomeworlds to No.",
+        universe.PlanetsNumber);
   for (int32_t draw = 0; draw < kMaxPlanetDraws; ++draw) {
     uint16_t id = static_cast<uint16_t>(RandomBelow(kPlanetCount) + 1);
     if (IsExchangeable(universe.Present, settings, id)) return id;

@@ -25,8 +25,7 @@ void CheckProvidedId(const UniverseUnderConstruction& universe, const GeneratorS
   // The homeworld set-up writes to the planet, so it must be a planet in use
   // on the loaded map.
   if (id < 1 || id > kPlanetCount || !IsMapPlanet(universe, static_cast<uint16_t>(id))) {
-    FatalError("Check provided homeworlds. Race %d has homeworld ID %d, which is not a planet of the map.",
-               race, id);
+    FatalError("Check provided homeworlds. Race %d has homeworld ID %d, which is not a planet of the map.", race, id);
   }
 }
 
@@ -38,8 +37,7 @@ void UseProvidedHomeworlds(UniverseUnderConstruction& universe, const GeneratorS
   }
   universe.ChosenHomeworld.fill(0);
   for (int race = 1; race <= kPlayerCount; ++race) {
-    if (settings.RaceIsPlaying[race])
-      universe.ChosenHomeworld[race] = static_cast<uint16_t>(settings.Homeworlds[race]);
+    if (settings.RaceIsPlaying[race]) universe.ChosenHomeworld[race] = static_cast<uint16_t>(settings.Homeworlds[race]);
   }
 }
 

@@ -12,9 +12,10 @@ namespace {
 
 void CheckRectangle(const MapRectangle& r) {
   if (r.x2 - r.x1 >= 2 && r.y2 - r.y1 >= 2) return;
-  FatalError("WraparoundRectangle %u,%u,%u,%u leaves no room for planets: the third value must exceed "
-             "the first, and the fourth the second, by at least 2.",
-             r.x1, r.y1, r.x2, r.y2);
+  FatalError(
+      "WraparoundRectangle %u,%u,%u,%u leaves no room for planets: the third value must exceed "
+      "the first, and the fourth the second, by at least 2.",
+      r.x1, r.y1, r.x2, r.y2);
 }
 
 // Spacing passes until one changes nothing; true when any moved a planet.
@@ -24,10 +25,11 @@ bool SpaceOutPlanets(WorkingMap& map, const UniverseUnderConstruction& universe,
   while (RunSpacingPass(map, universe, settings, rectangle)) {
     changed = true;
     if (++passes >= kMaxSpacingPasses)
-      FatalError("Planets cannot be placed PlanetsMinDistance (%d) apart: %d spacing passes still had "
-                 "to move planets. Lower PlanetsNumber or PlanetsMinDistance, or enlarge "
-                 "WraparoundRectangle.",
-                 settings.PlanetsMinDistance, passes);
+      FatalError(
+          "Planets cannot be placed PlanetsMinDistance (%d) apart: %d spacing passes still had "
+          "to move planets. Lower PlanetsNumber or PlanetsMinDistance, or enlarge "
+          "WraparoundRectangle.",
+          settings.PlanetsMinDistance, passes);
   }
   return changed;
 }
@@ -65,12 +67,16 @@ static bool RepairOnePlanet(MapRecord& record, bool present, const MapRectangle&
   bool xInside = r.x1 < record.X && record.X < r.x2;
   bool yInside = r.y1 < record.Y && record.Y < r.y2;
   if (present) {
-    if (!xInside) record.X = static_cast<uint16_t>(r.x1 + 1 + RandomBelow(r.x2 - r.x1 - 1));
-    else if (!yInside) record.Y = static_cast<uint16_t>(r.y1 + 1 + RandomBelow(r.y2 - r.y1 - 1));
+    if (!xInside)
+      record.X = static_cast<uint16_t>(r.x1 + 1 + RandomBelow(r.x2 - r.x1 - 1));
+    else if (!yInside)
+      record.Y = static_cast<uint16_t>(r.y1 + 1 + RandomBelow(r.y2 - r.y1 - 1));
     return !xInside || !yInside;
   }
-  if (xInside) record.X = OffMapX(r);
-  else if (yInside) record.Y = OffMapY(r);
+  if (xInside)
+    record.X = OffMapX(r);
+  else if (yInside)
+    record.Y = OffMapY(r);
   return xInside || yInside;
 }
 
@@ -99,10 +105,11 @@ void BuildStarMap(WorkingMap& map, UniverseUnderConstruction& universe, const Ge
     if (fixSums && FixCoordinateSums(map, universe.Present, rectangle)) changed = true;
     if (!changed) return;
     if (cycle >= kMaxRepairCycles)
-      FatalError("The star map is still changing after %d repair cycles: spacing and coordinate sums "
-                 "undo each other. Set FixMapChecksums to No (or run with -u), or lower "
-                 "PlanetsMinDistance or PlanetsNumber.",
-                 cycle);
+      FatalError(
+          "The star map is still changing after %d repair cycles: spacing and coordinate sums "
+          "undo each other. Set FixMapChecksums to No (or run with -u), or lower "
+          "PlanetsMinDistance or PlanetsNumber.",
+          cycle);
   }
 }
 
@@ -119,8 +126,7 @@ void WriteMapFiles(const WorkingMap& map) {
   WriteMapFile("xyplan.hst", words, kWords);
 }
 
-void CreateStarMap(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                   const RunOptions& options) {
+void CreateStarMap(UniverseUnderConstruction& universe, const GeneratorSettings& settings, const RunOptions& options) {
   WorkingMap map{};
   BuildStarMap(map, universe, settings, options);
   WriteMapFiles(map);

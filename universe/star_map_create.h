@@ -69,8 +69,7 @@ uint16_t OffMapY(const MapRectangle& rectangle);
 // a rectangle with no position strictly inside it (naming
 // WraparoundRectangle); when the repairs reach their bounds (naming the
 // settings to change); when a map file cannot be written completely.
-void CreateStarMap(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                   const RunOptions& options);
+void CreateStarMap(UniverseUnderConstruction& universe, const GeneratorSettings& settings, const RunOptions& options);
 
 // The working map, indexed by planet id 1..500 (slot 0 unused).
 using WorkingMap = std::array<MapRecord, kPlanetCount + 1>;

@@ -42,9 +42,10 @@ MapPosition PlaceInRectangle(const MapRectangle& r) {
     int32_t draw = RandomBelow(maxValue);
     if (draw < MaskPixelAt(position.X - r.x1 - 1u, spanX, position.Y - r.y1 - 1u, spanY)) return position;
     if (++refused >= kMaxMaskPlacements)
-      FatalError("The map mask %s refused %d positions in a row for one planet. Use a mask with more "
-                 "bright area, or run without -k.",
-                 GetMapMask().FileName.c_str(), refused);
+      FatalError(
+          "The map mask %s refused %d positions in a row for one planet. Use a mask with more "
+          "bright area, or run without -k.",
+          GetMapMask().FileName.c_str(), refused);
   }
 }
 

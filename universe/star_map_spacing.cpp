@@ -51,8 +51,10 @@ struct GridAxis {
     int32_t count = 0;
     for (int32_t d = -1; d <= 1; ++d) {
       int32_t n = c + d;
-      if (Round) n = (n + Cells) % Cells;
-      else if (n < 0 || n >= Cells) continue;
+      if (Round)
+        n = (n + Cells) % Cells;
+      else if (n < 0 || n >= Cells)
+        continue;
       if (std::find(cells, cells + count, n) == cells + count) cells[count++] = n;
     }
     return count;
@@ -79,8 +81,8 @@ class SpacingGrid {
  public:
   // False when a present planet lies outside the rectangle or a wrap period
   // is smaller than the rectangle: the grid cannot hold that map.
-  bool Build(const WorkingMap& map, const PlanetFlags& present, const WrapPeriods& wrap,
-             const MapRectangle& rectangle, int64_t minimum) {
+  bool Build(const WorkingMap& map, const PlanetFlags& present, const WrapPeriods& wrap, const MapRectangle& rectangle,
+             int64_t minimum) {
     if (!MakeAxis(x_, wrap.Wraps, rectangle.x1, rectangle.x2, wrap.Width, minimum) ||
         !MakeAxis(y_, wrap.Wraps, rectangle.y1, rectangle.y2, wrap.Height, minimum))
       return false;
@@ -123,8 +125,8 @@ class SpacingGrid {
   std::array<uint16_t, kPlanetCount> planets_{};
 };
 
-int FirstCrowdedPlanet(const WorkingMap& map, const UniverseUnderConstruction& universe,
-                       const MapRectangle& rectangle, int64_t minimum) {
+int FirstCrowdedPlanet(const WorkingMap& map, const UniverseUnderConstruction& universe, const MapRectangle& rectangle,
+                       int64_t minimum) {
   const int64_t minimumSquared = minimum * minimum;
   SpacingGrid grid;
   if (!grid.Build(map, universe.Present, universe.Wrap, rectangle, minimum))

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
   const int32_t bound = std::atoi(argv[3]);
   zenomap::SeedRandom(42);
   const bool draws = std::strcmp(argv[1], "draws") == 0;
-  std::printf("%lld\n", static_cast<long long>(draws ? zenomap::SumDraws(count, bound) : zenomap::SumBounds(count, bound)));
+  std::printf("%lld\n",
+              static_cast<long long>(draws ? zenomap::SumDraws(count, bound) : zenomap::SumBounds(count, bound)));
   return 0;
 }

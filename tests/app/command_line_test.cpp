@@ -34,13 +34,13 @@ TEST_F(CommandLineTest, EachSwitchSetsItsField) {
     bool value;
   };
   const SwitchCase cases[] = {
-      {"-a", &RunOptions::MessagesEnabled, false},   {"-c", &RunOptions::ShowCommandLine, true},
-      {"-d", &RunOptions::ShowPlayerCounts, true},   {"-g", &RunOptions::ShowSearchStatistics, true},
-      {"-i", &RunOptions::ShowHomeworldInfo, true},  {"-l", &RunOptions::LogEnabled, false},
-      {"-m", &RunOptions::MapEnabled, false},        {"-n", &RunOptions::ShowPlanetIds, true},
-      {"-p", &RunOptions::QuietProgress, true},      {"-r", &RunOptions::RunTimeShown, false},
-      {"-t", &RunOptions::ShowStatistics, true},     {"-u", &RunOptions::ChecksumFixEnabled, false},
-      {"-w", &RunOptions::WormholesEnabled, false},  {"-z", &RunOptions::TestMode, true},
+      {"-a", &RunOptions::MessagesEnabled, false},  {"-c", &RunOptions::ShowCommandLine, true},
+      {"-d", &RunOptions::ShowPlayerCounts, true},  {"-g", &RunOptions::ShowSearchStatistics, true},
+      {"-i", &RunOptions::ShowHomeworldInfo, true}, {"-l", &RunOptions::LogEnabled, false},
+      {"-m", &RunOptions::MapEnabled, false},       {"-n", &RunOptions::ShowPlanetIds, true},
+      {"-p", &RunOptions::QuietProgress, true},     {"-r", &RunOptions::RunTimeShown, false},
+      {"-t", &RunOptions::ShowStatistics, true},    {"-u", &RunOptions::ChecksumFixEnabled, false},
+      {"-w", &RunOptions::WormholesEnabled, false}, {"-z", &RunOptions::TestMode, true},
       {"-3", &RunOptions::Zorax4, false},
   };
   for (const SwitchCase& c : cases) {
@@ -127,8 +127,7 @@ TEST_F(CommandLineTest, BadNumbersStopNamingValueAndOption) {
       {{"-x", ""}, "Error: Value \"\" is not valid for option \"-x\"\n"},
       {{"-y", "ten"}, "Error: Value \"ten\" is not valid for option \"-y\"\n"},
       {{"-o", "-"}, "Error: Value \"-\" is not valid for option \"-o\"\n"},
-      {{"-s", longText},
-       "Error: Value \"" + longText.substr(0, 99) + "\" is not valid for option \"-s\"\n"},
+      {{"-s", longText}, "Error: Value \"" + longText.substr(0, 99) + "\" is not valid for option \"-s\"\n"},
   };
   for (const BadCase& c : cases) {
     Arguments arguments(c.arguments);

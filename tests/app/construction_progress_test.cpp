@@ -26,7 +26,8 @@ TEST(ConstructionProgressText, RestartCountsAboveOneArePrinted) {
 }
 
 TEST(ConstructionProgressText, CountsEachLoop) {
-  EXPECT_EQ(ConstructionProgressText(1, 1, 1, 1500ms), "Constructing: map 1, planets 1, homeworld search 1, 00:01 elapsed");
+  EXPECT_EQ(ConstructionProgressText(1, 1, 1, 1500ms),
+            "Constructing: map 1, planets 1, homeworld search 1, 00:01 elapsed");
   EXPECT_EQ(ConstructionProgressText(0, 4000, 3999, 75s),
             "Constructing: map 0, planets 4000, homeworld search 3999, 01:15 elapsed");
 }

@@ -36,7 +36,8 @@ TEST_F(RunStepsTest, SeedOutOfRangeStopsTheRun) {
     EXPECT_EQ(Capture([] { SeedGenerator(); }),
               "RMARIN: The first random number seed must have a value between 0 and 31328\n"
               "        The second random number seed must have a value between 0 and 30081\n"
-              "Error: Random seed " + std::to_string(seed) + " is out of range.\n");
+              "Error: Random seed " +
+                  std::to_string(seed) + " is out of range.\n");
     EXPECT_EQ(status, 255) << seed;
   }
 }
@@ -65,8 +66,10 @@ TEST_F(RunStepsTest, HostGenerationSetsTheEnvironmentForZorax4Only) {
   };
   for (const GenerationCase& c : cases) {
     gRunOptions.Zorax4 = c.zorax4;
-    if (c.before) setenv("ZORAX_VERSION", c.before, 1);
-    else unsetenv("ZORAX_VERSION");
+    if (c.before)
+      setenv("ZORAX_VERSION", c.before, 1);
+    else
+      unsetenv("ZORAX_VERSION");
     EXPECT_EQ(Capture([] { SelectHostGeneration(); }), c.line);
     const char* after = std::getenv("ZORAX_VERSION");
     if (c.after) {
@@ -88,8 +91,7 @@ TEST_F(RunStepsTest, NextTurnMarkerIsAnEmptyFile) {
 
   gGameDirectory = (directory / "missing").string();
   EXPECT_EQ(Capture([] { CreateNextTurnMarker(); }),
-            "Error: unable to open '" + gGameDirectory +
-                "/nextturn.hst' for writing: No such file or directory\n");
+            "Error: unable to open '" + gGameDirectory + "/nextturn.hst' for writing: No such file or directory\n");
   EXPECT_EQ(status, 255);
 }
 

@@ -71,8 +71,8 @@ TEST_F(WriteOutTest, WritesEveryGameFile) {
   ASSERT_FALSE(Stops(CreateNextTurnMarker)) << Console();
   EXPECT_EQ(Console(), "Writing out...\n");
   const std::pair<const char*, uintmax_t> files[] = {
-      {"pdata.hst", 42502}, {"ship.hst", 53502}, {"bdata.hst", 78004}, {"mines.hst", 6000},
-      {"extmines.hst", 114000}, {"gen.hst", 288}, {"nextturn.hst", 0},
+      {"pdata.hst", 42502},     {"ship.hst", 53502}, {"bdata.hst", 78004}, {"mines.hst", 6000},
+      {"extmines.hst", 114000}, {"gen.hst", 288},    {"nextturn.hst", 0},
   };
   for (const auto& [name, size] : files) {
     std::filesystem::path path = directory_ + "/" + name;
@@ -88,10 +88,8 @@ TEST_F(WriteOutTest, AFailedWriteStopsTheRunWithItsMessage) {
     const char* message;
   };
   const Case cases[] = {
-      {"pdata.hst", "Error: Cannot write planet file.\n"},
-      {"ship.hst", "Error: Cannot write ship file.\n"},
-      {"bdata.hst", "Error: Cannot write base file.\n"},
-      {"mines.hst", "Error: Cannot write mines file.\n"},
+      {"pdata.hst", "Error: Cannot write planet file.\n"}, {"ship.hst", "Error: Cannot write ship file.\n"},
+      {"bdata.hst", "Error: Cannot write base file.\n"},   {"mines.hst", "Error: Cannot write mines file.\n"},
       {"gen.hst", "Error: Cannot write GEN.HST file.\n"},
   };
   CreateTables();

@@ -25,8 +25,12 @@ TEST(EscapeTest, ControlBytesAreShownAsEscapesAndOtherTextStays) {
       {"Sch\xc3\xb6n \xe2\x82\xac \xf0\x9f\x9a\x80", "Sch\xc3\xb6n \xe2\x82\xac \xf0\x9f\x9a\x80"},
       // C1 controls, as UTF-8 or as single bytes (0x9B starts a control
       // sequence on an 8-bit terminal).
-      {"\xc2\x9b" "31m", "\\xc2\\x9b31m"},
-      {"\x9b" "31m", "\\x9b31m"},
+      {"\xc2\x9b"
+       "31m",
+       "\\xc2\\x9b31m"},
+      {"\x9b"
+       "31m",
+       "\\x9b31m"},
       {"\x85", "\\x85"},
       // Other bytes that are not UTF-8 stay: text of another code page.
       {"\xff\xfe\xc3", "\xff\xfe\xc3"},

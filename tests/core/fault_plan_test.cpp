@@ -60,7 +60,8 @@ TEST_F(FaultPlanTest, EachEntryFailsWhereARealFaultWould) {
     const std::string console = TakeConsole();
     EXPECT_EQ(stream != nullptr, c.opens) << console;
     if (stream == nullptr) {
-      EXPECT_EQ(console, "Error: unable to open '" + Path("f.dat") + "' for writing: " + std::strerror(c.openError) + "\n");
+      EXPECT_EQ(console,
+                "Error: unable to open '" + Path("f.dat") + "' for writing: " + std::strerror(c.openError) + "\n");
       continue;
     }
     ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), stream), bytes.size());

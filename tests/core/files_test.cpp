@@ -76,12 +76,10 @@ TEST_F(FilesTest, ReadFindsTheFileWhereTheFlagsSay) {
       {"game dir, optional, missing", InGameDir | Optional, nullptr, nullptr, nullptr},
       {"game dir, optional, only in root", InGameDir | Optional, nullptr, "xyplan.dat", nullptr},
       {"game first", InGameThenRoot | Optional, "xyplan.dat", "xyplan.dat", "game:xyplan.dat"},
-      {"upper case in game before root", InGameThenRoot | Optional, "XYPLAN.DAT", "xyplan.dat",
-       "game:XYPLAN.DAT"},
+      {"upper case in game before root", InGameThenRoot | Optional, "XYPLAN.DAT", "xyplan.dat", "game:XYPLAN.DAT"},
       {"then root", InGameThenRoot | Optional, nullptr, "xyplan.dat", "root:xyplan.dat"},
       {"then root, upper case", InGameThenRoot | Optional, nullptr, "XYPLAN.DAT", "root:XYPLAN.DAT"},
-      {"then root, text", InGameThenRoot | TextMode | Optional, nullptr, "xyplan.dat",
-       "root:xyplan.dat"},
+      {"then root, text", InGameThenRoot | TextMode | Optional, nullptr, "xyplan.dat", "root:xyplan.dat"},
       {"neither", InGameThenRoot | TextMode | Optional, nullptr, nullptr, nullptr},
       {"root dir", InRootDir, "xyplan.dat", "xyplan.dat", "root:xyplan.dat"},
   };
@@ -148,8 +146,8 @@ TEST_F(FilesTest, AFileThatIsThereButCannotBeReadStopsWithTheReason) {
       // Opening a FIFO for reading would wait for a writer: the run would hang.
       {"a FIFO", [](const fs::path& game) { ASSERT_EQ(mkfifo((game / "hullspec.dat").c_str(), 0644), 0); },
        "hullspec.dat", "it is a FIFO, not a regular file"},
-      {"a device", [](const fs::path& game) { fs::create_symlink("/dev/null", game / "hullspec.dat"); },
-       "hullspec.dat", "it is a device, not a regular file"},
+      {"a device", [](const fs::path& game) { fs::create_symlink("/dev/null", game / "hullspec.dat"); }, "hullspec.dat",
+       "it is a device, not a regular file"},
       {"a loop of symbolic links",
        [](const fs::path& game) {
          fs::create_symlink(game / "loop", game / "hullspec.dat");
@@ -162,8 +160,7 @@ TEST_F(FilesTest, AFileThatIsThereButCannotBeReadStopsWithTheReason) {
     fs::create_directory(base / "game");
     c.make(base / "game");
     Put("root", "hullspec.dat", "root copy");
-    const std::string expected =
-        "Error: unable to open '" + Game(c.shownName) + "' for reading: " + c.reason + "\n";
+    const std::string expected = "Error: unable to open '" + Game(c.shownName) + "' for reading: " + c.reason + "\n";
     for (int flags : {int{InGameDir}, InGameDir | Optional, InGameThenRoot | Optional})
       EXPECT_EQ(FatalText([&] { OpenForRead("hullspec.dat", flags); }), expected) << c.what << ", flags " << flags;
   }
@@ -183,8 +180,7 @@ TEST_F(FilesTest, AFileWithoutReadPermissionStopsWithTheReason) {
   fs::permissions(base / "game" / "zconfig.src", fs::perms::none);
   fs::permissions(base, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   fs::permissions(base / "game", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-  const std::string expected =
-      "Error: unable to open '" + Game("zconfig.src") + "' for reading: Permission denied\n";
+  const std::string expected = "Error: unable to open '" + Game("zconfig.src") + "' for reading: Permission denied\n";
   ClearConsole();
   const pid_t child = fork();
   ASSERT_GE(child, 0);
@@ -223,8 +219,8 @@ TEST_F(FilesTest, AbsoluteNamesStandAndTheRetryUpperCasesTheLastComponent) {
        false},
       {"absolute, from the root directory flags", "masks/ring.pgm", "@/masks/ring.pgm", InRootDir, true},
       {"relative with a directory", "game/masks/RING.PGM", "masks/ring.pgm", InGameDir, true},
-      {"relative, upper-case directory is not tried", "game/MASKS/RING.PGM", "masks/ring.pgm",
-       InGameDir | Optional, false},
+      {"relative, upper-case directory is not tried", "game/MASKS/RING.PGM", "masks/ring.pgm", InGameDir | Optional,
+       false},
   };
   for (const PathCase& c : cases) {
     fs::remove_all(base / "masks");
@@ -313,8 +309,7 @@ TEST_F(FilesTest, UpdateModes) {
 TEST_F(FilesTest, WriteAndUpdateFailuresCarryThePlatformText) {
   gGameDirectory = (base / "missing").string();
   EXPECT_EQ(FatalText([] { OpenForWrite("zenomap.log", InGameDir | TextMode); }),
-            "Error: unable to open '" + Game("zenomap.log") +
-                "' for writing: No such file or directory\n");
+            "Error: unable to open '" + Game("zenomap.log") + "' for writing: No such file or directory\n");
   EXPECT_EQ(FatalText([] { OpenForUpdate("gen.hst", InGameDir); }),
             "Error: unable to open '" + Game("gen.hst") + "' for update: No such file or directory\n");
   gGameDirectory = (base / "game").string();

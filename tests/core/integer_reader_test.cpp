@@ -11,10 +11,10 @@ namespace zenomap {
 
 namespace {
 
-constexpr std::array<IntegerRule, 8> kRules = {kLeadingInt32, kLeadingSaturated, kLeadingDigits, kWholeDigits,
+constexpr std::array<IntegerRule, 8> kRules = {kLeadingInt32, kLeadingSaturated, kLeadingDigits,  kWholeDigits,
                                                kWholeInt32,   kWholeInt64,       kWholeSaturated, kPaddedInt64};
-constexpr std::array<const char*, 8> kRuleNames = {"kLeadingInt32", "kLeadingSaturated", "kLeadingDigits",
-                                                   "kWholeDigits",  "kWholeInt32",       "kWholeInt64",
+constexpr std::array<const char*, 8> kRuleNames = {"kLeadingInt32",   "kLeadingSaturated", "kLeadingDigits",
+                                                   "kWholeDigits",    "kWholeInt32",       "kWholeInt64",
                                                    "kWholeSaturated", "kPaddedInt64"};
 
 using Result = std::optional<int64_t>;
@@ -90,11 +90,8 @@ TEST(IntegerReaderTest, LeadingNumberEndsAfterItsDigits) {
     std::size_t end;
   };
   const EndCase cases[] = {
-      {kLeadingInt32, "  -12abc", 5},
-      {kLeadingSaturated, " 5,6", 2},
-      {kLeadingSaturated, kNines99 + ",1", 99},
-      {kLeadingDigits, "12SHIP3", 2},
-      {kWholeInt64, "-42", 3},
+      {kLeadingInt32, "  -12abc", 5}, {kLeadingSaturated, " 5,6", 2}, {kLeadingSaturated, kNines99 + ",1", 99},
+      {kLeadingDigits, "12SHIP3", 2}, {kWholeInt64, "-42", 3},
   };
   for (const EndCase& c : cases) {
     const std::optional<IntegerRead> read = ReadInteger(c.text, c.rule);

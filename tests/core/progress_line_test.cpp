@@ -95,8 +95,8 @@ TEST_F(ProgressLineTest, ConsoleMessageWipesTheLineFirst) {
 
 TEST(ProgressTime, MinutesAndSecondsThenHours) {
   const std::pair<Clock::duration, const char*> cases[] = {
-      {0s, "00:00"},        {999ms, "00:00"},      {61s, "01:01"},
-      {3599s, "59:59"},     {3600s, "1:00:00"},    {100h + 2min + 3s, "100:02:03"},
+      {0s, "00:00"},    {999ms, "00:00"},   {61s, "01:01"},
+      {3599s, "59:59"}, {3600s, "1:00:00"}, {100h + 2min + 3s, "100:02:03"},
   };
   for (const auto& [elapsed, text] : cases) EXPECT_EQ(FormatProgressTime(elapsed), text) << text;
 }

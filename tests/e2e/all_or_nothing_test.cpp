@@ -22,7 +22,7 @@ struct RerunCase {
   std::vector<std::string> options;  // besides -s 7 and the two directories
   std::string fault;                 // the test fault plan, if any
   int status;
-  std::string message;  // a whole line of the output; <game> stands for the game directory
+  std::string message;     // a whole line of the output; <game> stands for the game directory
   std::string settings{};  // lines added to zenomap.src
   void (*prepare)(const std::string& game) = nullptr;
   bool holdLock = false;  // another process holds the game directory's lock
@@ -67,26 +67,49 @@ std::vector<RerunCase> WriteFailureCases() {
   std::vector<RerunCase> cases;
   for (const std::string& file : kOutputFiles) {
     const std::string openMode = file.rfind("mess", 0) == 0 ? "update" : "writing";
-    cases.push_back({file + " cannot be created", {}, "open:" + file, 255,
+    cases.push_back({file + " cannot be created",
+                     {},
+                     "open:" + file,
+                     255,
                      "Error: unable to open '<game>/" + file + "' for " + openMode + ": Permission denied"});
     // An empty file has no write that could fail, only its close.
     if (file != "nextturn.hst")
-      cases.push_back({file + " on a full disk", {}, "full:" + file, 255, WriteFailure(file, "No space left on device")});
-    cases.push_back({file + " failing at its close", {}, "close:" + file, 255, WriteFailure(file, "Input/output error")});
+      cases.push_back(
+          {file + " on a full disk", {}, "full:" + file, 255, WriteFailure(file, "No space left on device")});
+    cases.push_back(
+        {file + " failing at its close", {}, "close:" + file, 255, WriteFailure(file, "Input/output error")});
   }
   // Without old message files nothing is copied, and the greeting's own
   // writes fail.
-  cases.push_back({"new mess.ext on a full disk", {}, "full:mess.ext", 255, "Error: Can't write file 'mess.ext'", "",
+  cases.push_back({"new mess.ext on a full disk",
+                   {},
+                   "full:mess.ext",
+                   255,
+                   "Error: Can't write file 'mess.ext'",
+                   "",
                    RemoveMessageFiles});
-  cases.push_back({"new messpnt.ext on a full disk", {}, "full:messpnt.ext", 255,
-                   "Error: Can't write file 'messpnt.ext'", "", RemoveMessageFiles});
-  cases.push_back({"new mess.ext failing at its close", {}, "close:mess.ext", 255, "Error: Cannot write message files.",
-                   "", RemoveMessageFiles});
+  cases.push_back({"new messpnt.ext on a full disk",
+                   {},
+                   "full:messpnt.ext",
+                   255,
+                   "Error: Can't write file 'messpnt.ext'",
+                   "",
+                   RemoveMessageFiles});
+  cases.push_back({"new mess.ext failing at its close",
+                   {},
+                   "close:mess.ext",
+                   255,
+                   "Error: Cannot write message files.",
+                   "",
+                   RemoveMessageFiles});
   // Only the bytes still buffered when the file is closed fail.
-  cases.push_back({"mines.hst one byte short at its close", {}, "limit:mines.hst:5999", 255,
+  cases.push_back({"mines.hst one byte short at its close",
+                   {},
+                   "limit:mines.hst:5999",
+                   255,
                    "Error: Can't write file 'mines.hst'"});
-  cases.push_back({"bdata.hst one byte short at its close", {}, "limit:bdata.hst:78003", 255,
-                   "Error: Cannot write base file."});
+  cases.push_back(
+      {"bdata.hst one byte short at its close", {}, "limit:bdata.hst:78003", 255, "Error: Cannot write base file."});
   return cases;
 }
 
@@ -94,25 +117,50 @@ std::vector<RerunCase> Cases() {
   const std::string leftAsTheyWere = "; the game files are left as they were";
   std::vector<RerunCase> cases = {
       {"settings refused", {}, "", 255, "Error: Config file cannot be processed.", "NoSuchKey = 1\n"},
-      {"homeworlds not found", {}, "", 255, "Error: Change parameters in config file or run again.",
+      {"homeworlds not found",
+       {},
+       "",
+       255,
+       "Error: Change parameters in config file or run again.",
        "HomeworldsRadius = 1000\nMaxHWCounter = 10\nMaxMapCounter = 2\nMaxPlanetCounter = 2\n"},
       {"construction tests", {"-z", "-t", "-y", "1"}, "", 0, "Test completed in 1 of 1 tries. (100.00 %)"},
       {"tests on the game's own map", {"-m", "-z", "-y", "2"}, "", 0, "Test completed in 2 of 2 tries. (100.00 %)"},
       {"a component file cut short", {}, "", 255, "Error: Can't read file '<game>/truehull.dat'", "", ShortenTrueHull},
       {"a file size limit", {}, "", 255, "Error: Can't write to file '<game>/xyplan.dat'", "", nullptr, false, 2000},
       // 24 MiB of address space: enough to start, too little for the mask.
-      {"memory running out", {"-k", "large.pgm"}, "", 255, "Error: out of memory", "", WriteLargeMaskHeader, false,
-       -1, 24LL << 20},
+      {"memory running out",
+       {"-k", "large.pgm"},
+       "",
+       255,
+       "Error: out of memory",
+       "",
+       WriteLargeMaskHeader,
+       false,
+       -1,
+       24LL << 20},
       {"SIGINT at the first step", {}, "SIGINT@1", 130, "Error: interrupted by SIGINT" + leftAsTheyWere},
       {"SIGTERM amid the writes", {}, "SIGTERM@write:12", 143, "Error: interrupted by SIGTERM" + leftAsTheyWere},
       {"SIGHUP at a close", {}, "SIGHUP@close:6", 129, "Error: interrupted by SIGHUP" + leftAsTheyWere},
       {"SIGINT as the replacement starts", {}, "SIGINT@commit:1", 130, "Error: interrupted by SIGINT" + leftAsTheyWere},
       {"SIGTERM amid the renames", {}, "SIGTERM@commit:20", 143, "Error: interrupted by SIGTERM" + leftAsTheyWere},
-      {"an old file that cannot be set aside", {}, "fail@commit:3", 255,
+      {"an old file that cannot be set aside",
+       {},
+       "fail@commit:3",
+       255,
        "Error: unable to set aside the old '<game>/wormhole.txt': Input/output error"},
-      {"a rename that fails", {}, "fail@commit:20", 255, "Error: unable to replace '<game>/pdata.hst': Input/output error"},
-      {"a second run while another holds the lock", {}, "", 255,
-       "Error: another zenomap run is using the game directory '<game>'", "", nullptr, true},
+      {"a rename that fails",
+       {},
+       "fail@commit:20",
+       255,
+       "Error: unable to replace '<game>/pdata.hst': Input/output error"},
+      {"a second run while another holds the lock",
+       {},
+       "",
+       255,
+       "Error: another zenomap run is using the game directory '<game>'",
+       "",
+       nullptr,
+       true},
   };
   for (RerunCase& c : WriteFailureCases()) cases.push_back(c);
   return cases;
@@ -199,7 +247,8 @@ TEST_F(RerunTest, NormalRerunReplacesEveryFileAndDropsTheOldWormholes) {
       << "the new file keeps the old one's permissions";
   // The greetings are added behind the old game's messages.
   EXPECT_TRUE(now["mess.ext"] == old.at("mess.ext") + expected.at("mess.ext"));
-  EXPECT_EQ(MessageCount(now["messpnt.ext"]), MessageCount(old.at("messpnt.ext")) + MessageCount(expected.at("messpnt.ext")));
+  EXPECT_EQ(MessageCount(now["messpnt.ext"]),
+            MessageCount(old.at("messpnt.ext")) + MessageCount(expected.at("messpnt.ext")));
   EXPECT_EQ(now["messpnt.ext"].size(), old.at("messpnt.ext").size() + expected.at("messpnt.ext").size() - 2);
 }
 

@@ -26,7 +26,7 @@ const fs::path kExamples = fs::path(ZENOMAP_SOURCE_DIR) / "examples";
 
 // The files a run writes into the game directory, with their sizes.
 const std::pair<const char*, std::uintmax_t> kGameFiles[] = {
-    {"pdata.hst", 42502}, {"ship.hst", 53502},     {"bdata.hst", 78004},   {"gen.hst", 288},
+    {"pdata.hst", 42502}, {"ship.hst", 53502},      {"bdata.hst", 78004}, {"gen.hst", 288},
     {"mines.hst", 6000},  {"extmines.hst", 114000}, {"nextturn.hst", 0},
 };
 
@@ -179,7 +179,8 @@ BadInputCase ShortDataFile(const char* name, std::size_t count, const std::strin
             WriteTruncatedDataFile(game, name, count);
             return std::vector<std::string>{message, kGlobalDataStop[0], kGlobalDataStop[1]};
           },
-          {}, 255};
+          {},
+          255};
 }
 
 // A settings file whose inserted line makes the run stop; the messages come
@@ -207,7 +208,8 @@ BadInputCase Mask(const std::string& what, const std::string& image, const std::
             WriteFileBytes(game / "m.pgm", image);
             return std::vector<std::string>{"Error: m.pgm: " + reason, "Error: Cannot load PGM file : m.pgm"};
           },
-          {"-k", "m.pgm"}, 255};
+          {"-k", "m.pgm"},
+          255};
 }
 
 // Every option of the example host configuration given a second time, the
@@ -245,17 +247,17 @@ std::vector<BadInputCase> Cases() {
       ShortDataFile("race.nm", 600, "Error: Can't read file './race.nm'"),
       ShortDataFile("planet.nm", 9999, "Error: Can't read file './planet.nm'"),
       // A line is read in pieces of 254 characters, each judged as a line.
-      SettingsLine("a comment line of 300 characters", "# " + std::string(298, 'x'),
-                   [=](unsigned n) {
-                     return std::vector<std::string>{"Error: zenomap.src: expected assignment" + At(n + 1),
-                                                     kSettingsStop};
-                   }),
-      SettingsLine("an assignment padded to 300 characters", "OwnedPlanets = 1" + std::string(284, ' '),
-                   [](unsigned) { return std::vector<std::string>{"Mastering done."}; }, 0),
+      SettingsLine(
+          "a comment line of 300 characters", "# " + std::string(298, 'x'),
+          [=](unsigned n) {
+            return std::vector<std::string>{"Error: zenomap.src: expected assignment" + At(n + 1), kSettingsStop};
+          }),
+      SettingsLine(
+          "an assignment padded to 300 characters", "OwnedPlanets = 1" + std::string(284, ' '),
+          [](unsigned) { return std::vector<std::string>{"Mastering done."}; }, 0),
       SettingsLine("a NUL byte inside a name", std::string("Owned\0Planets = 1", 17),
                    [=](unsigned n) {
-                     return std::vector<std::string>{"Error: zenomap.src: expected assignment" + At(n),
-                                                     kSettingsStop};
+                     return std::vector<std::string>{"Error: zenomap.src: expected assignment" + At(n), kSettingsStop};
                    }),
       SettingsLine("a name of bytes that are not UTF-8", "\xff\xfe\xc3 = \xe9",
                    [=](unsigned n) {
@@ -279,10 +281,10 @@ std::vector<BadInputCase> Cases() {
          if (at != std::string::npos) config.replace(at, 16, "\nNumShips = " + thirtyDigits + "\n");
          WriteFileBytes(game / "zconfig.src", config);
          return std::vector<std::string>{
-             "Error: zconfig.src: invalid value '" + thirtyDigits + "' in assignment to 'NumShips'",
-             "Mastering done."};
+             "Error: zconfig.src: invalid value '" + thirtyDigits + "' in assignment to 'NumShips'", "Mastering done."};
        },
-       {}, 0},
+       {},
+       0},
       Unreadable("zenomap.src", UnreadableKind::Directory, {OpenRefusal("zenomap.src", "a directory")}),
       Unreadable("zenomap.src", UnreadableKind::FailingReads,
                  {"Error: zenomap.src: unable to read file at line 1", "Error: zenomap.src: Input/output error",
@@ -294,8 +296,7 @@ std::vector<BadInputCase> Cases() {
       Unreadable("hullspec.dat", UnreadableKind::Directory, {OpenRefusal("hullspec.dat", "a directory")}),
       Unreadable("race.nm", UnreadableKind::Device, {OpenRefusal("race.nm", "a device")}),
       Unreadable("planet.nm", UnreadableKind::FailingReads,
-                 {"Error: Can't read file './planet.nm': Input/output error", kGlobalDataStop[0],
-                  kGlobalDataStop[1]}),
+                 {"Error: Can't read file './planet.nm': Input/output error", kGlobalDataStop[0], kGlobalDataStop[1]}),
       Unreadable("m.pgm", UnreadableKind::Directory, {OpenRefusal("m.pgm", "a directory")}, {"-k", "m.pgm"}),
       Unreadable("m.pgm", UnreadableKind::FailingReads,
                  {"Error: m.pgm: unable to read the file: Input/output error", "Error: Cannot load PGM file : m.pgm"},
@@ -309,41 +310,46 @@ std::vector<BadInputCase> Cases() {
              "Error: truehull.dat: slot 1 of hull list 3 holds hull 106, but hull ids run from 1 to 105 (free ship "
              "#1 of race 3)."};
        },
-       {}, 255},
+       {},
+       255},
       {"a hull of 21 beams, with free ships",
        [](const fs::path& game) {
          SetSetting(game, "FreeShips", "Yes");
          WriteDataFileWithWord(game, "hullspec.dat", 60 * (17 - 1) + 56, 21);  // hull 17, beams
-         return std::vector<std::string>{
-             "Error: hullspec.dat: hull 17 (" + HullName(17) +
-             ") has 21 beams, but a ship holds at most 20 (free ship #1 of race 1)."};
+         return std::vector<std::string>{"Error: hullspec.dat: hull 17 (" + HullName(17) +
+                                         ") has 21 beams, but a ship holds at most 20 (free ship #1 of race 1)."};
        },
-       {}, 255},
+       {},
+       255},
       {"a hull of 21 beams, without free ships",
        [](const fs::path& game) {
          WriteDataFileWithWord(game, "hullspec.dat", 60 * (17 - 1) + 56, 21);
          return std::vector<std::string>{"Mastering done."};
        },
-       {}, 0},
+       {},
+       0},
       {"a settings file that is a dangling symbolic link",
        [](const fs::path& game) {
          fs::remove(game / "zenomap.src");
          fs::create_symlink(game / "gone.src", game / "zenomap.src");
          return std::vector<std::string>{"Error: unable to open './ZENOMAP.SRC' for reading"};
        },
-       {}, 255},
+       {},
+       255},
       Mask("a mask of a huge width", "P2\n99999999999 2\n255\n1 2\n",
            "width 99999999999 and height 2 must both be 1 to 65535"),
       Mask("a mask of a width beyond 64 bits", "P2\n99999999999999999999999 2\n255\n1 2\n",
            "width 9223372036854775807 and height 2 must both be 1 to 65535"),
-      Mask("a mask of a negative width", "P5\n-5 2\n255\nabcdefghij",
-           "width -5 and height 2 must both be 1 to 65535"),
+      Mask("a mask of a negative width", "P5\n-5 2\n255\nabcdefghij", "width -5 and height 2 must both be 1 to 65535"),
       Mask("a mask of too many pixels", "P5\n65535 65535\n255\n",
            "image of 65535 x 65535 pixels is larger than 16777216 pixels"),
       Mask("a P5 image shorter than its header", "P5\n4 4\n255\nabc", "the image data holds 3 of 16 bytes"),
       Mask("a P5 file that ends inside its header", "P5\n4", "the header ends before the height"),
       {"a host configuration with every option given twice", RepeatEveryHostOption, {}, 0},
-      {"a message index that counts 65535 messages", WriteFullMessageIndex, {}, 0,
+      {"a message index that counts 65535 messages",
+       WriteFullMessageIndex,
+       {},
+       0,
        [](const fs::path& game) { EXPECT_EQ(ReadFileBytes(game / "messpnt.ext"), kFullIndex); }},
   };
   return cases;

@@ -99,9 +99,8 @@ TEST_F(CliTest, VersionBlock) {
   EXPECT_EQ(got[0], "ZORAX Development Kit Version 4.4");
   EXPECT_EQ(got[1], "ZENOMAP - Kelvora Tessel Scenario Master v3.10g");
   EXPECT_TRUE(std::regex_match(got[2], std::regex("GCC version: \\S.*"))) << got[2];
-  EXPECT_TRUE(std::regex_match(
-      got[3], std::regex("Compilation date & time: [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} "
-                         "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]")))
+  EXPECT_TRUE(std::regex_match(got[3], std::regex("Compilation date & time: [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} "
+                                                  "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]")))
       << got[3];
 }
 
@@ -153,7 +152,8 @@ TEST_F(CliTest, SeedOutOfRangeStopsBeforeTheConstruction) {
     const std::string ending =
         "RMARIN: The first random number seed must have a value between 0 and 31328\n"
         "        The second random number seed must have a value between 0 and 30081\n"
-        "Error: Random seed " + std::string(seed) + " is out of range.\n";
+        "Error: Random seed " +
+        std::string(seed) + " is out of range.\n";
     ASSERT_GE(result.out.size(), ending.size()) << result.out;
     EXPECT_EQ(result.out.substr(result.out.size() - ending.size()), ending) << result.out;
     EXPECT_EQ(result.out.find("Random seed is"), std::string::npos) << result.out;

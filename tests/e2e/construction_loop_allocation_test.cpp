@@ -2,8 +2,8 @@
 // search) allocates nothing: every allocation of this test program is
 // counted. It lives in this program because the universe tests count
 // allocations of their own.
-#include "random/ranmar.h"
 #include "../universe/search_fixture.h"
+#include "random/ranmar.h"
 #include "support/allocation_counter.h"
 
 namespace zenomap {

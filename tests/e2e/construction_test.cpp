@@ -135,8 +135,7 @@ TEST_F(ConstructionRun, MapManipulativePathEndsWithoutWritingAGame) {
   ProcessResult run = Run("-s 42", game);
   EXPECT_EQ(run.status, 255);
   EXPECT_NE(run.out.find("MapManipulativeAlgorithm\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("Error: MapManipulativeAlgorithm = Yes creates no map and no planets"),
-            std::string::npos)
+  EXPECT_NE(run.out.find("Error: MapManipulativeAlgorithm = Yes creates no map and no planets"), std::string::npos)
       << run.out;
   for (const char* file : {"xyplan.dat", "pdata.hst", "ship.hst", "gen.hst", "nextturn.hst"}) {
     EXPECT_FALSE(std::filesystem::exists(game + "/" + file)) << file;
@@ -144,12 +143,13 @@ TEST_F(ConstructionRun, MapManipulativePathEndsWithoutWritingAGame) {
 }
 
 TEST_F(ConstructionRun, ImpossibleSearchEndsWithTheErrorAndNoGame) {
-  std::string game = MakeGame("f", "HomeworldsRadius = 1000\nMaxHWCounter = 10\nMaxMapCounter = 2\n"
-                                   "MaxPlanetCounter = 2\n");
+  std::string game = MakeGame("f",
+                              "HomeworldsRadius = 1000\nMaxHWCounter = 10\nMaxMapCounter = 2\n"
+                              "MaxPlanetCounter = 2\n");
   ProcessResult run = Run("-s 42", game);
   EXPECT_EQ(run.status, 255);
   EXPECT_NE(run.out.find("Error: Homeworlds cannot be found !\n"
-                            "Error: Change parameters in config file or run again.\n"),
+                         "Error: Change parameters in config file or run again.\n"),
             std::string::npos)
       << run.out;
   EXPECT_FALSE(std::filesystem::exists(game + "/pdata.hst"));

@@ -53,7 +53,7 @@ class FilePathsRun : public GameRunTest {
 TEST_F(FilePathsRun, AMaskIsFoundByTheAbsoluteOrRelativePathGiven) {
   struct MaskCase {
     const char* what;
-    std::string file;  // where the mask is written, relative to the temporary directory
+    std::string file;    // where the mask is written, relative to the temporary directory
     std::string option;  // the -k name, "@" standing for the temporary directory
     std::string error;   // the error line, "" when the run succeeds
   };

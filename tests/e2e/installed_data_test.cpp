@@ -59,9 +59,9 @@ TEST_F(InstalledDataRun, AGivenRootDirectoryIsTheLastPlaceLookedAt) {
   const std::string game = MakeGame("game");
   const ProcessResult run = Run({game, "."});
   EXPECT_EQ(run.status, 255);
-  EXPECT_NE(run.out.find("Error: beamspec.dat is in neither the game directory '" + game +
-                         "' nor the root directory '.'\n"),
-            std::string::npos)
+  EXPECT_NE(
+      run.out.find("Error: beamspec.dat is in neither the game directory '" + game + "' nor the root directory '.'\n"),
+      std::string::npos)
       << run.out;
 }
 

@@ -87,9 +87,8 @@ TEST_F(InterruptedRun, AFailureAtAnyStepLeavesTheGameAsItWas) {
 TEST_F(InterruptedRun, ASecondRunStopsAtOnceAndLeavesTheFirstOneAlone) {
   const Snapshot renewed = NewGame();
   // The first run stops itself in the middle of its writes.
-  const BackgroundRun first =
-      StartInBackground(Arguments(game_, {"-s", "7"}), base_.string(), base_.string() + "/first.out",
-                        WithFault("SIGSTOP@write:5"));
+  const BackgroundRun first = StartInBackground(Arguments(game_, {"-s", "7"}), base_.string(),
+                                                base_.string() + "/first.out", WithFault("SIGSTOP@write:5"));
   ASSERT_TRUE(first.WaitUntilStopped());
   const std::string logSoFar = ReadFileBytes(game_ + "/zenomap.log");
   EXPECT_EQ(logSoFar, WithoutBanner(first.Output()));
@@ -124,8 +123,8 @@ TEST_F(InterruptedRun, ASignalFromOutsideEndsTheRunAndKeepsTheGame) {
   for (const Case& c : {Case{SIGINT, "SIGINT"}, Case{SIGTERM, "SIGTERM"}, Case{SIGHUP, "SIGHUP"}}) {
     SCOPED_TRACE(c.name);
     // Construction tests write a new map for every test, all of it staged.
-    const BackgroundRun run = StartInBackground(Arguments(game_, {"-z", "-t", "-p", "-y", "100000000"}),
-                                                base_.string(), base_.string() + "/" + c.name + ".out");
+    const BackgroundRun run = StartInBackground(Arguments(game_, {"-z", "-t", "-p", "-y", "100000000"}), base_.string(),
+                                                base_.string() + "/" + c.name + ".out");
     const bool started = WaitForTests(run);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     kill(run.Pid, c.number);

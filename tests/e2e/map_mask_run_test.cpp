@@ -35,8 +35,8 @@ using GreyPattern = std::function<int(int column, int row)>;
 // A binary mask of the pattern: 8-bit, or 16-bit with 257 x the grey (the
 // same level over 65535).
 std::string BinaryMask(int width, int height, const GreyPattern& grey, bool sixteen) {
-  std::string image = "P5\n" + std::to_string(width) + " " + std::to_string(height) + "\n" +
-                      (sixteen ? "65535\n" : "255\n");
+  std::string image =
+      "P5\n" + std::to_string(width) + " " + std::to_string(height) + "\n" + (sixteen ? "65535\n" : "255\n");
   for (int row = 0; row < height; ++row)
     for (int column = 0; column < width; ++column) {
       const char value = static_cast<char>(grey(column, row));
@@ -46,8 +46,8 @@ std::string BinaryMask(int width, int height, const GreyPattern& grey, bool sixt
 }
 
 std::string PlainMask(int width, int height, const GreyPattern& grey, bool sixteen) {
-  std::string image = "P2\n" + std::to_string(width) + " " + std::to_string(height) + "\n" +
-                      (sixteen ? "65535\n" : "255\n");
+  std::string image =
+      "P2\n" + std::to_string(width) + " " + std::to_string(height) + "\n" + (sixteen ? "65535\n" : "255\n");
   for (int row = 0; row < height; ++row) {
     for (int column = 0; column < width; ++column)
       image += std::to_string(grey(column, row) * (sixteen ? 257 : 1)) + " ";
@@ -152,8 +152,8 @@ TEST_F(MaskRun, ImageMagickSixteenBitHalvesKeepTheBlackHalfEmpty) {
   if (!ImageMagickPresent()) GTEST_SKIP() << "ImageMagick's convert is not installed";
   for (const char* extra : {"", " -compress none"}) {
     ASSERT_TRUE(RunWithMask(std::string("convert") + extra, [&](const std::string& game) {
-      ASSERT_TRUE(RunShellIn(game, std::string("convert -size 40x40 xc:black xc:white +append -depth 16") + extra +
-                                       " mask.pgm"));
+      ASSERT_TRUE(RunShellIn(
+          game, std::string("convert -size 40x40 xc:black xc:white +append -depth 16") + extra + " mask.pgm"));
     }));
     const Placement placement = CountPlacement();
     EXPECT_EQ(placement.OnBlack, 0) << extra;

@@ -34,10 +34,9 @@ const std::string kDigestFile = std::string(ZENOMAP_SOURCE_DIR) + "/tests/e2e/ou
 
 // What a normal run writes into the game directory (wormhole.txt not with
 // -w); a file that is not there is listed as absent.
-const std::vector<std::string> kGameFiles = {
-    "xyplan.dat", "xyplan.hst", "pdata.hst",   "ship.hst",    "bdata.hst",   "mines.hst",
-    "extmines.hst", "gen.hst",  "nextturn.hst", "wormhole.txt", "grey.hst",  "refdata.hst",
-    "mess.ext",   "messpnt.ext", "zenomap.log"};
+const std::vector<std::string> kGameFiles = {"xyplan.dat", "xyplan.hst",   "pdata.hst", "ship.hst",     "bdata.hst",
+                                             "mines.hst",  "extmines.hst", "gen.hst",   "nextturn.hst", "wormhole.txt",
+                                             "grey.hst",   "refdata.hst",  "mess.ext",  "messpnt.ext",  "zenomap.log"};
 
 struct Setting {
   const char* key;
@@ -49,7 +48,7 @@ struct DigestCase {
   std::vector<Setting> settings;  // replaced in examples/zenomap.src
   // Runs in one game directory in this order; the last one is compared.
   std::vector<std::vector<std::string>> runs;
-  bool testMode;  // the last run writes no game: only its console and log count
+  bool testMode;                    // the last run writes no game: only its console and log count
   std::string (*mask)() = nullptr;  // the bytes of mask.pgm in the game directory
 };
 
@@ -168,8 +167,7 @@ std::vector<std::string> RunCase(const DigestCase& c, const std::string& game) {
     result = RunProcess(arguments, game);
     EXPECT_EQ(result.status, 0) << c.name << "\n" << result.out << result.err;
   }
-  std::vector<std::string> lines = {DigestLine(c.name, "stdout", result.out),
-                                    DigestLine(c.name, "stderr", result.err)};
+  std::vector<std::string> lines = {DigestLine(c.name, "stdout", result.out), DigestLine(c.name, "stderr", result.err)};
   const std::vector<std::string> files = c.testMode ? std::vector<std::string>{"zenomap.log"} : kGameFiles;
   for (const std::string& file : files) {
     const std::string path = game + "/" + file;

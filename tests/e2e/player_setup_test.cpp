@@ -360,9 +360,9 @@ TEST_F(PlayerSetupRun, OneSeedGivesTheSameGameFiles) {
   std::set<std::string> secondNames;
   for (const auto& entry : std::filesystem::directory_iterator(second)) secondNames.insert(entry.path().filename());
   EXPECT_EQ(names, secondNames);
-  for (const char* file : {"xyplan.dat", "xyplan.hst", "pdata.hst", "ship.hst", "bdata.hst", "mines.hst",
-                           "extmines.hst", "gen.hst", "nextturn.hst", "wormhole.txt", "grey.hst", "refdata.hst",
-                           "mess.ext", "messpnt.ext", "zenomap.log"})
+  for (const char* file :
+       {"xyplan.dat", "xyplan.hst", "pdata.hst", "ship.hst", "bdata.hst", "mines.hst", "extmines.hst", "gen.hst",
+        "nextturn.hst", "wormhole.txt", "grey.hst", "refdata.hst", "mess.ext", "messpnt.ext", "zenomap.log"})
     EXPECT_EQ(names.count(file), 1u) << file;
   for (const std::string& name : names) {
     std::string a = ReadFileBytes(first + "/" + name), b = ReadFileBytes(second + "/" + name);

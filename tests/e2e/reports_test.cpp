@@ -144,8 +144,7 @@ TEST_F(Reports, HomeworldLinesAfterTheSearch) {
   const Block expected = {"Initializing Homeworlds...",
                           "     Aurelite Planets near  4, far  8 Cash :      0 Mine T: 400 D: 240 M: 160",
                           "      Thessic Planets near  4, far  8 Cash :      0 Mine T: 400 D: 240 M: 160",
-                          "    Brannochi No Homeword",
-                          "Initializing Players..."};
+                          "    Brannochi No Homeword", "Initializing Players..."};
   EXPECT_EQ(LinesFrom(result.out, "Initializing Homeworlds...", expected.size()), expected);
   const Block checks = {"Statistic on fulfilling Homeworlds checks.",
                         "Condition Number Number/Total",

@@ -30,8 +30,8 @@ constexpr const char* kBanner = "ZORAX Development Kit Version 4.4\n\n";
 constexpr const char* kEveryFileSettings = "%ZENOMAP\nFreeShips = Yes\nCreateIonStorms = Yes\n";
 // The files a run writes into the game directory, in the order it writes them.
 const std::vector<std::string> kOutputFiles = {
-    "xyplan.dat", "xyplan.hst", "wormhole.txt", "grey.hst",     "refdata.hst", "pdata.hst",   "ship.hst",
-    "bdata.hst",  "mines.hst",  "extmines.hst", "gen.hst",      "nextturn.hst", "messpnt.ext", "mess.ext"};
+    "xyplan.dat", "xyplan.hst", "wormhole.txt", "grey.hst", "refdata.hst",  "pdata.hst",   "ship.hst",
+    "bdata.hst",  "mines.hst",  "extmines.hst", "gen.hst",  "nextturn.hst", "messpnt.ext", "mess.ext"};
 
 // name -> bytes of every entry of a directory; a symbolic link as
 // "-> target", a directory as "<directory>".
@@ -42,9 +42,12 @@ inline Snapshot TakeSnapshot(const std::string& directory, bool withLog = false)
   for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
     const std::string name = entry.path().filename().string();
     if (name == "zenomap.log" && !withLog) continue;
-    if (entry.is_symlink()) files[name] = "-> " + fs::read_symlink(entry.path()).string();
-    else if (entry.is_directory()) files[name] = "<directory>";
-    else files[name] = ReadFileBytes(entry.path().string());
+    if (entry.is_symlink())
+      files[name] = "-> " + fs::read_symlink(entry.path()).string();
+    else if (entry.is_directory())
+      files[name] = "<directory>";
+    else
+      files[name] = ReadFileBytes(entry.path().string());
   }
   return files;
 }
@@ -58,8 +61,11 @@ inline void RestoreSnapshot(const std::string& directory, const Snapshot& files)
 inline void ExpectSameFiles(const Snapshot& expected, const Snapshot& actual) {
   for (const auto& [name, bytes] : expected) {
     const auto found = actual.find(name);
-    if (found == actual.end()) ADD_FAILURE() << name << " is gone";
-    else EXPECT_TRUE(found->second == bytes) << name << " changed: " << bytes.size() << " bytes before, " << found->second.size() << " now";
+    if (found == actual.end())
+      ADD_FAILURE() << name << " is gone";
+    else
+      EXPECT_TRUE(found->second == bytes)
+          << name << " changed: " << bytes.size() << " bytes before, " << found->second.size() << " now";
   }
   for (const auto& entry : actual) EXPECT_EQ(expected.count(entry.first), 1u) << entry.first << " is new";
 }

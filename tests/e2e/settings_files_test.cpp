@@ -21,9 +21,7 @@ namespace {
 
 class SettingsFilesRun : public testing::Test {
  protected:
-  void Write(const std::string& name, const std::string& text) const {
-    std::ofstream(game_.path() / name) << text;
-  }
+  void Write(const std::string& name, const std::string& text) const { std::ofstream(game_.path() / name) << text; }
   ProcessResult Run(std::vector<std::string> options) const {
     options.insert(options.begin(), ZENOMAP_EXE);
     options.push_back(game_.string());

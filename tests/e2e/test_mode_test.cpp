@@ -46,11 +46,8 @@ class TestMode : public SmallUniverse {
 TEST_F(TestMode, TallyListsTheHomeworldsByCountWithEqualCountsInIdOrder) {
   const ProcessResult result = RunTests({"-y", "5"});
   ASSERT_EQ(result.status, 0) << result.out << result.err;
-  const Block expected = {"Test Mode",
-                          "Testing map 5 times. Please be patient.",
-                          "Test completed in 5 of 5 tries. (100.00 %)",
-                          "ID:2   #5   100.00 %",
-                          "ID:3   #5   100.00 %"};
+  const Block expected = {"Test Mode", "Testing map 5 times. Please be patient.",
+                          "Test completed in 5 of 5 tries. (100.00 %)", "ID:2   #5   100.00 %", "ID:3   #5   100.00 %"};
   EXPECT_EQ(From(result), expected);
   EXPECT_FALSE(std::filesystem::exists(game_ + "/pdata.hst"));
   EXPECT_FALSE(std::filesystem::exists(game_ + "/nextturn.hst"));
@@ -143,7 +140,8 @@ TEST_F(TestMode, ConstructionTestsNeedStatistics) {
   for (const Case& c : cases) {
     const ProcessResult result = Run(c.options, MakeGame(c.settings));
     EXPECT_EQ(result.status, 255) << c.what;
-    const Block expected = {"Error: When map is created or ProvideHomeworlds=Yes", "Error: -t or -g option must be set."};
+    const Block expected = {"Error: When map is created or ProvideHomeworlds=Yes",
+                            "Error: -t or -g option must be set."};
     EXPECT_EQ(LinesFrom(result.out, expected.front(), 3), expected) << c.what << "\n" << result.out;
     EXPECT_EQ(CountLine(result.out, "Test Mode"), 0u) << c.what;
   }
@@ -152,9 +150,8 @@ TEST_F(TestMode, ConstructionTestsNeedStatistics) {
 // Provided homeworlds on the fixed map: construction tests, in which -o ids
 // are ignored with a warning.
 TEST_F(TestMode, ConstructionTestsIgnoreSearchedIds) {
-  const ProcessResult result =
-      Run({"-m", "-z", "-r", "-s", "5", "-y", "3", "-g", "-o", "5"},
-          MakeGame("ProvideHomeworlds = Yes\nHomeworlds = 1,15,60,4,5,6,7,8,9,10,11\n"));
+  const ProcessResult result = Run({"-m", "-z", "-r", "-s", "5", "-y", "3", "-g", "-o", "5"},
+                                   MakeGame("ProvideHomeworlds = Yes\nHomeworlds = 1,15,60,4,5,6,7,8,9,10,11\n"));
   ASSERT_EQ(result.status, 0) << result.out << result.err;
   const Block expected = {"Warning: When map is created or ProvideHomeworlds=Yes",
                           "Warning: -o option will not work.",

@@ -46,9 +46,8 @@ TEST_F(GameHeaderTest, InitialPasswordIsEncodedWithPinnedMasks) {
   const GameHeaderRecord& header = GetGameHeader();
   // Player 1: masks "PYIRBIZHMI" for positions 0..9, kept last position first.
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(header.PasswordMask[0]), 10), "IMHZIBRIYP");
-  const uint8_t expectedCodes[10] = {'N' + 80 - 32, 'O' + 89 - 32, 'P' + 73 - 32, 'A' + 82 - 32,
-                                     'S' + 66 - 32, 'S' + 73 - 32, 'W' + 90 - 32, 'O' + 72 - 32,
-                                     'R' + 77 - 32, 'D' + 73 - 32};
+  const uint8_t expectedCodes[10] = {'N' + 80 - 32, 'O' + 89 - 32, 'P' + 73 - 32, 'A' + 82 - 32, 'S' + 66 - 32,
+                                     'S' + 73 - 32, 'W' + 90 - 32, 'O' + 72 - 32, 'R' + 77 - 32, 'D' + 73 - 32};
   EXPECT_EQ(std::memcmp(header.PasswordCode[0], expectedCodes, 10), 0);
   EXPECT_EQ(header.PasswordMask[10][9], 90) << "player 11 draws the 101st mask for position 0";
   for (int p = 1; p <= kPlayerCount; ++p) {

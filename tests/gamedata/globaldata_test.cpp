@@ -18,7 +18,7 @@ class GlobalDataTest : public GlobalFilesTest {
  protected:
   // Every global file in the root directory, in read order.
   const std::vector<std::pair<const char*, std::size_t>> files_ = {
-      {"beamspec.dat", 360}, {"torpspec.dat", 380}, {"race.nm", 682},   {"hullspec.dat", 6300},
+      {"beamspec.dat", 360}, {"torpspec.dat", 380}, {"race.nm", 682},     {"hullspec.dat", 6300},
       {"engspec.dat", 594},  {"truehull.dat", 440}, {"xyplan.dat", 3000}, {"planet.nm", 10000},
   };
   void WriteAllToRoot() {
@@ -56,8 +56,8 @@ TEST_F(GlobalDataTest, AnyMissingFileFailsTheLoad) {
     WriteAllToRoot();
     std::filesystem::remove(RootPath(missing));
     EXPECT_FALSE(LoadGlobalData());
-    EXPECT_EQ(TakeConsole(), "Error: " + std::string(missing) + " is in neither the game directory '" +
-                                 gGameDirectory + "' nor the root directory '" + gRootDirectory +
+    EXPECT_EQ(TakeConsole(), "Error: " + std::string(missing) + " is in neither the game directory '" + gGameDirectory +
+                                 "' nor the root directory '" + gRootDirectory +
                                  "'\nError: Unable to read global game data\n");
   }
 }
@@ -66,8 +66,7 @@ TEST_F(GlobalDataTest, ShortHullFileIsNamedBeforeTheLoadFails) {
   WriteAllToRoot();
   WriteFileBytes(RootPath("hullspec.dat"), std::string(104 * 60, 'r'));
   EXPECT_FALSE(LoadGlobalData());
-  EXPECT_EQ(TakeConsole(),
-            "Error: Can't read HULLSPEC.DAT file\nError: Unable to read global game data\n");
+  EXPECT_EQ(TakeConsole(), "Error: Can't read HULLSPEC.DAT file\nError: Unable to read global game data\n");
 }
 
 TEST_F(GlobalDataTest, StopsAtTheFirstFailureInReadOrder) {
@@ -95,8 +94,7 @@ class InstalledDataTest : public GlobalDataTest {
   }
   void WriteAllToData(char fill) {
     std::filesystem::create_directories(gDataDirectory);
-    for (const auto& [name, size] : files_)
-      WriteFileBytes(gDataDirectory + "/" + name, std::string(size, fill));
+    for (const auto& [name, size] : files_) WriteFileBytes(gDataDirectory + "/" + name, std::string(size, fill));
   }
 };
 
@@ -112,7 +110,8 @@ TEST_F(InstalledDataTest, FilesMissingFromBothDirectoriesComeFromTheDataDirector
   EXPECT_EQ(std::string(GetStoredPlanetName(500)), std::string(20, 'd'));
   EXPECT_EQ(TakeConsole(),
             "Data files missing from the game and root directories are read from the installed data "
-            "directory '" + gDataDirectory + "'\n");
+            "directory '" +
+                gDataDirectory + "'\n");
 }
 
 TEST_F(InstalledDataTest, FileFoundNowhereIsNamedWithTheThreePlacesAndTheRootArgument) {

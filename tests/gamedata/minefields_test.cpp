@@ -22,8 +22,7 @@ class MinefieldsTest : public TableFileTest {
 };
 
 std::vector<uint32_t> MinefieldValues(uint16_t id) {
-  return {GetMinefieldX(id), GetMinefieldY(id), GetMinefieldOwner(id), GetMinefieldUnits(id),
-          GetMinefieldIsWeb(id)};
+  return {GetMinefieldX(id), GetMinefieldY(id), GetMinefieldOwner(id), GetMinefieldUnits(id), GetMinefieldIsWeb(id)};
 }
 
 TEST_F(MinefieldsTest, CreateTakesTheLowestFreeIdUpToTheHostLimit) {
@@ -194,9 +193,7 @@ TEST_F(MinefieldsTest, ShortFilesAreReported) {
   EXPECT_EQ(GetMinefieldUnits(501), 4u);  // the records before the end keep their values
 }
 
-TEST_F(MinefieldsTest, AMissingMinesFileStopsTheRun) {
-  EXPECT_THROW(ReadMinefields(), FatalStop);
-}
+TEST_F(MinefieldsTest, AMissingMinesFileStopsTheRun) { EXPECT_THROW(ReadMinefields(), FatalStop); }
 
 TEST_F(MinefieldsTest, AFullDiskMakesTheWriteFailForEitherFile) {
   ClearMinefields();

@@ -75,8 +75,7 @@ TEST_F(PlanetNamesTest, WriteToFullDeviceFailsNamingTheFile) {
 
 TEST_F(PlanetNamesTest, BrokenPreconditionsStop) {
   const std::vector<std::function<void()>> cases = {
-      [] { GetStoredPlanetName(0); }, [] { SetStoredPlanetName(501, "x"); },
-      [] { SetStoredPlanetName(1, nullptr); }};
+      [] { GetStoredPlanetName(0); }, [] { SetStoredPlanetName(501, "x"); }, [] { SetStoredPlanetName(1, nullptr); }};
   for (const auto& call : cases) EXPECT_THROW(call(), FatalStop);
 }
 
@@ -91,9 +90,8 @@ TEST_F(PlanetNamesTest, GameAccessorsServeOnlyPlanetsThatExist) {
   EXPECT_EQ(std::string(GetPlanetName(5)), Padded("World 5", 20));
   SetPlanetName(5, "Renamed");
   EXPECT_EQ(std::string(GetStoredPlanetName(5)), Padded("Renamed", 20));
-  const std::vector<std::function<void()>> stops = {
-      [] { GetPlanetName(6); }, [] { SetPlanetName(6, "x"); }, [] { GetPlanetName(0); },
-      [] { SetPlanetName(5, nullptr); }};
+  const std::vector<std::function<void()>> stops = {[] { GetPlanetName(6); }, [] { SetPlanetName(6, "x"); },
+                                                    [] { GetPlanetName(0); }, [] { SetPlanetName(5, nullptr); }};
   for (const auto& call : stops) EXPECT_THROW(call(), FatalStop);
   EXPECT_EQ(std::string(GetStoredPlanetName(6)), Padded("World 6", 20));
 }

@@ -29,13 +29,18 @@ class PlanetsTest : public TableFileTest {
 
 // Every value a planet holds, read through the getters.
 std::vector<uint64_t> PlanetValues(uint16_t id) {
-  std::vector<uint64_t> values = {GetPlanetOwner(id),        GetPlanetMines(id),
-                                  GetPlanetFactories(id),    GetPlanetDefence(id),
-                                  GetPlanetColonistTax(id),  GetPlanetNativeTax(id),
+  std::vector<uint64_t> values = {GetPlanetOwner(id),
+                                  GetPlanetMines(id),
+                                  GetPlanetFactories(id),
+                                  GetPlanetDefence(id),
+                                  GetPlanetColonistTax(id),
+                                  GetPlanetNativeTax(id),
                                   static_cast<uint64_t>(GetPlanetColonistHappy(id) + 1000),
                                   static_cast<uint64_t>(GetPlanetNativeHappy(id) + 1000),
-                                  GetPlanetNativeRace(id),   GetPlanetNativeGovernment(id),
-                                  GetPlanetNatives(id),      GetPlanetTemperature(id),
+                                  GetPlanetNativeRace(id),
+                                  GetPlanetNativeGovernment(id),
+                                  GetPlanetNatives(id),
+                                  GetPlanetTemperature(id),
                                   GetPlanetBuildBase(id)};
   for (uint32_t kind = 0; kind <= CargoMegacredits; ++kind) values.push_back(GetPlanetCargo(id, kind));
   for (uint32_t mineral = 0; mineral < 4; ++mineral) {
@@ -82,10 +87,15 @@ TEST_F(PlanetsTest, CargoKindsAddressSurfaceColonistsSuppliesAndCash) {
     uint32_t readBack;
   };
   const Case cases[] = {
-      {CargoNeutronium, 12345, 12345}, {CargoTritanium, 1, 1},   {CargoDuranium, 0, 0},
+      {CargoNeutronium, 12345, 12345},
+      {CargoTritanium, 1, 1},
+      {CargoDuranium, 0, 0},
       {CargoMolybdenum, 4000000000u, 4000000000u},
-      {CargoColonists, 12345, 12300},  {CargoColonists, 99, 0},  {CargoColonists, 100, 100},
-      {CargoSupplies, 777, 777},       {CargoMegacredits, 15000, 15000},
+      {CargoColonists, 12345, 12300},
+      {CargoColonists, 99, 0},
+      {CargoColonists, 100, 100},
+      {CargoSupplies, 777, 777},
+      {CargoMegacredits, 15000, 15000},
   };
   for (const Case& c : cases) {
     SetPlanetCargo(7, c.kind, c.amount);
@@ -133,9 +143,8 @@ TEST_F(PlanetsTest, ClearingNativesKeepsTheRestOfThePlanet) {
 
 TEST_F(PlanetsTest, HappinessIsClampedToMinus300To100) {
   PlaceAllPlanets();
-  const std::pair<int32_t, int16_t> cases[] = {{500, 100},   {101, 100},   {100, 100}, {0, 0},
-                                               {-300, -300}, {-301, -300}, {-1000, -300},
-                                               {70000, 100}, {-70000, -300}};
+  const std::pair<int32_t, int16_t> cases[] = {{500, 100},   {101, 100},    {100, 100},   {0, 0},        {-300, -300},
+                                               {-301, -300}, {-1000, -300}, {70000, 100}, {-70000, -300}};
   for (auto [given, stored] : cases) {
     SetPlanetColonistHappy(2, given);
     SetPlanetNativeHappy(2, given);
@@ -155,10 +164,9 @@ TEST_F(PlanetsTest, TemperatureComesBackAsGiven) {
 TEST_F(PlanetsTest, ClimateNameFollowsTheTemperature) {
   PlaceAllPlanets();
   const std::pair<uint16_t, const char*> cases[] = {
-      {0, "Arctic World"},      {10, "Arctic World"},     {14, "Arctic World"},
-      {15, "Temperate - cool"}, {39, "Temperate - cool"}, {40, "Temperate - warm"},
-      {64, "Temperate - warm"}, {65, "Tropical World"},   {84, "Tropical World"},
-      {85, "Desert World"},     {100, "Desert World"}};
+      {0, "Arctic World"},      {10, "Arctic World"},     {14, "Arctic World"},     {15, "Temperate - cool"},
+      {39, "Temperate - cool"}, {40, "Temperate - warm"}, {64, "Temperate - warm"}, {65, "Tropical World"},
+      {84, "Tropical World"},   {85, "Desert World"},     {100, "Desert World"}};
   for (auto [t, name] : cases) {
     SetPlanetTemperature(5, t);
     EXPECT_STREQ(GetPlanetClimateName(5), name) << t;
@@ -279,7 +287,7 @@ TEST_F(PlanetsTest, PlanetExistsFollowsTheWraparoundRectangle) {
     uint16_t x, y;
     bool insideWithWrap;
   };
-  const Case cases[] = {{1000, 1000, true}, {2999, 2999, true}, {3000, 2000, false},
+  const Case cases[] = {{1000, 1000, true},  {2999, 2999, true}, {3000, 2000, false},
                         {2000, 3000, false}, {999, 2000, false}, {5, 0, false}};
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SetStarMapX(static_cast<uint16_t>(i + 1), cases[i].x);
@@ -348,14 +356,33 @@ TEST_F(PlanetsTest, OneRecordHasTheHostsByteLayout) {
   SetPlanetBuildBase(2, 1);
   ASSERT_TRUE(WritePlanets(500));
 
-  const std::string expected =
-      std::string("\x05\x00" "\x02\x00" "ab " "\x02\x01" "\x04\x03" "\x06\x05", 13) +
-      "\x04\x03\x02\x01" + std::string("\x11\x00\x00\x00\x22\x00\x00\x00\x33\x00\x00\x00", 12) +
-      std::string("\x7B\x00\x00\x00" "\x44\x00\x00\x00" "\x55\x00\x00\x00", 12) +
-      std::string("\x60\x00\x00\x00\x61\x00\x00\x00\x62\x00\x00\x00\x63\x00\x00\x00", 16) +
-      std::string("\x0A\x00\x0B\x00\x0C\x00\x0D\x00", 8) + std::string("\x0C\x00\x0D\x00", 4) +
-      std::string("\xFF\xFF" "\xD4\xFE", 4) + std::string("\x05\x00", 2) +
-      std::string("\x00\x01\x00\x00", 4) + std::string("\x09\x00" "\x5A\x00" "\x01\x00", 6);
+  const std::string expected = std::string(
+                                   "\x05\x00"
+                                   "\x02\x00"
+                                   "ab "
+                                   "\x02\x01"
+                                   "\x04\x03"
+                                   "\x06\x05",
+                                   13) +
+                               "\x04\x03\x02\x01" +
+                               std::string("\x11\x00\x00\x00\x22\x00\x00\x00\x33\x00\x00\x00", 12) +
+                               std::string(
+                                   "\x7B\x00\x00\x00"
+                                   "\x44\x00\x00\x00"
+                                   "\x55\x00\x00\x00",
+                                   12) +
+                               std::string("\x60\x00\x00\x00\x61\x00\x00\x00\x62\x00\x00\x00\x63\x00\x00\x00", 16) +
+                               std::string("\x0A\x00\x0B\x00\x0C\x00\x0D\x00", 8) + std::string("\x0C\x00\x0D\x00", 4) +
+                               std::string(
+                                   "\xFF\xFF"
+                                   "\xD4\xFE",
+                                   4) +
+                               std::string("\x05\x00", 2) + std::string("\x00\x01\x00\x00", 4) +
+                               std::string(
+                                   "\x09\x00"
+                                   "\x5A\x00"
+                                   "\x01\x00",
+                                   6);
   ASSERT_EQ(expected.size(), 85u);
   const std::string file = ReadFileBytes("pdata.hst");
   ASSERT_EQ(file.size(), 42502u);
@@ -376,8 +403,7 @@ TEST_F(PlanetsTest, ATableWrittenAndReadBackIsIdentical) {
   uint16_t count = 0;
   ASSERT_TRUE(ReadPlanets(&count));
   EXPECT_EQ(count, 321u);
-  for (uint16_t id = 1; id <= kPlanetCount; ++id)
-    EXPECT_EQ(PlanetValues(id), before[id - 1]) << "planet " << id;
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) EXPECT_EQ(PlanetValues(id), before[id - 1]) << "planet " << id;
   EXPECT_EQ(TakeConsole(), "");
 }
 
@@ -425,8 +451,8 @@ TEST_F(PlanetsTest, ReadingPutsRecordsByPositionAndKeepsSlotsOfEmptyRecords) {
 
 TEST_F(PlanetsTest, ClanCountsTooLargeToShowAsPeopleGiveTheLargestValue) {
   // Clans and native clans of 0xFFFFFFFF, as a foreign file may hold them.
-  std::string record = Le16(1) + Le16(1) + std::string(25, '\0') + Le32(0xFFFFFFFF) +
-                       std::string(42, '\0') + Le32(0xFFFFFFFF) + std::string(6, '\0');
+  std::string record = Le16(1) + Le16(1) + std::string(25, '\0') + Le32(0xFFFFFFFF) + std::string(42, '\0') +
+                       Le32(0xFFFFFFFF) + std::string(6, '\0');
   ASSERT_EQ(record.size(), 85u);
   WriteFileBytes("pdata.hst", Le16(500) + record + std::string(85 * 499, '\0'));
   uint16_t count = 0;

@@ -36,7 +36,7 @@ TEST_F(RaceNamesTest, ReadsEachGroupWithoutTrailingSpaces) {
 TEST_F(RaceNamesTest, WriteRestoresTheFileByteForByte) {
   std::string bytes = SampleRaceFile();
   bytes.replace(0, 30, std::string(20, 'L') + std::string(10, ' '));  // 20 letters, 10 spaces
-  bytes.replace(330, 20, std::string(19, 'S') + "x");  // short name 1 fills its field
+  bytes.replace(330, 20, std::string(19, 'S') + "x");                 // short name 1 fills its field
   WriteFileBytes(RootPath("race.nm"), bytes);
   ASSERT_TRUE(ReadRaceNames());
   EXPECT_EQ(std::string(GetRaceLongName(1)), std::string(20, 'L'));
@@ -136,9 +136,17 @@ TEST_F(RaceNamesTest, WriteToFullDeviceFailsNamingTheFile) {
 TEST_F(RaceNamesTest, BrokenPreconditionsStopTheRun) {
   const std::vector<std::pair<const char*, std::function<void()>>> cases = {
       {"set before read", [] { SetRaceLongName(1, "x"); }},
-      {"missing text", [] { StartRaceNames(); SetRaceShortName(2, nullptr); }},
+      {"missing text",
+       [] {
+         StartRaceNames();
+         SetRaceShortName(2, nullptr);
+       }},
       {"player 0", [] { GetRaceAdjective(0); }},
-      {"player 12", [] { StartRaceNames(); SetRaceAdjective(12, "x"); }},
+      {"player 12",
+       [] {
+         StartRaceNames();
+         SetRaceAdjective(12, "x");
+       }},
   };
   for (const auto& [what, call] : cases) {
     EXPECT_THROW(call(), FatalStop) << what;

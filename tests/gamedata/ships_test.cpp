@@ -154,9 +154,9 @@ TEST_F(ShipsTest, FriendlyCodeAndNameArePaddedWithSpaces) {
     const char* name;
     const char* stored;
   };
-  for (NameCase c : {NameCase{"Comet", "Comet               "},
-                     NameCase{"ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQRST"},
-                     NameCase{"", "                    "}}) {
+  for (NameCase c :
+       {NameCase{"Comet", "Comet               "}, NameCase{"ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQRST"},
+        NameCase{"", "                    "}}) {
     SetShipName(id, c.name);
     char buffer[kShipNameSize];
     EXPECT_EQ(GetShipName(id, buffer), buffer);
@@ -281,9 +281,9 @@ TEST_F(ShipsTest, MissionNames) {
     uint32_t mission;
     const char* name;
   };
-  for (Case c : {Case{0, "NoMission"}, Case{1, "Exploration"}, Case{4, "KILL!!!"}, Case{7, "Tow"},
-                 Case{8, "Intercept"}, Case{9, "Hissssss!"}, Case{10, "Cloak"}, Case{15, "Beam up Supp"},
-                 Case{16, ""}, Case{20, "Ext. 20 I:5 T:7"}, Case{69, "Ext. 69 I:5 T:7"}, Case{70, ""}}) {
+  for (Case c : {Case{0, "NoMission"}, Case{1, "Exploration"}, Case{4, "KILL!!!"}, Case{7, "Tow"}, Case{8, "Intercept"},
+                 Case{9, "Hissssss!"}, Case{10, "Cloak"}, Case{15, "Beam up Supp"}, Case{16, ""},
+                 Case{20, "Ext. 20 I:5 T:7"}, Case{69, "Ext. 69 I:5 T:7"}, Case{70, ""}}) {
     SetShipMission(id, c.mission);
     EXPECT_STREQ(GetShipMissionName(id), c.name) << c.mission;
   }
@@ -345,12 +345,11 @@ TEST_F(ShipsTest, OneRecordHasTheHostLayout) {
   ASSERT_TRUE(WriteShips(0x1234));
 
   const std::string expected =
-      Le16(2) + Le16(7) + "ab " + Le16(9) + "\xFD\xFF" + Le16(5) + Le16(1234) + Le16(2345) + Le16(9) +
-      Le16(105) + Le16(10) + Le16(20) + Le16(3) + Le16(4) + Le16(300) + Le16(5) + Le16(8) + Le16(11) +
-      Le16(999) + Le16(150) + Le16(1234) + Le16(104) + "Ranger One          " + Le16(100) + Le16(101) +
-      Le16(102) + Le16(103) + Le16(105) + Le16(201) + Le16(202) + Le16(203) + Le16(204) + Le16(205) +
-      Le16(206) + Le16(500) + Le16(301) + Le16(302) + Le16(303) + Le16(304) + Le16(305) + Le16(306) +
-      Le16(998) + Le16(997) + Le16(106);
+      Le16(2) + Le16(7) + "ab " + Le16(9) + "\xFD\xFF" + Le16(5) + Le16(1234) + Le16(2345) + Le16(9) + Le16(105) +
+      Le16(10) + Le16(20) + Le16(3) + Le16(4) + Le16(300) + Le16(5) + Le16(8) + Le16(11) + Le16(999) + Le16(150) +
+      Le16(1234) + Le16(104) + "Ranger One          " + Le16(100) + Le16(101) + Le16(102) + Le16(103) + Le16(105) +
+      Le16(201) + Le16(202) + Le16(203) + Le16(204) + Le16(205) + Le16(206) + Le16(500) + Le16(301) + Le16(302) +
+      Le16(303) + Le16(304) + Le16(305) + Le16(306) + Le16(998) + Le16(997) + Le16(106);
   ASSERT_EQ(expected.size(), 107u);
   std::string file = ReadFileBytes("ship.hst");
   ASSERT_EQ(file.size(), 53502u);
@@ -367,12 +366,8 @@ TEST_F(ShipsTest, RecordCountFollowsNumShipsAndTheHighestShip) {
     long size;
   };
   const Case cases[] = {
-      {500, {1, 500}, 53502},
-      {500, {600}, 106895},
-      {700, {1, 2, 3}, 2 + 700L * 107},
-      {700, {701}, 106895},
-      {100, {1}, 53502},
-      {999, {}, 106895},
+      {500, {1, 500}, 53502}, {500, {600}, 106895}, {700, {1, 2, 3}, 2 + 700L * 107},
+      {700, {701}, 106895},   {100, {1}, 53502},    {999, {}, 106895},
   };
   for (const Case& c : cases) {
     ClearShips();

@@ -61,8 +61,7 @@ void FillFields(const std::vector<FieldAccess>& fields, int count) {
 void ExpectFields(const std::vector<FieldAccess>& fields, int count, const char* table) {
   for (int id = 1; id <= count; ++id)
     for (std::size_t f = 0; f < fields.size(); ++f)
-      EXPECT_EQ(fields[f].second(static_cast<uint16_t>(id)), Value(id, f))
-          << table << " " << id << " field " << f;
+      EXPECT_EQ(fields[f].second(static_cast<uint16_t>(id)), Value(id, f)) << table << " " << id << " field " << f;
 }
 
 std::string NameOf(const char* prefix, int id) { return prefix + std::to_string(id); }
@@ -89,8 +88,7 @@ void ExpectAll() {
   ExpectFields(kEngineFields, kEngineCount, "engine");
   ExpectFields(kBeamFields, kBeamCount, "beam");
   ExpectFields(kTorpFields, kTorpCount, "torp");
-  for (uint16_t id = 1; id <= kHullCount; ++id)
-    EXPECT_EQ(GetHullName(id), Padded(NameOf("Hull ", id), 30));
+  for (uint16_t id = 1; id <= kHullCount; ++id) EXPECT_EQ(GetHullName(id), Padded(NameOf("Hull ", id), 30));
   for (uint16_t id = 1; id <= kEngineCount; ++id) {
     EXPECT_EQ(GetEngineName(id), Padded(NameOf("Engine ", id), 20));
     for (uint16_t warp = 1; warp <= 9; ++warp) EXPECT_EQ(GetEngineFuelUse(id, warp), 70000u * id + warp);
@@ -150,9 +148,8 @@ TEST_F(SpecsTest, FirstRecordOfEachFileHasTheHostLayout) {
          SetHullCostMc(1, 0x1234);
        },
        WriteHullSpecs,
-       Padded("Lantern Scout", 30) + "\x02\x01" + std::string(2, '\0') + Le16(3) + "\x05\x04" +
-           Le16(6) + "\x08\x07" + Le16(9) + Le16(2) + "\x0B\x0A" + Le16(7) + "\x0D\x0C" + Le16(14) +
-           Le16(1) + Le16(4) + "\x34\x12"},
+       Padded("Lantern Scout", 30) + "\x02\x01" + std::string(2, '\0') + Le16(3) + "\x05\x04" + Le16(6) + "\x08\x07" +
+           Le16(9) + Le16(2) + "\x0B\x0A" + Le16(7) + "\x0D\x0C" + Le16(14) + Le16(1) + Le16(4) + "\x34\x12"},
       {"engspec.dat", 594,
        [] {
          SetEngineName(1, "Ember Drive");
@@ -165,8 +162,14 @@ TEST_F(SpecsTest, FirstRecordOfEachFileHasTheHostLayout) {
        },
        WriteEngineSpecs,
        Padded("Ember Drive", 20) + "\x02\x01" + Le16(3) + Le16(4) + Le16(5) + Le16(6) +
-           "\x01\x03\x02\x01" "\x02\x03\x02\x01" "\x03\x03\x02\x01" "\x04\x03\x02\x01"
-           "\x05\x03\x02\x01" "\x06\x03\x02\x01" "\x07\x03\x02\x01" "\x08\x03\x02\x01"
+           "\x01\x03\x02\x01"
+           "\x02\x03\x02\x01"
+           "\x03\x03\x02\x01"
+           "\x04\x03\x02\x01"
+           "\x05\x03\x02\x01"
+           "\x06\x03\x02\x01"
+           "\x07\x03\x02\x01"
+           "\x08\x03\x02\x01"
            "\x09\x03\x02\x01"},
       {"beamspec.dat", 360,
        [] {
@@ -181,8 +184,8 @@ TEST_F(SpecsTest, FirstRecordOfEachFileHasTheHostLayout) {
          SetBeamDamage(1, 0x0900);
        },
        WriteBeamSpecs,
-       Padded("Glow Lance", 20) + "\x02\x01" + Le16(3) + Le16(4) + Le16(5) + Le16(6) + Le16(7) +
-           Le16(8) + std::string(1, '\0') + "\x09"},
+       Padded("Glow Lance", 20) + "\x02\x01" + Le16(3) + Le16(4) + Le16(5) + Le16(6) + Le16(7) + Le16(8) +
+           std::string(1, '\0') + "\x09"},
       {"torpspec.dat", 380,
        [] {
          SetTorpName(1, "Spark Dart");
@@ -197,17 +200,17 @@ TEST_F(SpecsTest, FirstRecordOfEachFileHasTheHostLayout) {
          SetTorpDamage(1, 11);
        },
        WriteTorpSpecs,
-       Padded("Spark Dart", 20) + "\x02\x01" + "\x04\x03" + Le16(5) + Le16(6) + Le16(7) + Le16(8) +
-           Le16(9) + Le16(10) + Le16(11)},
+       Padded("Spark Dart", 20) + "\x02\x01" + "\x04\x03" + Le16(5) + Le16(6) + Le16(7) + Le16(8) + Le16(9) + Le16(10) +
+           Le16(11)},
       {"truehull.dat", 440,
        [] {
          for (uint16_t slot = 1; slot <= 20; ++slot) SetTrueHull(1, slot, slot);
          SetTrueHull(1, 20, 105);
        },
        WriteTrueHull,
-       Le16(1) + Le16(2) + Le16(3) + Le16(4) + Le16(5) + Le16(6) + Le16(7) + Le16(8) + Le16(9) +
-           Le16(10) + Le16(11) + Le16(12) + Le16(13) + Le16(14) + Le16(15) + Le16(16) + Le16(17) +
-           Le16(18) + Le16(19) + "\x69" + std::string(1, '\0')},
+       Le16(1) + Le16(2) + Le16(3) + Le16(4) + Le16(5) + Le16(6) + Le16(7) + Le16(8) + Le16(9) + Le16(10) + Le16(11) +
+           Le16(12) + Le16(13) + Le16(14) + Le16(15) + Le16(16) + Le16(17) + Le16(18) + Le16(19) + "\x69" +
+           std::string(1, '\0')},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.file);
@@ -241,20 +244,17 @@ struct ShortFileCase {
 
 TEST_F(SpecsTest, FileEndingBeforeItsLastRecordIsReportedAndRefused) {
   const std::vector<ShortFileCase> cases = {
-      {"hullspec.dat", 104 * 60, ReadHullSpecs, false},
-      {"hullspec.dat", 0, ReadHullSpecs, false},
-      {"engspec.dat", 593, ReadEngineSpecs, true},
-      {"beamspec.dat", 9 * 36 + 21, ReadBeamSpecs, true},
-      {"torpspec.dat", 379, ReadTorpSpecs, true},
-      {"truehull.dat", 439, ReadTrueHull, true},
+      {"hullspec.dat", 104 * 60, ReadHullSpecs, false}, {"hullspec.dat", 0, ReadHullSpecs, false},
+      {"engspec.dat", 593, ReadEngineSpecs, true},      {"beamspec.dat", 9 * 36 + 21, ReadBeamSpecs, true},
+      {"torpspec.dat", 379, ReadTorpSpecs, true},       {"truehull.dat", 439, ReadTrueHull, true},
       {"truehull.dat", 1, ReadTrueHull, true},
   };
   for (const ShortFileCase& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " of " + std::to_string(c.size) + " bytes");
     WriteFileBytes(RootPath(c.file), std::string(c.size, 'A'));
     EXPECT_FALSE(c.read());
-    std::string expected = c.namedByPath ? "Error: Can't read file '" + RootPath(c.file) + "'\n"
-                                         : "Error: Can't read HULLSPEC.DAT file\n";
+    std::string expected =
+        c.namedByPath ? "Error: Can't read file '" + RootPath(c.file) + "'\n" : "Error: Can't read HULLSPEC.DAT file\n";
     EXPECT_EQ(TakeConsole(), expected);
   }
 }
@@ -283,9 +283,8 @@ TEST_F(SpecsTest, GameDirectoryFileWinsOverRootAndTrailingBytesAreIgnored) {
 
 TEST_F(SpecsTest, WriterToFullDeviceFailsNamingTheFile) {
   const std::vector<std::pair<const char*, bool (*)()>> cases = {
-      {"hullspec.dat", WriteHullSpecs}, {"engspec.dat", WriteEngineSpecs},
-      {"beamspec.dat", WriteBeamSpecs}, {"torpspec.dat", WriteTorpSpecs},
-      {"truehull.dat", WriteTrueHull},
+      {"hullspec.dat", WriteHullSpecs}, {"engspec.dat", WriteEngineSpecs}, {"beamspec.dat", WriteBeamSpecs},
+      {"torpspec.dat", WriteTorpSpecs}, {"truehull.dat", WriteTrueHull},
   };
   for (const auto& [file, write] : cases) {
     SCOPED_TRACE(file);

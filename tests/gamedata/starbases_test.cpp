@@ -29,9 +29,8 @@ class StarbasesTest : public TableFileTest {
 
 // Every value a base holds, read through the getters.
 std::vector<uint32_t> BaseValues(uint16_t id) {
-  std::vector<uint32_t> values = {GetStarbaseBaseId(id),     GetStarbaseOwner(id),
-                                  GetStarbaseDefence(id),    GetStarbaseDamage(id),
-                                  GetStarbaseFighters(id),   GetStarbaseTargetShip(id),
+  std::vector<uint32_t> values = {GetStarbaseBaseId(id),     GetStarbaseOwner(id),    GetStarbaseDefence(id),
+                                  GetStarbaseDamage(id),     GetStarbaseFighters(id), GetStarbaseTargetShip(id),
                                   GetStarbaseShipAction(id), GetStarbaseMission(id)};
   for (uint32_t area = 0; area < 4; ++area) values.push_back(GetStarbaseTech(id, area));
   for (uint32_t t = 1; t <= 9; ++t) values.push_back(GetStarbaseEngines(id, t));
@@ -194,9 +193,7 @@ TEST_F(StarbasesTest, ABuildOrderIsCompleteOnlyWithItsParts) {
     bool complete;
   };
   const Case cases[] = {
-      {{3, 5, 2, 4, 1, 2}, true},
-      {{3, 5, 0, 0, 0, 0}, true},
-      {{3, 5, 0, 4, 0, 0}, false},  // beams without a type
+      {{3, 5, 2, 4, 1, 2}, true},    {{3, 5, 0, 0, 0, 0}, true}, {{3, 5, 0, 4, 0, 0}, false},  // beams without a type
       {{3, 5, 2, 4, 0, 2}, false},  // launchers without a type
       {{0, 5, 2, 4, 1, 2}, false},  // no hull
       {{3, 0, 2, 4, 1, 2}, false},  // no engine
@@ -205,8 +202,8 @@ TEST_F(StarbasesTest, ABuildOrderIsCompleteOnlyWithItsParts) {
   for (const Case& c : cases) {
     SetStarbaseBuildOrder(1, c.order);
     uint16_t order[kBuildOrderSize] = {};
-    EXPECT_EQ(GetStarbaseBuildOrder(1, order), c.complete) << c.order[0] << "," << c.order[1] << ","
-                                                         << c.order[2] << "," << c.order[3];
+    EXPECT_EQ(GetStarbaseBuildOrder(1, order), c.complete)
+        << c.order[0] << "," << c.order[1] << "," << c.order[2] << "," << c.order[3];
     EXPECT_TRUE(std::equal(order, order + kBuildOrderSize, c.order));
   }
   const uint16_t order[kBuildOrderSize] = {3, 5, 2, 4, 1, 2};
@@ -221,8 +218,8 @@ TEST_F(StarbasesTest, ABuildOrderIsCompleteOnlyWithItsParts) {
 TEST_F(StarbasesTest, MissionNamesGoToTheCallersBufferOrTheStores) {
   OwnAllPlanets();
   CreateStarbase(1);
-  const char* names[] = {"None",        "Refuel",      "Max Defense",    "Load Torps onto ships",
-                         "Unload Freighters", "Repair Base", "Force Surrender"};
+  const char* names[] = {"None",        "Refuel",         "Max Defense", "Load Torps onto ships", "Unload Freighters",
+                         "Repair Base", "Force Surrender"};
   for (uint32_t mission = 0; mission < 7; ++mission) {
     SetStarbaseMission(1, mission);
     char buffer[kStarbaseMissionNameSize] = {};
@@ -327,8 +324,8 @@ TEST_F(StarbasesTest, RecordsWithoutOwnerKeepTheSlotAsItWas) {
   CreateStarbase(1);
   SetStarbaseFighters(1, 33);
   // Position 1: an ownerless record; position 2: a base of player 5.
-  std::string file = Le16(500) + Le16(1) + std::string(154, '\0') + Le16(2) + Le16(5) +
-                     std::string(152, '\0') + std::string(156 * 498, '\0') + Le16(0);
+  std::string file = Le16(500) + Le16(1) + std::string(154, '\0') + Le16(2) + Le16(5) + std::string(152, '\0') +
+                     std::string(156 * 498, '\0') + Le16(0);
   WriteFileBytes("bdata.hst", file);
   uint16_t count = 0, trailer = 0;
   ASSERT_TRUE(ReadStarbases(&count, &trailer));

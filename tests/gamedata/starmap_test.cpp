@@ -71,9 +71,8 @@ TEST_F(StarMapTest, WriteToFullDeviceFailsNamingTheFile) {
 }
 
 TEST_F(StarMapTest, PlanetIdOutsideTheMapStops) {
-  const std::vector<std::function<void()>> cases = {
-      [] { GetStarMapX(0); }, [] { GetStarMapY(501); }, [] { SetStarMapX(501, 1); },
-      [] { SetStarMapY(0, 1); }};
+  const std::vector<std::function<void()>> cases = {[] { GetStarMapX(0); }, [] { GetStarMapY(501); },
+                                                    [] { SetStarMapX(501, 1); }, [] { SetStarMapY(0, 1); }};
   for (const auto& call : cases) EXPECT_THROW(call(), FatalStop);
 }
 

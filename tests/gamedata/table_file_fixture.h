@@ -21,8 +21,8 @@ class TableFileTest : public DataStoreTest {
   static void SetWraparound(bool on, int x1 = 1000, int y1 = 1000, int x2 = 3000, int y2 = 3000) {
     HostConfig& host = GetHostConfig();
     host.AllowWraparoundMap = on ? 1 : 0;
-    host.WraparoundRectangle = {static_cast<uint16_t>(x1), static_cast<uint16_t>(y1),
-                                static_cast<uint16_t>(x2), static_cast<uint16_t>(y2)};
+    host.WraparoundRectangle = {static_cast<uint16_t>(x1), static_cast<uint16_t>(y1), static_cast<uint16_t>(x2),
+                                static_cast<uint16_t>(y2)};
     LoadWrapGeometry();
   }
 

@@ -55,8 +55,8 @@ TEST_F(WrapGeometryTest, StandardRectangleNormalisesIntoHalfOpenRange) {
     int16_t in;
     int16_t out;
   };
-  for (Case c : {Case{3000, 1000}, Case{999, 2999}, Case{5500, 1500}, Case{1000, 1000}, Case{2999, 2999},
-                 Case{0, 2000}, Case{-32768, 1232}, Case{32767, 2767}}) {
+  for (Case c : {Case{3000, 1000}, Case{999, 2999}, Case{5500, 1500}, Case{1000, 1000}, Case{2999, 2999}, Case{0, 2000},
+                 Case{-32768, 1232}, Case{32767, 2767}}) {
     EXPECT_EQ(NormalizeX(c.in), c.out) << c.in;
     EXPECT_EQ(NormalizeY(c.in), c.out) << c.in;
   }
@@ -68,8 +68,8 @@ TEST_F(WrapGeometryTest, DifferencesKeepBothHalfWidthEnds) {
     int16_t in;
     int16_t out;
   };
-  for (Case c : {Case{1000, 1000}, Case{1001, -999}, Case{-1000, -1000}, Case{-1001, 999}, Case{0, 0},
-                 Case{3000, 1000}, Case{-3000, -1000}, Case{4001, 1}}) {
+  for (Case c : {Case{1000, 1000}, Case{1001, -999}, Case{-1000, -1000}, Case{-1001, 999}, Case{0, 0}, Case{3000, 1000},
+                 Case{-3000, -1000}, Case{4001, 1}}) {
     EXPECT_EQ(NormalizeDX(c.in), c.out) << c.in;
     EXPECT_EQ(NormalizeDY(c.in), c.out) << c.in;
   }

@@ -73,14 +73,14 @@ uint32_t FormerOwnerWord(int i) { return static_cast<uint32_t>(2 * i); }
 
 // A version 4 file in the order the store writes it.
 std::string Version4File(const std::string& turn = std::string(20, '\0')) {
-  return FileStart(4, 1, turn) + Block(1, PlanetBytes()) + Block(2, Relations()) +
-         Block(3, Words(1000, StatusWord)) + Block(4, Queue(0xFFFF)) + Block(5, Activity()) +
+  return FileStart(4, 1, turn) + Block(1, PlanetBytes()) + Block(2, Relations()) + Block(3, Words(1000, StatusWord)) +
+         Block(4, Queue(0xFFFF)) + Block(5, Activity()) +
          Block(6, Words(1000, ControlWord) + Words(1000, FormerOwnerWord)) + Block(9, "0123456789");
 }
 
 std::string Version3File(uint16_t matchWord) {
-  return FileStart(3, 0) + PlanetBytes() + Relations() + Words(501, StatusWord) + Queue(matchWord) +
-         Activity() + Words(501, ControlWord) + Words(501, FormerOwnerWord);
+  return FileStart(3, 0) + PlanetBytes() + Relations() + Words(501, StatusWord) + Queue(matchWord) + Activity() +
+         Words(501, ControlWord) + Words(501, FormerOwnerWord);
 }
 
 class AuxDataTest : public TableFileTest {
@@ -105,9 +105,8 @@ TEST_F(AuxDataTest, VersionComesFromTheEnvironment) {
     const char* value;  // null = unset
     int major;
   };
-  for (Case c : {Case{nullptr, 4}, Case{"3", 3}, Case{"4", 4}, Case{"7", 4}, Case{"3x", 4},
-                 Case{"", 4}, Case{" 3", 3}, Case{"+4", 4}, Case{"3 ", 4}, Case{"03", 3},
-                 Case{"99999999999999999999", 4}}) {
+  for (Case c : {Case{nullptr, 4}, Case{"3", 3}, Case{"4", 4}, Case{"7", 4}, Case{"3x", 4}, Case{"", 4}, Case{" 3", 3},
+                 Case{"+4", 4}, Case{"3 ", 4}, Case{"03", 3}, Case{"99999999999999999999", 4}}) {
     if (c.value != nullptr)
       setenv("ZORAX_VERSION", c.value, 1);
     else
@@ -449,10 +448,8 @@ TEST_F(AuxDataTest, CloakControlCutShortNamesTheShip) {
   };
   const std::string cloak = Le16(1) + Le16(0) + Le16(1);
   const Case cases[] = {
-      {"cut in the cloak words", Le16(1) + Le16(0),
-       "Error: Unable to read info for ship 3 in CLOAKC.HST file\n"},
-      {"cut in the shield words", cloak + Le16(7),
-       "Error: Unable to read shield info for ship 2 in CLOAKC.HST file\n"},
+      {"cut in the cloak words", Le16(1) + Le16(0), "Error: Unable to read info for ship 3 in CLOAKC.HST file\n"},
+      {"cut in the shield words", cloak + Le16(7), "Error: Unable to read shield info for ship 2 in CLOAKC.HST file\n"},
       {"cut in the last shield word", cloak + Le16(7) + Le16(8) + "\x09",
        "Error: Unable to read shield info for ship 3 in CLOAKC.HST file\n"},
   };

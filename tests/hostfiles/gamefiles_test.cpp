@@ -111,8 +111,7 @@ TEST_F(GameFilesTest, MissingFileFailsTheRead) {
     TakeConsole();
     EXPECT_FALSE(ReadGameData());
     std::string console = TakeConsole();
-    EXPECT_EQ(console.substr(console.size() > 38 ? console.size() - 38 : 0),
-              "Error: Unable to read game data files\n");
+    EXPECT_EQ(console.substr(console.size() > 38 ? console.size() - 38 : 0), "Error: Unable to read game data files\n");
     RestartStore();
   }
 }
@@ -140,8 +139,7 @@ TEST_F(GameFilesTest, FailedWriteStopsTheWriteAndIsReported) {
   EXPECT_FALSE(WriteGameData());
   std::string console = TakeConsole();
   EXPECT_EQ(console.rfind("Error: Can't write to file '", 0), 0u) << console;
-  EXPECT_NE(console.find("bdata.hst'\nError: Unable to successfully write game data files\n"),
-            std::string::npos)
+  EXPECT_NE(console.find("bdata.hst'\nError: Unable to successfully write game data files\n"), std::string::npos)
       << console;
   EXPECT_TRUE(std::filesystem::exists(GamePath("ship.hst")));
   EXPECT_FALSE(std::filesystem::exists(GamePath("mines.hst")));

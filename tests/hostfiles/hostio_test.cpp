@@ -59,8 +59,8 @@ TEST_F(TurnStateTest, TooShortNextTurnCountsAsNoTurn) {
 TEST_F(TurnStateTest, LastTurnStampDecidesTheReferenceTurn) {
   struct Case {
     const char* name;
-    const char* version;     // ZORAX_VERSION
-    std::string lastTurn;    // contents of lastturn.hst; empty = no file
+    const char* version;   // ZORAX_VERSION
+    std::string lastTurn;  // contents of lastturn.hst; empty = no file
     std::string currentStamp;
     std::string referenceStamp;
     uint16_t referenceNumber;

@@ -30,9 +30,7 @@ struct Links {
 // Keyed by folder: the library zm_universe is the folder universe.
 using LinkGraph = std::map<std::string, Links>;
 
-std::string FolderOf(const std::string& library) {
-  return library.rfind("zm_", 0) == 0 ? library.substr(3) : library;
-}
+std::string FolderOf(const std::string& library) { return library.rfind("zm_", 0) == 0 ? library.substr(3) : library; }
 
 // Lines of "zm_name PUBLIC zm_a zm_b PRIVATE zm_c".
 LinkGraph ReadLinks(const fs::path& file) {
@@ -103,14 +101,14 @@ std::vector<std::string> LayerFaults(const fs::path& root, const LinkGraph& grap
     }
     for (const std::string& other : links.public_links) {
       if (!used_by_headers.contains(other)) {
-        faults.push_back("zm_" + folder + " links zm_" + other + " PUBLIC, but no header of " + folder +
-                         "/ includes " + other + "/");
+        faults.push_back("zm_" + folder + " links zm_" + other + " PUBLIC, but no header of " + folder + "/ includes " +
+                         other + "/");
       }
     }
     for (const std::string& other : links.private_links) {
       if (!used.contains(other)) {
-        faults.push_back("zm_" + folder + " links zm_" + other + ", but no file of " + folder + "/ includes " +
-                         other + "/");
+        faults.push_back("zm_" + folder + " links zm_" + other + ", but no file of " + folder + "/ includes " + other +
+                         "/");
       }
     }
   }
@@ -125,7 +123,8 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST(LayersTest, TheFoldersIncludeOnlyAlongTheLinksOfTheBuild) {
   const LinkGraph graph = ReadLinks(ZENOMAP_LINKS_FILE);
-  for (const char* folder : {"app", "core", "gamedata", "hostfiles", "players", "random", "reports", "settings", "universe"}) {
+  for (const char* folder :
+       {"app", "core", "gamedata", "hostfiles", "players", "random", "reports", "settings", "universe"}) {
     EXPECT_EQ(graph.count(folder), 1u) << folder << " is missing from " << ZENOMAP_LINKS_FILE;
   }
   const std::vector<std::string> faults = LayerFaults(ZENOMAP_SOURCE_DIR, graph);
@@ -171,14 +170,14 @@ TEST_P(LayerFaultTest, IsFoundWithItsFileLineAndEdge) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LayerFaultTest,
-    ::testing::Values(
-        FaultCase{"AlongTheLinks", "high/more.cpp", "#include <vector>\n#include \"low/low.h\"\n", ""},
-        FaultCase{"UpwardInclude", "low/low.cpp", "// low\n  #  include \"high/high.h\"\n",
-                  "low/low.cpp:2: low -> high: zm_low does not link zm_high"},
-        FaultCase{"NoLibrary", "high/tool_user.cpp", "#include \"tools/tool.h\"\n",
-                  "high/tool_user.cpp:1: high -> tools: tools/ is not a library that zm_high may link"},
-        FaultCase{"PublicLinkOnlySourcesUse", "high/high.h", "#pragma once\n// #include \"low/low.h\" moved\n",
-                  "zm_high links zm_low PUBLIC, but no header of high/ includes low/"}),
+    ::testing::Values(FaultCase{"AlongTheLinks", "high/more.cpp", "#include <vector>\n#include \"low/low.h\"\n", ""},
+                      FaultCase{"UpwardInclude", "low/low.cpp", "// low\n  #  include \"high/high.h\"\n",
+                                "low/low.cpp:2: low -> high: zm_low does not link zm_high"},
+                      FaultCase{"NoLibrary", "high/tool_user.cpp", "#include \"tools/tool.h\"\n",
+                                "high/tool_user.cpp:1: high -> tools: tools/ is not a library that zm_high may link"},
+                      FaultCase{"PublicLinkOnlySourcesUse", "high/high.h",
+                                "#pragma once\n// #include \"low/low.h\" moved\n",
+                                "zm_high links zm_low PUBLIC, but no header of high/ includes low/"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 TEST(LayerFaultTest, HeaderNeedsAPublicLink) {

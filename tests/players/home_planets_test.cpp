@@ -79,8 +79,7 @@ TEST_F(HomePlanetsTest, AbsentAndTooDistantPlanetsAreNeverTaken) {
   for (uint16_t id : {4, 5, 6}) universe.Distances[id][1] = universe.Distances[1][id] = 10000000;
   universe.Distances[7][1] = universe.Distances[1][7] = 9999999;
   AssignHomes();
-  EXPECT_EQ(HomeList(1, 2), (std::vector<uint16_t>{2, 7}))
-      << "race 2 does not play, so its homeworld is free";
+  EXPECT_EQ(HomeList(1, 2), (std::vector<uint16_t>{2, 7})) << "race 2 does not play, so its homeworld is free";
 }
 
 class HomePlanetSetUpTest : public HomePlanetsTest {
@@ -301,7 +300,8 @@ class CopyRulesTest : public SetupFixture {
     SetOnlyPlaying({});
     std::vector<PlacedPlanet> planets;
     for (uint16_t id : Planets())
-      planets.push_back({id, static_cast<uint16_t>(1000 + 60 * (id % 25)), static_cast<uint16_t>(1000 + 60 * (id / 25))});
+      planets.push_back(
+          {id, static_cast<uint16_t>(1000 + 60 * (id % 25)), static_cast<uint16_t>(1000 + 60 * (id / 25))});
     BuildMap(planets);
     GiveHomeworld(1, 1);
     GiveHomeworld(2, 2);
@@ -395,8 +395,8 @@ TEST_F(CopyRulesTest, EveryCopiedFieldEqualsItsSource) {
         const uint16_t id = players.Home[p][k];
         if (id == 0) continue;
         const uint16_t from = c.source(players.Home, p, k);
-        EXPECT_EQ(CopiedFields(id), own[from]) << "race " << p << " place " << k << " (planet " << id
-                                               << ") is a copy of planet " << from;
+        EXPECT_EQ(CopiedFields(id), own[from])
+            << "race " << p << " place " << k << " (planet " << id << ") is a copy of planet " << from;
         EXPECT_EQ(GetPlanetOwner(id), static_cast<uint32_t>(p)) << id;
         EXPECT_EQ(GetPlanetFriendlyCode(id), codes[id]) << id;
       }

@@ -98,8 +98,7 @@ TEST_P(StormCentreTest, CentreAtTheHomeworldLimitIsRefused) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(IonStorms, StormCentreTest,
-                         testing::Values(CentreCase{1650, false}, CentreCase{1651, true}),
+INSTANTIATE_TEST_SUITE_P(IonStorms, StormCentreTest, testing::Values(CentreCase{1650, false}, CentreCase{1651, true}),
                          [](const testing::TestParamInfo<CentreCase>& info) {
                            return "homeworld_at_x" + std::to_string(info.param.homeX);
                          });
@@ -125,8 +124,10 @@ TEST_F(IonStormsTest, UnwritableFilesStopTheRunNamingThem) {
   for (const char* name : {"grey.hst", "refdata.hst"}) {
     ASSERT_EQ(symlink("/dev/full", Path(name).c_str()), 0);
     try {
-      if (std::string(name) == "grey.hst") GenerateIonStorms(universe, gSettings);
-      else WriteReferenceFile(universe.ChosenHomeworld, gSettings);
+      if (std::string(name) == "grey.hst")
+        GenerateIonStorms(universe, gSettings);
+      else
+        WriteReferenceFile(universe.ChosenHomeworld, gSettings);
       ADD_FAILURE() << name;
     } catch (const FatalStop& stop) {
       EXPECT_EQ(stop.status, 255);

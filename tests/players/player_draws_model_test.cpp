@@ -28,8 +28,8 @@ class PlayerDrawsModel : public SetupFixture {
   void SetUp() override {
     SetupFixture::SetUp();
     SetOnlyPlaying({});
-    static constexpr int kOffsets[12][2] = {{20, 0},  {0, 20},     {-20, 0},  {35, 10},  {60, 0},   {0, -60},
-                                            {75, 30}, {-90, -20},  {100, 99}, {-120, 40}, {130, -10}, {0, 150}};
+    static constexpr int kOffsets[12][2] = {{20, 0},  {0, 20},    {-20, 0},  {35, 10},   {60, 0},    {0, -60},
+                                            {75, 30}, {-90, -20}, {100, 99}, {-120, 40}, {130, -10}, {0, 150}};
     std::vector<PlacedPlanet> planets;
     for (uint16_t base : {0, 20}) {
       const int hx = base == 0 ? 1500 : 2500;

@@ -30,10 +30,12 @@ TEST_F(PlayerMessagesTest, ThreeGreetingsMakeTheIndexAndTexts) {
   for (int player : {1, 4, 9}) ASSERT_TRUE(SendPlayerMessage(player, GreetingText().c_str()));
   CloseMessageFiles();
   std::string index = ReadFileBytes(Path("messpnt.ext"));
-  const std::string expected("\x03\x00"
-                             "\x01\x00\x01\x00\x00\x00\x56\x00"
-                             "\x04\x00\x57\x00\x00\x00\x56\x00"
-                             "\x09\x00\xAD\x00\x00\x00\x56\x00", 26);
+  const std::string expected(
+      "\x03\x00"
+      "\x01\x00\x01\x00\x00\x00\x56\x00"
+      "\x04\x00\x57\x00\x00\x00\x56\x00"
+      "\x09\x00\xAD\x00\x00\x00\x56\x00",
+      26);
   EXPECT_EQ(index, expected);
   std::string text = ReadFileBytes(Path("mess.ext"));
   ASSERT_EQ(text.size(), 258u);

@@ -64,10 +64,7 @@ TEST_F(StarbasesTest, OwnedBasesDecidesWhereBasesStand) {
     std::vector<uint16_t> expected;
   };
   const Case cases[] = {
-      {5, 0, {}},
-      {5, 1, {1}},
-      {5, 3, {1, 2, 3}},
-      {5, 5, {1, 2, 3, 4, 5}},
+      {5, 0, {}},        {5, 1, {1}}, {5, 3, {1, 2, 3}}, {5, 5, {1, 2, 3, 4, 5}},
       {3, 7, {1, 2, 3}},  // no more bases than planets
       {1, 1, {1}},
   };

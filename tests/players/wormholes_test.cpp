@@ -188,15 +188,15 @@ TEST_P(WormholeFileTest, ReaderTakesOnlyWellFormedLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Wormholes, WormholeFileTest,
-    testing::Values(
-        WormholeFileCase{"as written", "  1005   2000   2995   1200      -7  12.0   1005   2000   2995   1200", true},
-        WormholeFileCase{"nine columns", "1 2 3 4 5 6.0 7 8 9", false},
-        WormholeFileCase{"eleven columns", "1 2 3 4 5 6.0 7 8 9 10 11", false},
-        WormholeFileCase{"beyond 32 bits", "1 2 3 4 99999999999999999999 6.0 7 8 9 10", false},
-        WormholeFileCase{"just beyond 32 bits", "1 2 3 4 2147483648 6.0 7 8 9 10", false},
-        WormholeFileCase{"just below 32 bits", "1 2 3 4 -2147483649 6.0 7 8 9 10", false},
-        WormholeFileCase{"a fraction", "1 2 3 4 5 6.5 7 8 9 10", false},
-        WormholeFileCase{"text in a column", "1 2 3 x4 5 6.0 7 8 9 10", false}),
+    testing::Values(WormholeFileCase{"as written",
+                                     "  1005   2000   2995   1200      -7  12.0   1005   2000   2995   1200", true},
+                    WormholeFileCase{"nine columns", "1 2 3 4 5 6.0 7 8 9", false},
+                    WormholeFileCase{"eleven columns", "1 2 3 4 5 6.0 7 8 9 10 11", false},
+                    WormholeFileCase{"beyond 32 bits", "1 2 3 4 99999999999999999999 6.0 7 8 9 10", false},
+                    WormholeFileCase{"just beyond 32 bits", "1 2 3 4 2147483648 6.0 7 8 9 10", false},
+                    WormholeFileCase{"just below 32 bits", "1 2 3 4 -2147483649 6.0 7 8 9 10", false},
+                    WormholeFileCase{"a fraction", "1 2 3 4 5 6.5 7 8 9 10", false},
+                    WormholeFileCase{"text in a column", "1 2 3 x4 5 6.0 7 8 9 10", false}),
     NameByWhat());
 
 }  // namespace

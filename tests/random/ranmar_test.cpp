@@ -10,13 +10,14 @@ namespace zenomap {
 TEST(Ranmar, PublishedCheckValues) {
   ASSERT_EQ(RMARIN(1802, 9373), 0);
   for (int i = 0; i < 20000; ++i) RANMAR();
-  const std::vector<double> expected = {6533892.0, 14220222.0, 7275067.0,
-                                        6172232.0, 8354498.0,  10633180.0};
+  const std::vector<double> expected = {6533892.0, 14220222.0, 7275067.0, 6172232.0, 8354498.0, 10633180.0};
   for (double value : expected) EXPECT_EQ(RANMAR() * 4096.0 * 4096.0, value);
 }
 
 TEST(Ranmar, SeedSplitsIntoThePair) {
-  struct Case { int32_t seed, ij, kl; };
+  struct Case {
+    int32_t seed, ij, kl;
+  };
   for (Case c : {Case{0, 0, 0}, Case{31328, 0, 1}, Case{42, 42, 0}, Case{kMaxSeed, 31327, 30081}}) {
     SeedRandom(c.seed);
     double fromSeed = RANMAR();

@@ -87,10 +87,8 @@ TEST_F(PlayerSummaries, ExpectedShips) {
     int32_t number, bases;
     const char* shown;
   } cases[] = {
-      {"no free ships", false, true, 2, 3, "0 of   0"},
-      {"per race", true, false, 4, 3, "0 of   4"},
-      {"per base", true, true, 2, 3, "0 of   6"},
-      {"per base without bases", true, true, 2, 0, "0 of   2"},
+      {"no free ships", false, true, 2, 3, "0 of   0"},     {"per race", true, false, 4, 3, "0 of   4"},
+      {"per base", true, true, 2, 3, "0 of   6"},           {"per base without bases", true, true, 2, 0, "0 of   2"},
       {"modulo 65536", true, true, 40000, 2, "0 of 14464"},
   };
   for (const auto& c : cases) {

@@ -29,7 +29,7 @@ class TestConstruction : public HandUniverse {
     gGameDirectory = gRootDirectory = directory_;
     HandUniverse::SetUp();
     const std::pair<const char*, size_t> files[] = {
-        {"beamspec.dat", 360}, {"torpspec.dat", 380}, {"race.nm", 682},  {"hullspec.dat", 6300},
+        {"beamspec.dat", 360}, {"torpspec.dat", 380}, {"race.nm", 682},     {"hullspec.dat", 6300},
         {"engspec.dat", 594},  {"truehull.dat", 440}, {"planet.nm", 10000},
     };
     for (const auto& [name, size] : files) {

@@ -113,8 +113,7 @@ TEST_F(UniverseStatisticsTest, MinableMineralsAroundHomeworldsAndOrdinaryPlanets
   EXPECT_EQ(universe.MinableD[16], d16);
   // Cores and densities are averaged over all 60 planets.
   const std::vector<double> cores(s.begin() + 12, s.begin() + 20);
-  EXPECT_EQ(cores, (std::vector<double>{0, 0, 1000 / 60.0, 50 / 60.0, 400 / 60.0, 10 / 60.0, 1200 / 60.0,
-                                        110 / 60.0}));
+  EXPECT_EQ(cores, (std::vector<double>{0, 0, 1000 / 60.0, 50 / 60.0, 400 / 60.0, 10 / 60.0, 1200 / 60.0, 110 / 60.0}));
 }
 
 // After the player set-up (-t): planet 1, the first id, is a home planet of
@@ -200,8 +199,8 @@ TEST_F(UniverseStatisticsTest, ReportLines) {
   universe.PlanetsNumber = 500;
   gSettings.WraparoundRectangle = {1000, 1000, 2000, 3000};
   UniverseStatistics s{};
-  s[0] = 3, s[1] = 4;      // near
-  s[2] = 9.5, s[3] = 0;    // far: no ordinary value, ratio 0
+  s[0] = 3, s[1] = 4;    // near
+  s[2] = 9.5, s[3] = 0;  // far: no ordinary value, ratio 0
   s[12] = 2327.5, s[13] = 55;
   s[14] = 1000, s[15] = 20;
   s[kStatNativePlanets] = 200;

@@ -44,8 +44,8 @@ struct MaskCase {
 
 TEST_F(CheckSettingsTest, MaskWithChecksumFixing) {
   const std::vector<MaskCase> cases = {
-      {true, true, true, true, true},     {false, true, true, true, false}, {true, false, true, true, false},
-      {true, true, false, true, false},   {true, true, true, false, false},
+      {true, true, true, true, true},   {false, true, true, true, false}, {true, false, true, true, false},
+      {true, true, false, true, false}, {true, true, true, false, false},
   };
   for (const MaskCase& c : cases) {
     gRunOptions.MaskRequested = c.mask;
@@ -53,8 +53,7 @@ TEST_F(CheckSettingsTest, MaskWithChecksumFixing) {
     gRunOptions.ChecksumFixEnabled = c.checksumFix;
     gRunOptions.MapEnabled = c.mapEnabled;
     CheckSettings();
-    EXPECT_EQ(TakeConsole(), c.warned ? kMaskPair : "")
-        << c.mask << c.createMap << c.checksumFix << c.mapEnabled;
+    EXPECT_EQ(TakeConsole(), c.warned ? kMaskPair : "") << c.mask << c.createMap << c.checksumFix << c.mapEnabled;
   }
 }
 
@@ -107,8 +106,10 @@ TEST_F(CheckSettingsTest, IdenticalFreeShipsGetTheDefaultHull) {
     bool hullsGiven;
     bool warned;
   };
-  for (const HullCase& c : std::vector<HullCase>{
-           {true, true, false, true}, {false, true, false, false}, {true, false, false, false}, {true, true, true, false}}) {
+  for (const HullCase& c : std::vector<HullCase>{{true, true, false, true},
+                                                 {false, true, false, false},
+                                                 {true, false, false, false},
+                                                 {true, true, true, false}}) {
     ResetGeneratorSettings();
     gSettings.FreeShips = c.freeShips;
     gSettings.FreeShipsAllTheSame = c.allTheSame;

@@ -64,7 +64,8 @@ TEST_F(GeneratorValuesTest, AcceptedValuesAreStoredWhole) {
       {"WraparoundRectangle", "0,0,10,20", {0, 0, 10, 20}},
       // hull list: 1..20 numbers, the rest ignored
       {"FreeShipsHull", "3", {3}},
-      {"FreeShipsHull", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,999",
+      {"FreeShipsHull",
+       "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,999",
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
       // the tightened ranges at their bounds
       {"HomeworldColonistTax", "100", Repeat(100)},

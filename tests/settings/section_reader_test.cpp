@@ -48,8 +48,8 @@ Reading Read(const std::string& text, const char* section = "ZENOMAP", bool star
     reading.lines.push_back(line);
     return std::string(value) == "refuse" ? 0 : 1;
   };
-  reading.result = ReadSectionFile(stream, "test.src", section, startActive, handler, RecordReport,
-                                   continueAfterErrors);
+  reading.result =
+      ReadSectionFile(stream, "test.src", section, startActive, handler, RecordReport, continueAfterErrors);
   std::fclose(stream);
   reading.reports = Reports;
   return reading;
@@ -112,11 +112,11 @@ TEST(SectionReaderTest, EveryMalformedLineIsReportedWithItsNumber) {
       "Bad = refuse\n"
       "Fine = 2\n");
   EXPECT_EQ(reading.result, 1);
-  EXPECT_EQ(reading.reports, (Lines{"test.src: expected assignment at line 4",
-                                    "test.src: expecting parameter name to assign to at line 5",
-                                    "test.src: expecting value to assign at line 6",
-                                    "test.src: expecting value to assign at line 7",
-                                    "test.src: parameter error at line 9"}));
+  EXPECT_EQ(
+      reading.reports,
+      (Lines{"test.src: expected assignment at line 4", "test.src: expecting parameter name to assign to at line 5",
+             "test.src: expecting value to assign at line 6", "test.src: expecting value to assign at line 7",
+             "test.src: parameter error at line 9"}));
   EXPECT_EQ(reading.assignments, (Lines{"Good|1", "Bad|refuse", "Fine|2"}));
 }
 

@@ -25,8 +25,8 @@ struct Lcg {
 
 std::string RandomValue(Lcg& random) {
   static const std::vector<std::string> pieces = {
-      "1", "-1", "0", "99999999999999999999", ",", ", ", " ", "Yes", "no", ".", "Ship", "7", "#", "x", "-", "+",
-      "32767", "2147483648", "\t", "SHIP12"};
+      "1", "-1", "0",     "99999999999999999999", ",",  ", ",    " ", "Yes", "no", ".", "Ship", "7", "#", "x",
+      "-", "+",  "32767", "2147483648",           "\t", "SHIP12"};
   std::string value;
   const uint32_t count = 1 + random.Below(24);
   for (uint32_t i = 0; i < count; ++i) value += pieces[random.Below(pieces.size())];

@@ -50,8 +50,8 @@ TEST_F(SettingsRunTest, HostValuesReachTheSettingsAndZenomapOverridesThem) {
   // only when the settings file itself turns the wrap-around map off) are
   // reported.
   const std::string report = TakeConsole();
-  for (const char* key : {"PlayerRace =", "AllowWraparoundMap =", "WraparoundRectangle =", "MaxColTempSlope =",
-                          "HomeworldsRange ="}) {
+  for (const char* key :
+       {"PlayerRace =", "AllowWraparoundMap =", "WraparoundRectangle =", "MaxColTempSlope =", "HomeworldsRange ="}) {
     EXPECT_EQ(report.find(std::string("\n") + key), std::string::npos) << key << "\n" << report;
   }
   EXPECT_NE(report.find("\nOwnedPlanets = 1\n"), std::string::npos) << report;
@@ -85,12 +85,21 @@ TEST_F(SettingsRunTest, OptionsBothFilesSetDifferentlyAreWarnedAbout) {
            "Warning: Set the same value in both files, or leave it out of " + file + ".\n";
   };
   const Case cases[] = {
-      {"a switch", "AllowWraparoundMap = No\n", "AllowWraparoundMap = Yes\n", "zenomap.src",
+      {"a switch",
+       "AllowWraparoundMap = No\n",
+       "AllowWraparoundMap = Yes\n",
+       "zenomap.src",
        {pair("AllowWraparoundMap", "Yes", "No")}},
-      {"the same values in other words", "AllowWraparoundMap = True\nClimateLimitsPopulation = y\nMaxColTempSlope = 0900\n",
-       "AllowWraparoundMap = Yes\nClimateLimitsPopulation = Yes\nMaxColTempSlope = 900\n", "zenomap.src", {}},
+      {"the same values in other words",
+       "AllowWraparoundMap = True\nClimateLimitsPopulation = y\nMaxColTempSlope = 0900\n",
+       "AllowWraparoundMap = Yes\nClimateLimitsPopulation = Yes\nMaxColTempSlope = 900\n",
+       "zenomap.src",
+       {}},
       {"set by the host only", "AllowWraparoundMap = No\nPlayerRace = 2,2,2,2,2,2,2,2,2,2,2\n", "", "zenomap.src", {}},
-      {"set by zenomap.src only", "NumShips = 600\n", "AllowWraparoundMap = Yes\nMaxColTempSlope = 5\n", "zenomap.src",
+      {"set by zenomap.src only",
+       "NumShips = 600\n",
+       "AllowWraparoundMap = Yes\nMaxColTempSlope = 5\n",
+       "zenomap.src",
        {}},
       {"every shared option, in their order",
        "PlayerRace = 1,2,3,4,5,6,7,8,9,10,11\nMapTruehullByPlayerRace = No\nAllowWraparoundMap = No\n"
@@ -102,10 +111,13 @@ TEST_F(SettingsRunTest, OptionsBothFilesSetDifferentlyAreWarnedAbout) {
        "zenomap.src",
        {pair("PlayerRace", "1,2,3,4,5,6,7,8,9,10,3", "1,2,3,4,5,6,7,8,9,10,11"),
         pair("MapTruehullByPlayerRace", "Yes", "No"), pair("AllowWraparoundMap", "Yes", "No"),
-        pair("WraparoundRectangle", "0,0,2000,2000", "1000,1000,3000,3000"),
-        pair("CrystalsPreferDeserts", "No", "Yes"), pair("CrystalSinTempBehavior", "Yes", "No"),
-        pair("ClimateLimitsPopulation", "Yes", "No"), pair("MaxColTempSlope", "900", "1000")}},
-      {"the settings file given with -f", "CrystalsPreferDeserts = No\n", "CrystalsPreferDeserts = Yes\n", "my.src",
+        pair("WraparoundRectangle", "0,0,2000,2000", "1000,1000,3000,3000"), pair("CrystalsPreferDeserts", "No", "Yes"),
+        pair("CrystalSinTempBehavior", "Yes", "No"), pair("ClimateLimitsPopulation", "Yes", "No"),
+        pair("MaxColTempSlope", "900", "1000")}},
+      {"the settings file given with -f",
+       "CrystalsPreferDeserts = No\n",
+       "CrystalsPreferDeserts = Yes\n",
+       "my.src",
        {pair("CrystalsPreferDeserts", "Yes", "No", "my.src")}},
   };
   for (const Case& c : cases) {

@@ -101,8 +101,14 @@ TEST_F(TemplateKeysTest, NumberedFamiliesAcceptBothEnds) {
        [] { return RaceShips.size() == 1 && RaceShips[0].Race == 11 && RaceShips[0].Ship == 999; }},
       {"Race2Ship3", "Ship1", [] { return RaceShips.size() == 1 && RaceShips[0].Template == 1; }},
       {"Race2Ship3", "SHIP999", [] { return RaceShips.size() == 1 && RaceShips[0].Template == 999; }},
-      {"PLANET1", "1,2,3,4,5", [] { return PlanetTemplates[1] == PlanetTemplate{1, 2, 3, 4, 5}; }},
-      {"PLANET99", "5,4,3,2,1", [] { return PlanetTemplates[99] == PlanetTemplate{5, 4, 3, 2, 1}; }},
+      {"PLANET1", "1,2,3,4,5",
+       [] {
+         return PlanetTemplates[1] == PlanetTemplate{1, 2, 3, 4, 5};
+       }},
+      {"PLANET99", "5,4,3,2,1",
+       [] {
+         return PlanetTemplates[99] == PlanetTemplate{5, 4, 3, 2, 1};
+       }},
       {"HOMEPLANET1", "1,2,3,4,5,6,7,8",
        [] { return gHomePlanetDefined[1] && HomePlanetTemplates[1] == HomePlanetTemplate{1, 2, 3, 4, 5, 6, 7, 8}; }},
       {"HOMEPLANET99", "8,7,6,5,4,3,2,1",
@@ -115,8 +121,8 @@ TEST_F(TemplateKeysTest, NumberedFamiliesAcceptBothEnds) {
     EXPECT_TRUE(c.stored()) << c.key << " = " << c.value;
   }
 
-  const char* beyond[] = {"SHIP0",         "SHIP1000",     "Race0Ship1",  "Race12Ship1", "Race1Ship0",
-                          "Race1Ship1000", "PLANET0",      "PLANET100",   "HOMEPLANET0", "HOMEPLANET100"};
+  const char* beyond[] = {"SHIP0",         "SHIP1000", "Race0Ship1", "Race12Ship1", "Race1Ship0",
+                          "Race1Ship1000", "PLANET0",  "PLANET100",  "HOMEPLANET0", "HOMEPLANET100"};
   for (const char* key : beyond) {
     ResetGeneratorSettings();
     EXPECT_EQ(SettingsAssignment(key, "1,1,1,1,1,1,1,1"), 0) << key;

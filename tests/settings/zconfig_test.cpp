@@ -219,16 +219,25 @@ TEST_F(HostOptionsTest, ListsNumbersAndKeywords) {
       {"NumShips", "abc", false, "Error: zconfig.src: invalid value 'abc' in assignment to 'NumShips'\n", {}},
       {"NumShips", "12x", false, "Error: zconfig.src: invalid value '12x' in assignment to 'NumShips'\n", {}},
       {"NumShips", "-", false, "Error: zconfig.src: invalid value '-' in assignment to 'NumShips'\n", {}},
-      {"NumShips", "99999999999999999999", false,
-       "Error: zconfig.src: invalid value '99999999999999999999' in assignment to 'NumShips'\n", {}},
+      {"NumShips",
+       "99999999999999999999",
+       false,
+       "Error: zconfig.src: invalid value '99999999999999999999' in assignment to 'NumShips'\n",
+       {}},
       {"NumShips", "# nothing", false, "Error: zconfig.src: too few values in assignment to 'NumShips'\n", {}},
       {"NumShips", ",, ,", false, "Error: zconfig.src: too few values in assignment to 'NumShips'\n", {}},
       {"NumShips", "200 300", false, "Error: zconfig.src: too many values in assignment to 'NumShips'\n", {}},
       {"WraparoundRectangle", "10, 20,\t30 ,40\r", true, "", {10, 20, 30, 40}},
-      {"WraparoundRectangle", "1,2,3", false,
-       "Error: zconfig.src: too few values in assignment to 'WraparoundRectangle'\n", {}},
-      {"WraparoundRectangle", "1 2 3 4 5", false,
-       "Error: zconfig.src: too many values in assignment to 'WraparoundRectangle'\n", {}},
+      {"WraparoundRectangle",
+       "1,2,3",
+       false,
+       "Error: zconfig.src: too few values in assignment to 'WraparoundRectangle'\n",
+       {}},
+      {"WraparoundRectangle",
+       "1 2 3 4 5",
+       false,
+       "Error: zconfig.src: too many values in assignment to 'WraparoundRectangle'\n",
+       {}},
       {"ScanRange", "250", true, "", Repeat(250, 11)},
       {"ScanRange", "1,2,3", true, "", player3},
       {"ScanRange", "1,2,3 # 4", true, "", player3},
@@ -245,8 +254,7 @@ TEST_F(HostOptionsTest, ListsNumbersAndKeywords) {
       {"BuildQueue", "queue", false, "Error: zconfig.src: invalid build queue mode 'queue'\n", {}},
       {"BuildPointReport", "allies", true, "", {2}},
       {"BuildPointReport", "no", true, "", {0}},
-      {"BuildPointReport", "External", false, "Error: zconfig.src: invalid value for option 'BuildPointReport'\n",
-       {}},
+      {"BuildPointReport", "External", false, "Error: zconfig.src: invalid value for option 'BuildPointReport'\n", {}},
       {"BuildPointReport", "often", false, "Error: zconfig.src: invalid value for option 'BuildPointReport'\n", {}},
       {"AntiCloakImmunity", "yes,no", true, "", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
   };
@@ -316,26 +324,26 @@ TEST_F(HostOptionsTest, ReferenceRefusals) {
     const char* text;
     const char* message;
   };
-  for (Case c :
-       {Case{"DarkSenseRange", "$SensorRange x",
-             "Error: zconfig.src: syntax error in reference for option 'DarkSenseRange'\n"},
-        Case{"DarkSenseRange", "$Sensor-Range", "Error: zconfig.src: syntax error in reference for option "
-                                                "'DarkSenseRange'\n"},
-        Case{"DarkSenseRange", "$NoSuchOption", "Error: zconfig.src: unknown option name 'NoSuchOption'\n"},
-        Case{"DarkSenseRange", "$", "Error: zconfig.src: unknown option name ''\n"},
-        Case{"ScanRange", "$NumShips",
-             "Error: zconfig.src: option 'ScanRange' and 'NumShips' have incompatible types\n"
-             "Error: zconfig.src:   ScanRange : unsigned 16 bit x 11\n"
-             "Error: zconfig.src:   NumShips : unsigned 16 bit x 1\n"},
-        Case{"AllowWraparoundMap", "$NumShips",
-             "Error: zconfig.src: option 'AllowWraparoundMap' and 'NumShips' have incompatible types\n"
-             "Error: zconfig.src:   AllowWraparoundMap : boolean x 1\n"
-             "Error: zconfig.src:   NumShips : unsigned 16 bit x 1\n"},
-        // A wider range could bring in values this option does not accept.
-        Case{"PlayerRace", "$PlayerSpecialMission",
-             "Error: zconfig.src: option 'PlayerRace' and 'PlayerSpecialMission' have incompatible types\n"
-             "Error: zconfig.src:   PlayerRace : unsigned 16 bit x 11\n"
-             "Error: zconfig.src:   PlayerSpecialMission : unsigned 16 bit x 11\n"}}) {
+  for (Case c : {Case{"DarkSenseRange", "$SensorRange x",
+                      "Error: zconfig.src: syntax error in reference for option 'DarkSenseRange'\n"},
+                 Case{"DarkSenseRange", "$Sensor-Range",
+                      "Error: zconfig.src: syntax error in reference for option "
+                      "'DarkSenseRange'\n"},
+                 Case{"DarkSenseRange", "$NoSuchOption", "Error: zconfig.src: unknown option name 'NoSuchOption'\n"},
+                 Case{"DarkSenseRange", "$", "Error: zconfig.src: unknown option name ''\n"},
+                 Case{"ScanRange", "$NumShips",
+                      "Error: zconfig.src: option 'ScanRange' and 'NumShips' have incompatible types\n"
+                      "Error: zconfig.src:   ScanRange : unsigned 16 bit x 11\n"
+                      "Error: zconfig.src:   NumShips : unsigned 16 bit x 1\n"},
+                 Case{"AllowWraparoundMap", "$NumShips",
+                      "Error: zconfig.src: option 'AllowWraparoundMap' and 'NumShips' have incompatible types\n"
+                      "Error: zconfig.src:   AllowWraparoundMap : boolean x 1\n"
+                      "Error: zconfig.src:   NumShips : unsigned 16 bit x 1\n"},
+                 // A wider range could bring in values this option does not accept.
+                 Case{"PlayerRace", "$PlayerSpecialMission",
+                      "Error: zconfig.src: option 'PlayerRace' and 'PlayerSpecialMission' have incompatible types\n"
+                      "Error: zconfig.src:   PlayerRace : unsigned 16 bit x 11\n"
+                      "Error: zconfig.src:   PlayerSpecialMission : unsigned 16 bit x 11\n"}}) {
     EXPECT_FALSE(Parse(c.option, c.text)) << c.text;
     EXPECT_EQ(TakeConsole(), c.message) << c.text;
   }
@@ -461,7 +469,8 @@ TEST_F(HostConfigFileTest, OptionsLeftOutAndRefusedGetTheirDefaults) {
   Host().PlayerRace.fill(9);
   Host().Language.fill(5);
   ReadHostConfig();
-  EXPECT_EQ(TakeConsole(), std::string("Error: zconfig.src: too few values in assignment to 'PlayerRace'\n") + kReadLine);
+  EXPECT_EQ(TakeConsole(),
+            std::string("Error: zconfig.src: too few values in assignment to 'PlayerRace'\n") + kReadLine);
   EXPECT_EQ(Values(Host().PlayerRace), (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
   EXPECT_EQ(Values(Host().ScanRange), Repeat(77, 11));
   EXPECT_EQ(Values(Host().SensorRange), Repeat(150, 11));
@@ -527,9 +536,9 @@ TEST_F(HostConfigFileTest, SharedOptionsReachTheGeneratorUnchecked) {
   EXPECT_TRUE(gSettings.CrystalSinTempBehavior);
   EXPECT_FALSE(gSettings.ClimateLimitsPopulation);
   EXPECT_EQ(gSettings.MaxColTempSlope, 32767);
-  for (const char* key : {"PlayerRace", "MapTruehullByPlayerRace", "AllowWraparoundMap", "WraparoundRectangle",
-                          "CrystalsPreferDeserts", "CrystalSinTempBehavior", "ClimateLimitsPopulation",
-                          "MaxColTempSlope"}) {
+  for (const char* key :
+       {"PlayerRace", "MapTruehullByPlayerRace", "AllowWraparoundMap", "WraparoundRectangle", "CrystalsPreferDeserts",
+        "CrystalSinTempBehavior", "ClimateLimitsPopulation", "MaxColTempSlope"}) {
     EXPECT_EQ(StateOf(key), KeyRead) << key;
   }
 }
@@ -603,7 +612,8 @@ TEST_F(HostConfigFileTest, NumShipsBelowRangeStops) {
   SetFatalStopsThrow(true);
   Write("zconfig.src", "NumShips = 50\n");
   EXPECT_THROW(ReadHostConfig(), FatalStop);
-  EXPECT_EQ(TakeConsole(), "Error: zconfig.src: value 50 outside allowed range [100, 999] in assignment to 'NumShips'\n");
+  EXPECT_EQ(TakeConsole(),
+            "Error: zconfig.src: value 50 outside allowed range [100, 999] in assignment to 'NumShips'\n");
 }
 
 TEST_F(HostConfigFileTest, WrappingMapNeedsRoomInItsRectangle) {

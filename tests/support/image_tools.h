@@ -22,14 +22,10 @@ inline std::string FirstOutputLine(const std::string& command) {
 
 // True when "convert" is ImageMagick's (a stand-in of another make does not
 // count).
-inline bool ImageMagickPresent() {
-  return FirstOutputLine("convert -version").rfind("Version: ImageMagick", 0) == 0;
-}
+inline bool ImageMagickPresent() { return FirstOutputLine("convert -version").rfind("Version: ImageMagick", 0) == 0; }
 
 // True when netpbm's pgmramp runs.
-inline bool NetpbmPresent() {
-  return FirstOutputLine("pgmramp -maxval 65535 -lr 2 1 | head -c 2") == "P5";
-}
+inline bool NetpbmPresent() { return FirstOutputLine("pgmramp -maxval 65535 -lr 2 1 | head -c 2") == "P5"; }
 
 // Runs a shell command in the directory; true when it exits with 0.
 inline bool RunShellIn(const std::string& directory, const std::string& command) {

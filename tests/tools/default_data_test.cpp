@@ -22,8 +22,8 @@ class DefaultDataTest : public GlobalFilesTest {
     ASSERT_TRUE(CompileGameData(std::string(ZENOMAP_SOURCE_DIR) + "/data", out));
     gGameDirectory = out;
     gRootDirectory = out;
-    ASSERT_TRUE(ReadHullSpecs() && ReadEngineSpecs() && ReadBeamSpecs() && ReadTorpSpecs() &&
-                ReadTrueHull() && ReadRaceNames() && ReadPlanetNames());
+    ASSERT_TRUE(ReadHullSpecs() && ReadEngineSpecs() && ReadBeamSpecs() && ReadTorpSpecs() && ReadTrueHull() &&
+                ReadRaceNames() && ReadPlanetNames());
   }
 };
 

@@ -15,9 +15,8 @@ const std::vector<std::pair<std::string, std::size_t>> kBinaryFiles = {
     {"hullspec.dat", 6300}, {"engspec.dat", 594}, {"beamspec.dat", 360}, {"torpspec.dat", 380},
     {"truehull.dat", 440},  {"race.nm", 682},     {"planet.nm", 10000},
 };
-const std::vector<std::string> kSources = {"hullspec.txt", "engspec.txt",   "beamspec.txt",
-                                           "torpspec.txt", "truehull.txt",  "racenames.txt",
-                                           "planetnames.txt"};
+const std::vector<std::string> kSources = {"hullspec.txt", "engspec.txt",   "beamspec.txt",   "torpspec.txt",
+                                           "truehull.txt", "racenames.txt", "planetnames.txt"};
 
 class ZenodataTest : public GlobalFilesTest {
  protected:
@@ -90,7 +89,9 @@ TEST_F(ZenodataTest, FaultySourceIsNamedWithLineAndValueAndNothingIsWritten) {
        "%s:2: Damage '65536' is not a whole number from 0 to 65535"},
       {"fuel use beyond 32 bits", "engspec.txt",
        [](auto& l) {
-         l[2] = "2 | Twin Ember Drive | 3 | 5 | 2 | 1 | 2 | 96 | 384 | 1382 | 4143 | 9882 | 20045 | 36259 | 60323 | 4294967296";
+         l[2] =
+             "2 | Twin Ember Drive | 3 | 5 | 2 | 1 | 2 | 96 | 384 | 1382 | 4143 | 9882 | 20045 | 36259 | 60323 | "
+             "4294967296";
        },
        "%s:3: Warp9 '4294967296' is not a whole number from 0 to 4294967295"},
       {"negative number", "torpspec.txt",
@@ -104,8 +105,7 @@ TEST_F(ZenodataTest, FaultySourceIsNamedWithLineAndValueAndNothingIsWritten) {
        "%s:2: LongName 'The Aurel Vey Concord of Many Stars' is longer than 30 characters"},
       {"bad escape", "planetnames.txt", [](auto& l) { l[4] = "4 | Bad\\q"; },
        "%s:5: Name 'Bad\\q' has a backslash that is neither \\\\ nor \\xNN"},
-      {"field missing", "beamspec.txt",
-       [](auto& l) { l[2] = "2 | Static Lash | 2 | 1 | 1 | 0 | 1 | 1 | 1"; },
+      {"field missing", "beamspec.txt", [](auto& l) { l[2] = "2 | Static Lash | 2 | 1 | 1 | 0 | 1 | 1 | 1"; },
        "%s:3: 9 fields where 10 are expected ('Id | Name | CostMc | CostT | CostD | CostM | Mass | "
        "TechLevel | Kill | Damage')"},
       {"record out of order", "torpspec.txt", [](auto& l) { std::swap(l[3], l[4]); },
@@ -113,11 +113,11 @@ TEST_F(ZenodataTest, FaultySourceIsNamedWithLineAndValueAndNothingIsWritten) {
       {"wrong header", "torpspec.txt", [](auto& l) { l[0] = "Id | Name"; },
        "%s:1: the header line should be 'Id | Name | TorpCost | LauncherCost | CostT | CostD | "
        "CostM | Mass | TechLevel | Kill | Damage'"},
-      {"record missing", "planetnames.txt", [](auto& l) { l.pop_back(); },
-       "%s: 499 records where 500 are expected"},
+      {"record missing", "planetnames.txt", [](auto& l) { l.pop_back(); }, "%s: 499 records where 500 are expected"},
       {"record too many", "planetnames.txt", [](auto& l) { l.push_back("501 | Extra"); },
        "%s:502: a record beyond the 500 the file holds"},
-      {"empty file", "engspec.txt", [](auto& l) { l.clear(); }, "%s: no header line 'Id | Name | "
+      {"empty file", "engspec.txt", [](auto& l) { l.clear(); },
+       "%s: no header line 'Id | Name | "
        "CostMc | CostT | CostD | CostM | TechLevel | Warp1 | Warp2 | Warp3 | Warp4 | Warp5 | Warp6 | "
        "Warp7 | Warp8 | Warp9'"},
   };
@@ -129,8 +129,8 @@ TEST_F(ZenodataTest, FaultySourceIsNamedWithLineAndValueAndNothingIsWritten) {
     EXPECT_FALSE(CompileGameData(src_, out_));
     std::string message = c.message;
     message.replace(message.find("%s"), 2, src_ + "/" + c.file);
-    EXPECT_EQ(TakeConsole(), "Error: " + message + "\nError: no data files written: the sources in '" +
-                                 src_ + "' have faults\n");
+    EXPECT_EQ(TakeConsole(),
+              "Error: " + message + "\nError: no data files written: the sources in '" + src_ + "' have faults\n");
     EXPECT_FALSE(fs::exists(out_));
     WriteFileBytes(src_ + "/" + c.file, keep);
   }
@@ -139,8 +139,10 @@ TEST_F(ZenodataTest, FaultySourceIsNamedWithLineAndValueAndNothingIsWritten) {
 TEST_F(ZenodataTest, MissingSourceIsNamed) {
   fs::remove(src_ + "/racenames.txt");
   EXPECT_FALSE(CompileGameData(src_, out_));
-  EXPECT_EQ(TakeConsole(), "Error: cannot open '" + src_ + "/racenames.txt': No such file or directory\n"
-                           "Error: no data files written: the sources in '" + src_ + "' have faults\n");
+  EXPECT_EQ(TakeConsole(), "Error: cannot open '" + src_ +
+                               "/racenames.txt': No such file or directory\n"
+                               "Error: no data files written: the sources in '" +
+                               src_ + "' have faults\n");
 }
 
 TEST_F(ZenodataTest, CommentsBlankLinesAndWindowsLineEndsAreAccepted) {
@@ -162,8 +164,7 @@ TEST_F(ZenodataTest, AnyNameBytesSurviveTheWayThroughText) {
   WriteFileBytes(out_ + "/hullspec.dat", hulls);
   std::string text = base_ + "/text";
   ASSERT_TRUE(DecompileGameData(out_, text));
-  EXPECT_NE(ReadFileBytes(text + "/hullspec.txt").find("| \\x20A\\x7CB\\\\C\\x01\\xE9 end "),
-            std::string::npos);
+  EXPECT_NE(ReadFileBytes(text + "/hullspec.txt").find("| \\x20A\\x7CB\\\\C\\x01\\xE9 end "), std::string::npos);
   std::string again = base_ + "/again";
   ASSERT_TRUE(CompileGameData(text, again));
   EXPECT_EQ(ReadFileBytes(again + "/hullspec.dat"), hulls);
@@ -173,8 +174,10 @@ TEST_F(ZenodataTest, DecompileOfAShortFileFails) {
   ASSERT_TRUE(CompileGameData(sources_, out_));
   WriteFileBytes(out_ + "/torpspec.dat", std::string(100, '\0'));
   EXPECT_FALSE(DecompileGameData(out_, base_ + "/text"));
-  EXPECT_EQ(TakeConsole(), "Error: Can't read file '" + out_ + "/torpspec.dat'\n"
-                           "Error: cannot read 'torpspec.dat' in '" + out_ + "'\n");
+  EXPECT_EQ(TakeConsole(), "Error: Can't read file '" + out_ +
+                               "/torpspec.dat'\n"
+                               "Error: cannot read 'torpspec.dat' in '" +
+                               out_ + "'\n");
   fs::remove(out_ + "/planet.nm");
   WriteFileBytes(out_ + "/torpspec.dat", ReadFileBytes(out_ + "/beamspec.dat") + std::string(20, '\0'));
   EXPECT_FALSE(DecompileGameData(out_, base_ + "/text"));

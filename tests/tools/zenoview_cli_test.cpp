@@ -52,18 +52,28 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"zenoview help", {"ZENOVIEW", "--help"}, 0, "usage: zenoview ", ""},
         CliCase{"zenoview short help", {"ZENOVIEW", "-h"}, 0, "usage: zenoview ", ""},
         CliCase{"zenoview version", {"ZENOVIEW", "--version"}, 0, "zenoview 3.10g\n", ""},
-        CliCase{"zenoview unknown option", {"ZENOVIEW", "--frobnicate", "game"}, 2, "",
+        CliCase{"zenoview unknown option",
+                {"ZENOVIEW", "--frobnicate", "game"},
+                2,
+                "",
                 "zenoview: unknown option '--frobnicate'\nusage: zenoview "},
         CliCase{"zenoview missing value", {"ZENOVIEW", "game", "--svg"}, 2, "", "zenoview: --svg needs a value"},
         CliCase{"zenoview no directory", {"ZENOVIEW"}, 2, "", "a game directory is needed"},
-        CliCase{"zenoview bad format", {"ZENOVIEW", "--text", "--format", "xml", "pdata.hst"}, 2, "",
+        CliCase{"zenoview bad format",
+                {"ZENOVIEW", "--text", "--format", "xml", "pdata.hst"},
+                2,
+                "",
                 "--format is lines, jsonl or csv, not 'xml'"},
         CliCase{"zenoview missing game", {"ZENOVIEW", "nowhere"}, 1, "", "Error: Game directory 'nowhere' not found."},
-        CliCase{"zenoview unknown file", {"ZENOVIEW", "--text", "notes.txt"}, 1, "",
+        CliCase{"zenoview unknown file",
+                {"ZENOVIEW", "--text", "notes.txt"},
+                1,
+                "",
                 "Error: 'notes.txt' is not a game file zenoview knows"},
         CliCase{"zenodata help", {"ZENODATA", "--help"}, 0, "usage: zenodata ", ""},
         CliCase{"zenodata version", {"ZENODATA", "--version"}, 0, "zenodata 3.10g\n", ""},
-        CliCase{"zenodata unknown option", {"ZENODATA", "-x"}, 2, "", "zenodata: unknown option '-x'\nusage: zenodata "},
+        CliCase{
+            "zenodata unknown option", {"ZENODATA", "-x"}, 2, "", "zenodata: unknown option '-x'\nusage: zenodata "},
         CliCase{"zenodata unknown command", {"ZENODATA", "build", "a", "b"}, 2, "", "unknown command 'build'"},
         CliCase{"zenodata missing directory", {"ZENODATA", "compile", "a"}, 2, "", "compile needs two directories"},
         CliCase{"zenodata compiles in silence", {"ZENODATA", "compile", "SOURCES", "out"}, 0, "", ""},
@@ -77,14 +87,16 @@ INSTANTIATE_TEST_SUITE_P(
 // A pipe from --text gets the records and nothing else; what went wrong
 // with another file goes to standard error.
 TEST_F(ZenoviewGameTest, TextOnStandardOutputHoldsOnlyRecords) {
-  const ProcessResult run = RunProcess({ZENOVIEW_EXE, "--text", GamePath("refdata.hst"), GamePath("nothing.hst")}, base_);
+  const ProcessResult run =
+      RunProcess({ZENOVIEW_EXE, "--text", GamePath("refdata.hst"), GamePath("nothing.hst")}, base_);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "# refdata.hst: 2 homeworlds\nplayer 1: Homeworld=1\nplayer 2: Homeworld=3\n");
   EXPECT_NE(run.err.find("Error: Nothing shown for '" + GamePath("nothing.hst") + "'."), std::string::npos) << run.err;
   const ProcessResult json = RunProcess({ZENOVIEW_EXE, "--text", "--format", "jsonl", GamePath("refdata.hst")}, base_);
   EXPECT_EQ(json.status, 0) << json.err;
-  EXPECT_EQ(json.out, "{\"file\":\"refdata.hst\",\"kind\":\"player\",\"id\":1,\"Homeworld\":1}\n"
-                      "{\"file\":\"refdata.hst\",\"kind\":\"player\",\"id\":2,\"Homeworld\":3}\n");
+  EXPECT_EQ(json.out,
+            "{\"file\":\"refdata.hst\",\"kind\":\"player\",\"id\":1,\"Homeworld\":1}\n"
+            "{\"file\":\"refdata.hst\",\"kind\":\"player\",\"id\":2,\"Homeworld\":3}\n");
   EXPECT_EQ(json.err, "");
 }
 

@@ -113,11 +113,12 @@ TEST_F(ZenoviewDemoTest, PngIsThePictureInPixels) {
   const std::array<uint16_t, 12> homeworlds = DemoHomeworlds(game_);
   const auto [hx, hy] = PlanetPlace(svgPath, homeworlds[3]);
   ASSERT_GT(hx, 0);
-  const PngPixels pixels = ReadPngPixels(png, {{4, 4}, {static_cast<int>(std::lround(hx)), static_cast<int>(std::lround(hy))}});
+  const PngPixels pixels =
+      ReadPngPixels(png, {{4, 4}, {static_cast<int>(std::lround(hx)), static_cast<int>(std::lround(hy))}});
   ASSERT_TRUE(pixels.Read);
   EXPECT_EQ(pixels.Width, kPictureWidth);
   EXPECT_EQ(pixels.Height, PictureHeight(ReadFileBytes(svgPath)));
-  EXPECT_EQ(pixels.Colours[0], Rgb("#0b1020"));  // the background
+  EXPECT_EQ(pixels.Colours[0], Rgb("#0b1020"));        // the background
   EXPECT_EQ(pixels.Colours[1], Rgb(PlayerColour(3)));  // race 3's homeworld
 }
 
@@ -170,8 +171,16 @@ std::map<int, PlanetFacts> ReadDemoPlanets(const std::string& game, const std::s
   EXPECT_TRUE(ReadStarMap() && ReadPlanets(&count) && ReadStarbases(&count, &trailer));
   std::map<int, PlanetFacts> planets;
   for (uint16_t id = 1; id <= 500; ++id) {
-    PlanetFacts p{GetStarMapX(id), GetStarMapY(id), GetPlanetOwner(id), GetPlanetNativeRace(id),
-                  GetPlanetNativeGovernment(id), GetPlanetNatives(id), {}, {}, HasStarbase(id), 0};
+    PlanetFacts p{GetStarMapX(id),
+                  GetStarMapY(id),
+                  GetPlanetOwner(id),
+                  GetPlanetNativeRace(id),
+                  GetPlanetNativeGovernment(id),
+                  GetPlanetNatives(id),
+                  {},
+                  {},
+                  HasStarbase(id),
+                  0};
     for (uint32_t m = 0; m < 4; ++m) {
       p.Core[m] = GetPlanetCore(id, m);
       p.Density[m] = GetPlanetDensity(id, m);
@@ -309,15 +318,17 @@ TEST_F(ZenoviewDemoTest, HtmlReportInABrowser) {
       << seen.at("details");
   EXPECT_NE(seen.at("details").find("owner Aurelite (player 1), homeworld"), std::string::npos) << seen.at("details");
 
-  const auto expected = ExpectedRows(ReadDemoSettings(game_ + "/zenomap.src"), ReadDemoPlanets(game_, ZENOMAP_DATA_DIR),
-                                     homeworlds);
+  const auto expected =
+      ExpectedRows(ReadDemoSettings(game_ + "/zenomap.src"), ReadDemoPlanets(game_, ZENOMAP_DATA_DIR), homeworlds);
   ASSERT_EQ(expected.size(), 11u);
   int rows = 0;
   for (const auto& [key, value] : seen) rows += key.rfind("ROW ", 0) == 0 && key.ends_with(" near");
   EXPECT_EQ(rows, 11);
   for (const auto& [race, cells] : expected) {
     for (const auto& [column, text] : cells)
-      EXPECT_EQ(seen.contains("ROW " + std::to_string(race) + " " + column) ? seen.at("ROW " + std::to_string(race) + " " + column) : "?",
+      EXPECT_EQ(seen.contains("ROW " + std::to_string(race) + " " + column)
+                    ? seen.at("ROW " + std::to_string(race) + " " + column)
+                    : "?",
                 text)
           << "race " << race << ", " << column;
   }

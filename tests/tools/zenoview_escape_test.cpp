@@ -16,9 +16,11 @@ TEST(ZenoviewEscaping, EveryByteBecomesSafeMarkupAndSafeText) {
   const Case cases[] = {
       {"Plain name", "Plain name", "\"Plain name\""},
       {"<b>&\"x\"'", "&lt;b&gt;&amp;&quot;x&quot;&apos;", "\"<b>&\\x22x\\x22'\""},
-      {"caf\xE9", "caf&#233;", "\"caf\\xE9\""},          // Latin-1 letter
-      {"a\x01" "b\x1B[2J", "a?b?[2J", "\"a\\x01b\\x1B[2J\""},  // control bytes, a terminal escape
-      {"x\x85y\x7F", "x?y?", "\"x\\x85y\\x7F\""},          // C1 control and DEL
+      {"caf\xE9", "caf&#233;", "\"caf\\xE9\""},  // Latin-1 letter
+      {"a\x01"
+       "b\x1B[2J",
+       "a?b?[2J", "\"a\\x01b\\x1B[2J\""},          // control bytes, a terminal escape
+      {"x\x85y\x7F", "x?y?", "\"x\\x85y\\x7F\""},  // C1 control and DEL
       {std::string("n\0l", 3), "n?l", "\"n\\x00l\""},
       {"back\\slash", "back\\slash", "\"back\\x5Cslash\""},
       {"two\nlines", "two&#10;lines", "\"two\\x0Alines\""},  // a tooltip's line break
@@ -30,7 +32,8 @@ TEST(ZenoviewEscaping, EveryByteBecomesSafeMarkupAndSafeText) {
 }
 
 TEST(ZenoviewEscaping, CoordinatesHaveAtMostOneDecimal) {
-  const std::pair<double, const char*> cases[] = {{12.0, "12"}, {12.25, "12.3"}, {-0.04, "0"}, {-3.5, "-3.5"}, {0.96, "1"}};
+  const std::pair<double, const char*> cases[] = {
+      {12.0, "12"}, {12.25, "12.3"}, {-0.04, "0"}, {-3.5, "-3.5"}, {0.96, "1"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(FormatNumber(value), text) << value;
 }
 

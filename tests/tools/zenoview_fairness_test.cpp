@@ -27,7 +27,7 @@ class FairnessGameTest : public GlobalFilesTest {
   }
 
   void BuildGame(int x3, int y3, const std::string& wrap) {
-    const int positions[][2] = {{1200, 1200}, {1500, 1600}, {x3, y3}, {1260, 1280},
+    const int positions[][2] = {{1200, 1200}, {1500, 1600}, {x3, y3},    {1260, 1280},
                                 {1200, 1350}, {1320, 1360}, {1500, 1699}};
     for (uint16_t id = 1; id <= 7; ++id) {
       SetStarMapX(id, static_cast<uint16_t>(id == 3 ? x3 : positions[id - 1][0]));
@@ -41,7 +41,7 @@ class FairnessGameTest : public GlobalFilesTest {
     AddNatives(4, 1, 2, 1000000);
     // 105 doubled for race 6: ((4 x 0.5 + 5) - sqrt 2) / 0.85 x 20000 x 4 + 2500, / 5000.
     AddNatives(5, 6, 4, 2000000);
-    AddNatives(6, 1, 9, 5000000);  // beyond the cash radius
+    AddNatives(6, 1, 9, 5000000);            // beyond the cash radius
     SetPlanetCore(4, CargoTritanium, 1000);  // 1000 in 10 turns at 100 a turn: 100
     SetPlanetDensity(4, CargoTritanium, 50);
     SetPlanetCore(5, CargoDuranium, 300);  // 20 a turn for 10 turns: 200, so 20
@@ -85,23 +85,32 @@ class FairnessGameTest : public GlobalFilesTest {
 };
 
 TEST_F(FairnessGameTest, TableOfAKnownUniverse) {
-  EXPECT_EQ(FairnessText(),
-            "Fairness of the starts, measured with the settings of zenomap.src: NearSearchRadius 100, "
-            "FarSearchRadius 200, NativeCashSearchRadius 150, MineSearchRadius 150, MaxMineTurns 10, "
-            "HomeworldsRadius 300, without wrap-around\n"
-            "  race adjective     homeworld            at           nearest near  far   cash     T     D     M planets bases  standing\n"
-            "   1 Aster          1 Home A           (1200,1200)   500.0 (2)    1    3    234   100    20     0       2     1      0.87\n"
-            "   2 Brisk          2 Home B           (1500,1600)   500.0 (1)    1    1      0     0     0    55       1     1      0.52\n"
-            "*  4 Corvid         3 Home C           (2100,1600)   600.0 (2)    0    0      0     0     0     0       1     0      0.17\n"
-            "min                                                      500.0    0    0      0     0     0     0       1     0\n"
-            "  held by race                                               1    4    4      2     2     2     1       2     4\n"
-            "max                                                      600.0    1    3    234   100    20    55       2     1\n"
-            "spread (max/min)                                          1.20  inf  inf    inf   inf   inf   inf    2.00   inf\n"
-            "* least favoured: race 4 Corvid (standing 0.17: its values are on average that share of each column's "
-            "best)\n"
-            "nearest: light years to the nearest other homeworld (its race); near, far: planets within the near and far "
-            "search radius;\ncash: native megacredits per turn within NativeCashSearchRadius; T, D, M: minerals minable "
-            "per turn within MineSearchRadius;\nplanets, bases: owned at the start\n");
+  EXPECT_EQ(
+      FairnessText(),
+      "Fairness of the starts, measured with the settings of zenomap.src: NearSearchRadius 100, "
+      "FarSearchRadius 200, NativeCashSearchRadius 150, MineSearchRadius 150, MaxMineTurns 10, "
+      "HomeworldsRadius 300, without wrap-around\n"
+      "  race adjective     homeworld            at           nearest near  far   cash     T     D     M planets bases "
+      " standing\n"
+      "   1 Aster          1 Home A           (1200,1200)   500.0 (2)    1    3    234   100    20     0       2     1 "
+      "     0.87\n"
+      "   2 Brisk          2 Home B           (1500,1600)   500.0 (1)    1    1      0     0     0    55       1     1 "
+      "     0.52\n"
+      "*  4 Corvid         3 Home C           (2100,1600)   600.0 (2)    0    0      0     0     0     0       1     0 "
+      "     0.17\n"
+      "min                                                      500.0    0    0      0     0     0     0       1     "
+      "0\n"
+      "  held by race                                               1    4    4      2     2     2     1       2     "
+      "4\n"
+      "max                                                      600.0    1    3    234   100    20    55       2     "
+      "1\n"
+      "spread (max/min)                                          1.20  inf  inf    inf   inf   inf   inf    2.00   "
+      "inf\n"
+      "* least favoured: race 4 Corvid (standing 0.17: its values are on average that share of each column's "
+      "best)\n"
+      "nearest: light years to the nearest other homeworld (its race); near, far: planets within the near and far "
+      "search radius;\ncash: native megacredits per turn within NativeCashSearchRadius; T, D, M: minerals minable "
+      "per turn within MineSearchRadius;\nplanets, bases: owned at the start\n");
 }
 
 // The same figures come as data for a program that scores universes.

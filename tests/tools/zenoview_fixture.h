@@ -251,7 +251,7 @@ class ZenoviewGameTest : public GlobalFilesTest {
     WormholeRecord both{1300, 2000, 2000, 1300, 500, 3, 1300, 2000, 2100, 1400};
     WormholeRecord oneWay{2200, 2200, 1600, 2700, -800, 0, 2200, 2200, 1600, 2700};
     WriteFileBytes(GamePath("wormhole.txt"),
-               "#\n# made by the test\n# now\n#\n" + FormatWormholeLine(both) + FormatWormholeLine(oneWay));
+                   "#\n# made by the test\n# now\n#\n" + FormatWormholeLine(both) + FormatWormholeLine(oneWay));
   }
 
   static std::string Words(std::initializer_list<unsigned> words) {

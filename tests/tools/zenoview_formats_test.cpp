@@ -121,10 +121,10 @@ class ZenoviewFormatsTest : public ZenoviewGameTest {
 // return; the friendly codes zero bytes).
 TEST_F(ZenoviewFormatsTest, BothFormatsReadBackToTheRecords) {
   const std::pair<const char*, bool> files[] = {
-      {"pdata.hst", false}, {"ship.hst", false},    {"bdata.hst", false},   {"gen.hst", false},
-      {"xyplan.dat", true}, {"xyplan.hst", false},  {"mines.hst", false},   {"grey.hst", false},
+      {"pdata.hst", false},   {"ship.hst", false},    {"bdata.hst", false},    {"gen.hst", false},
+      {"xyplan.dat", true},   {"xyplan.hst", false},  {"mines.hst", false},    {"grey.hst", false},
       {"refdata.hst", false}, {"messpnt.ext", false}, {"wormhole.txt", false}, {"hullspec.dat", true},
-      {"engspec.dat", true}, {"truehull.dat", true}, {"race.nm", false},    {"planet.nm", true}};
+      {"engspec.dat", true},  {"truehull.dat", true}, {"race.nm", false},      {"planet.nm", true}};
   std::vector<std::vector<std::string>> expected;
   std::vector<std::string> written;
   for (const auto& [name, inRoot] : files) {
@@ -178,7 +178,8 @@ TEST_F(ZenoviewFormatsTest, CsvHasOneTablePerKindOfRecord) {
   ASSERT_EQ(RunViewer({"--text", "--format", "csv", GamePath("gen.hst")}), 0);
   EXPECT_EQ(TakeConsole(),
             "file,kind,id,FirstBlock,SecondBlock,ThirdBlock\n"
-            "gen.hst,blocks,0," + std::string(48, '0') + "," + std::string(22, '0') + "," + std::string(22, '0') +
+            "gen.hst,blocks,0," +
+                std::string(48, '0') + "," + std::string(22, '0') + "," + std::string(22, '0') +
                 "\n\n"
                 "file,kind,id,PlayerActive\n"
                 "gen.hst,player,1,1\n"

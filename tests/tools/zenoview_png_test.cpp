@@ -15,9 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool ConverterInstalled() {
-  return RunProcess({"/bin/sh", "-c", "command -v rsvg-convert"}, "/").status == 0;
-}
+bool ConverterInstalled() { return RunProcess({"/bin/sh", "-c", "command -v rsvg-convert"}, "/").status == 0; }
 
 struct Renderer {
   const char* name;
@@ -34,7 +32,8 @@ class ZenoviewPngTest : public ZenoviewGameTest, public testing::WithParamInterf
 // puts it, at a width other than the picture's own.
 TEST_P(ZenoviewPngTest, PixelsAreThoseOfThePicture) {
   const Renderer& r = GetParam();
-  if (!r.present()) GTEST_SKIP() << "no " << r.name << " here (Debian: librsvg2-dev for the library, librsvg2-bin for rsvg-convert)";
+  if (!r.present())
+    GTEST_SKIP() << "no " << r.name << " here (Debian: librsvg2-dev for the library, librsvg2-bin for rsvg-convert)";
   ASSERT_EQ(RunViewer({"--svg", Picture(), game_, root_}), 0) << TakeConsole();
   const std::string svg = ReadFileBytes(Picture()), png = base_ + "/picture.png";
   ASSERT_TRUE(r.write(png, svg, 600)) << TakeConsole();
@@ -72,7 +71,8 @@ TEST_F(ZenoviewGameTest, MissingConverterIsNamed) {
   const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
   setenv("PATH", base_.c_str(), 1);
   const std::string png = base_ + "/picture.png";
-  const bool written = WritePngWithConverter(png, "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1200 100\"/>", 300);
+  const bool written =
+      WritePngWithConverter(png, "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1200 100\"/>", 300);
   setenv("PATH", path.c_str(), 1);
   EXPECT_FALSE(written);
   EXPECT_NE(TakeConsole().find("rsvg-convert (Debian package librsvg2-bin) is not installed"), std::string::npos);

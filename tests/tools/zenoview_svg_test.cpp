@@ -19,10 +19,10 @@ TEST_F(ZenoviewGameTest, PictureHoldsOneElementPerGameObject) {
   EXPECT_EQ(svg.ViewBox.substr(0, 9), "0 0 1200 ") << svg.ViewBox;
   const std::pair<const char*, int> expected[] = {
       {"planet", 4},  // planet 5 lies outside the map rectangle
-      {"owned", 2},      {"unowned", 2},   {"natives", 1},  {"homeworld", 2}, {"starbase", 2},
-      {"ship", 3},       {"ship-course", 1}, {"wormhole", 2}, {"one-way", 1},   {"two-way", 1},
-      {"wormhole-end", 3}, {"wormhole-target", 0}, {"ion-storm", 2}, {"legend-race", 2}, {"wrap-seam", 0},
-      {"homeworld-ring", 0}, {"fairness-row", 2}, {"grid-line", 22},
+      {"owned", 2},          {"unowned", 2},         {"natives", 1},    {"homeworld", 2},   {"starbase", 2},
+      {"ship", 3},           {"ship-course", 1},     {"wormhole", 2},   {"one-way", 1},     {"two-way", 1},
+      {"wormhole-end", 3},   {"wormhole-target", 0}, {"ion-storm", 2},  {"legend-race", 2}, {"wrap-seam", 0},
+      {"homeworld-ring", 0}, {"fairness-row", 2},    {"grid-line", 22},
   };
   for (const auto& [word, count] : expected) EXPECT_EQ(svg.Count(word), count) << word;
 }
@@ -56,8 +56,9 @@ TEST_F(ZenoviewGameTest, PictureTextsComeBackUnchangedThroughTheParser) {
   EXPECT_TRUE(svg.HasText("1 planet, 1 base, 2 ships"));
   EXPECT_TRUE(svg.HasText("Alpha <One> (1)"));  // homeworld label with its race
   EXPECT_TRUE(svg.HasText("Universe of " + fs::path(game_).filename().string()));
-  EXPECT_TRUE(svg.HasTextContaining("Planet 3 Gamma & Sons at (2500, 2600), owner Vesperian (player 2), homeworld, "
-                                    "starbase of Vesperian (player 2) temperature 100 surface N 0, T 0, D 0, M 0"));
+  EXPECT_TRUE(
+      svg.HasTextContaining("Planet 3 Gamma & Sons at (2500, 2600), owner Vesperian (player 2), homeworld, "
+                            "starbase of Vesperian (player 2) temperature 100 surface N 0, T 0, D 0, M 0"));
   EXPECT_TRUE(svg.HasTextContaining("Planet 1 Alpha <One> at (1200, 1300)"));
   EXPECT_TRUE(svg.HasTextContaining("core N 0, T 0, D 777, M 0 no natives colonists 25000 clans, 15000 megacredits"));
   EXPECT_TRUE(svg.HasTextContaining("Ship 1 Scout <1> (Tiny <Hull>) of Q<&>\"'s (player 1) at (1200, 1300)"));
@@ -161,9 +162,10 @@ TEST_F(ZenoviewGameTest, MissingOptionalFilesAreNotedAndTheirObjectsLeftOut) {
     fs::remove(GamePath(name));
   ASSERT_EQ(RunViewer({"--svg", Picture(), game_, root_}), 0) << TakeConsole();
   const ParsedSvg svg = ParseSvgFile(Picture());
-  for (const char* word : {"ship", "starbase", "wormhole", "ion-storm", "homeworld"}) EXPECT_EQ(svg.Count(word), 0) << word;
+  for (const char* word : {"ship", "starbase", "wormhole", "ion-storm", "homeworld"})
+    EXPECT_EQ(svg.Count(word), 0) << word;
   EXPECT_EQ(svg.Count("planet"), 4);
-  EXPECT_TRUE(svg.HasText("1 Player 1"));  // without race.nm; it owns planet 1
+  EXPECT_TRUE(svg.HasText("1 Player 1"));   // without race.nm; it owns planet 1
   EXPECT_FALSE(svg.HasText("3 Player 3"));  // takes no part
   EXPECT_EQ(svg.Count("fairness-row"), 0);
   EXPECT_TRUE(svg.HasTextContaining("no ship.hst: ships not shown"));
@@ -173,9 +175,9 @@ TEST_F(ZenoviewGameTest, MissingOptionalFilesAreNotedAndTheirObjectsLeftOut) {
 struct BrokenGameCase {
   const char* what;
   const char* file;
-  std::string bytes;       // written over the file; empty: the file is removed
-  const char* inRoot;      // the file lies in the root directory
-  std::string message;     // expected in the console
+  std::string bytes;    // written over the file; empty: the file is removed
+  const char* inRoot;   // the file lies in the root directory
+  std::string message;  // expected in the console
 };
 
 // A case shows as its label in test names and messages.
@@ -204,16 +206,16 @@ TEST_P(ZenoviewBrokenGameTest, NoPictureAndAClearMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ZenoviewBrokenGameTest,
-    testing::Values(
-        BrokenGameCase{"no planets", "pdata.hst", "", nullptr, "No pdata.hst in the game directory 'GAME'."},
-        BrokenGameCase{"no map", "xyplan.dat", "", "root",
-                       "No xyplan.dat in the game directory 'GAME' or the root directory 'ROOT'."},
-        BrokenGameCase{"short planets", "pdata.hst", std::string(100, '\1'), nullptr, "Can't read file"},
-        BrokenGameCase{"short ships", "ship.hst", std::string(300, '\0'), nullptr, "Can't read file"},
-        BrokenGameCase{"short storms", "grey.hst", std::string(30, '\0'), nullptr, "grey.hst"},
-        BrokenGameCase{"bad wormhole line", "wormhole.txt", "#\n1 2 3\n", nullptr,
-                       "wormhole.txt line 2: a wormhole needs ten whole-number columns"},
-        BrokenGameCase{"short race names", "race.nm", "abc", nullptr, "race.nm"}),
+    testing::Values(BrokenGameCase{"no planets", "pdata.hst", "", nullptr,
+                                   "No pdata.hst in the game directory 'GAME'."},
+                    BrokenGameCase{"no map", "xyplan.dat", "", "root",
+                                   "No xyplan.dat in the game directory 'GAME' or the root directory 'ROOT'."},
+                    BrokenGameCase{"short planets", "pdata.hst", std::string(100, '\1'), nullptr, "Can't read file"},
+                    BrokenGameCase{"short ships", "ship.hst", std::string(300, '\0'), nullptr, "Can't read file"},
+                    BrokenGameCase{"short storms", "grey.hst", std::string(30, '\0'), nullptr, "grey.hst"},
+                    BrokenGameCase{"bad wormhole line", "wormhole.txt", "#\n1 2 3\n", nullptr,
+                                   "wormhole.txt line 2: a wormhole needs ten whole-number columns"},
+                    BrokenGameCase{"short race names", "race.nm", "abc", nullptr, "race.nm"}),
     [](const testing::TestParamInfo<BrokenGameCase>& info) {
       std::string name = info.param.what;
       for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -221,23 +223,22 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ZenoviewCommandLine, WrongCommandLinesGiveStatusTwo) {
-  const std::vector<std::vector<std::string>> cases = {
-      {},
-      {"--svg"},
-      {"--svg", "out.svg"},
-      {"--text"},
-      {"a", "b", "c"},
-      {"--frobnicate", "game"},
-      {"--svg", "out.svg", ""},
-      {"--size", "600", "game"},
-      {"--png", "a.png", "--size", "50", "game"},
-      {"--png", "a.png", "--size", "wide", "game"},
-      {"--player", "12", "game"},
-      {"--player", "0", "game"},
-      {"--format", "csv", "game"},
-      {"--text", "--format", "xml", "pdata.hst"},
-      {"--text", "--svg", "a.svg", "pdata.hst"},
-      {"--text", "--player", "1", "pdata.hst"}};
+  const std::vector<std::vector<std::string>> cases = {{},
+                                                       {"--svg"},
+                                                       {"--svg", "out.svg"},
+                                                       {"--text"},
+                                                       {"a", "b", "c"},
+                                                       {"--frobnicate", "game"},
+                                                       {"--svg", "out.svg", ""},
+                                                       {"--size", "600", "game"},
+                                                       {"--png", "a.png", "--size", "50", "game"},
+                                                       {"--png", "a.png", "--size", "wide", "game"},
+                                                       {"--player", "12", "game"},
+                                                       {"--player", "0", "game"},
+                                                       {"--format", "csv", "game"},
+                                                       {"--text", "--format", "xml", "pdata.hst"},
+                                                       {"--text", "--svg", "a.svg", "pdata.hst"},
+                                                       {"--text", "--player", "1", "pdata.hst"}};
   for (const auto& arguments : cases) {
     std::string shown;
     for (const std::string& a : arguments) shown += "[" + a + "]";

@@ -120,7 +120,8 @@ TEST_F(ZenoviewGameTest, EveryFileListsItsNonEmptyRecordsWithTheirValues) {
     } else {
       for (const std::string& expected : c.records)
         EXPECT_TRUE(std::find(records.begin(), records.end(), expected) != records.end())
-            << expected << "\nnot among:\n" << testing::PrintToString(records);
+            << expected << "\nnot among:\n"
+            << testing::PrintToString(records);
     }
   }
 }
@@ -152,7 +153,7 @@ TEST_F(ZenoviewGameTest, UpperCaseNamesAreReadWhereTheGameWouldReadThem) {
 struct TextFaultCase {
   const char* what;
   std::function<std::string(ZenoviewGameTest&)> prepare;  // gives the argument
-  std::string message;                                   // PATH stands for the argument
+  std::string message;                                    // PATH stands for the argument
 };
 
 // A case shows as its label in test names and messages.
@@ -160,8 +161,8 @@ void PrintTo(const TextFaultCase& c, std::ostream* os) { *os << c.what; }
 
 class ZenoviewTextFaultTest : public ZenoviewGameTest, public testing::WithParamInterface<TextFaultCase> {
  public:
-  using ZenoviewGameTest::GamePath;
   using ZenoviewGameTest::base_;
+  using ZenoviewGameTest::GamePath;
 };
 
 TEST_P(ZenoviewTextFaultTest, ClearErrorAndStatusOne) {
@@ -182,46 +183,54 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TextFaultCase{"unknown name", [](ZenoviewGameTest&) { return std::string("/tmp/notes.txt"); },
                       "Error: '/tmp/notes.txt' is not a game file zenoview knows; known names: pdata.hst, ship.hst"},
-        TextFaultCase{"missing file",
-                      [](ZenoviewGameTest& t) { return static_cast<ZenoviewTextFaultTest&>(t).GamePath("torpspec.dat"); },
-                      "Error: Can't read file 'PATH': it does not exist or is not a regular file."},
-        TextFaultCase{"directory", [](ZenoviewGameTest& t) {
+        TextFaultCase{
+            "missing file",
+            [](ZenoviewGameTest& t) { return static_cast<ZenoviewTextFaultTest&>(t).GamePath("torpspec.dat"); },
+            "Error: Can't read file 'PATH': it does not exist or is not a regular file."},
+        TextFaultCase{"directory",
+                      [](ZenoviewGameTest& t) {
                         auto& f = static_cast<ZenoviewTextFaultTest&>(t);
                         fs::create_directory(f.base_ + "/pdata.hst");
                         return f.base_ + "/pdata.hst";
                       },
                       "Error: Can't read file 'PATH': it does not exist or is not a regular file."},
-        TextFaultCase{"short file", [](ZenoviewGameTest& t) {
+        TextFaultCase{"short file",
+                      [](ZenoviewGameTest& t) {
                         auto& f = static_cast<ZenoviewTextFaultTest&>(t);
                         WriteFileBytes(f.GamePath("refdata.hst"), "abc");
                         return f.GamePath("refdata.hst");
                       },
                       "refdata.hst"},
-        TextFaultCase{"short planets", [](ZenoviewGameTest& t) {
+        TextFaultCase{"short planets",
+                      [](ZenoviewGameTest& t) {
                         auto& f = static_cast<ZenoviewTextFaultTest&>(t);
                         WriteFileBytes(f.GamePath("pdata.hst"), std::string(500, '\0'));
                         return f.GamePath("pdata.hst");
                       },
                       "Error: Can't read file"},
-        TextFaultCase{"index without texts", [](ZenoviewGameTest& t) {
+        TextFaultCase{"index without texts",
+                      [](ZenoviewGameTest& t) {
                         auto& f = static_cast<ZenoviewTextFaultTest&>(t);
                         fs::remove(f.GamePath("mess.ext"));
                         return f.GamePath("messpnt.ext");
                       },
                       "mess.ext"},
-        TextFaultCase{"another file is read under that name", [](ZenoviewGameTest& t) {
+        TextFaultCase{"another file is read under that name",
+                      [](ZenoviewGameTest& t) {
                         auto& f = static_cast<ZenoviewTextFaultTest&>(t);
                         WriteFileBytes(f.GamePath("GREY.HST"), std::string(2869, '\0'));
                         return f.GamePath("GREY.HST");
                       },
                       "Error: Can't read file 'PATH': the game reads"},
-        TextFaultCase{"short map copy", [](ZenoviewGameTest& t) {
+        TextFaultCase{"short map copy",
+                      [](ZenoviewGameTest& t) {
                         auto& f = static_cast<ZenoviewTextFaultTest&>(t);
                         WriteFileBytes(f.GamePath("xyplan.hst"), std::string(2999, '\0'));
                         return f.GamePath("xyplan.hst");
                       },
                       "Error: Can't read file 'PATH'"},
-        TextFaultCase{"extra minefields without the first file", [](ZenoviewGameTest& t) {
+        TextFaultCase{"extra minefields without the first file",
+                      [](ZenoviewGameTest& t) {
                         auto& f = static_cast<ZenoviewTextFaultTest&>(t);
                         fs::remove(f.GamePath("mines.hst"));
                         return f.GamePath("extmines.hst");

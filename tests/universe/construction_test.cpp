@@ -26,7 +26,7 @@ class Construction : public HandUniverse {
     gGameDirectory = gRootDirectory = directory_;
     HandUniverse::SetUp();
     const std::pair<const char*, size_t> files[] = {
-        {"beamspec.dat", 360}, {"torpspec.dat", 380}, {"race.nm", 682},  {"hullspec.dat", 6300},
+        {"beamspec.dat", 360}, {"torpspec.dat", 380}, {"race.nm", 682},     {"hullspec.dat", 6300},
         {"engspec.dat", 594},  {"truehull.dat", 440}, {"planet.nm", 10000},
     };
     for (const auto& [name, size] : files) WriteFile(name, std::string(size, ' '));
@@ -86,11 +86,12 @@ std::string FailureSummary(const ConstructionFailures& f) {
   return "Maps tried: " + std::to_string(f.MapsTried) + "; " + std::to_string(f.MapsWithTooFewCandidates) +
          " had fewer than 11 candidates after the map checks (HomeworldsRange, NearPlanetsNo, FarPlanetsNo, "
          "NearSearchRadius, FarSearchRadius).\n"
-         "Planet generations: " + std::to_string(f.Generations) + "; " +
-         std::to_string(f.GenerationsWithTooFewCandidates) +
+         "Planet generations: " +
+         std::to_string(f.Generations) + "; " + std::to_string(f.GenerationsWithTooFewCandidates) +
          " had fewer than 11 candidates after the planet checks (NativeCash, MineTritanium, MineDuranium, "
          "MineMolybdenium and their search radii).\n"
-         "Homeworld searches: " + std::to_string(f.Searches) + "; " + std::to_string(f.SearchesOutOfDraws) +
+         "Homeworld searches: " +
+         std::to_string(f.Searches) + "; " + std::to_string(f.SearchesOutOfDraws) +
          " ran out of draws (HomeworldsRadius, MaxHWCounter).\n";
 }
 
@@ -218,7 +219,7 @@ TEST_F(Construction, ProgressLinesFollowTheCounters) {
     for (int r = 2; r <= 11; ++r) gSettings.RaceIsPlaying[r] = false;
     gSettings.NearFarPlanetCheck = false;
     gSettings.MineCheck = false;
-    gSettings.NativeCash = {0, 0};  // so a generation often fails its check
+    gSettings.NativeCash = {0, 0};           // so a generation often fails its check
     gSettings.NativeCashSearchRadius = 200;  // most planets see a paying one
     gSettings.MaxMapCounter = 1;
     SeedRandom(seed);

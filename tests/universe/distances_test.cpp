@@ -29,7 +29,7 @@ TEST_F(PointDistanceTest, WrapAroundMeasuresAcrossTheSeamIncludingTheBorder) {
       {false, 10, 1001, 2000, 2999, 2000, 1998u * 1998u},
       {true, 0, 2000, 1001, 2000, 2999, 4},
       {true, 10, 1001, 1001, 2999, 2999, 144 + 144},
-      {true, 0, 1000, 2000, 3000, 2000, 0},           // both seam edges are one place
+      {true, 0, 1000, 2000, 3000, 2000, 0},            // both seam edges are one place
       {true, 0, 1000, 2000, 2000, 2000, 1000 * 1000},  // half the width either way
       {true, 0, 1500, 1500, 1503, 1504, 25},
       {false, 0, 2999, 2000, 1001, 2000, 1998u * 1998u},

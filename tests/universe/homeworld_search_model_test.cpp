@@ -110,8 +110,7 @@ TEST(HomeworldSearchModel, SameDrawsHomeworldsAndResultAsThePlainRules) {
     const bool result = SearchHomeworlds(universe, gSettings);
     ASSERT_EQ(result, expectedResult);
     EXPECT_EQ(RandomBelow(1000000), expectedNext) << "number of draws";
-    for (int race = 1; race <= 11; ++race)
-      EXPECT_EQ(universe.ChosenHomeworld[race], expected[race]) << "race " << race;
+    for (int race = 1; race <= 11; ++race) EXPECT_EQ(universe.ChosenHomeworld[race], expected[race]) << "race " << race;
     ++(result ? found : failed);
   }
   // The rounds must cover both outcomes, or the comparison proves little.

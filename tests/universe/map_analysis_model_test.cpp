@@ -25,15 +25,17 @@ struct Geometry {
   SettingsRectangle rectangle;
 };
 
-const Geometry kGeometries[] = {
-    {false, 0, {1000, 1000, 3000, 3000}},
-    {true, 0, {1000, 1000, 3000, 3000}},
-    {true, 17, {1000, 1000, 3000, 3000}},
-    {true, 1000, {0, 0, 200, 30000}},
-    {true, 0, {0, 0, 32767, 32767}},   // differences and the period at the end of 16 bits
-    {false, 0, {0, 0, 32767, 32767}},
-    {true, 1000, {0, 0, 32767, 1000}},  // a period beyond 16 bits: measured pair by pair
-    {false, 0, {30000, 0, 40000, 2000}},  // coordinates beyond 16 bits: the table pair by pair
+const Geometry
+    kGeometries[] =
+        {
+            {false, 0, {1000, 1000, 3000, 3000}},
+            {true, 0, {1000, 1000, 3000, 3000}},
+            {true, 17, {1000, 1000, 3000, 3000}},
+            {true, 1000, {0, 0, 200, 30000}},
+            {true, 0, {0, 0, 32767, 32767}},  // differences and the period at the end of 16 bits
+            {false, 0, {0, 0, 32767, 32767}},
+            {true, 1000, {0, 0, 32767, 1000}},    // a period beyond 16 bits: measured pair by pair
+            {false, 0, {30000, 0, 40000, 2000}},  // coordinates beyond 16 bits: the table pair by pair
 };
 
 // The settings of the geometry, and the wrap periods the run derives from
@@ -143,8 +145,7 @@ TEST_F(MapAnalysisModel, TableHoldsPlanetDistanceSquaredOfEveryPresentPair) {
 
 // The plain list: every other present planet within reach, by distance,
 // then by id.
-std::vector<std::pair<uint32_t, uint16_t>> PlainList(const UniverseUnderConstruction& universe, int p,
-                                                     uint32_t reach) {
+std::vector<std::pair<uint32_t, uint16_t>> PlainList(const UniverseUnderConstruction& universe, int p, uint32_t reach) {
   std::vector<std::pair<uint32_t, uint16_t>> list;
   for (int j = 1; j <= kPlanetCount; ++j)
     if (j != p && universe.Present[j] && universe.Distances[p][j] <= reach)

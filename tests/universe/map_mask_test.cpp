@@ -69,10 +69,8 @@ TEST_F(MapMaskTest, AcceptedHeaderShapes) {
     int32_t width, height, maxValue;
   };
   const Case cases[] = {
-      {"P2\n# made by hand\n2 1\n7\n", 2, 1, 7},
-      {"P2\n2 1\n# between\n7\n", 2, 1, 7},
-      {"P2\n2 1 # size\n7 # brightest\n", 2, 1, 7},
-      {"P2 # plain\n2 1\n7\n", 2, 1, 7},
+      {"P2\n# made by hand\n2 1\n7\n", 2, 1, 7},    {"P2\n2 1\n# between\n7\n", 2, 1, 7},
+      {"P2\n2 1 # size\n7 # brightest\n", 2, 1, 7}, {"P2 # plain\n2 1\n7\n", 2, 1, 7},
       {"P5 then P2 # both\n2 1\n7\n", 2, 1, 7},  // P2 wins: the data is read as text
   };
   for (const Case& c : cases) {
@@ -106,28 +104,33 @@ TEST_F(MapMaskTest, OtherNetpbmKindsAreRefusedWithAConversion) {
     const char* hint;
   };
   const Case cases[] = {
-      {"ring.ppm", "P6\n1 1\n255\n\x01\x02\x03", "a PPM colour image, not a grey map; convert it first, "
-                                               "for example: ppmtopgm ring.ppm > ring.pgm"},
-      {"ring.ppm", "P3\n1 1\n255\n1 2 3\n", "a PPM colour image, not a grey map; convert it first, "
-                                          "for example: ppmtopgm ring.ppm > ring.pgm"},
+      {"ring.ppm", "P6\n1 1\n255\n\x01\x02\x03",
+       "a PPM colour image, not a grey map; convert it first, "
+       "for example: ppmtopgm ring.ppm > ring.pgm"},
+      {"ring.ppm", "P3\n1 1\n255\n1 2 3\n",
+       "a PPM colour image, not a grey map; convert it first, "
+       "for example: ppmtopgm ring.ppm > ring.pgm"},
       {"ring.pam", "P7\nWIDTH 1\nHEIGHT 1\nDEPTH 1\nMAXVAL 255\nTUPLTYPE GRAYSCALE\nENDHDR\n\x05",
        "a PAM image, not a grey map; convert it first, for example: pamtopnm ring.pam | ppmtopgm > ring.pgm"},
       // A colour PAM gets the same commands: ppmtopgm makes the PPM of pamtopnm grey.
       {"ring.pam", "P7\nWIDTH 1\nHEIGHT 1\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\nENDHDR\n\x05\x06\x07",
        "a PAM image, not a grey map; convert it first, for example: pamtopnm ring.pam | ppmtopgm > ring.pgm"},
-      {"dots.pbm", "P1\n2 1\n0 1\n", "a PBM bitmap, not a grey map; convert it first, "
-                                    "for example: pbmtopgm 1 1 dots.pbm > dots.pgm"},
-      {"dots.pbm", "P4\n2 1\n\x40", "a PBM bitmap, not a grey map; convert it first, "
-                                    "for example: pbmtopgm 1 1 dots.pbm > dots.pgm"},
+      {"dots.pbm", "P1\n2 1\n0 1\n",
+       "a PBM bitmap, not a grey map; convert it first, "
+       "for example: pbmtopgm 1 1 dots.pbm > dots.pgm"},
+      {"dots.pbm", "P4\n2 1\n\x40",
+       "a PBM bitmap, not a grey map; convert it first, "
+       "for example: pbmtopgm 1 1 dots.pbm > dots.pgm"},
       // The converted file never overwrites the given one.
-      {"colour.pgm", "P6\n1 1\n255\n\x01\x02\x03", "a PPM colour image, not a grey map; convert it first, "
-                                                 "for example: ppmtopgm colour.pgm > colour-grey.pgm"},
+      {"colour.pgm", "P6\n1 1\n255\n\x01\x02\x03",
+       "a PPM colour image, not a grey map; convert it first, "
+       "for example: ppmtopgm colour.pgm > colour-grey.pgm"},
   };
   for (const Case& c : cases) {
     ClearConsole();
     EXPECT_EQ(Load(c.contents, c.name), 255) << c.contents;
-    EXPECT_EQ(Console(), std::string("Error: ") + c.name + ": " + c.hint + "\nError: It is not PGM file : " +
-                             c.name + "\n")
+    EXPECT_EQ(Console(),
+              std::string("Error: ") + c.name + ": " + c.hint + "\nError: It is not PGM file : " + c.name + "\n")
         << c.contents;
   }
 }
@@ -143,19 +146,17 @@ TEST_F(MapMaskTest, StandardFormsGiveTheirPixels) {
   };
   const std::vector<uint16_t> greys{0, 32896, 65535};
   const Case cases[] = {
-      {"16-bit binary, most significant byte first", std::string("P5\n3 1\n65535\n\0\0\x80\x80\xff\xff", 19),
-       3, 1, 65535, greys},
+      {"16-bit binary, most significant byte first", std::string("P5\n3 1\n65535\n\0\0\x80\x80\xff\xff", 19), 3, 1,
+       65535, greys},
       {"16-bit plain", "P2\n3 1\n65535\n0 32896 65535\n", 3, 1, 65535, greys},
-      {"a maximum of 256 takes two bytes", std::string("P5\n2 1\n256\n\x01\x00\x00\x01", 15), 2, 1, 256,
-       {256, 1}},
+      {"a maximum of 256 takes two bytes", std::string("P5\n2 1\n256\n\x01\x00\x00\x01", 15), 2, 1, 256, {256, 1}},
       {"one-line header", std::string("P5 3 1 255\n\0\x80\xff", 14), 3, 1, 255, {0, 128, 255}},
       {"one-line header ended by a blank, data holding \"P2\"", "P5 2 1 255 P2", 2, 1, 255, {'P', '2'}},
       {"one-line plain image", "P2 2 1 9 3 7", 2, 1, 9, {3, 7}},
       {"tabs", "P5\t2\t1\t255\t\x01\x02", 2, 1, 255, {1, 2}},
       {"plain values separated by tabs", "P2\n2 1\n9\n3\t7\n", 2, 1, 9, {3, 7}},
       {"numbers on separate lines", "P2\n2\n1\n9\n3\n7\n", 2, 1, 9, {3, 7}},
-      {"several comment lines", "P5\n# one\n# two\n#three\n2 1\n# four\n# five\n255\n\x01\x02", 2, 1, 255,
-       {1, 2}},
+      {"several comment lines", "P5\n# one\n# two\n#three\n2 1\n# four\n# five\n255\n\x01\x02", 2, 1, 255, {1, 2}},
       {"comments touching the numbers", "P5#a\n2#b\n1 255#c\n\x01\x02", 2, 1, 255, {1, 2}},
       {"CR LF line ends, data starting with CR LF", "P5\r\n3 1\r\n255\r\n\r\n\x05", 3, 1, 255, {13, 10, 5}},
       {"a lone CR behind the maximum", "P5\n2 1\n255\r\x07\x08", 2, 1, 255, {7, 8}},
@@ -206,8 +207,7 @@ TEST_F(MapMaskTest, ImageMagickMasksAreReadAtSixteenBits) {
     EXPECT_EQ(GetMapMask().MaskWidth, 6) << name;
     EXPECT_EQ(GetMapMask().MaskHeight, 2) << name;
     EXPECT_EQ(GetMapMask().MaskMaxValue, 65535) << name;
-    EXPECT_EQ(Pixels(), (std::vector<uint16_t>{0, 0, 0, 65535, 65535, 65535, 0, 0, 0, 65535, 65535, 65535}))
-        << name;
+    EXPECT_EQ(Pixels(), (std::vector<uint16_t>{0, 0, 0, 65535, 65535, 65535, 0, 0, 0, 65535, 65535, 65535})) << name;
   }
   ASSERT_TRUE(RunShellIn(directory_, "convert -size 1x1 xc:red colour.ppm"));
   EXPECT_EQ(LoadFile("colour.ppm"), 255);
@@ -268,8 +268,7 @@ TEST_F(MapMaskTest, BrokenMasksAreRefusedWithTheReason) {
       continue;
     }
     EXPECT_EQ(Load(c.contents), 255) << c.contents;
-    EXPECT_EQ(Console(), std::string("Error: mask.pgm: ") + c.reason +
-                             "\nError: Cannot load PGM file : mask.pgm\n")
+    EXPECT_EQ(Console(), std::string("Error: mask.pgm: ") + c.reason + "\nError: Cannot load PGM file : mask.pgm\n")
         << c.contents;
     EXPECT_FALSE(MapMaskLoaded()) << c.contents;
   }

@@ -102,7 +102,7 @@ void ModelPlanetDraws(ModelPlanet& p) {
     const auto& s = gSettings.PlanetSurfaceRanges;
     p.surface[k] = s[k] + RandomBelow(s[k + 4] - s[k] + 1);
     const auto& c = RandomBelow(100) < gSettings.PlanetCoreUsualFrequency[k] ? gSettings.PlanetCoreRangesUsual
-                                                                            : gSettings.PlanetCoreRangesAlternate;
+                                                                             : gSettings.PlanetCoreRangesAlternate;
     p.core[k] = c[k] + RandomBelow(c[k + 4] - c[k] + 1);
     const auto& d = gSettings.PlanetDensityRanges;
     p.density[k] = static_cast<uint16_t>(d[k] + RandomBelow(d[k + 4] - d[k] + 1));
@@ -163,9 +163,9 @@ TEST_F(PlanetGenerationModelTest, PlanetsFollowTheGenerationRules) {
       {true, 50, 0, 100, true, true, true, 60, false, false, 250, 10000},
       {false, 50, 20, 30, true, true, false, 100, false, false, 250, 10000},
       {true, 100, 10, 11, true, true, true, 100, false, false, 0, 16000},
-      {true, 30, 40, 40, false, true, true, 80, false, false, 250, 10000},   // one temperature only
-      {true, 0, 0, 100, true, false, true, 90, true, false, 250, 10000},     // no native race drawn
-      {true, 70, 5, 95, true, true, true, 90, false, true, 10, 160000},      // no government drawn
+      {true, 30, 40, 40, false, true, true, 80, false, false, 250, 10000},  // one temperature only
+      {true, 0, 0, 100, true, false, true, 90, true, false, 250, 10000},    // no native race drawn
+      {true, 70, 5, 95, true, true, true, 90, false, true, 10, 160000},     // no government drawn
       {true, 50, 0, 100, true, true, true, 100, false, false, 250, 10000, true},
   };
   for (const Case& c : cases) {

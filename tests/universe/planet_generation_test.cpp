@@ -246,12 +246,16 @@ TEST_F(PlanetValuesTest, PopulationCapOfTheClimate) {
     int32_t expected;
   };
   const Case cases[] = {
-      {false, true, 1, 0, 15600000},  {false, true, 9, 100, 15600000},
-      {true, true, 9, 100, 10000000}, {true, true, 9, 0, 0},
-      {true, false, 9, 100, 41},      {true, true, 1, 0, 0},
+      {false, true, 1, 0, 15600000},
+      {false, true, 9, 100, 15600000},
+      {true, true, 9, 100, 10000000},
+      {true, true, 9, 0, 0},
+      {true, false, 9, 100, 41},
+      {true, true, 1, 0, 0},
       // sin x 15600000 is 15599999.99998 and 9561375.88: single precision
       // rounds them up before the truncation.
-      {true, true, 1, 50, 15600000},  {true, true, 8, 79, 9561376},
+      {true, true, 1, 50, 15600000},
+      {true, true, 8, 79, 9561376},
       {true, true, 1, 100, 41},
   };
   for (const Case& c : cases) {
@@ -267,10 +271,9 @@ TEST_F(PlanetValuesTest, NativeCashOfRacesAndGovernments) {
     uint16_t expected;
   };
   const Case cases[] = {
-      {1, 3, 9450000, 229}, {4, 3, 9450000, 896},  {6, 3, 9450000, 458},
-      {5, 3, 9450000, 0},   {0, 3, 9450000, 0},    {1, 0, 9450000, 0},
-      {2, 9, 0, 0},         {1, 1, 100000000, 0},  // a negative rate pays nothing
-      {6, 100, 1000000000u, 65535},                // beyond 16 bits: the largest value
+      {1, 3, 9450000, 229},         {4, 3, 9450000, 896}, {6, 3, 9450000, 458}, {5, 3, 9450000, 0}, {0, 3, 9450000, 0},
+      {1, 0, 9450000, 0},           {2, 9, 0, 0},         {1, 1, 100000000, 0},  // a negative rate pays nothing
+      {6, 100, 1000000000u, 65535},                                              // beyond 16 bits: the largest value
   };
   for (const Case& c : cases)
     EXPECT_EQ(NativeCashFor(c.race, c.government, c.natives), c.expected)
@@ -286,10 +289,9 @@ TEST_F(PlanetValuesTest, MinableOverTheMiningTurns) {
     uint16_t expected;
   };
   const Case cases[] = {
-      {1000, 50, 1, 20, 50},  {5000, 50, 1, 20, 100}, {2000, 50, 1, 20, 100},
-      {5000, 50, 3, 20, 200}, {3999, 50, 3, 20, 199}, {0, 50, 1, 20, 0},
-      {19, 1, 1, 20, 0},      {4000, 100, 1, 1, 200}, {1000, 50, 1, 0, 0},
-      {1000, 0, 1, 20, 0},
+      {1000, 50, 1, 20, 50},  {5000, 50, 1, 20, 100}, {2000, 50, 1, 20, 100}, {5000, 50, 3, 20, 200},
+      {3999, 50, 3, 20, 199}, {0, 50, 1, 20, 0},      {19, 1, 1, 20, 0},      {4000, 100, 1, 1, 200},
+      {1000, 50, 1, 0, 0},    {1000, 0, 1, 20, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(MinableFor(c.core, c.density, c.race, c.turns), c.expected)
@@ -303,10 +305,9 @@ TEST_F(PlanetValuesTest, WeightedPickWalksTheRunningSums) {
     uint32_t expected;
   };
   const Case cases[] = {
-      {{1, 1, 1, 1, 1, 1, 1, 1, 1}, 4},          // 3.8 of 9
-      {{0, 0, 0, 0, 0, 0, 0, 0, 7}, 9},
-      {{42, 0, 0, 0, 0, 0, 0, 0, 58}, 9},        // 42.4 of 100: past the first
-      {{43, 0, 0, 0, 0, 0, 0, 0, 57}, 1},        // 42.4 of 100: inside the first
+      {{1, 1, 1, 1, 1, 1, 1, 1, 1}, 4},                                        // 3.8 of 9
+      {{0, 0, 0, 0, 0, 0, 0, 0, 7}, 9},   {{42, 0, 0, 0, 0, 0, 0, 0, 58}, 9},  // 42.4 of 100: past the first
+      {{43, 0, 0, 0, 0, 0, 0, 0, 57}, 1},                                      // 42.4 of 100: inside the first
       {{0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
   };
   for (const Case& c : cases) {

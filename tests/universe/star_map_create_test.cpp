@@ -196,8 +196,9 @@ TEST_F(StarMapTest, MaskWithoutReachablePixelStopsAtTheBound) {
   LoadMapMask("dark.pgm");
   SeedRandom(2);
   EXPECT_EQ(StopStatus([] { PlaceInRectangle({10, 10, 12, 20}); }), 255);
-  EXPECT_EQ(Console(), "Error: The map mask dark.pgm refused 1000000 positions in a row for one planet. "
-                       "Use a mask with more bright area, or run without -k.\n");
+  EXPECT_EQ(Console(),
+            "Error: The map mask dark.pgm refused 1000000 positions in a row for one planet. "
+            "Use a mask with more bright area, or run without -k.\n");
 }
 
 // ---- Repairs ----
@@ -216,7 +217,7 @@ TEST_F(StarMapTest, RectangleScanPutsEveryPlanetOnItsSide) {
   EXPECT_EQ(map[2].X, 2000);
   EXPECT_EQ(map[2].Y, 2000);
   EXPECT_TRUE(Off(map[3], standard_));  // X first, Y after the restart
-  EXPECT_EQ(map[4].X, 500);              // only Y had to move
+  EXPECT_EQ(map[4].X, 500);             // only Y had to move
   EXPECT_TRUE(Off(map[4], standard_));
   EXPECT_FALSE(ScanRectangle(map, universe.Present, standard_));
 }
@@ -229,10 +230,10 @@ TEST_F(StarMapTest, SpacingAllowsExactlyTheMinimumDistance) {
     bool moved;
   };
   const Case cases[] = {
-      {false, 0, 6, {2006, 2000, 0}, false}, {false, 0, 6, {2005, 2000, 0}, true},
-      {false, 0, 5, {2003, 2004, 0}, false}, {false, 0, 6, {2003, 2004, 0}, true},
-      {true, 0, 2, {2999, 2000, 0}, false},  {true, 0, 3, {2999, 2000, 0}, true},
-      {true, 10, 12, {2999, 2000, 0}, false}, {true, 10, 13, {2999, 2000, 0}, true},
+      {false, 0, 6, {2006, 2000, 0}, false},    {false, 0, 6, {2005, 2000, 0}, true},
+      {false, 0, 5, {2003, 2004, 0}, false},    {false, 0, 6, {2003, 2004, 0}, true},
+      {true, 0, 2, {2999, 2000, 0}, false},     {true, 0, 3, {2999, 2000, 0}, true},
+      {true, 10, 12, {2999, 2000, 0}, false},   {true, 10, 13, {2999, 2000, 0}, true},
       {false, 0, 1000, {2999, 2000, 0}, false}, {true, 0, 0, {1001, 2000, 0}, false},
   };
   for (const Case& c : cases) {
@@ -366,16 +367,24 @@ TEST_F(StarMapTest, ImpossibleMapsStopNamingTheSettingToChange) {
     const char* message;
   };
   const Case cases[] = {
-      {{1000, 1000, 1001, 3000}, 6, true,
+      {{1000, 1000, 1001, 3000},
+       6,
+       true,
        "Error: WraparoundRectangle 1000,1000,1001,3000 leaves no room for planets: the third value "
        "must exceed the first, and the fourth the second, by at least 2.\n"},
-      {{3000, 3000, 1000, 1000}, 6, true,
+      {{3000, 3000, 1000, 1000},
+       6,
+       true,
        "Error: WraparoundRectangle 3000,3000,1000,1000 leaves no room for planets: the third value "
        "must exceed the first, and the fourth the second, by at least 2.\n"},
-      {{1000, 1000, 1030, 1030}, 6, false,
+      {{1000, 1000, 1030, 1030},
+       6,
+       false,
        "Error: Planets cannot be placed PlanetsMinDistance (6) apart: 100000 spacing passes still had "
        "to move planets. Lower PlanetsNumber or PlanetsMinDistance, or enlarge WraparoundRectangle.\n"},
-      {{0, 0, 100, 100}, 0, true,
+      {{0, 0, 100, 100},
+       0,
+       true,
        "Error: The map's coordinate sums cannot be brought to 1000000 and 1000000: 10000 attempts "
        "failed. Set FixMapChecksums to No (or run with -u), or change WraparoundRectangle or "
        "PlanetsNumber.\n"},

@@ -100,11 +100,16 @@ class MapModel {
   void ScanRectangle() {
     for (int i = 1; i <= kPlanetCount; ++i) {
       bool change = true;
-      if (present[i] && (X[i] <= x1 || X[i] >= x2)) X[i] = static_cast<uint16_t>(x1 + 1 + RandomBelow(x2 - x1 - 1));
-      else if (present[i] && (Y[i] <= y1 || Y[i] >= y2)) Y[i] = static_cast<uint16_t>(y1 + 1 + RandomBelow(y2 - y1 - 1));
-      else if (!present[i] && x1 < X[i] && X[i] < x2) X[i] = OffX();
-      else if (!present[i] && y1 < Y[i] && Y[i] < y2) Y[i] = OffY();
-      else change = false;
+      if (present[i] && (X[i] <= x1 || X[i] >= x2))
+        X[i] = static_cast<uint16_t>(x1 + 1 + RandomBelow(x2 - x1 - 1));
+      else if (present[i] && (Y[i] <= y1 || Y[i] >= y2))
+        Y[i] = static_cast<uint16_t>(y1 + 1 + RandomBelow(y2 - y1 - 1));
+      else if (!present[i] && x1 < X[i] && X[i] < x2)
+        X[i] = OffX();
+      else if (!present[i] && y1 < Y[i] && Y[i] < y2)
+        Y[i] = OffY();
+      else
+        change = false;
       if (change) i = 0;
     }
   }
@@ -155,8 +160,10 @@ class MapModel {
       for (int k = 0; k < -d; ++k) ++c[DrawId()];
     }
     for (int i = 1; i <= kPlanetCount; ++i) {
-      if (present[i] && (c[i] <= low || c[i] >= high)) c[i] = static_cast<uint16_t>(low + 1 + RandomBelow(high - low - 1));
-      else if (!present[i] && low < c[i] && c[i] < high) c[i] = xAxis ? OffX() : OffY();
+      if (present[i] && (c[i] <= low || c[i] >= high))
+        c[i] = static_cast<uint16_t>(low + 1 + RandomBelow(high - low - 1));
+      else if (!present[i] && low < c[i] && c[i] < high)
+        c[i] = xAxis ? OffX() : OffY();
     }
     return true;
   }

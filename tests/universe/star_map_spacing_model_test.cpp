@@ -140,7 +140,8 @@ TEST_F(SpacingModel, PairsNearTheMinimumAreFoundWhereverTheCellsEnd) {
     const int32_t m = gSettings.PlanetsMinDistance;
     const uint16_t width = static_cast<uint16_t>(m * (1 + RandomBelow(6)) + RandomBelow(m));
     const uint16_t height = static_cast<uint16_t>(m * (1 + RandomBelow(6)) + RandomBelow(m));
-    const MapRectangle r = {1000, 2000, static_cast<uint16_t>(1000 + width + 2), static_cast<uint16_t>(2000 + height + 2)};
+    const MapRectangle r = {1000, 2000, static_cast<uint16_t>(1000 + width + 2),
+                            static_cast<uint16_t>(2000 + height + 2)};
     universe.Wrap = {gSettings.AllowWraparoundMap, r.x2 - r.x1 + gSettings.BorderWidth,
                      r.y2 - r.y1 + gSettings.BorderWidth};
     SCOPED_TRACE(testing::Message() << "trial " << trial << " wrap " << gSettings.AllowWraparoundMap << " minimum " << m

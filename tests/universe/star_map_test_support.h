@@ -2,11 +2,11 @@
 // universe of the test's own started from them.
 #pragma once
 
-#include "support/file_bytes.h"
-#include "support/game_directory.h"
 #include "gamedata/datastore.h"
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
+#include "support/file_bytes.h"
+#include "support/game_directory.h"
 #include "universe/map_mask.h"
 #include "universe/universe_under_construction.h"
 

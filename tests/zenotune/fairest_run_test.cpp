@@ -28,8 +28,8 @@ constexpr int kSeeds = 8;
 
 struct SeedRow {
   bool Made = false;
-  std::string Error;     // zenomap's first error line without its prefix
-  double Mean = 0;       // the score: the mean of ln(spread) of the seven columns
+  std::string Error;                        // zenomap's first error line without its prefix
+  double Mean = 0;                          // the score: the mean of ln(spread) of the seven columns
   std::string Score, Worst, Spread, Least;  // as zenotune shows them
 };
 
@@ -93,8 +93,8 @@ class FairestRunTest : public TuneTest {
   }
 
   ProcessResult Fairest(const std::string& game, const std::string& jobs, const std::string& scratch) {
-    return RunProcess({"/usr/bin/env", "TMPDIR=" + scratch, ZENOTUNE_EXE, "--fairest", std::to_string(kSeeds),
-                       "--best", std::to_string(kSeeds), "-j", jobs, game, ZENOMAP_DATA_DIR},
+    return RunProcess({"/usr/bin/env", "TMPDIR=" + scratch, ZENOTUNE_EXE, "--fairest", std::to_string(kSeeds), "--best",
+                       std::to_string(kSeeds), "-j", jobs, game, ZENOMAP_DATA_DIR},
                       base_.string());
   }
 };
@@ -147,8 +147,8 @@ TEST_F(FairestRunTest, ScoresAreThoseOfTheViewersTablesOfSingleRunsWhateverTheJo
     }
     std::string seeds = failed.size() == 1 ? "seed " : "seeds ";
     for (std::size_t k = 0; k < failed.size(); ++k) seeds += (k > 0 ? ", " : "") + std::to_string(failed[k]);
-    EXPECT_NE(run.out.find("Scored " + std::to_string(made.size()) + " of 8 seeds.\nNo universe (zenomap stopped) for " +
-                           std::to_string(failed.size())),
+    EXPECT_NE(run.out.find("Scored " + std::to_string(made.size()) +
+                           " of 8 seeds.\nNo universe (zenomap stopped) for " + std::to_string(failed.size())),
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("  " + seeds + ": " + expected[failed[0]].Error), std::string::npos) << run.out;
@@ -176,8 +176,11 @@ TEST_F(FairestRunTest, SeedsWithoutAUniverseOrAMeasurementAreReportedNotScored) 
       {"echo 'Error: Homeworlds cannot be found !'; exit 255",
        {"No universe (zenomap stopped) for 2 seeds:", "  seeds 4, 5: Homeworlds cannot be found !",
         "No seed made a universe to measure: no start to recommend."}},
-      {"exit 0", {"Failed for 2 seeds:", "  seeds 4, 5: cannot measure the universe: No xyplan.dat in the game "
-                                         "directory '" + game + "' or the root directory '" + ZENOMAP_DATA_DIR + "'."}},
+      {"exit 0",
+       {"Failed for 2 seeds:",
+        "  seeds 4, 5: cannot measure the universe: No xyplan.dat in the game "
+        "directory '" +
+            game + "' or the root directory '" + ZENOMAP_DATA_DIR + "'."}},
       {"kill -SEGV $$", {"  seeds 4, 5: zenomap ended by signal 11 (Segmentation fault)"}},
       {"exit 3", {"  seeds 4, 5: zenomap ended with status 3 without an error message"}},
   };

@@ -39,7 +39,12 @@ TEST(ScoreSpreads, MeanOfTheLogsEmptyColumnsAndTheWorstColumn) {
   const std::vector<Case> cases = {
       {"every race alike", {1, 1, 1, 1, 1, 1, 1}, 0, 0, kNearestHomeworld, 1, "0.0000"},
       {"one column e apart", {1, 1, 1, e, 1, 1, 1}, 0, 1.0 / 7, kNativeCash, e, "0.1429"},
-      {"equal largest spreads: the first column", {1, 2, 1, 1, 2, 1, 1}, 0, 2 * std::log(2.0) / 7, kNearPlanets, 2,
+      {"equal largest spreads: the first column",
+       {1, 2, 1, 1, 2, 1, 1},
+       0,
+       2 * std::log(2.0) / 7,
+       kNearPlanets,
+       2,
        "0.1980"},
       {"an empty column adds nothing to the mean", {e, 1, 1, kInf, 1, 1, 1}, 1, 1.0 / 7, kNativeCash, kInf, "inf"},
       {"two empty columns: the first", {1, 1, 1, kInf, 1, 1, kInf}, 2, 0, kNativeCash, kInf, "inf"},
@@ -109,8 +114,8 @@ TEST(FairnessRecord, RefusesARecordWithAMissingOrBadValue) {
   FairnessRecord record;
   ASSERT_TRUE(ReadFairnessRecord(whole, record));
   const std::vector<std::pair<std::string, std::string>> breaks = {
-      {"spread M 1\n", ""},           {"spread M 1\n", "spread M 0.5\n"}, {"spread M 1\n", "spread M x\n"},
-      {"races 2\n", ""},              {"least_favoured 1 A\n", ""},      {"races 2\n", "races 2x\n"},
+      {"spread M 1\n", ""}, {"spread M 1\n", "spread M 0.5\n"}, {"spread M 1\n", "spread M x\n"},
+      {"races 2\n", ""},    {"least_favoured 1 A\n", ""},       {"races 2\n", "races 2x\n"},
   };
   for (const auto& [line, replacement] : breaks) {
     std::string text = whole;

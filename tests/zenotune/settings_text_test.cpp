@@ -28,7 +28,8 @@ std::map<std::string, std::string> ReadAssignments(const std::string& text) {
     (*target)[key] = value;
     return 1;
   };
-  ReadSectionFile(stream, "zenomap.src", "ZENOMAP", false, handler, [](const char*, const char*, unsigned) {}, true);
+  ReadSectionFile(
+      stream, "zenomap.src", "ZENOMAP", false, handler, [](const char*, const char*, unsigned) {}, true);
   std::fclose(stream);
   return seen;
 }

@@ -26,8 +26,8 @@ class SweepRunTest : public TuneTest {
   // radius, from a single run in a game of its own.
   std::vector<std::string> SingleRun(const std::string& radius) {
     const std::string game = MakeGame(std::string(tune_fixture::kSearchLines) + "HomeworldsRadius = " + radius + "\n");
-    const ProcessResult run = Zenomap({"-z", "-p", "-l", "-m", "-s", kSeed, "-y", kTests, game, ZENOMAP_DATA_DIR},
-                                      game + "/record");
+    const ProcessResult run =
+        Zenomap({"-z", "-p", "-l", "-m", "-s", kSeed, "-y", kTests, game, ZENOMAP_DATA_DIR}, game + "/record");
     EXPECT_EQ(run.status, 0) << run.out;
     std::smatch match;
     const std::regex summary(R"(Test completed in (\d+) of (\d+) tries\. \( *([0-9.]+) %\))");
@@ -36,8 +36,8 @@ class SweepRunTest : public TuneTest {
   }
 
   ProcessResult Sweep(const std::string& game, const std::string& jobs, std::vector<std::string> extra = {}) {
-    std::vector<std::string> arguments = {"-m", "-s", kSeed, "-y", kTests, "-j", jobs, game, ZENOMAP_DATA_DIR,
-                                          "HomeworldsRadius=400:600:100"};
+    std::vector<std::string> arguments = {
+        "-m", "-s", kSeed, "-y", kTests, "-j", jobs, game, ZENOMAP_DATA_DIR, "HomeworldsRadius=400:600:100"};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     return Tune(arguments);
   }
@@ -74,8 +74,8 @@ TEST_F(SweepRunTest, TableHoldsTheRatesOfSingleZenomapRunsWhateverTheJobs) {
 
 TEST_F(SweepRunTest, GridOfTwoKeysIsTheSameForAnyNumberOfJobs) {
   const std::string game = MakeGame(tune_fixture::kSearchLines);
-  const std::vector<std::string> arguments = {"-m", "-y", "20", game, ZENOMAP_DATA_DIR,
-                                              "HomeworldsRadius=400:600:100", "MaxHWCounter=100:400:300"};
+  const std::vector<std::string> arguments = {
+      "-m", "-y", "20", game, ZENOMAP_DATA_DIR, "HomeworldsRadius=400:600:100", "MaxHWCounter=100:400:300"};
   std::vector<std::string> serial = arguments, parallel = arguments;
   serial.insert(serial.begin(), {"-j", "1"});
   parallel.insert(parallel.begin(), {"-j", "4"});
@@ -96,8 +96,7 @@ TEST_F(SweepRunTest, TargetNamesTheHardestValueReachingItAndItsLine) {
   ASSERT_EQ(hardest, "500") << "the fixture must put the answer between the ends of the sweep";
   const ProcessResult run = Sweep(MakeGame(tune_fixture::kSearchLines), "2", {"--target", "0.5"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("the hardest value that reaches it is HomeworldsRadius = 500"), std::string::npos)
-      << run.out;
+  EXPECT_NE(run.out.find("the hardest value that reaches it is HomeworldsRadius = 500"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Line for zenomap.src:\nHomeworldsRadius = 500\n"), std::string::npos) << run.out;
 }
 
@@ -110,8 +109,7 @@ TEST_F(SweepRunTest, RunsThatZenomapRefusesAreShownAsRefused) {
   const auto rows = TableRows(run.out);
   ASSERT_EQ(rows.count("10"), 1u) << run.out;
   EXPECT_EQ(rows.at("10")[1], "3/3") << run.out;
-  EXPECT_NE(run.out.find("900  refused: Planets cannot be placed PlanetsMinDistance (900) apart"),
-            std::string::npos)
+  EXPECT_NE(run.out.find("900  refused: Planets cannot be placed PlanetsMinDistance (900) apart"), std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("construction tests"), std::string::npos) << run.out;
 }
@@ -155,12 +153,11 @@ bool ConverterInstalled() { return RunProcess({"/bin/sh", "-c", "command -v rsvg
 // The PNG is the SVG plot drawn at the asked width by zenoview's renderer:
 // the bars where the SVG has them, in their colours, opaque to the last row.
 TEST_F(SweepRunTest, PngIsThePlotDrawnAtTheAskedWidth) {
-  if (!HasLibrsvg() && !ConverterInstalled())
-    GTEST_SKIP() << "no librsvg here (Debian: librsvg2-dev or librsvg2-bin)";
+  if (!HasLibrsvg() && !ConverterInstalled()) GTEST_SKIP() << "no librsvg here (Debian: librsvg2-dev or librsvg2-bin)";
   const std::string game = MakeGame(tune_fixture::kSearchLines);
   const std::string svg = base_.string() + "/plot.svg", png = base_.string() + "/plot.png";
-  const ProcessResult run = Tune({"-m", "-y", "10", "--svg", svg, "--png", png, "--size", "360", game,
-                                  ZENOMAP_DATA_DIR, "HomeworldsRadius=100:1000:900"});
+  const ProcessResult run = Tune({"-m", "-y", "10", "--svg", svg, "--png", png, "--size", "360", game, ZENOMAP_DATA_DIR,
+                                  "HomeworldsRadius=100:1000:900"});
   ASSERT_EQ(run.status, 0) << run.err;
   static const char* const kBar = R"PY(
 import sys, xml.etree.ElementTree as ET
@@ -181,8 +178,8 @@ for e in ET.parse(sys.argv[1]).getroot().iter("{http://www.w3.org/2000/svg}rect"
   EXPECT_EQ(pixels.Colours[0], Rgb("#1a9850")) << "the full bar is green";
   EXPECT_EQ(pixels.Colours[1], Rgb("#ffffff")) << "the background";
   EXPECT_EQ(pixels.Colours[2], Rgb("#ffffff")) << "the last row";
-  const ProcessResult unwritable = Tune({"-m", "-y", "1", "--png", base_.string() + "/missing/plot.png", game,
-                                         ZENOMAP_DATA_DIR, "HomeworldsRadius=100"});
+  const ProcessResult unwritable = Tune(
+      {"-m", "-y", "1", "--png", base_.string() + "/missing/plot.png", game, ZENOMAP_DATA_DIR, "HomeworldsRadius=100"});
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_NE(unwritable.err.find("Can't write file '" + base_.string() + "/missing/plot.png'"), std::string::npos)
       << unwritable.err;

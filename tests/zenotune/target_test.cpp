@@ -22,8 +22,7 @@ RunOutcome Refused() {
   return outcome;
 }
 
-SweepAxis Axis(const std::string& key, int component, std::vector<int64_t> values,
-               std::vector<std::string> settings) {
+SweepAxis Axis(const std::string& key, int component, std::vector<int64_t> values, std::vector<std::string> settings) {
   SweepAxis axis;
   axis.Key = key;
   axis.Component = component;
@@ -45,19 +44,32 @@ TEST(FormatTargetAnswer, HardestValueByTheKeysDirection) {
     std::vector<std::string> parts;  // in the answer, in this order
   };
   const std::vector<Case> cases = {
-      {"larger is harder; a refused value is no answer", radius,
-       {Completed(50), Completed(46), Completed(45), Refused()}, KeyDirection::LargerIsHarder,
+      {"larger is harder; a refused value is no answer",
+       radius,
+       {Completed(50), Completed(46), Completed(45), Refused()},
+       KeyDirection::LargerIsHarder,
        {"HomeworldsRadius = 500 with 90.00 %", "Line for zenomap.src:\nHomeworldsRadius = 500\n"}},
-      {"smaller is harder", counter, {Completed(45), Completed(48), Completed(50)}, KeyDirection::SmallerIsHarder,
+      {"smaller is harder",
+       counter,
+       {Completed(45), Completed(48), Completed(50)},
+       KeyDirection::SmallerIsHarder,
        {"MaxHWCounter = 100 with 90.00 %", "\nMaxHWCounter = 100\n"}},
-      {"one number of a list", cash, {Completed(50), Completed(47), Completed(10)}, KeyDirection::LargerIsHarder,
+      {"one number of a list",
+       cash,
+       {Completed(50), Completed(47), Completed(10)},
+       KeyDirection::LargerIsHarder,
        {"NativeCash.1 = 1000", "\nNativeCash = 1000,7000\n"}},
-      {"an easier value below the target", radius,
-       {Completed(50), Completed(44), Completed(46), Completed(3)}, KeyDirection::LargerIsHarder,
+      {"an easier value below the target",
+       radius,
+       {Completed(50), Completed(44), Completed(46), Completed(3)},
+       KeyDirection::LargerIsHarder,
        {"HomeworldsRadius = 500", "Note: the easier HomeworldsRadius = 450 reached only 88.00 %",
         "\nHomeworldsRadius = 500\n"}},
-      {"none reaches it", radius, {Completed(44), Completed(40), Refused(), Completed(1)},
-       KeyDirection::LargerIsHarder, {"no value reaches it; the best is HomeworldsRadius = 400 with 88.00 %"}},
+      {"none reaches it",
+       radius,
+       {Completed(44), Completed(40), Refused(), Completed(1)},
+       KeyDirection::LargerIsHarder,
+       {"no value reaches it; the best is HomeworldsRadius = 400 with 88.00 %"}},
   };
   for (const Case& c : cases) {
     const std::string answer = FormatTargetAnswer(c.axis, c.outcomes, 0.9, c.direction);

@@ -27,11 +27,13 @@ class TestRecordTest : public TuneTest {};
 TEST_F(TestRecordTest, RecordHoldsTheSummaryCountsAndLeavesTheOutputAlone) {
   const std::string game = MakeGame(std::string(tune_fixture::kSearchLines) + "HomeworldsRadius = 500\n");
   const std::vector<std::string> arguments = {"-z", "-r", "-m", "-s", "3", "-y", "30", game, ZENOMAP_DATA_DIR};
-  const ProcessResult plain = RunProcess([&] {
-    std::vector<std::string> command = {ZENOMAP_EXE};
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    return command;
-  }(), base_.string());
+  const ProcessResult plain = RunProcess(
+      [&] {
+        std::vector<std::string> command = {ZENOMAP_EXE};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return command;
+      }(),
+      base_.string());
   const std::string log = tune_fixture::ReadText(game + "/zenomap.log");
   const std::string record = base_.string() + "/record";
   const ProcessResult recorded = Zenomap(arguments, record);
@@ -74,8 +76,9 @@ TEST_F(TestRecordTest, NoRecordWithoutTheVariableOrAfterAFatalStop) {
 }
 
 TEST(JudgeRun, EveryEndOfARunHasItsKind) {
-  const std::string record = "tests 50\nsuccesses 45\nfailures 5\nplanet_generations 90\nmap_creations 0\n"
-                             "seconds 0.5\nsomething_new 1\n";
+  const std::string record =
+      "tests 50\nsuccesses 45\nfailures 5\nplanet_generations 90\nmap_creations 0\n"
+      "seconds 0.5\nsomething_new 1\n";
   struct Case {
     int status, signal;
     std::string output, record;

@@ -252,12 +252,11 @@ int ReadCommandLine(int argc, char** argv, Command& command) {
       std::printf("zenotune %u.%u%c\n", kVersionMajor, kVersionMinor, kVersionLetter);
       return 0;
     }
-    const std::string shown = optopt >= 256 || optopt == 0 ? std::string(argv[optind - 1])
-                                                           : std::string("-") + static_cast<char>(optopt);
+    const std::string shown =
+        optopt >= 256 || optopt == 0 ? std::string(argv[optind - 1]) : std::string("-") + static_cast<char>(optopt);
     if (letter == '?') return UsageError("unknown option " + shown);
     if (letter == ':') return UsageError("option " + shown + " needs a value");
-    if (std::string complaint = TakeOption(letter, optarg, command); !complaint.empty())
-      return UsageError(complaint);
+    if (std::string complaint = TakeOption(letter, optarg, command); !complaint.empty()) return UsageError(complaint);
     given.push_back(OptionName(letter));
   }
   if (std::string complaint = CheckOptionMix(command, given); !complaint.empty()) return UsageError(complaint);

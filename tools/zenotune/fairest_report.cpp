@@ -19,7 +19,8 @@ std::string PadRight(const std::string& text, std::size_t width) {
 
 std::string ScoredColumnNames() {
   std::string names;
-  for (FairnessColumn column : kScoredColumns) names += std::string(names.empty() ? "" : ", ") + kFairnessColumnNames[column];
+  for (FairnessColumn column : kScoredColumns)
+    names += std::string(names.empty() ? "" : ", ") + kFairnessColumnNames[column];
   return names;
 }
 
@@ -100,14 +101,14 @@ std::vector<const SeedOutcome*> RankSeeds(const std::vector<SeedOutcome>& outcom
   return ranked;
 }
 
-std::string FormatFairestReport(const FairestSearch& search, const std::vector<SeedOutcome>& outcomes,
-                                bool keepMap, const std::string& runTail) {
+std::string FormatFairestReport(const FairestSearch& search, const std::vector<SeedOutcome>& outcomes, bool keepMap,
+                                const std::string& runTail) {
   const std::vector<const SeedOutcome*> ranked = RankSeeds(outcomes);
   const std::string run = std::string("zenomap ") + (keepMap ? "-m " : "") + "-s ";
   std::string text = "Fairest starts of " + std::to_string(search.Count) +
                      (search.Count == 1 ? " universe, seed " : " universes, seeds ") + std::to_string(search.From) +
-                     (search.Count == 1 ? "" : " to " + std::to_string(search.From + search.Count - 1)) +
-                     ", made by " + run + "SEED\n";
+                     (search.Count == 1 ? "" : " to " + std::to_string(search.From + search.Count - 1)) + ", made by " +
+                     run + "SEED\n";
   text += "score: the mean of ln(spread) over " + ScoredColumnNames() +
           "; 0 when every race has the same, inf when a race has none of one\n\n";
   if (!ranked.empty()) text += RankTable(search, ranked) + "\n";

@@ -16,7 +16,7 @@ std::vector<const SeedOutcome*> RankSeeds(const std::vector<SeedOutcome>& outcom
 
 // The report. runTail: what follows "zenomap -s SEED" in the line the game
 // master runs (the directories as given); keepMap puts -m into it.
-std::string FormatFairestReport(const FairestSearch& search, const std::vector<SeedOutcome>& outcomes,
-                                bool keepMap, const std::string& runTail);
+std::string FormatFairestReport(const FairestSearch& search, const std::vector<SeedOutcome>& outcomes, bool keepMap,
+                                const std::string& runTail);
 
 }  // namespace zenomap

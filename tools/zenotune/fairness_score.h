@@ -12,8 +12,8 @@ namespace zenomap {
 
 // The columns the score weighs; each counts "more is better" for a race.
 // The owned planets and bases are set by the settings and left out.
-constexpr std::array<FairnessColumn, 7> kScoredColumns = {kNearestHomeworld, kNearPlanets, kFarPlanets, kNativeCash,
-                                                          kMineT,            kMineD,       kMineM};
+constexpr std::array<FairnessColumn, 7> kScoredColumns = {
+    kNearestHomeworld, kNearPlanets, kFarPlanets, kNativeCash, kMineT, kMineD, kMineM};
 
 // The score of one universe. Mean is the mean of ln(spread) over the scored
 // columns: 0 when every race has the same in every column, about 0.1 when

@@ -23,18 +23,13 @@ constexpr KeyDirection kSmaller = KeyDirection::SmallerIsHarder;
 // PlanetsNumber and PlanetsMinDistance move the counts and sums both ways
 // and have no direction.
 constexpr DirectionRow kDirections[] = {
-    {"HomeworldsRadius", 0, kLarger},
-    {"NearPlanetsNo", 1, kLarger},   {"NearPlanetsNo", 2, kSmaller},
-    {"FarPlanetsNo", 1, kLarger},    {"FarPlanetsNo", 2, kSmaller},
-    {"NativeCash", 1, kLarger},      {"NativeCash", 2, kSmaller},
-    {"MineTritanium", 1, kLarger},   {"MineTritanium", 2, kSmaller},
-    {"MineDuranium", 1, kLarger},    {"MineDuranium", 2, kSmaller},
-    {"MineMolybdenium", 1, kLarger}, {"MineMolybdenium", 2, kSmaller},
-    {"HomeworldsRange", 1, kLarger}, {"HomeworldsRange", 2, kLarger},
-    {"HomeworldsRange", 3, kSmaller}, {"HomeworldsRange", 4, kSmaller},
-    {"MaxHWCounter", 0, kSmaller},
-    {"MaxPlanetCounter", 0, kSmaller},
-    {"MaxMapCounter", 0, kSmaller},
+    {"HomeworldsRadius", 0, kLarger},  {"NearPlanetsNo", 1, kLarger},    {"NearPlanetsNo", 2, kSmaller},
+    {"FarPlanetsNo", 1, kLarger},      {"FarPlanetsNo", 2, kSmaller},    {"NativeCash", 1, kLarger},
+    {"NativeCash", 2, kSmaller},       {"MineTritanium", 1, kLarger},    {"MineTritanium", 2, kSmaller},
+    {"MineDuranium", 1, kLarger},      {"MineDuranium", 2, kSmaller},    {"MineMolybdenium", 1, kLarger},
+    {"MineMolybdenium", 2, kSmaller},  {"HomeworldsRange", 1, kLarger},  {"HomeworldsRange", 2, kLarger},
+    {"HomeworldsRange", 3, kSmaller},  {"HomeworldsRange", 4, kSmaller}, {"MaxHWCounter", 0, kSmaller},
+    {"MaxPlanetCounter", 0, kSmaller}, {"MaxMapCounter", 0, kSmaller},
 };
 
 }  // namespace

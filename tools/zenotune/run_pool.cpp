@@ -14,7 +14,6 @@
 #include <mutex>
 #include <thread>
 
-
 namespace zenomap {
 
 namespace {
@@ -107,8 +106,8 @@ void RunInPool(std::size_t count, int parallel, const std::function<void(std::si
       progress(++done, count);
     }
   };
-  const int workers = static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(
-                                                                        std::clamp(parallel, 1, kMaxParallelJobs))));
+  const int workers = static_cast<int>(
+      std::min<std::size_t>(count, static_cast<std::size_t>(std::clamp(parallel, 1, kMaxParallelJobs))));
   std::vector<std::thread> threads;
   for (int slot = 0; slot < workers; ++slot) threads.emplace_back(work, slot);
   for (std::thread& thread : threads) thread.join();

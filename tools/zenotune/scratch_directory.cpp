@@ -57,7 +57,8 @@ bool RunInScratch(std::size_t count, int parallel,
                   const std::function<void(std::size_t done, std::size_t count)>& progress, std::string& error) {
   ScratchDirectory scratch;
   if (!scratch.Create(error)) return false;
-  RunInPool(count, parallel, [&](std::size_t index, int slot) { job(index, slot, scratch.Path()); }, progress);
+  RunInPool(
+      count, parallel, [&](std::size_t index, int slot) { job(index, slot, scratch.Path()); }, progress);
   return true;
 }
 

@@ -78,8 +78,9 @@ bool RunsConstructionTests(const std::string& settingsText, bool keepMap) {
 std::vector<std::string> ZenomapArguments(const RunSettings& settings, bool constructionTests,
                                           const std::string& copy) {
   // -p: no line per failed test; -l: no log in the copy.
-  std::vector<std::string> arguments = {settings.Zenomap.string(), "-z", "-p", "-l",
-                                        "-s", std::to_string(settings.Seed), "-y", std::to_string(settings.Tests)};
+  std::vector<std::string> arguments = {
+      settings.Zenomap.string(),     "-z", "-p", "-l", "-s", std::to_string(settings.Seed), "-y",
+      std::to_string(settings.Tests)};
   if (!settings.SummarySize.empty()) arguments.insert(arguments.end(), {"-x", settings.SummarySize});
   if (settings.KeepMap) arguments.push_back("-m");
   if (settings.Statistics || constructionTests) arguments.push_back("-t");

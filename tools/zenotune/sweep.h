@@ -16,13 +16,13 @@ namespace zenomap {
 
 // What every run of a sweep shares.
 struct RunSettings {
-  std::filesystem::path Zenomap;        // the program, as an absolute path
-  std::filesystem::path GameDirectory;  // copied for every run
-  std::string RootDirectory;            // passed as given; empty: none
+  std::filesystem::path Zenomap;             // the program, as an absolute path
+  std::filesystem::path GameDirectory;       // copied for every run
+  std::string RootDirectory;                 // passed as given; empty: none
   std::string SettingsName = "zenomap.src";  // as found in the game directory
   int Jobs = 1;
-  int32_t Tests = 50;  // -y
-  int32_t Seed = 1;    // -s, the same for every run
+  int32_t Tests = 50;       // -y
+  int32_t Seed = 1;         // -s, the same for every run
   bool KeepMap = false;     // -m
   std::string SummarySize;  // -x as given; empty: not given
   bool Statistics = false;  // -t
@@ -46,8 +46,7 @@ struct Sweep {
 bool RunsConstructionTests(const std::string& settingsText, bool keepMap);
 
 // The command line of a run in the game directory copy.
-std::vector<std::string> ZenomapArguments(const RunSettings& settings, bool constructionTests,
-                                          const std::string& copy);
+std::vector<std::string> ZenomapArguments(const RunSettings& settings, bool constructionTests, const std::string& copy);
 
 // Runs every cell; the outcomes are in cell order whatever the number of
 // jobs. progress(done, count) is called after each run.

@@ -63,8 +63,8 @@ std::string ReadRange(const std::string& text, std::vector<int64_t>& values) {
   // In unsigned arithmetic, which cannot overflow for any From <= To.
   const uint64_t count = (static_cast<uint64_t>(to) - static_cast<uint64_t>(from)) / static_cast<uint64_t>(step) + 1;
   if (count > kMaxAxisValues)
-    return "'" + text + "' asks for " + std::to_string(count) + " values; at most " +
-           std::to_string(kMaxAxisValues) + " are run per key.";
+    return "'" + text + "' asks for " + std::to_string(count) + " values; at most " + std::to_string(kMaxAxisValues) +
+           " are run per key.";
   for (uint64_t k = 0; k < count; ++k) values.push_back(from + static_cast<int64_t>(k) * step);
   return "";
 }
@@ -139,8 +139,7 @@ std::string ReadKeyPart(const std::string& keyText, SweepAxis& axis, const Gener
 std::string ReadSweepAxis(const std::string& argument, const std::string& settingsText, SweepAxis& axis) {
   axis = SweepAxis{};
   const std::size_t equals = argument.find('=');
-  if (equals == std::string::npos || equals == 0)
-    return "'" + argument + "' is not a sweep: write Key=From:To:Step.";
+  if (equals == std::string::npos || equals == 0) return "'" + argument + "' is not a sweep: write Key=From:To:Step.";
   const GeneratorKey* row = nullptr;
   if (std::string reason = ReadKeyPart(argument.substr(0, equals), axis, row); !reason.empty()) return reason;
   if (std::string reason = ReadRange(argument.substr(equals + 1), axis.Values); !reason.empty())

@@ -13,9 +13,9 @@ namespace zenomap {
 constexpr std::size_t kMaxAxisValues = 1000;
 
 struct SweepAxis {
-  std::string Key;       // as the key table spells it
-  int Component = 0;     // 1-based number of a list value; 0: the whole value
-  std::string Label;     // "HomeworldsRadius" or "NativeCash.1"
+  std::string Key;    // as the key table spells it
+  int Component = 0;  // 1-based number of a list value; 0: the whole value
+  std::string Label;  // "HomeworldsRadius" or "NativeCash.1"
   std::vector<int64_t> Values;
   std::vector<std::string> SettingValues;  // what zenomap.src gets for each value
 };

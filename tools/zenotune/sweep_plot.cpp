@@ -71,8 +71,8 @@ std::string Header(int width, int height, const std::string& title, const std::s
   const std::string w = std::to_string(width), h = std::to_string(height);
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w +
          "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
-         "\" font-family=\"sans-serif\" font-size=\"12\">\n<rect class=\"background\" width=\"" + w +
-         "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n" +
+         "\" font-family=\"sans-serif\" font-size=\"12\">\n<rect class=\"background\" width=\"" + w + "\" height=\"" +
+         h + "\" fill=\"#ffffff\"/>\n" +
          Text(width / 2.0, 22, "middle", title, " font-size=\"15\" font-weight=\"bold\"") +
          Text(width / 2.0, 40, "middle", subtitle, " fill=\"#555555\"");
 }
@@ -125,13 +125,12 @@ std::string BarPlot(const Sweep& sweep, const std::vector<RunOutcome>& outcomes,
       const double height = plotHeight * outcome.SuccessRate();
       svg += Rect("bar", x, base - height, barWidth, height, RateColour(outcome.SuccessRate()),
                   CellTitle(sweep, k, outcome), value);
-      if (barWidth >= 30) svg += Text(x + barWidth / 2, base - height - 4, "middle", WholePercent(outcome.SuccessRate()));
+      if (barWidth >= 30)
+        svg += Text(x + barWidth / 2, base - height - 4, "middle", WholePercent(outcome.SuccessRate()));
     } else {
-      svg += Rect("bar no-result", x, top, barWidth, plotHeight, kNoResultColour, CellTitle(sweep, k, outcome),
-                  value);
+      svg += Rect("bar no-result", x, top, barWidth, plotHeight, kNoResultColour, CellTitle(sweep, k, outcome), value);
       if (barWidth >= 14)
-        svg += Text(x + barWidth / 2, base - 8, "start",
-                    outcome.Result == RunOutcome::Refused ? "refused" : "failed",
+        svg += Text(x + barWidth / 2, base - 8, "start", outcome.Result == RunOutcome::Refused ? "refused" : "failed",
                     " transform=\"rotate(-90 " + Number(x + barWidth / 2 + 4) + " " + Number(base - 8) + ")\"");
     }
     if (k % stride == 0) svg += Text(x + barWidth / 2, base + 16, "middle", std::to_string(axis.Values[k]));
@@ -168,8 +167,8 @@ std::string HeatMap(const Sweep& sweep, const std::vector<RunOutcome>& outcomes,
   const SweepAxis& columns = sweep.Axes[1];
   constexpr double left = 90, right = 90, top = 56, bottom = 64;
   const double mapWidth = kHeatMapWidth - left - right, mapHeight = kHeatMapHeight - top - bottom;
-  std::string svg = Header(kHeatMapWidth, kHeatMapHeight, "Success rate of " + rows.Label + " and " + columns.Label,
-                           subtitle);
+  std::string svg =
+      Header(kHeatMapWidth, kHeatMapHeight, "Success rate of " + rows.Label + " and " + columns.Label, subtitle);
   const double cellWidth = mapWidth / static_cast<double>(columns.Values.size());
   const double cellHeight = mapHeight / static_cast<double>(rows.Values.size());
   for (std::size_t cell = 0; cell < outcomes.size(); ++cell) {
@@ -182,9 +181,9 @@ std::string HeatMap(const Sweep& sweep, const std::vector<RunOutcome>& outcomes,
                 completed ? RateColour(outcome.SuccessRate()) : kNoResultColour, CellTitle(sweep, cell, outcome),
                 " stroke=\"#ffffff\"");
     if (cellWidth >= 48 && cellHeight >= 16)
-      svg += Text(x + cellWidth / 2, y + cellHeight / 2 + 4, "middle",
-                  completed ? Percent(outcome.SuccessRate()) : (outcome.Result == RunOutcome::Refused ? "refused"
-                                                                                                        : "failed"));
+      svg += Text(
+          x + cellWidth / 2, y + cellHeight / 2 + 4, "middle",
+          completed ? Percent(outcome.SuccessRate()) : (outcome.Result == RunOutcome::Refused ? "refused" : "failed"));
   }
   const std::size_t columnStride = LabelStride(cellWidth, LongestValue(columns));
   for (std::size_t c = 0; c < columns.Values.size(); c += columnStride)
@@ -192,8 +191,7 @@ std::string HeatMap(const Sweep& sweep, const std::vector<RunOutcome>& outcomes,
                 std::to_string(columns.Values[c]));
   const std::size_t rowStride = std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(16 / cellHeight)));
   for (std::size_t r = 0; r < rows.Values.size(); r += rowStride)
-    svg += Text(left - 6, top + cellHeight * (static_cast<double>(r) + 0.5) + 4, "end",
-                std::to_string(rows.Values[r]));
+    svg += Text(left - 6, top + cellHeight * (static_cast<double>(r) + 0.5) + 4, "end", std::to_string(rows.Values[r]));
   svg += Text(left + mapWidth / 2, kHeatMapHeight - 18, "middle", columns.Label);
   svg += Text(18, top + mapHeight / 2, "middle", rows.Label,
               " transform=\"rotate(-90 18 " + Number(top + mapHeight / 2) + ")\"");

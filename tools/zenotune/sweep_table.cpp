@@ -38,9 +38,9 @@ std::string FormatRows(const Sweep& sweep, const std::vector<RunOutcome>& outcom
       table += "  " + NoResultText(outcome) + "\n";
       continue;
     }
-    const std::vector<std::string> cells = {
-        std::to_string(outcome.Successes) + "/" + std::to_string(outcome.Tests), Fixed(outcome.SuccessRate() * 100),
-        GenerationsText(outcome), Fixed(outcome.MillisecondsPerTest())};
+    const std::vector<std::string> cells = {std::to_string(outcome.Successes) + "/" + std::to_string(outcome.Tests),
+                                            Fixed(outcome.SuccessRate() * 100), GenerationsText(outcome),
+                                            Fixed(outcome.MillisecondsPerTest())};
     for (std::size_t c = 0; c < cells.size(); ++c) table += "  " + PadLeft(cells[c], headers[c].size());
     table += "\n";
   }
@@ -67,7 +67,7 @@ std::string FormatGrid(const Sweep& sweep, const std::vector<RunOutcome>& outcom
       const RunOutcome& outcome = outcomes[r * columns.Values.size() + c];
       const std::string text = outcome.Result == RunOutcome::Completed ? cellText(outcome)
                                : outcome.Result == RunOutcome::Refused ? "refused"
-                                                                        : "failed";
+                                                                       : "failed";
       table += "  " + PadLeft(text, width);
     }
     table += "\n";

@@ -64,8 +64,7 @@ std::string FindZenomap(const std::string& named, std::string& error) {
     }
   }
   std::string found = SearchPath("zenomap");
-  if (found.empty())
-    error = "zenomap not found beside zenotune, in its build tree or on PATH; name it with --zenomap";
+  if (found.empty()) error = "zenomap not found beside zenotune, in its build tree or on PATH; name it with --zenomap";
   return found;
 }
 

@@ -103,9 +103,8 @@ int WritePlots(const Command& command, const Sweep& sweep, const std::vector<Run
   if (!command.SvgPath.empty() && !WriteFileText(command.SvgPath, svg))
     status = Error("cannot write the plot '" + command.SvgPath + "'");
   const bool bars = sweep.Axes.size() == 1;
-  if (!command.PngPath.empty() &&
-      !WriteSweepPng(command.PngPath, svg, bars ? kBarPlotWidth : kHeatMapWidth,
-                     bars ? kBarPlotHeight : kHeatMapHeight, command.PngWidth))
+  if (!command.PngPath.empty() && !WriteSweepPng(command.PngPath, svg, bars ? kBarPlotWidth : kHeatMapWidth,
+                                                 bars ? kBarPlotHeight : kHeatMapHeight, command.PngWidth))
     status = 1;  // the writer named the file and the reason
   return status;
 }
@@ -123,8 +122,8 @@ int RunSweepCommand(Command& command) {
   std::printf("%s\n\n%s", description.c_str(), FormatSweepTable(sweep, outcomes).c_str());
   const SweepAxis& axis = sweep.Axes[0];
   if (command.Target)
-    std::printf("\n%s", FormatTargetAnswer(axis, outcomes, *command.Target, DirectionOf(axis.Key, axis.Component))
-                            .c_str());
+    std::printf("\n%s",
+                FormatTargetAnswer(axis, outcomes, *command.Target, DirectionOf(axis.Key, axis.Component)).c_str());
   std::fflush(stdout);
   std::fprintf(stderr, "zenotune: %zu runs in %.2f s, at most %d at once\n", outcomes.size(), elapsed,
                command.Run.Jobs);
@@ -139,9 +138,9 @@ int RunSweepCommand(Command& command) {
 std::string DirectoriesText(const std::vector<std::string>& directories) {
   std::string text;
   for (const std::string& directory : directories) {
-    const bool plain = !directory.empty() &&
-                       directory.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                                   "0123456789._-/+,:@%=") == std::string::npos;
+    const bool plain = !directory.empty() && directory.find_first_not_of(
+                                                 "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                 "0123456789._-/+,:@%=") == std::string::npos;
     std::string quoted = "'";
     for (char c : directory) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     text += " " + (plain ? directory : quoted + "'");

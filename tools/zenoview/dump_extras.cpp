@@ -60,7 +60,7 @@ bool DumpMessages(FileDump& dump) {
   std::vector<StoredMessage> messages;
   if (!ReadPlayerMessages(messages)) return false;
   dump.Summary = "# messpnt.ext with mess.ext: " + std::to_string(messages.size()) +
-                  " messages (a carriage return, the end of a line, shows as \\x0D)";
+                 " messages (a carriage return, the end of a line, shows as \\x0D)";
   long number = 0;
   for (const StoredMessage& m : messages) {
     RecordLine line("message", ++number);

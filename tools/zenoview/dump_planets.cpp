@@ -40,7 +40,7 @@ bool DumpPlanets(FileDump& dump) {
     if (PlanetExists(id)) dump.Records.push_back(PlanetLine(id));
   }
   dump.Summary = "# pdata.hst: count word " + std::to_string(count) + ", " + std::to_string(dump.Records.size()) +
-                  " planets (Temperature is the temperature itself, not its stored form)";
+                 " planets (Temperature is the temperature itself, not its stored form)";
   return true;
 }
 

@@ -48,7 +48,8 @@ bool DumpShips(FileDump& dump) {
   for (uint16_t id = 1; id <= kShipCount; ++id) {
     if (ShipExists(id)) dump.Records.push_back(ShipLine(id));
   }
-  dump.Summary = "# ship.hst: count word " + std::to_string(count) + ", " + std::to_string(dump.Records.size()) + " ships";
+  dump.Summary =
+      "# ship.hst: count word " + std::to_string(count) + ", " + std::to_string(dump.Records.size()) + " ships";
   return true;
 }
 

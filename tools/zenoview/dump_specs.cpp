@@ -26,14 +26,16 @@ bool DumpHullSpecs(FileDump& dump) {
   if (!ReadHullSpecs()) return false;
   for (uint16_t h = 1; h <= kHullCount; ++h) {
     const std::string name = GetHullName(h);
-    const std::initializer_list<long long> v = {GetHullPicture(h), GetHullCostT(h), GetHullCostD(h), GetHullCostM(h),
-        GetHullFuelTank(h), GetHullCrew(h), GetHullEngineCount(h), GetHullMass(h), GetHullTechLevel(h), GetHullCargo(h),
+    const std::initializer_list<long long> v = {
+        GetHullPicture(h),     GetHullCostT(h),        GetHullCostD(h),    GetHullCostM(h),     GetHullFuelTank(h),
+        GetHullCrew(h),        GetHullEngineCount(h),  GetHullMass(h),     GetHullTechLevel(h), GetHullCargo(h),
         GetHullFighterBays(h), GetHullMaxLaunchers(h), GetHullMaxBeams(h), GetHullCostMc(h)};
     if (IsBlank(name, v)) continue;
     RecordLine line("hull", h);
     line.Text("Name", name);
-    static const char* const kFields[] = {"Picture", "CostT", "CostD", "CostM", "FuelTank", "Crew", "EngineCount",
-        "Mass", "TechLevel", "Cargo", "FighterBays", "MaxLaunchers", "MaxBeams", "CostMc"};
+    static const char* const kFields[] = {"Picture",     "CostT",        "CostD",    "CostM",     "FuelTank",
+                                          "Crew",        "EngineCount",  "Mass",     "TechLevel", "Cargo",
+                                          "FighterBays", "MaxLaunchers", "MaxBeams", "CostMc"};
     int i = 0;
     for (long long value : v) line.Number(kFields[i++], value);
     dump.Records.push_back(line);
@@ -65,8 +67,9 @@ bool DumpBeamSpecs(FileDump& dump) {
   if (!ReadBeamSpecs()) return false;
   for (uint16_t b = 1; b <= kBeamCount; ++b) {
     const std::string name = GetBeamName(b);
-    const std::initializer_list<long long> v = {GetBeamCostMc(b), GetBeamCostT(b), GetBeamCostD(b), GetBeamCostM(b),
-        GetBeamMass(b), GetBeamTechLevel(b), GetBeamKill(b), GetBeamDamage(b)};
+    const std::initializer_list<long long> v = {GetBeamCostMc(b), GetBeamCostT(b), GetBeamCostD(b),
+                                                GetBeamCostM(b),  GetBeamMass(b),  GetBeamTechLevel(b),
+                                                GetBeamKill(b),   GetBeamDamage(b)};
     if (IsBlank(name, v)) continue;
     RecordLine line("beam", b);
     line.Text("Name", name);
@@ -83,13 +86,14 @@ bool DumpTorpSpecs(FileDump& dump) {
   if (!ReadTorpSpecs()) return false;
   for (uint16_t t = 1; t <= kTorpCount; ++t) {
     const std::string name = GetTorpName(t);
-    const std::initializer_list<long long> v = {GetTorpTorpCost(t), GetTorpLauncherCost(t), GetTorpCostT(t),
-        GetTorpCostD(t), GetTorpCostM(t), GetTorpMass(t), GetTorpTechLevel(t), GetTorpKill(t), GetTorpDamage(t)};
+    const std::initializer_list<long long> v = {GetTorpTorpCost(t),  GetTorpLauncherCost(t), GetTorpCostT(t),
+                                                GetTorpCostD(t),     GetTorpCostM(t),        GetTorpMass(t),
+                                                GetTorpTechLevel(t), GetTorpKill(t),         GetTorpDamage(t)};
     if (IsBlank(name, v)) continue;
     RecordLine line("torpedo", t);
     line.Text("Name", name);
-    static const char* const kFields[] = {"TorpCost", "LauncherCost", "CostT", "CostD", "CostM", "Mass", "TechLevel",
-        "Kill", "Damage"};
+    static const char* const kFields[] = {"TorpCost", "LauncherCost", "CostT", "CostD", "CostM",
+                                          "Mass",     "TechLevel",    "Kill",  "Damage"};
     int i = 0;
     for (long long value : v) line.Number(kFields[i++], value);
     dump.Records.push_back(line);

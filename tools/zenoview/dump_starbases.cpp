@@ -41,7 +41,7 @@ bool DumpStarbases(FileDump& dump) {
     if (HasStarbase(id)) dump.Records.push_back(StarbaseLine(id));
   }
   dump.Summary = "# bdata.hst: count word " + std::to_string(count) + ", trailer word " + std::to_string(trailer) +
-                  ", " + std::to_string(dump.Records.size()) + " starbases";
+                 ", " + std::to_string(dump.Records.size()) + " starbases";
   return true;
 }
 

@@ -149,9 +149,10 @@ std::string Toolbar() {
   for (const Switch& s : kSwitches)
     html += std::string("<label><input type=\"checkbox\" id=\"switch-") + s.Layer + "\" data-layer=\"" + s.Layer +
             "\" checked> " + s.Label + "</label>\n";
-  return html + "<span>Zoom:</span><button id=\"zoom-in\" type=\"button\">+</button>"
-                "<button id=\"zoom-out\" type=\"button\">&#8722;</button>"
-                "<button id=\"zoom-reset\" type=\"button\">reset</button></div>\n";
+  return html +
+         "<span>Zoom:</span><button id=\"zoom-in\" type=\"button\">+</button>"
+         "<button id=\"zoom-out\" type=\"button\">&#8722;</button>"
+         "<button id=\"zoom-reset\" type=\"button\">reset</button></div>\n";
 }
 
 std::string Cell(const std::string& text, const std::string& cssClass = "", const std::string& extra = "") {
@@ -201,8 +202,9 @@ std::string FairnessSection(const UniverseView& view, const PictureOptions& opti
                      (t.Origin.GeneratorFile ? "zenomap.src" : "the generator's defaults") + ": near " +
                      std::to_string(t.NearSearchRadius) + ", far " + std::to_string(t.FarSearchRadius) + ", cash " +
                      std::to_string(t.NativeCashSearchRadius) + ", minerals " + std::to_string(t.MineSearchRadius) +
-                     " light years, minerals over " + std::to_string(t.MaxMineTurns) +
-                     " turns." + (options.Player != 0 ? "" : " The lowest value of each column is marked.") + "</p>\n<table class=\"fairness\" id=\"fairness\">\n"
+                     " light years, minerals over " + std::to_string(t.MaxMineTurns) + " turns." +
+                     (options.Player != 0 ? "" : " The lowest value of each column is marked.") +
+                     "</p>\n<table class=\"fairness\" id=\"fairness\">\n"
                      "<tr><th class=\"text\">race</th><th class=\"text\">homeworld</th><th class=\"text\">at</th>";
   for (const char* name : kFairnessColumnNames) html += std::string("<th>") + name + "</th>";
   html += "<th>standing</th></tr>\n";
@@ -217,12 +219,14 @@ std::string FairnessSection(const UniverseView& view, const PictureOptions& opti
   html += "</table>\n";
   for (const FairnessRow& row : t.Rows) {
     if (options.Player == 0 && row.Race == t.LeastFavoured)
-      html += "<p id=\"least-favoured\">* Least favoured: " + EscapeXml(std::to_string(row.Race) + " " + row.Adjective) +
-              ", standing " + Standing(row.Standing) + " (its values as a share of each column's best, averaged).</p>\n";
+      html +=
+          "<p id=\"least-favoured\">* Least favoured: " + EscapeXml(std::to_string(row.Race) + " " + row.Adjective) +
+          ", standing " + Standing(row.Standing) + " (its values as a share of each column's best, averaged).</p>\n";
   }
-  html += "<p class=\"hint\">nearest: light years to the nearest other homeworld (its race); near, far: planets "
-          "within the near and far search radius; cash: native megacredits per turn; T, D, M: minerals minable per "
-          "turn; planets, bases: owned at the start.</p>\n";
+  html +=
+      "<p class=\"hint\">nearest: light years to the nearest other homeworld (its race); near, far: planets "
+      "within the near and far search radius; cash: native megacredits per turn; T, D, M: minerals minable per "
+      "turn; planets, bases: owned at the start.</p>\n";
   return html + "</section>\n";
 }
 
@@ -235,10 +239,10 @@ std::string InlineSvg(const std::string& svg) {
 
 std::string RenderHtmlReport(const UniverseView& view, PictureOptions options) {
   options.Interactive = true;
-  const std::string title = options.Player != 0 ? "Race " + std::to_string(options.Player) + " " +
-                                                      view.Races[options.Player].Adjective + ": your start in " +
-                                                      view.GameName
-                                                : "Universe of " + view.GameName;
+  const std::string title = options.Player != 0
+                                ? "Race " + std::to_string(options.Player) + " " +
+                                      view.Races[options.Player].Adjective + ": your start in " + view.GameName
+                                : "Universe of " + view.GameName;
   std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
                      EscapeXml(title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<header><h1>" +
                      EscapeXml(title) + "</h1></header>\n" + Toolbar() + "<main>\n<div id=\"map\">\n" +

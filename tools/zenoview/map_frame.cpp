@@ -42,8 +42,7 @@ MapFrame GeneratorFrame(const GameSettingsOrigin& origin) {
 }
 
 std::string RectangleText(const MapFrame& m) {
-  return std::to_string(m.X1) + "," + std::to_string(m.Y1) + " to " + std::to_string(m.X2) + "," +
-         std::to_string(m.Y2);
+  return std::to_string(m.X1) + "," + std::to_string(m.Y1) + " to " + std::to_string(m.X2) + "," + std::to_string(m.Y2);
 }
 
 // The host plays with zconfig.src, which may differ from what the generator
@@ -53,8 +52,8 @@ std::string HostDifference(const MapFrame& generator, const MapFrame& host) {
   if (host.Wraps != generator.Wraps)
     remark = std::string("the host's zconfig.src plays it ") + (host.Wraps ? "with" : "without") + " wrap-around";
   if (host.X1 != generator.X1 || host.Y1 != generator.Y1 || host.X2 != generator.X2 || host.Y2 != generator.Y2)
-    remark += (remark.empty() ? "the host's zconfig.src" : " and") + std::string(" has the rectangle ") +
-              RectangleText(host);
+    remark +=
+        (remark.empty() ? "the host's zconfig.src" : " and") + std::string(" has the rectangle ") + RectangleText(host);
   return remark;
 }
 

@@ -18,7 +18,6 @@
 #include <librsvg/rsvg.h>
 #endif
 
-
 namespace zenomap {
 
 namespace {
@@ -120,8 +119,10 @@ bool WritePngWithConverter(const std::string& path, const std::string& svg, int 
   std::remove(source.c_str());
   if (status == 127) {
     std::remove(temporary.c_str());
-    PrintError("Can't write file '%s': zenoview was built without librsvg, and rsvg-convert (Debian package "
-               "librsvg2-bin) is not installed.", path.c_str());
+    PrintError(
+        "Can't write file '%s': zenoview was built without librsvg, and rsvg-convert (Debian package "
+        "librsvg2-bin) is not installed.",
+        path.c_str());
     return false;
   }
   if (status != 0) {

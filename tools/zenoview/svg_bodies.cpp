@@ -51,11 +51,12 @@ void AppendPlanet(std::string& svg, const Scene& s, const PlanetMark& planet) {
   const uint32_t owner = s.ShownOwner(planet.Owner);
   const bool faint = s.Handout() && owner == 0;
   const std::string colour = PlayerColour(owner);
-  svg += "<g class=\"body\"" + Attribute("data-id", std::to_string(planet.Id)) +
-         (faint ? " opacity=\"0.45\"" : "") + ">" + Tooltip(PlanetTooltip(s, planet));
+  svg += "<g class=\"body\"" + Attribute("data-id", std::to_string(planet.Id)) + (faint ? " opacity=\"0.45\"" : "") +
+         ">" + Tooltip(PlanetTooltip(s, planet));
   if (planet.NativeRace != 0 && !s.Faint(planet.Owner))
-    svg += Circle("natives", x, y, 5, std::string(" fill=\"none\" stroke=\"") + kNativesColour +
-                                          "\" stroke-width=\"0.9\" stroke-opacity=\"0.55\"");
+    svg += Circle(
+        "natives", x, y, 5,
+        std::string(" fill=\"none\" stroke=\"") + kNativesColour + "\" stroke-width=\"0.9\" stroke-opacity=\"0.55\"");
   if (planet.Homeworld && owner != 0)
     svg += Circle("homeworld", x, y, 10, " fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"2.5\"");
   if (planet.Starbase && s.ShownOwner(planet.StarbaseOwner) != 0)

@@ -12,15 +12,16 @@ namespace zenomap {
 
 namespace {
 
-constexpr const char* kColours[12] = {"#8a8f99", "#ff4b4b", "#3cd070", "#ffe135", "#4f8cff", "#ff9a2e", "#c070ff",
-                                      "#3fe0f0", "#ff5fd7", "#b8f040", "#ffb8c8", "#c8b090"};
+constexpr const char* kColours[12] = {"#8a8f99", "#ff4b4b", "#3cd070", "#ffe135", "#4f8cff", "#ff9a2e",
+                                      "#c070ff", "#3fe0f0", "#ff5fd7", "#b8f040", "#ffb8c8", "#c8b090"};
 
 std::string Definitions() {
   return "<defs>\n"
          "<marker id=\"arrow-one-way\" viewBox=\"0 0 10 10\" refX=\"9\" refY=\"5\" markerWidth=\"7\" "
          "markerHeight=\"7\" orient=\"auto\"><path d=\"M0,0 L10,5 L0,10 z\" fill=\"#ffb347\"/></marker>\n"
-         "<clipPath id=\"map-panel\"><rect" + Attribute("x", kPanelLeft) + Attribute("y", kPanelTop) +
-         Attribute("width", kPanelSize) + Attribute("height", kPanelSize) + "/></clipPath>\n</defs>\n";
+         "<clipPath id=\"map-panel\"><rect" +
+         Attribute("x", kPanelLeft) + Attribute("y", kPanelTop) + Attribute("width", kPanelSize) +
+         Attribute("height", kPanelSize) + "/></clipPath>\n</defs>\n";
 }
 
 std::string TitleText(const Scene& s) {
@@ -69,9 +70,10 @@ std::string RenderUniverseSvg(const UniverseView& view, const PictureOptions& op
   const int height = static_cast<int>(std::max(y, legendEnd) + 16);
   const std::string title = TitleText(s);
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + std::to_string(kPictureWidth) + " " +
-         std::to_string(height) + "\" font-family=\"DejaVu Sans, Verdana, Arial, sans-serif\">\n" +
-         "<title>" + EscapeXml(title) + "</title>\n" + Definitions() +
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
+         std::to_string(kPictureWidth) + " " + std::to_string(height) +
+         "\" font-family=\"DejaVu Sans, Verdana, Arial, sans-serif\">\n" + "<title>" + EscapeXml(title) + "</title>\n" +
+         Definitions() +
          "<rect class=\"background\" x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"#0b1020\"/>\n" +
          // The report's page carries the title itself.
          (options.Interactive ? ""

@@ -19,8 +19,9 @@ constexpr const char* kDim = " fill=\"#a3abc2\"";
 constexpr const char* kWarn = " fill=\"#ffb0a0\"";
 
 std::string Cell(double right, double y, const std::string& text, const char* colour, bool bold = false) {
-  return TextElement("fairness-cell", right, y, text,
-                     std::string(" font-size=\"12\" text-anchor=\"end\"") + colour + (bold ? " font-weight=\"bold\"" : ""));
+  return TextElement(
+      "fairness-cell", right, y, text,
+      std::string(" font-size=\"12\" text-anchor=\"end\"") + colour + (bold ? " font-weight=\"bold\"" : ""));
 }
 
 std::string Standing(double standing) {
@@ -33,9 +34,11 @@ std::string Standing(double standing) {
 void AppendRow(std::string& svg, const FairnessTable& t, const FairnessRow& row, double y, bool handout) {
   const bool least = !handout && row.Race == t.LeastFavoured;
   svg += "<g class=\"fairness-row\"" + Attribute("data-player", std::to_string(row.Race)) + ">";
-  svg += "<circle" + Attribute("cx", kLeft + 6) + Attribute("cy", y - 4) + " r=\"5\" fill=\"" + PlayerColour(row.Race) + "\"/>";
-  svg += TextElement("fairness-cell", kLeft + 16, y, (least ? "* " : "") + std::to_string(row.Race) + " " + row.Adjective,
-                     std::string(" font-size=\"12\"") + (least ? kWarn : kText) + (least ? " font-weight=\"bold\"" : ""));
+  svg += "<circle" + Attribute("cx", kLeft + 6) + Attribute("cy", y - 4) + " r=\"5\" fill=\"" + PlayerColour(row.Race) +
+         "\"/>";
+  svg +=
+      TextElement("fairness-cell", kLeft + 16, y, (least ? "* " : "") + std::to_string(row.Race) + " " + row.Adjective,
+                  std::string(" font-size=\"12\"") + (least ? kWarn : kText) + (least ? " font-weight=\"bold\"" : ""));
   svg += TextElement("fairness-cell", kLeft + 176, y,
                      std::to_string(row.Homeworld) + (row.HomeworldName.empty() ? "" : " " + row.HomeworldName),
                      std::string(" font-size=\"12\"") + kText);
@@ -53,10 +56,10 @@ void AppendRow(std::string& svg, const FairnessTable& t, const FairnessRow& row,
 std::string SettingsText(const FairnessTable& t) {
   const GameSettingsOrigin& o = t.Origin;
   return std::string("measured as the homeworld checks measure, with the settings of ") +
-         (o.GeneratorFile ? "zenomap.src" : "the generator's defaults") + ": near " + std::to_string(t.NearSearchRadius) +
-         ", far " + std::to_string(t.FarSearchRadius) + ", cash " + std::to_string(t.NativeCashSearchRadius) +
-         ", minerals " + std::to_string(t.MineSearchRadius) + " light years, over " + std::to_string(t.MaxMineTurns) +
-         " turns";
+         (o.GeneratorFile ? "zenomap.src" : "the generator's defaults") + ": near " +
+         std::to_string(t.NearSearchRadius) + ", far " + std::to_string(t.FarSearchRadius) + ", cash " +
+         std::to_string(t.NativeCashSearchRadius) + ", minerals " + std::to_string(t.MineSearchRadius) +
+         " light years, over " + std::to_string(t.MaxMineTurns) + " turns";
 }
 
 }  // namespace
@@ -70,7 +73,8 @@ double AppendFairness(std::string& svg, const Scene& s, double y) {
   svg += TextElement("fairness-heading", kLeft, y, s.Handout() ? "Your start" : "Fairness of the starts",
                      std::string(" font-size=\"15\" font-weight=\"bold\"") + kText);
   y += 16;
-  svg += TextElement("fairness-settings", kLeft, y, SettingsText(t) + (s.Handout() ? "" : "; the lowest value of a column in red"),
+  svg += TextElement("fairness-settings", kLeft, y,
+                     SettingsText(t) + (s.Handout() ? "" : "; the lowest value of a column in red"),
                      std::string(" font-size=\"11\"") + kDim);
   y += 20;
   svg += TextElement("fairness-head", kLeft + 16, y, "race", std::string(" font-size=\"11\"") + kDim);

@@ -24,14 +24,15 @@ struct Circle {
   // circle and its farthest outside.
   bool Crosses(const Box& b) const {
     const double nx = std::clamp(X, b.X1, b.X2) - X, ny = std::clamp(Y, b.Y1, b.Y2) - Y;
-    const double fx = std::max(std::abs(b.X1 - X), std::abs(b.X2 - X)), fy = std::max(std::abs(b.Y1 - Y), std::abs(b.Y2 - Y));
+    const double fx = std::max(std::abs(b.X1 - X), std::abs(b.X2 - X)),
+                 fy = std::max(std::abs(b.Y1 - Y), std::abs(b.Y2 - Y));
     return std::hypot(nx, ny) <= R + 1.5 && std::hypot(fx, fy) >= R - 1.5;
   }
 };
 
 struct Label {
-  double X, Y;         // the point named
-  double Clearance;    // radius of its symbol
+  double X, Y;       // the point named
+  double Clearance;  // radius of its symbol
   std::string Text;
   double Size;
   std::string Colour;
@@ -47,7 +48,8 @@ class Placer {
   // The text's box, its anchor and baseline at the first free candidate
   // place; false when none is free and the label need not be shown.
   bool Place(const Label& label, Box& box, double& textX, double& textY, const char*& anchor) {
-    const double width = static_cast<double>(label.Text.size()) * label.Size * (label.Bold ? 0.64 : 0.58), height = label.Size * 1.1;
+    const double width = static_cast<double>(label.Text.size()) * label.Size * (label.Bold ? 0.64 : 0.58),
+                 height = label.Size * 1.1;
     int bestCost = 1 << 30;
     for (double gap : {label.Clearance + 3, label.Clearance + 10}) {
       for (const auto& [dx, dy] : kDirections) {
@@ -72,7 +74,7 @@ class Placer {
 
  private:
   // Right, left, above, below and the four corners, in this order.
-  static constexpr std::pair<double, double> kDirections[] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1},
+  static constexpr std::pair<double, double> kDirections[] = {{1, 0},      {-1, 0},      {0, -1},    {0, 1},
                                                               {0.8, -0.8}, {-0.8, -0.8}, {0.8, 0.8}, {-0.8, 0.8}};
 
   int Cost(const Box& b) const {
@@ -116,8 +118,8 @@ std::vector<Label> Labels(const Scene& s) {
     // The race's number tells whose it is where two colours look alike.
     if (planet.Homeworld && !s.Faint(planet.Owner))
       labels.push_back({s.P.X(planet.X), s.P.Y(planet.Y), 10,
-                        PlanetLabel(planet) + " (" + std::to_string(planet.Owner) + ")", 12,
-                        PlayerColour(planet.Owner), true, true});
+                        PlanetLabel(planet) + " (" + std::to_string(planet.Owner) + ")", 12, PlayerColour(planet.Owner),
+                        true, true});
   }
   if (!s.Handout()) return labels;
   for (const PlanetMark& planet : s.View.Planets) {

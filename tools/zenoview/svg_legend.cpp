@@ -59,7 +59,9 @@ std::vector<KeyEntry> KeyEntries(const Scene& s) {
   const bool owned = s.Handout() || Any(v, [](const PlanetMark& p) { return p.Owner != 0; });
   if (s.Handout() || Any(v, [](const PlanetMark& p) { return p.Owner == 0; }))
     e.push_back({SampleCircle(2.6, " fill=\"" + grey + "\""), s.Handout() ? "planet, not yours" : "planet, nobody's"});
-  if (owned) e.push_back({SampleCircle(4.5, " fill=\"" + first + "\""), s.Handout() ? "your planet" : "planet, in its owner's colour"});
+  if (owned)
+    e.push_back(
+        {SampleCircle(4.5, " fill=\"" + first + "\""), s.Handout() ? "your planet" : "planet, in its owner's colour"});
   const bool natives = std::any_of(v.Planets.begin(), v.Planets.end(),
                                    [&](const PlanetMark& p) { return p.NativeRace != 0 && !s.Faint(p.Owner); });
   if (natives)
@@ -80,17 +82,21 @@ std::vector<KeyEntry> KeyEntries(const Scene& s) {
   if (!v.Ships.empty())
     e.push_back({"<path d=\"M" + FormatNumber(x) + ",-6 l5,10.5 l-10,0 z\" fill=\"#e8eaf0\" stroke=\"#0b1020\"/>",
                  "ship (dashed: its course)"});
-  const auto oneWay = std::count_if(v.Wormholes.begin(), v.Wormholes.end(), [](const WormholeRecord& w) { return w.Mass < 0; });
+  const auto oneWay =
+      std::count_if(v.Wormholes.begin(), v.Wormholes.end(), [](const WormholeRecord& w) { return w.Mass < 0; });
   if (static_cast<std::size_t>(oneWay) < v.Wormholes.size())
-    e.push_back({SampleLine(" stroke=\"#c9c2ff\" stroke-width=\"1\"") +
-                     "<circle cx=\"" + FormatNumber(x) + "\" cy=\"0\" r=\"3.5\" fill=\"#0b1020\" stroke=\"#c9c2ff\" stroke-width=\"1.3\"/>",
+    e.push_back({SampleLine(" stroke=\"#c9c2ff\" stroke-width=\"1\"") + "<circle cx=\"" + FormatNumber(x) +
+                     "\" cy=\"0\" r=\"3.5\" fill=\"#0b1020\" stroke=\"#c9c2ff\" stroke-width=\"1.3\"/>",
                  "wormhole, both ways: its two ends"});
   if (oneWay > 0)
-    e.push_back({SampleLine(" stroke=\"#ffb347\" stroke-width=\"1\" stroke-dasharray=\"6 4\" marker-end=\"url(#arrow-one-way)\""),
-                 "wormhole, one way"});
+    e.push_back(
+        {SampleLine(
+             " stroke=\"#ffb347\" stroke-width=\"1\" stroke-dasharray=\"6 4\" marker-end=\"url(#arrow-one-way)\""),
+         "wormhole, one way"});
   if (s.Options.Drift && AnyDrift(v))
-    e.push_back({"<path d=\"M" + FormatNumber(x - 3.5) + ",-3.5 l7,7 m0,-7 l-7,7\" stroke=\"#c9c2ff\" stroke-width=\"1.3\"/>",
-                 "where a wormhole end drifts"});
+    e.push_back(
+        {"<path d=\"M" + FormatNumber(x - 3.5) + ",-3.5 l7,7 m0,-7 l-7,7\" stroke=\"#c9c2ff\" stroke-width=\"1.3\"/>",
+         "where a wormhole end drifts"});
   if (!v.Storms.empty())
     e.push_back({SampleCircle(7, " fill=\"#7fb2ff\" fill-opacity=\"0.18\" stroke=\"#7fb2ff\" stroke-dasharray=\"4 3\""),
                  "ion storm (line: heading)"});
@@ -111,9 +117,12 @@ std::string MapText(const MapFrame& m) {
 }
 
 std::string CountsText(const UniverseView& view) {
-  const auto owned = std::count_if(view.Planets.begin(), view.Planets.end(), [](const PlanetMark& p) { return p.Owner != 0; });
-  const auto natives = std::count_if(view.Planets.begin(), view.Planets.end(), [](const PlanetMark& p) { return p.NativeRace != 0; });
-  const auto oneWay = std::count_if(view.Wormholes.begin(), view.Wormholes.end(), [](const WormholeRecord& w) { return w.Mass < 0; });
+  const auto owned =
+      std::count_if(view.Planets.begin(), view.Planets.end(), [](const PlanetMark& p) { return p.Owner != 0; });
+  const auto natives =
+      std::count_if(view.Planets.begin(), view.Planets.end(), [](const PlanetMark& p) { return p.NativeRace != 0; });
+  const auto oneWay =
+      std::count_if(view.Wormholes.begin(), view.Wormholes.end(), [](const WormholeRecord& w) { return w.Mass < 0; });
   return Counted(static_cast<int>(view.Planets.size()), "planet", "planets") + " (" + std::to_string(owned) +
          " owned, " + std::to_string(natives) + " with natives), " +
          Counted(static_cast<int>(view.Ships.size()), "ship", "ships") + ", " +
@@ -157,7 +166,8 @@ double AppendLegend(std::string& svg, const Scene& s) {
     }
     y += 6;
   }
-  svg += TextElement("legend-heading", kLegendLeft, y, "Key", std::string(" font-size=\"15\" font-weight=\"bold\"") + kTextColour);
+  svg += TextElement("legend-heading", kLegendLeft, y, "Key",
+                     std::string(" font-size=\"15\" font-weight=\"bold\"") + kTextColour);
   for (const KeyEntry& e : KeyEntries(s)) {
     y += 22;
     svg += "<g class=\"key-line\"><g transform=\"translate(0," + FormatNumber(y) + ")\">" + e.Symbol + "</g>" +

@@ -105,8 +105,8 @@ std::string Tooltip(const std::string& text) { return "<title>" + EscapeXml(text
 
 std::string TextElement(const char* cssClass, double x, double y, const std::string& text,
                         const std::string& extraAttributes) {
-  return std::string("<text") + Attribute("class", cssClass) + Attribute("x", x) + Attribute("y", y) +
-         extraAttributes + ">" + EscapeXml(text) + "</text>\n";
+  return std::string("<text") + Attribute("class", cssClass) + Attribute("x", x) + Attribute("y", y) + extraAttributes +
+         ">" + EscapeXml(text) + "</text>\n";
 }
 
 std::string LayerStart(const char* name, bool hidden) {

@@ -52,7 +52,8 @@ std::string WormholeTooltip(int number, const WormholeRecord& w) {
                      std::to_string(w.Instability);
   if (w.StartTargetX != w.StartX || w.StartTargetY != w.StartY)
     text += ", start drifts to " + PointText(w.StartTargetX, w.StartTargetY);
-  if (w.EndTargetX != w.EndX || w.EndTargetY != w.EndY) text += ", end drifts to " + PointText(w.EndTargetX, w.EndTargetY);
+  if (w.EndTargetX != w.EndX || w.EndTargetY != w.EndY)
+    text += ", end drifts to " + PointText(w.EndTargetX, w.EndTargetY);
   return text;
 }
 
@@ -93,11 +94,13 @@ void AppendRecentredSeam(std::string& svg, const Scene& s) {
   const Projection& p = s.P;
   const std::string style = " stroke=\"#e06a6a\" stroke-opacity=\"0.8\" stroke-width=\"1.6\" stroke-dasharray=\"10 6\"";
   svg += "<g class=\"wrap-seam\">" + Tooltip("Wrap-around seam: leaving the map on one side enters it on the other");
-  for (double x = m.X1 + std::floor((p.LeftEdge() - m.X1) / p.PeriodX) * p.PeriodX; x <= p.RightEdge(); x += p.PeriodX) {
+  for (double x = m.X1 + std::floor((p.LeftEdge() - m.X1) / p.PeriodX) * p.PeriodX; x <= p.RightEdge();
+       x += p.PeriodX) {
     const double px = kPanelLeft + p.OffsetX + (x - p.MinX) * p.Scale;
     if (x >= p.LeftEdge()) svg += Line("seam-line", px, kPanelTop, px, kPanelTop + kPanelSize, style);
   }
-  for (double y = m.Y1 + std::floor((p.BottomEdge() - m.Y1) / p.PeriodY) * p.PeriodY; y <= p.TopEdge(); y += p.PeriodY) {
+  for (double y = m.Y1 + std::floor((p.BottomEdge() - m.Y1) / p.PeriodY) * p.PeriodY; y <= p.TopEdge();
+       y += p.PeriodY) {
     const double py = kPanelTop + p.OffsetY + (p.MaxY - y) * p.Scale;
     if (y >= p.BottomEdge()) svg += Line("seam-line", kPanelLeft, py, kPanelLeft + kPanelSize, py, style);
   }
@@ -175,7 +178,8 @@ void AppendScaleBar(std::string& svg, const Scene& s) {
   svg += "<g class=\"scale-bar\"><path d=\"M" + FormatNumber(left) + "," + FormatNumber(y - 4) + " v4 H" +
          FormatNumber(right) + " v-4\" fill=\"none\" stroke=\"#e8eaf0\" stroke-width=\"1.5\"/>" +
          TextElement("scale-text", left - 6, y + 1, FormatNumber(years) + " light years",
-                     " font-size=\"11\" fill=\"#e8eaf0\" text-anchor=\"end\"") + "</g>\n";
+                     " font-size=\"11\" fill=\"#e8eaf0\" text-anchor=\"end\"") +
+         "</g>\n";
 }
 
 void AppendIonStorms(std::string& svg, const Scene& s) {

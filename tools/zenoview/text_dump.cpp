@@ -26,14 +26,13 @@ constexpr DumpEntry kDumpers[] = {
     {"pdata.hst", DumpPlanets, nullptr},       {"ship.hst", DumpShips, nullptr},
     {"bdata.hst", DumpStarbases, nullptr},     {"gen.hst", DumpGameHeader, nullptr},
     {"xyplan.dat", DumpStarMap, nullptr},      {"xyplan.hst", DumpStarMapCopy, nullptr},
-    {"mines.hst", DumpMines, nullptr},
-    {"extmines.hst", DumpExtMines, "mines.hst"}, {"grey.hst", DumpIonStorms, nullptr},
-    {"refdata.hst", DumpReference, nullptr},   {"messpnt.ext", DumpMessages, "mess.ext"},
-    {"mess.ext", DumpMessages, "messpnt.ext"}, {"wormhole.txt", DumpWormholes, nullptr},
-    {"hullspec.dat", DumpHullSpecs, nullptr},  {"engspec.dat", DumpEngineSpecs, nullptr},
-    {"beamspec.dat", DumpBeamSpecs, nullptr},  {"torpspec.dat", DumpTorpSpecs, nullptr},
-    {"truehull.dat", DumpTrueHull, nullptr},   {"race.nm", DumpRaceNames, nullptr},
-    {"planet.nm", DumpPlanetNames, nullptr},
+    {"mines.hst", DumpMines, nullptr},         {"extmines.hst", DumpExtMines, "mines.hst"},
+    {"grey.hst", DumpIonStorms, nullptr},      {"refdata.hst", DumpReference, nullptr},
+    {"messpnt.ext", DumpMessages, "mess.ext"}, {"mess.ext", DumpMessages, "messpnt.ext"},
+    {"wormhole.txt", DumpWormholes, nullptr},  {"hullspec.dat", DumpHullSpecs, nullptr},
+    {"engspec.dat", DumpEngineSpecs, nullptr}, {"beamspec.dat", DumpBeamSpecs, nullptr},
+    {"torpspec.dat", DumpTorpSpecs, nullptr},  {"truehull.dat", DumpTrueHull, nullptr},
+    {"race.nm", DumpRaceNames, nullptr},       {"planet.nm", DumpPlanetNames, nullptr},
 };
 
 std::string Lower(std::string text) {
@@ -95,8 +94,7 @@ bool DumpGameFile(const std::string& path, FileDump& dump) {
                OpenedPath(directory, entry->Name).string().c_str());
     return false;
   }
-  if (entry->Companion != nullptr &&
-      !CheckFile((directory / entry->Companion).string(), directory, entry->Companion))
+  if (entry->Companion != nullptr && !CheckFile((directory / entry->Companion).string(), directory, entry->Companion))
     return false;
   gGameDirectory = directory.string();
   gRootDirectory = directory.string();

@@ -52,9 +52,7 @@ std::string JsonLine(const std::string& fileName, const RecordLine& record) {
   return line + "}\n";
 }
 
-std::string CsvCell(const std::string& text) {
-  return text.find(',') == std::string::npos ? text : "\"" + text + "\"";
-}
+std::string CsvCell(const std::string& text) { return text.find(',') == std::string::npos ? text : "\"" + text + "\""; }
 
 std::string CsvValue(const RecordField& f) {
   switch (f.Kind) {
@@ -108,10 +106,14 @@ std::string Csv(const std::string& fileName, const FileDump& dump) {
 }  // namespace
 
 bool ParseTextFormat(const std::string& name, TextFormat& format) {
-  if (name == "lines") format = TextFormat::Lines;
-  else if (name == "jsonl") format = TextFormat::JsonLines;
-  else if (name == "csv") format = TextFormat::Csv;
-  else return false;
+  if (name == "lines")
+    format = TextFormat::Lines;
+  else if (name == "jsonl")
+    format = TextFormat::JsonLines;
+  else if (name == "csv")
+    format = TextFormat::Csv;
+  else
+    return false;
   return true;
 }
 

@@ -12,9 +12,9 @@
 #include "gamedata/starmap.h"
 #include "settings/generator_settings.h"
 #include "tools/zenoview/fairness/game_files.h"
-#include "universe/planet_generation.h"
 #include "tools/zenoview/universe_loaders.h"
 #include "tools/zenoview/universe_view.h"
+#include "universe/planet_generation.h"
 
 namespace zenomap {
 
@@ -38,9 +38,7 @@ bool ReadRequiredPlanets() {
   return ReadPlanets(&count);
 }
 
-bool Inside(const MapFrame& map, int x, int y) {
-  return x >= map.X1 && x <= map.X2 && y >= map.Y1 && y <= map.Y2;
-}
+bool Inside(const MapFrame& map, int x, int y) { return x >= map.X1 && x <= map.X2 && y >= map.Y1 && y <= map.Y2; }
 
 PlanetMark MarkPlanet(uint16_t id) {
   PlanetMark mark;

@@ -19,8 +19,8 @@ namespace zenomap {
 struct MapFrame {
   int X1 = 1000, Y1 = 1000, X2 = 3000, Y2 = 3000;
   bool Wraps = false;
-  int BorderWidth = 0;  // the generator's gap between opposite edges
-  std::string WrapSource = "host defaults";       // "zenomap.src", "zconfig.src", ...
+  int BorderWidth = 0;                       // the generator's gap between opposite edges
+  std::string WrapSource = "host defaults";  // "zenomap.src", "zconfig.src", ...
   std::string RectangleSource = "host defaults";
   std::string Remark;  // how the host's zconfig.src differs, if it does
 };
@@ -70,7 +70,7 @@ struct UniverseView {
   int PlanetsOutside = 0;           // planets in pdata.hst outside it, not drawn
   std::vector<ShipMark> Ships;
   std::vector<WormholeRecord> Wormholes;
-  std::vector<IonStorm> Storms;  // the storms of the taken slots
+  std::vector<IonStorm> Storms;     // the storms of the taken slots
   std::array<RaceEntry, 12> Races;  // players 1..11; element 0 unused
   std::vector<std::string> Notes;   // files not found and similar remarks
   // From zenomap.src, when it could be read: the rings and the fairness.
@@ -78,8 +78,8 @@ struct UniverseView {
   int HomeworldsRadius = 0;
   int NearSearchRadius = 0, FarSearchRadius = 0;
   bool HomeworldsKnown = false;  // refdata.hst read
-  std::string SettingsProblem;  // why zenomap.src or zconfig.src cannot be processed
-  bool FairnessKnown = false;  // refdata.hst read and the settings sound
+  std::string SettingsProblem;   // why zenomap.src or zconfig.src cannot be processed
+  bool FairnessKnown = false;    // refdata.hst read and the settings sound
   FairnessTable Fairness;
 };
 

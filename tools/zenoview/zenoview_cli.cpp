@@ -114,20 +114,26 @@ enum OptionCode { kSvg = 256, kPng, kHtml, kSize, kFairness, kDrift, kPlayer, kT
 // version or a usage error, already printed).
 int ParseCommandLine(int argc, char** argv, const Streams& s, Request& r, bool& done) {
   static const option kOptions[] = {
-      {"svg", required_argument, nullptr, kSvg},     {"png", required_argument, nullptr, kPng},
-      {"html", required_argument, nullptr, kHtml},   {"size", required_argument, nullptr, kSize},
-      {"fairness", no_argument, nullptr, kFairness}, {"drift", no_argument, nullptr, kDrift},
+      {"svg", required_argument, nullptr, kSvg},       {"png", required_argument, nullptr, kPng},
+      {"html", required_argument, nullptr, kHtml},     {"size", required_argument, nullptr, kSize},
+      {"fairness", no_argument, nullptr, kFairness},   {"drift", no_argument, nullptr, kDrift},
       {"player", required_argument, nullptr, kPlayer}, {"text", no_argument, nullptr, kText},
       {"format", required_argument, nullptr, kFormat}, {"help", no_argument, nullptr, 'h'},
-      {"version", no_argument, nullptr, 'V'},        {nullptr, 0, nullptr, 0}};
+      {"version", no_argument, nullptr, 'V'},          {nullptr, 0, nullptr, 0}};
   optind = 0;  // a fresh scan on every call
   opterr = 0;
   done = false;
   for (int c; (c = getopt_long(argc, argv, ":hV", kOptions, nullptr)) != -1;) {
     const std::string value = optarg != nullptr ? optarg : "";
     switch (c) {
-      case 'h': PrintHelp(s.Out); done = true; return 0;
-      case 'V': std::fprintf(s.Out, "zenoview %u.%u%c\n", kVersionMajor, kVersionMinor, kVersionLetter); done = true; return 0;
+      case 'h':
+        PrintHelp(s.Out);
+        done = true;
+        return 0;
+      case 'V':
+        std::fprintf(s.Out, "zenoview %u.%u%c\n", kVersionMajor, kVersionMinor, kVersionLetter);
+        done = true;
+        return 0;
       case kSvg: r.Svg = value; break;
       case kPng: r.Png = value; break;
       case kHtml: r.Html = value; break;
@@ -141,10 +147,12 @@ int ParseCommandLine(int argc, char** argv, const Streams& s, Request& r, bool& 
         r.SizeGiven = true;
         break;
       case kPlayer:
-        if (!ParseNumber(optarg, 1, 11, r.Picture.Player)) return UsageError(s, "--player needs a race 1 to 11, not '" + value + "'");
+        if (!ParseNumber(optarg, 1, 11, r.Picture.Player))
+          return UsageError(s, "--player needs a race 1 to 11, not '" + value + "'");
         break;
       case kFormat:
-        if (!ParseTextFormat(value, r.Format)) return UsageError(s, "--format is lines, jsonl or csv, not '" + value + "'");
+        if (!ParseTextFormat(value, r.Format))
+          return UsageError(s, "--format is lines, jsonl or csv, not '" + value + "'");
         r.FormatGiven = true;
         break;
       case ':': return UsageError(s, std::string(argv[optind - 1]) + " needs a value");
@@ -227,7 +235,8 @@ bool CheckHandout(const Request& r, const UniverseView& view) {
   const int player = r.Picture.Player;
   if (player == 0) return true;
   if (!view.HomeworldsKnown) {
-    PrintError("No handout for race %d: refdata.hst, which names the homeworlds, is not in the game directory.", player);
+    PrintError("No handout for race %d: refdata.hst, which names the homeworlds, is not in the game directory.",
+               player);
     return false;
   }
   if (view.Races[player].Homeworld == 0) {
@@ -239,7 +248,8 @@ bool CheckHandout(const Request& r, const UniverseView& view) {
 
 bool WriteOutputs(const Request& r, const UniverseView& view, const std::string& svgPath, FILE* info) {
   bool written = true;
-  const std::string what = r.Picture.Player != 0 ? "Handout of race " + std::to_string(r.Picture.Player) : "Picture of the universe";
+  const std::string what =
+      r.Picture.Player != 0 ? "Handout of race " + std::to_string(r.Picture.Player) : "Picture of the universe";
   if (!svgPath.empty() || !r.Png.empty()) {
     const std::string svg = RenderUniverseSvg(view, r.Picture);
     if (!svgPath.empty() && WritePictureFile(svgPath, svg))
@@ -269,8 +279,8 @@ int RunPicture(const Request& r, const Streams& s) {
   }
   std::string svgPath = r.Svg;
   if (svgPath.empty() && r.Png.empty() && r.Html.empty() && !r.Fairness) {
-    const std::string name = r.Picture.Player != 0 ? "handout-" + std::to_string(r.Picture.Player) + ".svg"
-                                                   : kDefaultPictureName;
+    const std::string name =
+        r.Picture.Player != 0 ? "handout-" + std::to_string(r.Picture.Player) + ".svg" : kDefaultPictureName;
     svgPath = JoinPath(gameDirectory, name.c_str());
   }
   if (!CheckOutputName(svgPath, {".svg"}, "picture") || !CheckOutputName(r.Png, {".png"}, "picture") ||

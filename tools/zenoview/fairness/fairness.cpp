@@ -15,8 +15,8 @@
 
 namespace zenomap {
 
-const std::array<const char*, kFairnessColumns> kFairnessColumnNames = {
-    "nearest", "near", "far", "cash", "T", "D", "M", "planets", "bases"};
+const std::array<const char*, kFairnessColumns> kFairnessColumnNames = {"nearest", "near", "far",     "cash", "T",
+                                                                        "D",       "M",    "planets", "bases"};
 
 namespace {
 

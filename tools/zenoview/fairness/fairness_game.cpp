@@ -49,7 +49,8 @@ bool NameRaces(FairnessInput& input) {
   for (int race = 1; race <= 11; ++race) {
     if (raceNames) input.Adjectives[race] = Trimmed(GetRaceAdjective(race));
     const uint16_t home = input.Homeworlds[race];
-    if (planetNames && home >= 1 && home <= kPlanetNameCount) input.HomeworldNames[race] = Trimmed(GetStoredPlanetName(home));
+    if (planetNames && home >= 1 && home <= kPlanetNameCount)
+      input.HomeworldNames[race] = Trimmed(GetStoredPlanetName(home));
   }
   return true;
 }

@@ -20,14 +20,17 @@ std::string Padded(std::string text, int width, bool right) {
   return text;
 }
 
-std::string Cut(const std::string& text, std::size_t width) { return text.size() > width ? text.substr(0, width) : text; }
+std::string Cut(const std::string& text, std::size_t width) {
+  return text.size() > width ? text.substr(0, width) : text;
+}
 
 std::string LeftPart(const FairnessTable& table, const FairnessRow& row) {
   char place[32];
   std::snprintf(place, sizeof place, "(%d,%d)", row.X, row.Y);
-  std::string left = std::string(row.Race == table.LeastFavoured ? "*" : " ") + Padded(std::to_string(row.Race), 3, true) +
-                     " " + Padded(Cut(row.Adjective, 12), 12, false) + " " + Padded(std::to_string(row.Homeworld), 3, true) +
-                     " " + Padded(Cut(row.HomeworldName, 16), 16, false) + " " + place;
+  std::string left = std::string(row.Race == table.LeastFavoured ? "*" : " ") +
+                     Padded(std::to_string(row.Race), 3, true) + " " + Padded(Cut(row.Adjective, 12), 12, false) + " " +
+                     Padded(std::to_string(row.Homeworld), 3, true) + " " +
+                     Padded(Cut(row.HomeworldName, 16), 16, false) + " " + place;
   return Padded(left, kLeftWidth, false);
 }
 
@@ -57,8 +60,9 @@ std::string SummaryLine(const char* label, Cell cell) {
 
 std::string SettingsLine(const FairnessTable& t) {
   const GameSettingsOrigin& o = t.Origin;
-  std::string source = o.GeneratorFile ? "zenomap.src" : o.HostFile ? "zconfig.src and the generator's defaults"
-                                                                     : "the generator's defaults";
+  std::string source = o.GeneratorFile ? "zenomap.src"
+                       : o.HostFile    ? "zconfig.src and the generator's defaults"
+                                       : "the generator's defaults";
   return "Fairness of the starts, measured with the settings of " + source + ": NearSearchRadius " +
          std::to_string(t.NearSearchRadius) + ", FarSearchRadius " + std::to_string(t.FarSearchRadius) +
          ", NativeCashSearchRadius " + std::to_string(t.NativeCashSearchRadius) + ", MineSearchRadius " +
@@ -107,9 +111,10 @@ std::string FormatFairnessText(const FairnessTable& table) {
     text += "* least favoured: race " + std::to_string(row.Race) + " " + row.Adjective + " (standing " + standing +
             ": its values are on average that share of each column's best)\n";
   }
-  text += "nearest: light years to the nearest other homeworld (its race); near, far: planets within the near and far "
-          "search radius;\ncash: native megacredits per turn within NativeCashSearchRadius; T, D, M: minerals minable "
-          "per turn within MineSearchRadius;\nplanets, bases: owned at the start\n";
+  text +=
+      "nearest: light years to the nearest other homeworld (its race); near, far: planets within the near and far "
+      "search radius;\ncash: native megacredits per turn within NativeCashSearchRadius; T, D, M: minerals minable "
+      "per turn within MineSearchRadius;\nplanets, bases: owned at the start\n";
   for (const std::string& note : table.Notes) text += "note: " + note + "\n";
   return text;
 }

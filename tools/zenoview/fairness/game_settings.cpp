@@ -58,8 +58,8 @@ void FindMapKeys(GameSettingsOrigin& origin) {
     if (key != nullptr && strcasecmp(key, "WraparoundRectangle") == 0) origin.RectangleSource = kGeneratorFile;
     return 1;
   };
-  ReadSectionFile(stream.get(), kGeneratorFile, "ZENOMAP", false, handler,
-                  [](const char*, const char*, unsigned) {}, true);
+  ReadSectionFile(
+      stream.get(), kGeneratorFile, "ZENOMAP", false, handler, [](const char*, const char*, unsigned) {}, true);
 }
 
 bool ReadHostFile(GameSettingsOrigin& origin, QuietConsole& console) {
