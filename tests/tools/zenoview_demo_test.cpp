@@ -2,6 +2,7 @@
 // as SVG and PNG, and its HTML report opened in a real browser, with the
 // fairness table checked against figures this test works out for itself
 // from the game files.
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -275,7 +276,9 @@ std::map<std::string, std::string> ParseBrowserResult(const std::string& json) {
   static const char* const kFlatten = R"PY(
 import json, sys
 r = json.loads(open(sys.argv[1]).read())
-for k in ("wormholes_before", "wormholes_after", "wormhole_switch_checked", "details"):
+for k in ("wormholes_before", "wormholes_after", "wormhole_switch_checked", "details", "pinned_details",
+          "details_after_moving_away", "details_still_pinned", "names_before", "names_switched_off",
+          "names_switched_on", "transform_zoomed_in", "transform_reset", "transform_dragged", "pinned_after_drag"):
     print(k + "\t" + json.dumps(r[k]))
 print("errors\t" + json.dumps(r["errors"]))
 for race, cells in r["rows"].items():
@@ -317,6 +320,31 @@ TEST_F(ZenoviewDemoTest, HtmlReportInABrowser) {
   EXPECT_NE(seen.at("details").find("Planet " + std::to_string(homeworlds[1]) + " "), std::string::npos)
       << seen.at("details");
   EXPECT_NE(seen.at("details").find("owner Aurelite (player 1), homeworld"), std::string::npos) << seen.at("details");
+
+  // A click keeps the planet's details until the next click.
+  EXPECT_NE(seen.at("pinned_details").find("Planet " + std::to_string(homeworlds[1]) + " "), std::string::npos)
+      << seen.at("pinned_details");
+  EXPECT_EQ(seen.at("details_after_moving_away"), seen.at("pinned_details"));
+  EXPECT_EQ(seen.at("details_still_pinned"), "true");
+  EXPECT_NE(seen.at("names_before"), "0");
+  EXPECT_EQ(seen.at("names_switched_off"), "0");
+  EXPECT_EQ(seen.at("names_switched_on"), seen.at("names_before"));
+  // Zoomed about the middle of the map, then back; a drag moves the map without zooming it or pinning anything.
+  const auto transform = [](const std::string& text) {
+    std::smatch m;
+    const std::regex pattern(R"re(^"translate\((-?[0-9.e+-]+) (-?[0-9.e+-]+)\) scale\(([0-9.]+)\)"$)re");
+    if (!std::regex_match(text, m, pattern)) return std::array<double, 3>{NAN, NAN, NAN};
+    return std::array<double, 3>{std::stod(m[1].str()), std::stod(m[2].str()), std::stod(m[3].str())};
+  };
+  const std::array<double, 3> zoomed = transform(seen.at("transform_zoomed_in")),
+                              reset = transform(seen.at("transform_reset")),
+                              dragged = transform(seen.at("transform_dragged"));
+  EXPECT_DOUBLE_EQ(zoomed[2], 1.5) << seen.at("transform_zoomed_in");
+  EXPECT_EQ(reset, (std::array<double, 3>{0, 0, 1})) << seen.at("transform_reset");
+  EXPECT_DOUBLE_EQ(dragged[2], 1) << seen.at("transform_dragged");
+  EXPECT_GT(dragged[0], 0) << seen.at("transform_dragged");
+  EXPECT_GT(dragged[1], 0) << seen.at("transform_dragged");
+  EXPECT_EQ(seen.at("pinned_after_drag"), "false");
 
   const auto expected =
       ExpectedRows(ReadDemoSettings(game_ + "/zenomap.src"), ReadDemoPlanets(game_, ZENOMAP_DATA_DIR), homeworlds);

@@ -2,6 +2,7 @@
 // tables, plots and targets, and the errors that stop it before any run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -146,6 +147,68 @@ for e in root.iter("{http://www.w3.org/2000/svg}rect"):
   EXPECT_EQ(lines[0], "size 720 440");
   EXPECT_EQ(lines[1].substr(0, 16), "bar 100 #1a9850 ") << "a full bar is green";
   EXPECT_EQ(lines[2], "bar 1000 #d73027 0.0") << "an empty bar is red and flat";
+}
+
+// zenotune's -s and -x are zenomap's: a wrapper records the command line of
+// every run and hands it on to the real zenomap.
+TEST_F(SweepRunTest, SeedAndSummarySizeReachEveryRun) {
+  const std::string game = MakeGame(tune_fixture::kSearchLines);
+  const std::string log = base_.string() + "/command-lines";
+  const std::string wrapper = FakeZenomap("echo \"$@\" >> " + log + "\nexec " + ZENOMAP_EXE + " \"$@\"");
+  const ProcessResult run = Tune({"--zenomap", wrapper, "-m", "-s", "9", "-x", "5", "-y", "2", "-j", "2", game,
+                                  ZENOMAP_DATA_DIR, "HomeworldsRadius=400:600:100"});
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_EQ(TableRows(run.out).size(), kRadii.size()) << run.out;
+  const std::vector<std::string> lines = small_universe::Lines(tune_fixture::ReadText(log));
+  ASSERT_EQ(lines.size(), kRadii.size()) << tune_fixture::ReadText(log);
+  for (const std::string& line : lines) {
+    const std::vector<std::string> words = tune_fixture::Words(line);
+    const auto valueOf = [&](const std::string& option) {
+      const auto at = std::find(words.begin(), words.end(), option);
+      return at == words.end() || at + 1 == words.end() ? std::string("(none)") : *(at + 1);
+    };
+    EXPECT_EQ(valueOf("-s"), "9") << line;
+    EXPECT_EQ(valueOf("-x"), "5") << line;
+  }
+}
+
+// Two keys make a heat map: one cell for each pair of values, each key naming
+// an axis.
+TEST_F(SweepRunTest, TwoKeysMakeAHeatMapWithACellPerPair) {
+  const std::string game = MakeGame(tune_fixture::kSearchLines);
+  const std::string plot = base_.string() + "/heat.svg";
+  const ProcessResult run = Tune({"-m", "-y", "2", "--svg", plot, game, ZENOMAP_DATA_DIR,
+                                  "HomeworldsRadius=400:600:100", "MaxHWCounter=100:400:300"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  static const char* const kScript = R"PY(
+import sys, xml.etree.ElementTree as ET
+ns = "{http://www.w3.org/2000/svg}"
+root = ET.parse(sys.argv[1]).getroot()
+for e in root.iter(ns + "rect"):
+    if "cell" in (e.get("class") or "").split():
+        print("cell", e.findtext(ns + "title").split(":")[0])
+for e in root.iter(ns + "text"):
+    print("rotated" if e.get("transform") else "text", e.text)
+)PY";
+  const ProcessResult parsed = RunProcess({"/usr/bin/env", "python3", "-c", kScript, plot}, "/");
+  ASSERT_EQ(parsed.status, 0) << parsed.err;
+  std::multiset<std::string> cells;
+  std::set<std::string> texts;
+  for (const std::string& line : small_universe::Lines(parsed.out)) {
+    if (line.rfind("cell ", 0) == 0)
+      cells.insert(line.substr(5));
+    else
+      texts.insert(line);
+  }
+  std::multiset<std::string> expected;
+  for (const std::string& radius : kRadii) {
+    for (const char* counter : {"100", "400"})
+      expected.insert("HomeworldsRadius = " + radius + ", MaxHWCounter = " + counter);
+  }
+  EXPECT_EQ(cells, expected) << parsed.out;
+  // The rows are the first key, written up the left side; the columns the second.
+  EXPECT_EQ(texts.count("rotated HomeworldsRadius"), 1u) << parsed.out;
+  EXPECT_EQ(texts.count("text MaxHWCounter"), 1u) << parsed.out;
 }
 
 bool ConverterInstalled() { return RunProcess({"/bin/sh", "-c", "command -v rsvg-convert"}, "/").status == 0; }

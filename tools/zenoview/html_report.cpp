@@ -2,6 +2,7 @@
 #include "tools/zenoview/html_report.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "tools/zenoview/svg_parts.h"
 #include "tools/zenoview/svg_text.h"
@@ -51,11 +52,7 @@ constexpr const char* kScript = R"JS(
   var empty = details.textContent;
   document.querySelectorAll('input[data-layer]').forEach(function (box) {
     var layer = document.getElementById('layer-' + box.getAttribute('data-layer'));
-    if (!layer) {
-      box.disabled = true;
-      box.parentNode.classList.add('absent');
-      return;
-    }
+    if (box.disabled || !layer) return;
     box.checked = layer.getAttribute('display') !== 'none';
     box.addEventListener('change', function () { layer.setAttribute('display', box.checked ? 'inline' : 'none'); });
   });
@@ -144,11 +141,23 @@ constexpr Switch kSwitches[] = {{"names", "names"},       {"wormholes", "wormhol
                                 {"ships", "ships"},       {"storms", "ion storms"},   {"grid", "grid"},
                                 {"rings", "radius rings"}};
 
-std::string Toolbar() {
+// A layer the picture lacks, or one written without anything in it (the ion
+// storms of a game that has none), has nothing to switch.
+bool LayerHasContent(const std::string& svg, const char* layer) {
+  const std::size_t at = svg.find(std::string("id=\"layer-") + layer + "\"");
+  if (at == std::string::npos) return false;
+  const std::size_t end = svg.find(">\n", at);
+  return end != std::string::npos && svg.compare(end + 2, std::strlen(kLayerEnd), kLayerEnd) != 0;
+}
+
+std::string Toolbar(const std::string& svg) {
   std::string html = "<div class=\"toolbar\"><span>Show:</span>\n";
-  for (const Switch& s : kSwitches)
-    html += std::string("<label><input type=\"checkbox\" id=\"switch-") + s.Layer + "\" data-layer=\"" + s.Layer +
-            "\" checked> " + s.Label + "</label>\n";
+  for (const Switch& s : kSwitches) {
+    const bool absent = !LayerHasContent(svg, s.Layer);
+    html += std::string(absent ? "<label class=\"absent\">" : "<label>") + "<input type=\"checkbox\" id=\"switch-" +
+            s.Layer + "\" data-layer=\"" + s.Layer + "\" checked" + (absent ? " disabled" : "") + "> " + s.Label +
+            "</label>\n";
+  }
   return html +
          "<span>Zoom:</span><button id=\"zoom-in\" type=\"button\">+</button>"
          "<button id=\"zoom-out\" type=\"button\">&#8722;</button>"
@@ -243,10 +252,11 @@ std::string RenderHtmlReport(const UniverseView& view, PictureOptions options) {
                                 ? "Race " + std::to_string(options.Player) + " " +
                                       view.Races[options.Player].Adjective + ": your start in " + view.GameName
                                 : "Universe of " + view.GameName;
+  const std::string svg = RenderUniverseSvg(view, options);
   std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
                      EscapeXml(title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<header><h1>" +
-                     EscapeXml(title) + "</h1></header>\n" + Toolbar() + "<main>\n<div id=\"map\">\n" +
-                     InlineSvg(RenderUniverseSvg(view, options)) +
+                     EscapeXml(title) + "</h1></header>\n" + Toolbar(svg) + "<main>\n<div id=\"map\">\n" +
+                     InlineSvg(svg) +
                      "</div>\n<aside><div id=\"details\">Point at a planet, ship, wormhole or ion storm to see its "
                      "details; click to keep them.</div>\n<p class=\"hint\">Wheel: zoom; drag: move the map.</p>"
                      "</aside>\n</main>\n" +
