@@ -18,6 +18,7 @@
 #include "support/temporary_directory.h"
 #include "tools/png_pixels.h"
 #include "tools/zenoview/svg_render.h"
+#include "tools/zenoview/svg_text.h"
 #include "tools/zenoview_fixture.h"
 
 namespace zenomap {
@@ -95,6 +96,76 @@ TEST_F(ZenoviewDemoTest, PictureShowsEveryObjectOfTheGame) {
   // about the host.
   EXPECT_TRUE(svg.HasTextContaining("Map 1000,1000 to 3000,3000, wraps around at its edges (zenomap.src)"));
   EXPECT_FALSE(svg.HasTextContaining("the host's zconfig.src"));
+}
+
+// A planet name as drawn, and the box the placement reserved for it.
+struct DrawnLabel {
+  std::string Text;
+  double X1, Y1, X2, Y2;
+};
+
+// The planet labels of the picture, read back through python3's XML parser;
+// each box is worked out from the text element's position, font size,
+// anchor and weight with the placement's own estimate of the text's size.
+std::vector<DrawnLabel> PlanetLabels(const std::string& path) {
+  static const char* const kScript = R"PY(
+import sys, xml.etree.ElementTree as ET
+for e in ET.parse(sys.argv[1]).getroot().iter():
+    if e.tag.endswith("}text") and "planet-label" in e.get("class", "").split():
+        fields = [e.get("x"), e.get("y"), e.get("font-size"), e.get("text-anchor", "start"),
+                  e.get("font-weight", "normal"), (e.text or "").replace("\n", " ").replace("\t", " ")]
+        sys.stdout.buffer.write("\t".join(fields).encode("latin-1", "replace") + b"\n")
+)PY";
+  const ProcessResult run = RunProcess({"/usr/bin/env", "python3", "-c", kScript, path}, "/");
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::vector<DrawnLabel> labels;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string x, y, size, anchor, weight, text;
+    std::getline(fields, x, '\t');
+    std::getline(fields, y, '\t');
+    std::getline(fields, size, '\t');
+    std::getline(fields, anchor, '\t');
+    std::getline(fields, weight, '\t');
+    std::getline(fields, text);
+    const double fontSize = std::stod(size), width = TextWidth(text, fontSize, weight == "bold");
+    const double left = std::stod(x) - (anchor == "middle" ? width / 2 : anchor == "end" ? width : 0);
+    const double bottom = std::stod(y) + TextDescent(fontSize);
+    labels.push_back({text, left, bottom - TextHeight(fontSize), left + width, bottom});
+  }
+  return labels;
+}
+
+// The names are placed so that none covers another, on the whole map and on
+// a handout, where the race's own planets and the ids around are named too.
+// Positions are written to a tenth, so boxes that merely touch may seem to
+// share that much.
+TEST_F(ZenoviewDemoTest, PlanetLabelsDoNotOverlap) {
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{}, std::vector<std::string>{"--player", "1"}}) {
+    SCOPED_TRACE(options.empty() ? "whole map" : "handout of race 1");
+    const std::string svgPath = scratch_.string() + "/labels.svg";
+    std::vector<std::string> arguments = options;
+    arguments.insert(arguments.end(), {"--svg", svgPath});
+    const ProcessResult view = View(arguments);
+    ASSERT_EQ(view.status, 0) << view.out << view.err;
+    const std::vector<DrawnLabel> labels = PlanetLabels(svgPath);
+    EXPECT_GT(labels.size(), options.empty() ? 10u : 20u);
+    constexpr double kRounding = 0.1;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+        const DrawnLabel &a = labels[i], &b = labels[j];
+        const bool overlap = std::min(a.X2, b.X2) - std::max(a.X1, b.X1) > kRounding &&
+                             std::min(a.Y2, b.Y2) - std::max(a.Y1, b.Y1) > kRounding;
+        const auto place = [](const DrawnLabel& l) {
+          return "\"" + l.Text + "\" at (" + FormatNumber(l.X1) + ", " + FormatNumber(l.Y1) + ")-(" +
+                 FormatNumber(l.X2) + ", " + FormatNumber(l.Y2) + ")";
+        };
+        EXPECT_FALSE(overlap) << place(a) << " and " << place(b);
+      }
+    }
+  }
 }
 
 // The homeworld of each race: refdata.hst read through the store.

@@ -48,8 +48,7 @@ class Placer {
   // The text's box, its anchor and baseline at the first free candidate
   // place; false when none is free and the label need not be shown.
   bool Place(const Label& label, Box& box, double& textX, double& textY, const char*& anchor) {
-    const double width = static_cast<double>(label.Text.size()) * label.Size * (label.Bold ? 0.64 : 0.58),
-                 height = label.Size * 1.1;
+    const double width = TextWidth(label.Text, label.Size, label.Bold), height = TextHeight(label.Size);
     int bestCost = 1 << 30;
     for (double gap : {label.Clearance + 3, label.Clearance + 10}) {
       for (const auto& [dx, dy] : kDirections) {
@@ -66,7 +65,7 @@ class Placer {
     }
     if (bestCost != 0 && !label.Always) return false;
     textX = box.X1;
-    textY = box.Y2 - label.Size * 0.25;
+    textY = box.Y2 - TextDescent(label.Size);
     anchor = "start";
     boxes_.push_back(box);
     return true;

@@ -51,4 +51,8 @@ std::string FormatNumber(double value) {
   return text;
 }
 
+double TextWidth(std::string_view text, double size, bool bold) {
+  return static_cast<double>(text.size()) * size * (bold ? 0.64 : 0.58);
+}
+
 }  // namespace zenomap

@@ -15,4 +15,11 @@ std::string EscapeXml(std::string_view text);
 // A coordinate with at most one decimal place ("12.5", "-3", "0").
 std::string FormatNumber(double value);
 
+// The room a line of text takes at a font size, as the labels reckon it
+// without the font: an average advance per byte (wider in bold), the line's
+// height, and how far its baseline lies above the bottom of that height.
+double TextWidth(std::string_view text, double size, bool bold);
+inline double TextHeight(double size) { return size * 1.1; }
+inline double TextDescent(double size) { return size * 0.25; }
+
 }  // namespace zenomap
