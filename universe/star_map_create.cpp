@@ -21,16 +21,13 @@ void CheckRectangle(const MapRectangle& r) {
 // Spacing passes until one changes nothing; true when any moved a planet.
 bool SpaceOutPlanets(WorkingMap& map, const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
                      const MapRectangle& rectangle, int32_t& passes) {
-  bool changed = false;
-  while (RunSpacingPass(map, universe, settings, rectangle)) {
-    changed = true;
-    if (++passes >= kMaxSpacingPasses)
-      FatalError(
-          "Planets cannot be placed PlanetsMinDistance (%d) apart: %d spacing passes still had "
-          "to move planets. Lower PlanetsNumber or PlanetsMinDistance, or enlarge "
-          "WraparoundRectangle.",
-          settings.PlanetsMinDistance, passes);
-  }
+  const bool changed = RunSpacingPasses(map, universe, settings, rectangle, passes, kMaxSpacingPasses);
+  if (passes >= kMaxSpacingPasses)
+    FatalError(
+        "Planets cannot be placed PlanetsMinDistance (%d) apart: %d spacing passes still had "
+        "to move planets. Lower PlanetsNumber or PlanetsMinDistance, or enlarge "
+        "WraparoundRectangle.",
+        settings.PlanetsMinDistance, passes);
   return changed;
 }
 

@@ -85,6 +85,12 @@ bool ScanRectangle(WorkingMap& map, const PlanetFlags& present, const MapRectang
 // periods); true when a planet was moved.
 bool RunSpacingPass(WorkingMap& map, const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
                     const MapRectangle& rectangle);
+// Spacing passes until one moves nothing or passes (counted on from its
+// value, one per pass that moved a planet) reaches limit; true when a
+// planet was moved. The same passes as RunSpacingPass, with the close pairs
+// kept up to date between them.
+bool RunSpacingPasses(WorkingMap& map, const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                      const MapRectangle& rectangle, int32_t& passes, int32_t limit);
 // Shifts coordinates until both sums equal ExpectedSumX and ExpectedSumY;
 // true when anything changed. Stops with a FatalError after
 // kMaxSumIterations iterations.

@@ -126,6 +126,41 @@ TEST_F(SpacingModel, PassesMoveThePlanetsOfTheAllPairsWalk) {
   }
 }
 
+// The passes over one map keep their close pairs between passes: run to
+// the end (or to a limit of passes) they must still move what the all-pairs
+// walk moves, pass after pass, with one stream of draws.
+TEST_F(SpacingModel, PassesRunToTheEndMoveThePlanetsOfTheAllPairsWalk) {
+  for (const SpacingCase& c : kCases) {
+    for (int32_t limit : {3, 60}) {
+      SCOPED_TRACE(testing::Message() << "wrap " << c.wrap << " border " << c.border << " minimum " << c.minimum
+                                      << " x2 " << c.rectangle.x2 << " limit " << limit);
+      gSettings = GeneratorSettings{};
+      gSettings.AllowWraparoundMap = c.wrap;
+      gSettings.BorderWidth = c.border;
+      gSettings.PlanetsMinDistance = c.minimum;
+      universe.Wrap = {c.wrap, c.rectangle.x2 - c.rectangle.x1 + c.border + c.periodChange,
+                       c.rectangle.y2 - c.rectangle.y1 + c.border + c.periodChange};
+      SeedRandom(4242 + limit);
+      WorkingMap fast{};
+      PlaceCrowdedMap(universe, fast, c);
+      WorkingMap plain = fast;
+      SeedRandom(limit);
+      int32_t plainPasses = 1;
+      while (plainPasses < 1 + limit && PlainSpacingPass(universe, plain, c.rectangle)) ++plainPasses;
+      const int32_t plainNext = RandomBelow(1 << 30);
+      SeedRandom(limit);
+      int32_t passes = 1;
+      ASSERT_EQ(RunSpacingPasses(fast, universe, gSettings, c.rectangle, passes, 1 + limit), plainPasses > 1);
+      ASSERT_EQ(passes, plainPasses);
+      ASSERT_EQ(RandomBelow(1 << 30), plainNext) << "another number of draws";
+      for (int id = 1; id <= kPlanetCount; ++id) {
+        ASSERT_EQ(fast[id].X, plain[id].X) << "planet " << id;
+        ASSERT_EQ(fast[id].Y, plain[id].Y) << "planet " << id;
+      }
+    }
+  }
+}
+
 // Few planets, some of them put next to another at a distance just below,
 // at or just above the minimum, in any direction and across the seams, on
 // rectangles a few cells wide: the first crowded planet must be found

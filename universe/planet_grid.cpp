@@ -1,0 +1,78 @@
+#include "universe/planet_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/messages.h"
+
+namespace zenomap {
+
+// With wrap-around two points of the box are measured the short way round
+// only when they are less than a period apart, which holds when the period
+// is at least the box's size. Every cell is at least the radius long.
+bool GridAxis::Start(bool wraps, int32_t low, int32_t high, int32_t period, int32_t radius) {
+  Low = low;
+  Round = wraps;
+  const int64_t span = Round ? int64_t{period} : int64_t{high} - low + 1;
+  if (high < low || span <= 0 || span > INT32_MAX || (Round && period < high - low)) return false;
+  Span = static_cast<int32_t>(span);
+  Cells = static_cast<int32_t>(std::clamp<int64_t>(span / std::max(radius, 1), 1, PlanetGrid::kMaxCellsPerAxis));
+  return true;
+}
+
+int32_t GridAxis::Around(int32_t v, int32_t radius, int32_t* cells) const {
+  if (Round) {
+    const int32_t c = CellOf(v);
+    int32_t count = 0;
+    for (int32_t d = -1; d <= 1; ++d) {
+      const int32_t n = (c + d + Cells) % Cells;
+      if (std::find(cells, cells + count, n) == cells + count) cells[count++] = n;
+    }
+    return count;
+  }
+  // The offsets within the radius that the box holds.
+  const int64_t first = std::max<int64_t>(int64_t{v} - radius - Low, 0);
+  const int64_t last = std::min<int64_t>(int64_t{v} + radius - Low, Span - 1);
+  if (first > last) return 0;
+  const auto cellOf = [this](int64_t offset) { return static_cast<int32_t>(offset * Cells / Span); };
+  int32_t count = 0;
+  for (int32_t c = cellOf(first); c <= cellOf(last); ++c) cells[count++] = c;
+  ZM_ASSERT(count <= 3);
+  return count;
+}
+
+bool PlanetGrid::Start(const WrapPeriods& wrap, const GridBounds& bounds, int32_t radius) {
+  if (radius < 0 || !x_.Start(wrap.Wraps, bounds.X1, bounds.X2, wrap.Width, radius) ||
+      !y_.Start(wrap.Wraps, bounds.Y1, bounds.Y2, wrap.Height, radius))
+    return false;
+  radius_ = radius;
+  std::fill_n(head_.begin(), x_.Cells * y_.Cells, int16_t{0});
+  return true;
+}
+
+void PlanetGrid::Add(uint16_t id, int32_t x, int32_t y) {
+  ZM_ASSERT(id >= 1 && id <= kPlanetCount && Holds(x, y));
+  const int32_t cell = x_.CellOf(x) * y_.Cells + y_.CellOf(y);
+  cell_[id] = static_cast<int16_t>(cell);
+  next_[id] = head_[cell];
+  head_[cell] = static_cast<int16_t>(id);
+}
+
+void PlanetGrid::Remove(uint16_t id) {
+  ZM_ASSERT(id >= 1 && id <= kPlanetCount);
+  int16_t* link = &head_[cell_[id]];
+  while (*link != id) {
+    ZM_ASSERT(*link != 0);
+    link = &next_[*link];
+  }
+  *link = next_[id];
+}
+
+int32_t RadiusOfSquared(uint64_t squared) {
+  auto radius = static_cast<uint64_t>(std::sqrt(static_cast<double>(squared)));
+  while (radius * radius < squared) ++radius;
+  while (radius > 0 && (radius - 1) * (radius - 1) >= squared) --radius;
+  return static_cast<int32_t>(std::min<uint64_t>(radius, INT32_MAX));
+}
+
+}  // namespace zenomap

@@ -1,0 +1,96 @@
+// Points of a map (planets by id) sorted into a grid of cells no smaller
+// than a radius, so that every point within the radius of a position, by the
+// generator's distance (universe/distances.h), lies in the position's cell
+// or in a cell next to it. With wrap-around the cells go round the wrap
+// period, the last touching the first. The map analysis, the spacing of a
+// new map and the wormholes find their close pairs through it instead of
+// measuring every pair; the order in which a visit meets the points is the
+// grid's own, so callers use it only where that order does not matter.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "gamedata/planets.h"
+#include "universe/distances.h"
+
+namespace zenomap {
+
+// The box every point lies in, borders included.
+struct GridBounds {
+  int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+
+// One axis: a coordinate v lies at offset v - Low, in cell offset * Cells /
+// Span. Without wrap-around Span is the number of coordinates of the box;
+// with it the wrap period, and an offset of a whole period is offset 0.
+struct GridAxis {
+  int32_t Low = 0, Span = 1, Cells = 1;
+  bool Round = false;
+
+  // False when the box does not fit in one period, or has no room.
+  bool Start(bool wraps, int32_t low, int32_t high, int32_t period, int32_t radius);
+  bool Holds(int32_t v) const {
+    const int64_t offset = int64_t{v} - Low;
+    return offset >= 0 && (Round ? offset <= Span : offset < Span);
+  }
+  int32_t CellOf(int32_t v) const {
+    int64_t offset = int64_t{v} - Low;
+    if (Round && offset == Span) offset = 0;
+    return static_cast<int32_t>(offset * Cells / Span);
+  }
+  // The distinct cells that may hold a point within the radius of v, at
+  // most three. REQUIRES: Holds(v) when Round.
+  int32_t Around(int32_t v, int32_t radius, int32_t* cells) const;
+};
+
+class PlanetGrid {
+ public:
+  static constexpr int32_t kMaxCellsPerAxis = 32;
+
+  // Empty cells for points of the box within the radius (0 or more) of each
+  // other, by the wrap periods. False when a wrap period is smaller than the
+  // box or the box has no room: the grid cannot hold such a map.
+  bool Start(const WrapPeriods& wrap, const GridBounds& bounds, int32_t radius);
+
+  // The point may be added: it lies in the box.
+  bool Holds(int32_t x, int32_t y) const { return x_.Holds(x) && y_.Holds(y); }
+  // A position may be visited around: with wrap-around, within the box's
+  // period; without, anywhere.
+  bool Covers(int32_t x, int32_t y) const { return (!x_.Round || x_.Holds(x)) && (!y_.Round || y_.Holds(y)); }
+
+  // REQUIRES: Holds(x, y); the id 1..500 not in the grid.
+  void Add(uint16_t id, int32_t x, int32_t y);
+  // REQUIRES: the id in the grid.
+  void Remove(uint16_t id);
+
+  // Calls visit(id) for every point in the cells around the position until
+  // one call returns true; true then. REQUIRES: Covers(x, y).
+  template <typename Visit>
+  bool AnyAround(int32_t x, int32_t y, Visit&& visit) const {
+    int32_t columns[3], rows[3];
+    const int32_t columnCount = x_.Around(x, radius_, columns);
+    const int32_t rowCount = y_.Around(y, radius_, rows);
+    for (int32_t a = 0; a < columnCount; ++a) {
+      for (int32_t b = 0; b < rowCount; ++b) {
+        for (int16_t id = head_[columns[a] * y_.Cells + rows[b]]; id > 0; id = next_[id])
+          if (visit(static_cast<uint16_t>(id))) return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  static constexpr int32_t kCellCount = kMaxCellsPerAxis * kMaxCellsPerAxis;
+  GridAxis x_, y_;
+  int32_t radius_ = 0;
+  std::array<int16_t, kCellCount> head_{};         // first point of a cell, 0 for none
+  std::array<int16_t, kPlanetCount + 1> next_{};   // next point of the same cell, 0 at the end
+  std::array<int16_t, kPlanetCount + 1> cell_{};   // the cell of a point
+};
+
+// The smallest radius r with r * r >= squared: every pair within a squared
+// distance lies within r on each axis.
+int32_t RadiusOfSquared(uint64_t squared);
+
+}  // namespace zenomap
