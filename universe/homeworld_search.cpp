@@ -27,13 +27,15 @@ void AllowCandidates(const PlanetFlags& candidates, AllowedPlanets& allowed) {
     if (allowed.Flags[planet]) allowed.List[allowed.Count++] = static_cast<uint16_t>(planet);
 }
 
-// Takes the planet and every planet too near it out of the allowed ones,
-// measured as a draw would be measured from them: distances[planet][home].
+// Takes the planet and every planet too near it out of the allowed ones.
+// The table is symmetric for present pairs, so the homeworld's row holds
+// what a draw would measure from each of them.
 void TakeHomeworld(const DistanceTable& distances, AllowedPlanets& allowed, uint16_t home, uint32_t radiusSquared) {
+  const DistanceTable::Row& fromHome = distances[home];
   int32_t kept = 0;
   for (int32_t k = 0; k < allowed.Count; ++k) {
     const uint16_t planet = allowed.List[k];
-    if (planet == home || distances[planet][home] < radiusSquared)
+    if (planet == home || fromHome[planet] < radiusSquared)
       allowed.Flags[planet] = false;
     else
       allowed.List[kept++] = planet;

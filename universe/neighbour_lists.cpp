@@ -7,6 +7,7 @@
 #endif
 
 #include "core/messages.h"
+#include "universe/planet_grid.h"
 
 namespace zenomap {
 
@@ -17,16 +18,15 @@ bool Nearer(const Neighbour& a, const Neighbour& b) {
   return a.Id < b.Id;
 }
 
-// The list of one planet, entries in id order, sorted by distance and then
-// by id: a short list by insertion, which keeps the id order of equal
-// distances, a long one by the library's sort.
-void SortByDistance(Neighbour* first, Neighbour* last) {
+// The list of one planet sorted by distance and then by id: a short list by
+// insertion, a long one by the library's sort.
+void SortNearestFirst(Neighbour* first, Neighbour* last) {
   constexpr std::ptrdiff_t kShortList = 48;
   if (last - first > kShortList) return std::sort(first, last, Nearer);
   for (Neighbour* next = first + 1; next < last; ++next) {
     const Neighbour moving = *next;
     Neighbour* place = next;
-    for (; place > first && place[-1].DistanceSquared > moving.DistanceSquared; --place) *place = place[-1];
+    for (; place > first && Nearer(moving, place[-1]); --place) *place = place[-1];
     *place = moving;
   }
 }
@@ -91,15 +91,24 @@ void NeighbourLists::LearnSearchRadii(const GeneratorSettings& settings) {
   }
 }
 
-void NeighbourLists::Build(const PlanetFlags& present, const DistanceTable& distances, uint32_t reachSquared,
-                           const GeneratorSettings& settings) {
+void NeighbourLists::StartEntries() {
   if (entries_.capacity() == 0) entries_.reserve(kPlanetCount * (kPlanetCount - 1));
   entries_.clear();
+  listStart_[0] = listStart_[1] = 0;
+}
+
+void NeighbourLists::EndList(int p) {
+  listStart_[p + 1] = static_cast<uint32_t>(entries_.size());
+  SortNearestFirst(entries_.data() + listStart_[p], entries_.data() + listStart_[p + 1]);
+}
+
+void NeighbourLists::BuildAllPairs(const PlanetFlags& present, const DistanceTable& distances, uint32_t reachSquared,
+                                   const GeneratorSettings& settings) {
+  StartEntries();
   std::array<uint16_t, kPlanetCount> ids;
   int32_t count = 0;
   for (int p = 1; p <= kPlanetCount; ++p)
     if (present[p]) ids[count++] = static_cast<uint16_t>(p);
-  listStart_[0] = listStart_[1] = 0;
   for (int p = 1; p <= kPlanetCount; ++p) {
     if (present[p]) {
       if (count == kPlanetCount)
@@ -107,9 +116,51 @@ void NeighbourLists::Build(const PlanetFlags& present, const DistanceTable& dist
       else
         AppendNeighbours(p, distances[p], reachSquared, ids.data(), count);
     }
-    listStart_[p + 1] = static_cast<uint32_t>(entries_.size());
-    SortByDistance(entries_.data() + listStart_[p], entries_.data() + listStart_[p + 1]);
+    EndList(p);
   }
+  reach_ = reachSquared;
+  LearnSearchRadii(settings);
+}
+
+// A planet not in use is kAbsentPlanetDistance from every other, beyond a
+// reach below that, so only the planets in use have neighbours then; they
+// are found through a grid of cells no smaller than the reach.
+bool NeighbourLists::BuildByGrid(const MeasuredMap& map, uint32_t reachSquared) {
+  if (reachSquared >= kAbsentPlanetDistance) return false;
+  PlanetGrid grid;
+  if (!grid.Start(map.Wrap, map.Bounds, RadiusOfSquared(reachSquared))) return false;
+  for (uint16_t id = 1; id <= kPlanetCount; ++id)
+    if (map.Exists[id]) grid.Add(id, map.X[id], map.Y[id]);
+  StartEntries();
+  const bool shortRange = HasShortPeriods(map.Wrap) && map.Bounds.X2 <= INT16_MAX && map.Bounds.Y2 <= INT16_MAX;
+  for (int p = 1; p <= kPlanetCount; ++p) {
+    if (map.Exists[p]) {
+      if (shortRange)
+        AppendGridNeighbours<true>(grid, map, p, reachSquared);
+      else
+        AppendGridNeighbours<false>(grid, map, p, reachSquared);
+    }
+    EndList(p);
+  }
+  return true;
+}
+
+template <bool kShortRange>
+void NeighbourLists::AppendGridNeighbours(const PlanetGrid& grid, const MeasuredMap& map, int p,
+                                          uint32_t reachSquared) {
+  const int32_t x = map.X[p], y = map.Y[p];
+  grid.AnyAround(x, y, [&](uint16_t j) {
+    const uint32_t d = kShortRange ? ShortPointDistanceSquared(map.Wrap, x, y, map.X[j], map.Y[j])
+                                   : PointDistanceSquared(map.Wrap, x, y, map.X[j], map.Y[j]);
+    if (d <= reachSquared && j != p) entries_.push_back({j, d});
+    return false;
+  });
+}
+
+void NeighbourLists::Build(const DistanceTable& distances, uint32_t reachSquared, const GeneratorSettings& settings) {
+  const MeasuredMap* map = distances.Map();
+  ZM_ASSERT(map != nullptr);
+  if (!BuildByGrid(*map, reachSquared)) return BuildAllPairs(map->Present, distances, reachSquared, settings);
   reach_ = reachSquared;
   LearnSearchRadii(settings);
 }

@@ -30,13 +30,17 @@ constexpr uint32_t SquaredRadius(uint32_t radius) { return radius * radius; }
 
 class NeighbourLists {
  public:
-  // REQUIRES: present and distances hold the current map.
-  // For every present planet p, lists every other present planet j with
-  // distances[p][j] <= reachSquared, by distance and then by id. Remembers
-  // the length of every list within each search radius of the settings.
-  // Allocates only on the first call of an object.
-  void Build(const PlanetFlags& present, const DistanceTable& distances, uint32_t reachSquared,
-             const GeneratorSettings& settings);
+  // REQUIRES: the table has measured the current map (DistanceTable::
+  // Measure). For every present planet p, lists every other present planet
+  // j with distances[p][j] <= reachSquared, by distance and then by id.
+  // Remembers the length of every list within each search radius of the
+  // settings. Finds the pairs through a grid of cells where it can, else as
+  // BuildAllPairs. Allocates only on the first call of an object.
+  void Build(const DistanceTable& distances, uint32_t reachSquared, const GeneratorSettings& settings);
+  // The same from every pair of present planets the table holds, whatever
+  // wrote it: the plain form.
+  void BuildAllPairs(const PlanetFlags& present, const DistanceTable& distances, uint32_t reachSquared,
+                     const GeneratorSettings& settings);
 
   // The squared reach of the last Build (0 before the first).
   uint32_t ReachSquared() const { return reach_; }
@@ -61,6 +65,14 @@ class NeighbourLists {
                         int32_t count);
   void AppendNeighboursOfFullMap(int p, const DistanceTable::Row& row, uint32_t reachSquared);
   void LearnSearchRadii(const GeneratorSettings& settings);
+  void StartEntries();
+  // Closes the list of planet p: its end, and its order.
+  void EndList(int p);
+  // False when the grid cannot find the pairs: a reach as wide as the
+  // distance of a planet not in use, or a map the grid cannot hold.
+  bool BuildByGrid(const MeasuredMap& map, uint32_t reachSquared);
+  template <bool kShortRange>
+  void AppendGridNeighbours(const PlanetGrid& grid, const MeasuredMap& map, int p, uint32_t reachSquared);
 
   // The lists of all planets, one after the other; the list of planet p is
   // entries_[listStart_[p] .. listStart_[p + 1]).

@@ -20,16 +20,7 @@ bool GridAxis::Start(bool wraps, int32_t low, int32_t high, int32_t period, int3
   return true;
 }
 
-int32_t GridAxis::Around(int32_t v, int32_t radius, int32_t* cells) const {
-  if (Round) {
-    const int32_t c = CellOf(v);
-    int32_t count = 0;
-    for (int32_t d = -1; d <= 1; ++d) {
-      const int32_t n = (c + d + Cells) % Cells;
-      if (std::find(cells, cells + count, n) == cells + count) cells[count++] = n;
-    }
-    return count;
-  }
+int32_t GridAxis::AroundStraight(int32_t v, int32_t radius, int32_t* cells) const {
   // The offsets within the radius that the box holds.
   const int64_t first = std::max<int64_t>(int64_t{v} - radius - Low, 0);
   const int64_t last = std::min<int64_t>(int64_t{v} + radius - Low, Span - 1);

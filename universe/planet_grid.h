@@ -41,7 +41,21 @@ struct GridAxis {
   }
   // The distinct cells that may hold a point within the radius of v, at
   // most three. REQUIRES: Holds(v) when Round.
-  int32_t Around(int32_t v, int32_t radius, int32_t* cells) const;
+  int32_t Around(int32_t v, int32_t radius, int32_t* cells) const {
+    if (!Round) return AroundStraight(v, radius, cells);
+    const int32_t c = CellOf(v);
+    if (Cells < 3) {
+      for (int32_t k = 0; k < Cells; ++k) cells[k] = k;
+      return Cells;
+    }
+    cells[0] = c == 0 ? Cells - 1 : c - 1;
+    cells[1] = c;
+    cells[2] = c + 1 == Cells ? 0 : c + 1;
+    return 3;
+  }
+
+ private:
+  int32_t AroundStraight(int32_t v, int32_t radius, int32_t* cells) const;
 };
 
 class PlanetGrid {
