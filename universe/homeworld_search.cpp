@@ -55,17 +55,15 @@ struct Search {
 
 // Draws for one race; adds every refused draw to the counter.
 bool DrawHomeworld(Search& search, int race, AllowedPlanets& allowed) {
-  for (int draw = 0; draw < kDrawsPerRace; ++draw) {
-    const int planet = RandomBelow(kPlanetCount) + 1;
-    if (allowed.Flags[planet]) {
-      search.refusals += static_cast<uint64_t>(draw);  // the draws before this one
-      search.universe.ChosenHomeworld[race] = static_cast<uint16_t>(planet);
-      TakeHomeworld(search.universe.Distances, allowed, static_cast<uint16_t>(planet), search.radiusSquared);
-      return true;
-    }
-  }
-  search.refusals += kDrawsPerRace;
-  return false;
+  int32_t drawn = 0;
+  const int32_t refused = DrawUntilAccepted(
+      kPlanetCount, kDrawsPerRace, [&allowed](int32_t value) { return allowed.Flags[value + 1]; }, drawn);
+  search.refusals += static_cast<uint64_t>(refused);
+  if (refused == kDrawsPerRace) return false;
+  const auto planet = static_cast<uint16_t>(drawn + 1);
+  search.universe.ChosenHomeworld[race] = planet;
+  TakeHomeworld(search.universe.Distances, allowed, planet, search.radiusSquared);
+  return true;
 }
 
 enum class PassOutcome { Found, Restart, Failed };
