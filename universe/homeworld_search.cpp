@@ -55,9 +55,11 @@ struct Search {
 
 // Draws for one race; adds every refused draw to the counter.
 bool DrawHomeworld(Search& search, int race, AllowedPlanets& allowed) {
+  // Draw d stands for planet d + 1.
+  const bool* const allowedFromZero = allowed.Flags.data() + 1;
   int32_t drawn = 0;
   const int32_t refused = DrawUntilAccepted(
-      kPlanetCount, kDrawsPerRace, [&allowed](int32_t value) { return allowed.Flags[value + 1]; }, drawn);
+      kPlanetCount, kDrawsPerRace, [allowedFromZero](int32_t value) { return allowedFromZero[value]; }, drawn);
   search.refusals += static_cast<uint64_t>(refused);
   if (refused == kDrawsPerRace) return false;
   const auto planet = static_cast<uint16_t>(drawn + 1);

@@ -2,6 +2,7 @@
 #include "universe/star_map_create.h"
 
 #include "core/files.h"
+#include "core/kept_files.h"
 #include "core/messages.h"
 #include "gamedata/record_encoding.h"
 #include "random/ranmar.h"
@@ -35,8 +36,8 @@ bool CoordinateSumsWanted(const GeneratorSettings& settings, const RunOptions& o
   return settings.FixMapChecksums && options.ChecksumFixEnabled && !options.TestMode;
 }
 
-void WriteMapFile(const char* name, const uint16_t* words, uint16_t count) {
-  FileHandle stream(OpenForWrite(name, InGameDir));
+void WriteMapFile(const char* name, const uint16_t* words, uint16_t count, MapFilePlace place) {
+  FileHandle stream(place == MapFilePlace::Memory ? OpenKeptFileForWrite(name) : OpenForWrite(name, InGameDir));
   bool written = WriteWords16(words, count, stream.get());
   bool closed = CloseWrittenFile(stream);
   if (!written || !closed) FatalError("Can't write to file '%s'", JoinPath(gGameDirectory, name).c_str());
@@ -110,7 +111,7 @@ void BuildStarMap(WorkingMap& map, UniverseUnderConstruction& universe, const Ge
   }
 }
 
-void WriteMapFiles(const WorkingMap& map) {
+void WriteMapFiles(const WorkingMap& map, MapFilePlace place) {
   constexpr uint16_t kWords = 3 * kPlanetCount;
   uint16_t words[kWords];
   for (int id = 1; id <= kPlanetCount; ++id) {
@@ -119,14 +120,14 @@ void WriteMapFiles(const WorkingMap& map) {
     words[at + 1] = map[id].Y;
     words[at + 2] = map[id].Unused;
   }
-  WriteMapFile("xyplan.dat", words, kWords);
-  WriteMapFile("xyplan.hst", words, kWords);
+  WriteMapFile("xyplan.dat", words, kWords, place);
+  WriteMapFile("xyplan.hst", words, kWords, place);
 }
 
 void CreateStarMap(UniverseUnderConstruction& universe, const GeneratorSettings& settings, const RunOptions& options) {
   WorkingMap map{};
   BuildStarMap(map, universe, settings, options);
-  WriteMapFiles(map);
+  WriteMapFiles(map, options.TestMode ? MapFilePlace::Memory : MapFilePlace::GameDirectory);
 }
 
 }  // namespace zenomap
