@@ -89,6 +89,7 @@ void SortPlanetsIntoGrid(WormholeDraw& draw) {
     if (!draw.planets.Holds(GetStarMapX(id), GetStarMapY(id))) return;
     draw.planets.Add(id, GetStarMapX(id), GetStarMapY(id));
   }
+  draw.planets.Seal();
   draw.planetsInGrid = true;
 }
 

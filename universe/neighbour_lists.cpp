@@ -123,38 +123,57 @@ void NeighbourLists::BuildAllPairs(const PlanetFlags& present, const DistanceTab
 }
 
 // A planet not in use is kAbsentPlanetDistance from every other, beyond a
-// reach below that, so only the planets in use have neighbours then; they
-// are found through a grid of cells no smaller than the reach.
+// reach below that, so only the planets in use have neighbours then. Their
+// close pairs are found through a grid of cells no smaller than the reach,
+// each pair once, from its first planet; both lists get it.
 bool NeighbourLists::BuildByGrid(const MeasuredMap& map, uint32_t reachSquared) {
   if (reachSquared >= kAbsentPlanetDistance) return false;
   PlanetGrid grid;
   if (!grid.Start(map.Wrap, map.Bounds, RadiusOfSquared(reachSquared))) return false;
   for (uint16_t id = 1; id <= kPlanetCount; ++id)
     if (map.Exists[id]) grid.Add(id, map.X[id], map.Y[id]);
-  StartEntries();
+  grid.Seal();
+  if (pairs_.capacity() == 0) pairs_.reserve(kPlanetCount * (kPlanetCount - 1) / 2);
+  pairs_.clear();
   const bool shortRange = HasShortPeriods(map.Wrap) && map.Bounds.X2 <= INT16_MAX && map.Bounds.Y2 <= INT16_MAX;
   for (int p = 1; p <= kPlanetCount; ++p) {
-    if (map.Exists[p]) {
-      if (shortRange)
-        AppendGridNeighbours<true>(grid, map, p, reachSquared);
-      else
-        AppendGridNeighbours<false>(grid, map, p, reachSquared);
-    }
-    EndList(p);
+    if (!map.Exists[p]) continue;
+    if (shortRange)
+      FindLaterPairs<true>(grid, map, p, reachSquared);
+    else
+      FindLaterPairs<false>(grid, map, p, reachSquared);
   }
+  ListPairs();
   return true;
 }
 
 template <bool kShortRange>
-void NeighbourLists::AppendGridNeighbours(const PlanetGrid& grid, const MeasuredMap& map, int p,
-                                          uint32_t reachSquared) {
+void NeighbourLists::FindLaterPairs(const PlanetGrid& grid, const MeasuredMap& map, int p, uint32_t reachSquared) {
   const int32_t x = map.X[p], y = map.Y[p];
   grid.AnyAround(x, y, [&](uint16_t j) {
+    if (j <= p) return false;
     const uint32_t d = kShortRange ? ShortPointDistanceSquared(map.Wrap, x, y, map.X[j], map.Y[j])
                                    : PointDistanceSquared(map.Wrap, x, y, map.X[j], map.Y[j]);
-    if (d <= reachSquared && j != p) entries_.push_back({j, d});
+    if (d <= reachSquared) pairs_.push_back({static_cast<uint16_t>(p), j, d});
     return false;
   });
+}
+
+// Every pair into the lists of both its planets, then each list sorted.
+void NeighbourLists::ListPairs() {
+  std::array<uint32_t, kPlanetCount + 2> at{};
+  for (const ClosePair& pair : pairs_) ++at[pair.First + 1], ++at[pair.Second + 1];
+  listStart_[0] = listStart_[1] = 0;
+  for (int p = 1; p <= kPlanetCount; ++p) listStart_[p + 1] = listStart_[p] + at[p + 1];
+  if (entries_.capacity() == 0) entries_.reserve(kPlanetCount * (kPlanetCount - 1));
+  entries_.resize(listStart_[kPlanetCount + 1]);
+  std::copy(listStart_.begin(), listStart_.end(), at.begin());
+  for (const ClosePair& pair : pairs_) {
+    entries_[at[pair.First]++] = {pair.Second, pair.DistanceSquared};
+    entries_[at[pair.Second]++] = {pair.First, pair.DistanceSquared};
+  }
+  for (int p = 1; p <= kPlanetCount; ++p)
+    SortNearestFirst(entries_.data() + listStart_[p], entries_.data() + listStart_[p + 1]);
 }
 
 void NeighbourLists::Build(const DistanceTable& distances, uint32_t reachSquared, const GeneratorSettings& settings) {

@@ -72,11 +72,18 @@ class NeighbourLists {
   // distance of a planet not in use, or a map the grid cannot hold.
   bool BuildByGrid(const MeasuredMap& map, uint32_t reachSquared);
   template <bool kShortRange>
-  void AppendGridNeighbours(const PlanetGrid& grid, const MeasuredMap& map, int p, uint32_t reachSquared);
+  void FindLaterPairs(const PlanetGrid& grid, const MeasuredMap& map, int p, uint32_t reachSquared);
+  void ListPairs();
 
   // The lists of all planets, one after the other; the list of planet p is
   // entries_[listStart_[p] .. listStart_[p + 1]).
   std::vector<Neighbour> entries_;
+  // The close pairs of a grid build, each once.
+  struct ClosePair {
+    uint16_t First, Second;
+    uint32_t DistanceSquared;
+  };
+  std::vector<ClosePair> pairs_;
   std::array<uint32_t, kPlanetCount + 2> listStart_{};
   uint32_t reach_ = 0;
   std::array<KnownRadius, kKnownRadii> known_{};

@@ -37,26 +37,49 @@ bool PlanetGrid::Start(const WrapPeriods& wrap, const GridBounds& bounds, int32_
       !y_.Start(wrap.Wraps, bounds.Y1, bounds.Y2, wrap.Height, radius))
     return false;
   radius_ = radius;
-  std::fill_n(head_.begin(), x_.Cells * y_.Cells, int16_t{0});
+  sealed_ = false;
+  addedCount_ = movedCount_ = 0;
+  std::fill_n(start_.begin(), x_.Cells * y_.Cells + 1, uint16_t{0});
   return true;
 }
 
 void PlanetGrid::Add(uint16_t id, int32_t x, int32_t y) {
   ZM_ASSERT(id >= 1 && id <= kPlanetCount && Holds(x, y));
-  const int32_t cell = x_.CellOf(x) * y_.Cells + y_.CellOf(y);
-  cell_[id] = static_cast<int16_t>(cell);
-  next_[id] = head_[cell];
-  head_[cell] = static_cast<int16_t>(id);
+  if (sealed_) {
+    slot_[id] = -1;
+    moved_[static_cast<std::size_t>(movedCount_++)] = id;
+    return;
+  }
+  cell_[id] = static_cast<int16_t>(CellOf(x, y));
+  added_[static_cast<std::size_t>(addedCount_++)] = id;
+}
+
+void PlanetGrid::Seal() {
+  ZM_ASSERT(!sealed_);
+  const int32_t cells = x_.Cells * y_.Cells;
+  for (int32_t k = 0; k < addedCount_; ++k) ++start_[static_cast<std::size_t>(cell_[added_[k]] + 1)];
+  for (int32_t c = 0; c < cells; ++c) start_[c + 1] = static_cast<uint16_t>(start_[c + 1] + start_[c]);
+  std::array<uint16_t, kCellCount + 1> fill = start_;
+  for (int32_t k = 0; k < addedCount_; ++k) {
+    const uint16_t id = added_[k];
+    const uint16_t at = fill[static_cast<std::size_t>(cell_[id])]++;
+    ids_[at] = static_cast<int16_t>(id);
+    slot_[id] = static_cast<int16_t>(at);
+  }
+  sealed_ = true;
 }
 
 void PlanetGrid::Remove(uint16_t id) {
-  ZM_ASSERT(id >= 1 && id <= kPlanetCount);
-  int16_t* link = &head_[cell_[id]];
-  while (*link != id) {
-    ZM_ASSERT(*link != 0);
-    link = &next_[*link];
+  ZM_ASSERT(id >= 1 && id <= kPlanetCount && sealed_);
+  if (slot_[id] >= 0) {
+    ids_[static_cast<std::size_t>(slot_[id])] = 0;
+    return;
   }
-  *link = next_[id];
+  uint16_t* const end = moved_.data() + movedCount_;
+  uint16_t* const found = std::find(moved_.data(), end, id);
+  ZM_ASSERT(found != end);
+  *found = end[-1];
+  --movedCount_;
 }
 
 int32_t RadiusOfSquared(uint64_t squared) {

@@ -53,6 +53,25 @@ struct GridAxis {
     cells[2] = c + 1 == Cells ? 0 : c + 1;
     return 3;
   }
+  // The same cells as runs of consecutive cells, first[k] .. last[k], at
+  // most two.
+  int32_t RunsAround(int32_t v, int32_t radius, int32_t* first, int32_t* last) const {
+    if (!Round || Cells < 3) {
+      int32_t cells[3];
+      const int32_t count = Around(v, radius, cells);
+      if (count == 0) return 0;
+      first[0] = cells[0], last[0] = cells[count - 1];
+      return 1;
+    }
+    const int32_t c = CellOf(v);
+    if (c == 0 || c == Cells - 1) {  // round the seam: the first and the last cells
+      first[0] = 0, last[0] = c == 0 ? 1 : 0;
+      first[1] = c == 0 ? Cells - 1 : Cells - 2, last[1] = Cells - 1;
+      return 2;
+    }
+    first[0] = c - 1, last[0] = c + 1;
+    return 1;
+  }
 
  private:
   int32_t AroundStraight(int32_t v, int32_t radius, int32_t* cells) const;
@@ -73,8 +92,12 @@ class PlanetGrid {
   // period; without, anywhere.
   bool Covers(int32_t x, int32_t y) const { return (!x_.Round || x_.Holds(x)) && (!y_.Round || y_.Holds(y)); }
 
-  // REQUIRES: Holds(x, y); the id 1..500 not in the grid.
+  // REQUIRES: Holds(x, y); the id 1..500 not in the grid. Points added
+  // before Seal go into their cells there; later ones (points that moved)
+  // into a short list that every visit reads through.
   void Add(uint16_t id, int32_t x, int32_t y);
+  // Sorts the points added so far into their cells, once after Start.
+  void Seal();
   // REQUIRES: the id in the grid.
   void Remove(uint16_t id);
 
@@ -82,25 +105,42 @@ class PlanetGrid {
   // one call returns true; true then. REQUIRES: Covers(x, y).
   template <typename Visit>
   bool AnyAround(int32_t x, int32_t y, Visit&& visit) const {
-    int32_t columns[3], rows[3];
+    int32_t columns[3], firstRows[2], lastRows[2];
     const int32_t columnCount = x_.Around(x, radius_, columns);
-    const int32_t rowCount = y_.Around(y, radius_, rows);
+    const int32_t runCount = y_.RunsAround(y, radius_, firstRows, lastRows);
+    // The cells of a column are consecutive in the cell order: a run of
+    // rows is one run of points.
     for (int32_t a = 0; a < columnCount; ++a) {
-      for (int32_t b = 0; b < rowCount; ++b) {
-        for (int16_t id = head_[columns[a] * y_.Cells + rows[b]]; id > 0; id = next_[id])
-          if (visit(static_cast<uint16_t>(id))) return true;
+      const int32_t base = columns[a] * y_.Cells;
+      for (int32_t b = 0; b < runCount; ++b) {
+        const int16_t* point = ids_.data() + start_[base + firstRows[b]];
+        const int16_t* const end = ids_.data() + start_[base + lastRows[b] + 1];
+        for (; point != end; ++point)
+          if (*point != 0 && visit(static_cast<uint16_t>(*point))) return true;
       }
     }
+    for (int32_t k = 0; k < movedCount_; ++k)
+      if (visit(moved_[k])) return true;
     return false;
   }
 
  private:
   static constexpr int32_t kCellCount = kMaxCellsPerAxis * kMaxCellsPerAxis;
+  int32_t CellOf(int32_t x, int32_t y) const { return x_.CellOf(x) * y_.Cells + y_.CellOf(y); }
+
   GridAxis x_, y_;
   int32_t radius_ = 0;
-  std::array<int16_t, kCellCount> head_{};         // first point of a cell, 0 for none
-  std::array<int16_t, kPlanetCount + 1> next_{};   // next point of the same cell, 0 at the end
-  std::array<int16_t, kPlanetCount + 1> cell_{};   // the cell of a point
+  bool sealed_ = false;
+  // The points in cell order: cell c holds ids_[start_[c] .. start_[c + 1]),
+  // 0 where a point was removed.
+  std::array<uint16_t, kCellCount + 1> start_{};
+  std::array<int16_t, kPlanetCount> ids_{};
+  std::array<int16_t, kPlanetCount + 1> slot_{};  // where a point is in ids_, -1 in moved_
+  std::array<int16_t, kPlanetCount + 1> cell_{};  // before Seal: the cell of a point
+  std::array<uint16_t, kPlanetCount> added_{};    // before Seal: the points in order of adding
+  int32_t addedCount_ = 0;
+  std::array<uint16_t, kPlanetCount> moved_{};
+  int32_t movedCount_ = 0;
 };
 
 // The smallest radius r with r * r >= squared: every pair within a squared

@@ -57,6 +57,7 @@ class CloseCounts {
       if (!grid_.Holds(map[id].X, map[id].Y)) return false;
       grid_.Add(static_cast<uint16_t>(id), map[id].X, map[id].Y);
     }
+    grid_.Seal();
     for (int id = 1; id <= kPlanetCount; ++id)
       if (universe.Present[id]) CountPairsOf(map, id, 1, true);
     return true;

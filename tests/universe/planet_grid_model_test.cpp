@@ -117,6 +117,7 @@ TEST(PlanetGridModel, VisitsMeetEveryPointWithinTheRadius) {
       ASSERT_TRUE(grid.Holds(points.X[id], points.Y[id]));
       grid.Add(id, points.X[id], points.Y[id]);
     }
+    grid.Seal();
     for (int round = 0; round < 400; ++round) {
       if (round % 4 == 3) {  // a point moves
         const uint16_t id = points.Ids[static_cast<std::size_t>(RandomBelow(static_cast<int32_t>(points.Ids.size())))];
@@ -136,6 +137,7 @@ TEST(PlanetGridModel, VisitsStopAtTheFirstAcceptedPoint) {
   PlanetGrid grid;
   ASSERT_TRUE(grid.Start({false, 0, 0}, {0, 0, 100, 100}, 10));
   for (uint16_t id = 1; id <= 5; ++id) grid.Add(id, 50, 50);
+  grid.Seal();
   int calls = 0;
   EXPECT_TRUE(grid.AnyAround(50, 50, [&](uint16_t) { return ++calls == 2; }));
   EXPECT_EQ(calls, 2);
