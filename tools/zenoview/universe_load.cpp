@@ -59,6 +59,7 @@ PlanetMark MarkPlanet(uint16_t id) {
     mark.Core[m] = GetPlanetCore(id, m);
     mark.Density[m] = GetPlanetDensity(id, m);
   }
+  for (int m = 1; m <= 3; ++m) mark.Minable[m] = PlanetMinable(id, m, static_cast<uint16_t>(gSettings.MaxMineTurns));
   mark.Clans = GetPlanetCargo(id, CargoColonists) / 100;
   mark.Megacredits = GetPlanetCargo(id, CargoMegacredits);
   mark.Supplies = GetPlanetCargo(id, CargoSupplies);
