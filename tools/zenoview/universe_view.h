@@ -97,6 +97,12 @@ struct UniverseView {
 // fatal stops that throw.
 bool LoadUniverseView(UniverseView& view);
 
+// Starts the data store, fills the view from the game directory (with the
+// root directory for what it lacks) and ends the store again; the view's
+// GameName is the directory's own name. False after a message naming the
+// file that could not be read.
+bool LoadGameDirectory(const std::string& gameDirectory, const std::string& rootDirectory, UniverseView& view);
+
 // The map frame as the generator applied it: with zenomap.src read, its
 // AllowWraparoundMap and WraparoundRectangle (each from zenomap.src when it
 // sets it, else from zconfig.src, else the generator's default); without,

@@ -246,35 +246,11 @@ int RunText(const Request& r, const Streams& s) {
   return status;
 }
 
-// The directory's own name, also for "." and paths ending in a slash.
-std::string DirectoryName(const std::string& directory) {
-  std::error_code error;
-  fs::path path = fs::weakly_canonical(fs::absolute(directory, error), error);
-  if (path.filename().empty()) path = path.parent_path();
-  const std::string name = path.filename().string();
-  return name.empty() ? directory : name;
-}
-
 // A mistyped name must not replace a game file with a picture.
 bool CheckOutputName(const std::string& path, std::initializer_list<const char*> suffixes, const char* what) {
   if (path.empty() || HasSuffix(path, suffixes)) return true;
   PrintError("The %s's file name must end in %s: '%s'.", what, *suffixes.begin(), path.c_str());
   return false;
-}
-
-bool LoadGame(const std::string& gameDirectory, const std::string& rootDirectory, UniverseView& view) {
-  gGameDirectory = gameDirectory;
-  gRootDirectory = rootDirectory;
-  StartStore();
-  view.GameName = DirectoryName(gameDirectory);
-  bool loaded = false;
-  try {
-    loaded = LoadUniverseView(view);
-  } catch (const FatalStop&) {
-    loaded = false;
-  }
-  DataStoreExit();
-  return loaded;
 }
 
 bool CheckHandout(int player, const UniverseView& view) {
@@ -381,7 +357,7 @@ int RunPicture(const Request& r, const Streams& s) {
       !CheckOutputName(r.Html, {".html", ".htm"}, "report"))
     return 1;
   UniverseView view;
-  if (!LoadGame(gameDirectory, rootDirectory, view)) {
+  if (!LoadGameDirectory(gameDirectory, rootDirectory, view)) {
     PrintError("Nothing written: the game directory '%s' could not be read.", gameDirectory.c_str());
     return 1;
   }
