@@ -64,23 +64,27 @@ ul.notes { color: #a3abc2; font-size: 12px; }
 /* On paper (A4 or Letter) the map, its legend and the table share one page. */
 @media print {
   @page { margin: 10mm; }
-  body { background: #fff; color: #000; font-size: 9pt; }
-  .toolbar, #details, #side .hint, script { display: none; }
+  body { background: #fff; color: #000; font-size: 8pt; }
+  .toolbar, #details, #side .hint, #fairness-section p.hint, script { display: none; }
   header { padding: 0 0 2mm; }
-  h1 { font-size: 13pt; }
-  #layout { display: grid; padding: 0; gap: 3mm; grid-template-columns: 125mm 55mm;
+  h1 { font-size: 12pt; margin: 0; }
+  h2 { font-size: 10pt; margin: 1mm 0; }
+  #layout { display: grid; padding: 0; gap: 2mm; grid-template-columns: 120mm 52mm;
             grid-template-areas: "map side" "table table"; }
   #side { position: static; }
-  #map svg { width: 125mm; height: auto; }
-  #legend svg { width: 55mm; }
-  #fairness-section { overflow: visible; break-inside: avoid; }
+  #map svg { width: 120mm; height: auto; }
+  #legend svg { width: 52mm; max-width: none; }
+  #fairness-section { overflow: visible; }
+  table.fairness tr { break-inside: avoid; }
+  p.widest { color: #000; margin: 0 0 1mm; }
   table.fairness { font-size: 6.5pt; }
-  table.fairness th, table.fairness td { padding: 0.4mm 1mm; color: #000; border-bottom: 0.2mm solid #bbb; }
+  table.fairness th, table.fairness td { padding: 0.3mm 1mm; color: #000; border-bottom: 0.2mm solid #bbb; }
   table.fairness td.lowest, table.fairness tr.least-favoured td.race { color: #b00000; }
-  p.widest { color: #000; }
-  .hint, section.notes { font-size: 7pt; color: #333; }
-  section.notes { padding: 0; }
+  #least-favoured { margin: 1mm 0; }
+  section.notes { padding: 0; font-size: 6.5pt; }
   section.notes h2 { display: none; }
+  ul.notes { color: #333; margin: 1mm 0; font-size: 6.5pt; }
+  #legend svg text { fill: #000; }
 }
 )CSS";
 
@@ -267,7 +271,7 @@ constexpr const char* kScript = R"JS(
   }
   if (choice && resources) {
     choice.addEventListener('change', function () {
-      var word = choice.value, on = word !== 'none';
+      var word = choice.value.toLowerCase(), on = word !== 'none';
       resources.setAttribute('display', on ? 'inline' : 'none');
       if (resourceKey) resourceKey.setAttribute('display', on ? 'inline' : 'none');
       if (!on) return;

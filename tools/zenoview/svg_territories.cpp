@@ -2,6 +2,7 @@
 // from each homeworld to its nearest rival, and the planets coloured by
 // what they hold.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "tools/zenoview/svg_parts.h"
@@ -200,8 +201,11 @@ void AppendResources(std::string& svg, const Scene& s) {
     const double value = ResourceValue(planet, drawn);
     std::string data;
     if (s.Options.Interactive) {
-      for (Resource r : kResources)
-        data += Attribute((std::string("data-") + ResourceWord(r)).c_str(), FormatNumber(ResourceValue(planet, r)));
+      for (Resource r : kResources) {
+        std::string name = std::string("data-") + ResourceWord(r);
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        data += Attribute(name.c_str(), FormatNumber(ResourceValue(planet, r)));
+      }
     }
     svg += "<circle class=\"resource\"" + Attribute("data-id", std::to_string(planet.Id)) +
            Attribute("cx", s.P.X(planet.X)) + Attribute("cy", s.P.Y(planet.Y)) + " r=\"7\"" + data +
