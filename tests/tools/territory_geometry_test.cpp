@@ -84,7 +84,8 @@ TEST_P(TerritoryGeometryTest, EveryPointLiesInTheRegionOfItsNearestHomeworld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, TerritoryGeometryTest,
-                         testing::Values(GeometryCase{"plain_two", false, 0, 2}, GeometryCase{"plain_eleven", false, 0, 11},
+                         testing::Values(GeometryCase{"plain_two", false, 0, 2},
+                                         GeometryCase{"plain_eleven", false, 0, 11},
                                          GeometryCase{"wrapping_eleven", true, 0, 11},
                                          GeometryCase{"wrapping_with_border", true, 37, 11},
                                          GeometryCase{"wrapping_three", true, 10, 3}),

@@ -99,9 +99,10 @@ TEST_F(ZenoviewFairnessBrowserTest, ReportShowsFairnessBesideTheMap) {
   fs::create_directories(ZENOMAP_ARTEFACT_DIR);
   const std::string html = std::string(ZENOMAP_ARTEFACT_DIR) + "/fairness-report.html";
   ASSERT_EQ(View({"--html", html}).status, 0);
-  const ProcessResult browser = RunProcess({"/usr/bin/python3", kCheck, "report", html, std::to_string(homeworlds_[1]),
-                                            Profile("report"), std::string(ZENOMAP_ARTEFACT_DIR) + "/fairness-report.png"},
-                                           scratch_.string());
+  const ProcessResult browser =
+      RunProcess({"/usr/bin/python3", kCheck, "report", html, std::to_string(homeworlds_[1]), Profile("report"),
+                  std::string(ZENOMAP_ARTEFACT_DIR) + "/fairness-report.png"},
+                 scratch_.string());
   if (browser.status == 77) GTEST_SKIP() << browser.err;
   ASSERT_EQ(browser.status, 0) << browser.out << browser.err;
   const auto seen = Flatten(browser.out, scratch_.string());
@@ -118,7 +119,8 @@ TEST_F(ZenoviewFairnessBrowserTest, ReportShowsFairnessBesideTheMap) {
   EXPECT_EQ(seen.at("resources_before"), "0");
   EXPECT_EQ(seen.at("resources_after"), "500");
   EXPECT_GT(Number(seen, "resource_fills"), 5);  // the planets differ in their molybdenum
-  EXPECT_EQ(seen.at("resource_key").rfind("planet colour: minable M per turn, 0 to ", 0), 0u) << seen.at("resource_key");
+  EXPECT_EQ(seen.at("resource_key").rfind("planet colour: minable M per turn, 0 to ", 0), 0u)
+      << seen.at("resource_key");
   // Zoomed in twice about the middle: the ticks are those of the view, and
   // the planet lies where they say it lies.
   EXPECT_NE(seen.at("zoom.ticks_after.x.0.1"), seen.at("zoom.ticks_before.x.0.1"));

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 // The fill of the resource disc under the planet.
 std::string DiscFill(const std::string& svg, int planet) {
   std::smatch m;
-  const std::regex disc("<circle class=\"resource\" data-id=\"" + std::to_string(planet) + "\"[^>]* fill=\"(#[0-9a-f]{6})\"");
+  const std::regex disc("<circle class=\"resource\" data-id=\"" + std::to_string(planet) +
+                        "\"[^>]* fill=\"(#[0-9a-f]{6})\"");
   return std::regex_search(svg, m, disc) ? m[1].str() : "";
 }
 
@@ -86,15 +87,17 @@ TEST_P(ZenoviewAllPlayersTest, OneHandoutPerPlayingRace) {
                               (race == 1 ? "Q&lt;&amp;&gt;&quot;&apos;s" : "Vesperian") + ": your start in ";
     EXPECT_NE(ReadFileBytes(file).find(title), std::string::npos) << file;
   }
-  for (const auto& entry : fs::directory_iterator(base_)) EXPECT_EQ(entry.path().filename().string().find("-3."), std::string::npos);
+  for (const auto& entry : fs::directory_iterator(base_))
+    EXPECT_EQ(entry.path().filename().string().find("-3."), std::string::npos);
   EXPECT_FALSE(fs::exists(GamePath("handout-3.svg")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, ZenoviewAllPlayersTest,
-                         testing::Values(AllCase{"default", {}, {"GAME/handout-1.svg", "GAME/handout-2.svg"}},
-                                         AllCase{"svg", {"--svg", "OUT/start.svg"}, {"OUT/start-1.svg", "OUT/start-2.svg"}},
-                                         AllCase{"html", {"--html", "OUT/start.html"}, {"OUT/start-1.html", "OUT/start-2.html"}}),
-                         [](const testing::TestParamInfo<AllCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ZenoviewAllPlayersTest,
+    testing::Values(AllCase{"default", {}, {"GAME/handout-1.svg", "GAME/handout-2.svg"}},
+                    AllCase{"svg", {"--svg", "OUT/start.svg"}, {"OUT/start-1.svg", "OUT/start-2.svg"}},
+                    AllCase{"html", {"--html", "OUT/start.html"}, {"OUT/start-1.html", "OUT/start-2.html"}}),
+    [](const testing::TestParamInfo<AllCase>& info) { return std::string(info.param.what); });
 
 // At the start reveal a handout holds nothing the race cannot know at its
 // first turn; the full reveal adds the wormholes, the storms and its row.
@@ -145,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
     Options, ZenoviewFairnessOptionTest,
     testing::Values(RefusedCase{"reveal_alone", {"--reveal", "full"}, "--reveal goes with --player"},
                     RefusedCase{"reveal_unknown", {"--player", "1", "--reveal", "some"}, "--reveal is start or full"},
-                    RefusedCase{"resource_unknown", {"--resources", "gold"}, "--resources is T, D, M, cash or temperature"},
+                    RefusedCase{
+                        "resource_unknown", {"--resources", "gold"}, "--resources is T, D, M, cash or temperature"},
                     RefusedCase{"territories_on_handout", {"--player", "2", "--territories"}, "not a handout"},
                     RefusedCase{"player_word", {"--player", "every"}, "--player needs a race 1 to 11 or all"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.what); });

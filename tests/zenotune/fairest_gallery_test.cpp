@@ -25,7 +25,8 @@ struct Card {
 std::vector<Card> GalleryCards(const std::string& html) {
   std::vector<Card> cards;
   const std::regex card(
-      "<div class=\"seed\" data-seed=\"([0-9]+)\" data-rank=\"([0-9]+)\" data-role=\"([a-z]+)\" data-score=\"([^\"]+)\">");
+      "<div class=\"seed\" data-seed=\"([0-9]+)\" data-rank=\"([0-9]+)\" data-role=\"([a-z]+)\" "
+      "data-score=\"([^\"]+)\">");
   for (auto it = std::sregex_iterator(html.begin(), html.end(), card); it != std::sregex_iterator(); ++it)
     cards.push_back({(*it)[3], (*it)[1], (*it)[2], (*it)[4]});
   return cards;
@@ -98,9 +99,9 @@ for data in re.findall(r'src="data:image/svg\+xml;base64,([A-Za-z0-9+/=]+)"', pa
                  base_.string());
   if (browser.status == 77) GTEST_SKIP() << browser.err;
   ASSERT_EQ(browser.status, 0) << browser.out << browser.err;
-  EXPECT_NE(browser.out.find("\"opened\": \"file://" + base_.string() + "/out/gallery-seed-" + cards[0].Seed +
-                             ".html\""),
-            std::string::npos)
+  EXPECT_NE(
+      browser.out.find("\"opened\": \"file://" + base_.string() + "/out/gallery-seed-" + cards[0].Seed + ".html\""),
+      std::string::npos)
       << browser.out;
   EXPECT_NE(browser.out.find("\"opened_rows\": 11"), std::string::npos) << browser.out;
   EXPECT_NE(browser.out.find("\"maps\": 5"), std::string::npos) << browser.out;

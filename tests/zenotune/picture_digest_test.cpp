@@ -58,7 +58,11 @@ const PictureCase kCases[] = {
      {"--player", "4", "--reveal", "full", "--svg", "OUT/full.svg", "--html", "OUT/full.html"},
      {},
      {"full.svg", "full.html"}},
-    {"sweep-bars", "zenotune", {"-m", "-y", "4", "--svg", "OUT/bars.svg"}, {"HomeworldsRadius=300:500:100"}, {"bars.svg"}},
+    {"sweep-bars",
+     "zenotune",
+     {"-m", "-y", "4", "--svg", "OUT/bars.svg"},
+     {"HomeworldsRadius=300:500:100"},
+     {"bars.svg"}},
     {"sweep-heat-map",
      "zenotune",
      {"-m", "-y", "3", "--svg", "OUT/heat.svg"},
@@ -116,7 +120,8 @@ TEST_P(PictureDigest, EveryPictureByteStaysTheSame) {
   const std::string out = base_.string() + "/out";
   fs::create_directory(out);
   std::vector<std::string> arguments = {std::string(c.program) == "zenoview" ? ZENOVIEW_EXE : ZENOTUNE_EXE};
-  for (const std::string& option : c.options) arguments.push_back(option.rfind("OUT/", 0) == 0 ? out + option.substr(3) : option);
+  for (const std::string& option : c.options)
+    arguments.push_back(option.rfind("OUT/", 0) == 0 ? out + option.substr(3) : option);
   // Relative directories, so that the command lines the pictures show are
   // the same wherever the test runs.
   arguments.insert(arguments.end(), {"demo-game", ZENOMAP_DATA_DIR});

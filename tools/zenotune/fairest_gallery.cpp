@@ -52,8 +52,7 @@ std::string Base64(const std::string& bytes) {
   for (std::size_t k = 0; k < bytes.size(); k += 3) {
     const std::size_t n = std::min<std::size_t>(3, bytes.size() - k);
     unsigned value = 0;
-    for (std::size_t j = 0; j < 3; ++j)
-      value = value << 8 | (j < n ? static_cast<unsigned char>(bytes[k + j]) : 0u);
+    for (std::size_t j = 0; j < 3; ++j) value = value << 8 | (j < n ? static_cast<unsigned char>(bytes[k + j]) : 0u);
     for (std::size_t j = 0; j < 4; ++j) text += j <= n ? kDigits[(value >> (18 - 6 * j)) & 63] : '=';
   }
   return text;
@@ -119,20 +118,20 @@ std::string SpreadTable(const SeedOutcome& outcome) {
 std::string Card(const Shown& seed, const GalleryRequest& request) {
   const SeedOutcome& o = *seed.Outcome;
   const std::string report = FileName(SeedReportPath(request.Path, o.Seed));
-  const std::string line = std::string("zenomap ") + (request.KeepMap ? "-m " : "") + "-s " + std::to_string(o.Seed) +
-                           request.RunTail;
-  const std::string title = std::string(seed.Role) == "median" ? "median, rank " + std::to_string(seed.Rank)
+  const std::string line =
+      std::string("zenomap ") + (request.KeepMap ? "-m " : "") + "-s " + std::to_string(o.Seed) + request.RunTail;
+  const std::string title = std::string(seed.Role) == "median"  ? "median, rank " + std::to_string(seed.Rank)
                             : std::string(seed.Role) == "worst" ? "least fair, rank " + std::to_string(seed.Rank)
-                                                                 : "rank " + std::to_string(seed.Rank);
+                                                                : "rank " + std::to_string(seed.Rank);
   std::string html = "<div class=\"seed\" data-seed=\"" + std::to_string(o.Seed) + "\" data-rank=\"" +
                      std::to_string(seed.Rank) + "\" data-role=\"" + seed.Role + "\" data-score=\"" +
                      FormatScore(o.Score) + "\">\n<h3>" + EscapeXml(title) + ": seed " + std::to_string(o.Seed) +
                      "</h3>\n<div>score <span class=\"score\">" + FormatScore(o.Score) + "</span>, widest " +
                      kFairnessColumnNames[o.Score.WorstColumn] + " " + FormatSpread(o.Score.WorstSpread) +
                      "; least favoured: " +
-                     EscapeXml(o.Fairness.LeastFavoured == 0 ? "-"
-                                                             : std::to_string(o.Fairness.LeastFavoured) + " " +
-                                                                   o.Fairness.LeastFavouredName) +
+                     EscapeXml(o.Fairness.LeastFavoured == 0
+                                   ? "-"
+                                   : std::to_string(o.Fairness.LeastFavoured) + " " + o.Fairness.LeastFavouredName) +
                      "</div>\n";
   if (seed.Made)
     html += "<a class=\"open-report\" href=\"" + EscapeXml(report) + "\"><img alt=\"map of seed " +
@@ -203,8 +202,8 @@ bool WriteFairestGallery(const RunSettings& settings, const FairestSearch& searc
       shown[k].Problem = "zenomap made no universe: " + problems[k];
       continue;
     }
-    DrawSeed(shown[k], scratch.Path() / ("seed-" + std::to_string(shown[k].Outcome->Seed)) / "game", settings,
-             request, written);
+    DrawSeed(shown[k], scratch.Path() / ("seed-" + std::to_string(shown[k].Outcome->Seed)) / "game", settings, request,
+             written);
   }
   if (!WritePictureFile(request.Path, Page(search, shown, request, ranked.size()))) return false;
   std::fprintf(stderr, "zenotune: gallery of %zu seeds written to %s\n", shown.size(), request.Path.c_str());

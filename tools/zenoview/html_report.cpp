@@ -324,8 +324,9 @@ bool LayerHasContent(const std::string& svg, const char* layer) {
 // The choice of what colours the planets, when the picture has the layer.
 std::string ResourceChoice(const std::string& svg) {
   if (!LayerHasContent(svg, "resources")) return "";
-  std::string html = "<label>Colour planets by: <select id=\"resource\">"
-                     "<option value=\"none\" data-meaning=\"nothing\" selected>nothing</option>";
+  std::string html =
+      "<label>Colour planets by: <select id=\"resource\">"
+      "<option value=\"none\" data-meaning=\"nothing\" selected>nothing</option>";
   for (Resource r : kResources)
     html += std::string("<option value=\"") + ResourceWord(r) + "\" data-meaning=\"" + ResourceMeaning(r) + "\">" +
             ResourceMeaning(r) + "</option>";
@@ -399,17 +400,18 @@ std::string FairnessSection(const UniverseView& view, const PictureOptions& opti
            "</p></section>\n";
   const FairnessTable& t = view.Fairness;
   const std::string widest = options.Player != 0 ? "" : WidestSpreadText(t);
-  std::string html = std::string("<section id=\"fairness-section\"><h2>") +
-                     (options.Player != 0 ? "Your start" : "Fairness of the starts") + "</h2>\n" +
-                     (widest.empty() ? "" : "<p class=\"widest\" id=\"widest-spread\">" + EscapeXml(widest) + "</p>\n") +
-                     "<p class=\"hint\">Measured as the homeworld checks measure, with the settings of " +
-                     (t.Origin.GeneratorFile ? "zenomap.src" : "the generator's defaults") + ": near " +
-                     std::to_string(t.NearSearchRadius) + ", far " + std::to_string(t.FarSearchRadius) + ", cash " +
-                     std::to_string(t.NativeCashSearchRadius) + ", minerals " + std::to_string(t.MineSearchRadius) +
-                     " light years, minerals over " + std::to_string(t.MaxMineTurns) + " turns." +
-                     (options.Player != 0 ? "" : " The lowest value of each column is marked.") +
-                     "</p>\n<table class=\"fairness\" id=\"fairness\">\n"
-                     "<tr><th class=\"text\">race</th><th class=\"text homeworld\">homeworld</th><th class=\"text place\">at</th>";
+  std::string html =
+      std::string("<section id=\"fairness-section\"><h2>") +
+      (options.Player != 0 ? "Your start" : "Fairness of the starts") + "</h2>\n" +
+      (widest.empty() ? "" : "<p class=\"widest\" id=\"widest-spread\">" + EscapeXml(widest) + "</p>\n") +
+      "<p class=\"hint\">Measured as the homeworld checks measure, with the settings of " +
+      (t.Origin.GeneratorFile ? "zenomap.src" : "the generator's defaults") + ": near " +
+      std::to_string(t.NearSearchRadius) + ", far " + std::to_string(t.FarSearchRadius) + ", cash " +
+      std::to_string(t.NativeCashSearchRadius) + ", minerals " + std::to_string(t.MineSearchRadius) +
+      " light years, minerals over " + std::to_string(t.MaxMineTurns) + " turns." +
+      (options.Player != 0 ? "" : " The lowest value of each column is marked.") +
+      "</p>\n<table class=\"fairness\" id=\"fairness\">\n"
+      "<tr><th class=\"text\">race</th><th class=\"text homeworld\">homeworld</th><th class=\"text place\">at</th>";
   for (int c = 0; c < kFairnessColumns; ++c)
     html += std::string(c >= kComparedColumns ? "<th class=\"owned\">" : "<th>") + kFairnessColumnNames[c] + "</th>";
   html += "<th>standing</th><th>region</th><th>cash%</th><th>min%</th></tr>\n";
@@ -449,9 +451,8 @@ std::string RenderHtmlReport(const UniverseView& view, PictureOptions options) {
   options.Interactive = true;
   // The game master's report shows every layer; a handout none of them.
   if (options.Player == 0) options.Territories = options.Rivals = true;
-  const UniverseView shownView = options.Player != 0 && options.Reveals == Reveal::Start
-                                     ? RevealedAtStart(view, options.Player)
-                                     : view;
+  const UniverseView shownView =
+      options.Player != 0 && options.Reveals == Reveal::Start ? RevealedAtStart(view, options.Player) : view;
   const std::string title = options.Player != 0
                                 ? "Race " + std::to_string(options.Player) + " " +
                                       view.Races[options.Player].Adjective + ": your start in " + view.GameName
@@ -468,8 +469,7 @@ std::string RenderHtmlReport(const UniverseView& view, PictureOptions options) {
                      (start ? "Point at a planet or ship" : "Point at a planet, ship, wormhole or ion storm") +
                      " to see its details; click to keep them.</div>\n<p class=\"hint\">Wheel: zoom; drag: move the "
                      "map.</p></div></aside>\n" +
-                     FairnessSection(view, options) + "</main>\n" +
-                     NotesSection(shownView);
+                     FairnessSection(view, options) + "</main>\n" + NotesSection(shownView);
   return html + "<script>" + kScript + "</script>\n</body>\n</html>\n";
 }
 

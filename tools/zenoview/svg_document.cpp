@@ -113,8 +113,8 @@ std::string RenderLegendSvg(const UniverseView& view, const PictureOptions& opti
   std::string body;
   const double end = AppendLegend(body, s);
   constexpr double kTop = kPanelTop - 16, kLeft = kLegendLeft - 8;
-  return std::string(kSvgStart) + " class=\"legend-picture\"" + ViewBox(kLeft, kTop, kPictureWidth - kLeft, end - kTop) +
-         ">\n" + body + "</svg>\n";
+  return std::string(kSvgStart) + " class=\"legend-picture\"" +
+         ViewBox(kLeft, kTop, kPictureWidth - kLeft, end - kTop) + ">\n" + body + "</svg>\n";
 }
 
 const char* PlayerColour(uint32_t player) { return player >= 1 && player <= 11 ? kColours[player] : kColours[0]; }

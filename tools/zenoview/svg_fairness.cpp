@@ -15,7 +15,7 @@ constexpr double kLeft = 14;
 // columns, in the order of FairnessColumn, then the standing and the
 // territory's planets and shares.
 constexpr double kHomeworldLeft = kLeft + 130, kPlaceLeft = kLeft + 270;
-constexpr double kColumnRight[kFairnessColumns + 4] = {470, 510, 550, 605, 655, 705, 755,
+constexpr double kColumnRight[kFairnessColumns + 4] = {470, 510, 550, 605, 655,  705, 755,
                                                        815, 865, 935, 995, 1055, 1110};
 constexpr const char* kTerritoryNames[3] = {"region", "cash%", "min%"};
 constexpr const char* kText = " fill=\"#e8eaf0\"";
@@ -81,8 +81,7 @@ double AppendFairness(std::string& svg, const Scene& s, double y) {
                      std::string(" font-size=\"15\" font-weight=\"bold\"") + kText);
   y += 16;
   if (const std::string widest = s.Handout() ? "" : WidestSpreadText(t); !widest.empty()) {
-    svg += TextElement("fairness-widest", kLeft, y, widest,
-                       " font-size=\"13\" font-weight=\"bold\" fill=\"#ffd28a\"");
+    svg += TextElement("fairness-widest", kLeft, y, widest, " font-size=\"13\" font-weight=\"bold\" fill=\"#ffd28a\"");
     y += 17;
   }
   svg += TextElement("fairness-settings", kLeft, y,

@@ -36,20 +36,19 @@ std::string StandingBar(const FairnessTable& t, const FairnessRow& row, double y
   const double left = kLegendLeft + 18;
   return "<g class=\"standing\"" + Attribute("data-player", std::to_string(row.Race)) +
          Attribute("data-standing", standing) + (least ? " data-least-favoured=\"1\"" : "") + ">" +
-         Tooltip("Standing " + std::string(standing) +
-                 ": its values as a share of each column's best, averaged" + (least ? "; the least favoured" : "")) +
+         Tooltip("Standing " + std::string(standing) + ": its values as a share of each column's best, averaged" +
+                 (least ? "; the least favoured" : "")) +
          "<rect class=\"standing-track\"" + Attribute("x", left) + Attribute("y", y) + Attribute("width", kBarWidth) +
          " height=\"5\" fill=\"#232d4a\"/>" + "<rect class=\"standing-bar\"" + Attribute("x", left) +
          Attribute("y", y) + Attribute("width", kBarWidth * std::clamp(row.Standing, 0.0, 1.0)) +
          " height=\"5\" fill=\"" + (least ? "#ff6b5b" : "#8fa8d8") + "\"/>" +
-         TextElement("standing-text", left + kBarWidth + 6, y + 5,
-                     std::string(standing) + (least ? " * least favoured" : ""),
-                     std::string(" font-size=\"10\"") + (least ? " fill=\"#ffb0a0\" font-weight=\"bold\"" : kTextColour)) +
+         TextElement(
+             "standing-text", left + kBarWidth + 6, y + 5, std::string(standing) + (least ? " * least favoured" : ""),
+             std::string(" font-size=\"10\"") + (least ? " fill=\"#ffb0a0\" font-weight=\"bold\"" : kTextColour)) +
          "</g>";
 }
 
-void AppendRace(std::string& svg, int player, const RaceEntry& race, double y, const UniverseView& v,
-                bool standing) {
+void AppendRace(std::string& svg, int player, const RaceEntry& race, double y, const UniverseView& v, bool standing) {
   const std::string counts = Counted(race.Planets, "planet", "planets") + ", " + Counted(race.Bases, "base", "bases") +
                              ", " + Counted(race.Ships, "ship", "ships");
   svg += "<g class=\"legend-race\"" + Attribute("data-player", std::to_string(player)) + ">";
@@ -58,7 +57,8 @@ void AppendRace(std::string& svg, int player, const RaceEntry& race, double y, c
   svg += TextElement("race-name", kLegendLeft + 18, y, std::to_string(player) + " " + race.Adjective,
                      std::string(" font-size=\"13\" font-weight=\"bold\"") + kTextColour);
   svg += TextElement("race-counts", kLegendLeft + 18, y + 15, counts, std::string(" font-size=\"11\"") + kTextColour);
-  if (const FairnessRow* row = RowOf(v, player); standing && row != nullptr) svg += StandingBar(v.Fairness, *row, y + 21);
+  if (const FairnessRow* row = RowOf(v, player); standing && row != nullptr)
+    svg += StandingBar(v.Fairness, *row, y + 21);
   svg += "</g>\n";
 }
 
@@ -146,8 +146,8 @@ std::vector<KeyEntry> KeyEntries(const Scene& s) {
                      "\" fill-opacity=\"0.25\" stroke=\"#c8d0e8\" stroke-opacity=\"0.6\"/>",
                  "territory: nearer its homeworld than any other", "territory-key"});
   if (RivalsShown(s))
-    e.push_back({SampleLine(" stroke=\"" + first + "\" stroke-width=\"0.9\""), "nearest rival, in light years",
-                 "rival-key"});
+    e.push_back(
+        {SampleLine(" stroke=\"" + first + "\" stroke-width=\"0.9\""), "nearest rival, in light years", "rival-key"});
   if (s.Options.Resources != Resource::None || (s.Options.Interactive && !s.Handout())) {
     // Amounts run from 0 to the map's largest, the temperature 0 to 100.
     const Resource r = s.Options.Resources == Resource::None ? Resource::MineM : s.Options.Resources;
@@ -175,9 +175,9 @@ std::string MapText(const MapFrame& m) {
 std::string CountsText(const UniverseView& view) {
   if (view.RevealedTo != 0) {
     const RaceEntry& race = view.Races[view.RevealedTo];
-    return Counted(static_cast<int>(view.Planets.size()), "planet", "planets") + " on the star map; yours: " +
-           Counted(race.Planets, "planet", "planets") + ", " + Counted(race.Bases, "base", "bases") + ", " +
-           Counted(race.Ships, "ship", "ships");
+    return Counted(static_cast<int>(view.Planets.size()), "planet", "planets") +
+           " on the star map; yours: " + Counted(race.Planets, "planet", "planets") + ", " +
+           Counted(race.Bases, "base", "bases") + ", " + Counted(race.Ships, "ship", "ships");
   }
   const auto owned =
       std::count_if(view.Planets.begin(), view.Planets.end(), [](const PlanetMark& p) { return p.Owner != 0; });
@@ -234,8 +234,8 @@ double AppendLegend(std::string& svg, const Scene& s) {
   for (const KeyEntry& e : KeyEntries(s)) {
     y += 22;
     svg += "<g class=\"key-line\"" + (e.Id.empty() ? "" : Attribute("id", e.Id)) +
-           (e.Hidden ? " display=\"none\"" : "") + "><g transform=\"translate(0," + FormatNumber(y) + ")\">" + e.Symbol +
-           "</g>" +
+           (e.Hidden ? " display=\"none\"" : "") + "><g transform=\"translate(0," + FormatNumber(y) + ")\">" +
+           e.Symbol + "</g>" +
            TextElement("key-text", kLegendLeft + 26, y + 4, e.Meaning, std::string(" font-size=\"11\"") + kTextColour) +
            "</g>\n";
   }

@@ -107,18 +107,18 @@ void AppendRivals(std::string& svg, const Scene& s) {
     if (mutual && rx == rival->X && ry == rival->Y) continue;
     const double x1 = s.P.X(row.X), y1 = s.P.Y(row.Y), x2 = s.P.X(rx), y2 = s.P.Y(ry);
     const std::string distance = FormatFairnessValue(kNearestHomeworld, row.Values[kNearestHomeworld]);
-    svg += "<g class=\"rival\"" + Attribute("data-player", std::to_string(row.Race)) +
-           Attribute("data-rival", std::to_string(rival->Race)) + ">" +
-           Tooltip("Nearest rival of " + OwnerName(v, uint32_t(row.Race)) + ": " + OwnerName(v, uint32_t(rival->Race)) +
-                   ", " + distance + " light years") +
-           "<line" + Attribute("x1", x1) + Attribute("y1", y1) + Attribute("x2", x2) + Attribute("y2", y2) +
-           " stroke=\"" + PlayerColour(uint32_t(row.Race)) +
-           "\" stroke-opacity=\"0.8\" stroke-width=\"0.9\" vector-effect=\"non-scaling-stroke\"/>" +
-           TextElement("rival-distance", (x1 + 2 * x2) / 3, (y1 + 2 * y2) / 3 - 3, distance,
-                       std::string(" font-size=\"10\" text-anchor=\"middle\" fill=\"") +
-                           PlayerColour(uint32_t(row.Race)) +
-                           "\" stroke=\"#0b1020\" stroke-width=\"3\" stroke-opacity=\"0.7\" paint-order=\"stroke\"") +
-           "</g>\n";
+    svg +=
+        "<g class=\"rival\"" + Attribute("data-player", std::to_string(row.Race)) +
+        Attribute("data-rival", std::to_string(rival->Race)) + ">" +
+        Tooltip("Nearest rival of " + OwnerName(v, uint32_t(row.Race)) + ": " + OwnerName(v, uint32_t(rival->Race)) +
+                ", " + distance + " light years") +
+        "<line" + Attribute("x1", x1) + Attribute("y1", y1) + Attribute("x2", x2) + Attribute("y2", y2) + " stroke=\"" +
+        PlayerColour(uint32_t(row.Race)) +
+        "\" stroke-opacity=\"0.8\" stroke-width=\"0.9\" vector-effect=\"non-scaling-stroke\"/>" +
+        TextElement("rival-distance", (x1 + 2 * x2) / 3, (y1 + 2 * y2) / 3 - 3, distance,
+                    std::string(" font-size=\"10\" text-anchor=\"middle\" fill=\"") + PlayerColour(uint32_t(row.Race)) +
+                        "\" stroke=\"#0b1020\" stroke-width=\"3\" stroke-opacity=\"0.7\" paint-order=\"stroke\"") +
+        "</g>\n";
   }
   svg += kLayerEnd;
 }
@@ -181,7 +181,8 @@ std::string ResourceColour(double value, double top, Resource resource) {
   // Cold to hot for the temperature, dark to bright for amounts.
   const int from[3] = {resource == Resource::Temperature ? 0x3a : 0x2a, resource == Resource::Temperature ? 0x8c : 0x3a,
                        resource == Resource::Temperature ? 0xff : 0x8a};
-  const int to[3] = {0xff, resource == Resource::Temperature ? 0x50 : 0xd8, resource == Resource::Temperature ? 0x3c : 0x40};
+  const int to[3] = {0xff, resource == Resource::Temperature ? 0x50 : 0xd8,
+                     resource == Resource::Temperature ? 0x3c : 0x40};
   char colour[8];
   std::snprintf(colour, sizeof colour, "#%02x%02x%02x", int(from[0] + t * (to[0] - from[0])),
                 int(from[1] + t * (to[1] - from[1])), int(from[2] + t * (to[2] - from[2])));

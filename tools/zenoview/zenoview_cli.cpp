@@ -380,8 +380,8 @@ int RunPicture(const Request& r, const Streams& s) {
   // With the table on standard output, the lines about written files go to
   // standard error, so that the table can be piped on its own.
   FILE* info = r.Fairness ? s.Err : s.Out;
-  const bool written = handout ? WriteHandouts(r, outputs, view, gameDirectory, info)
-                               : WriteOutputs(outputs, r, r.Picture, view, info);
+  const bool written =
+      handout ? WriteHandouts(r, outputs, view, gameDirectory, info) : WriteOutputs(outputs, r, r.Picture, view, info);
   std::fflush(s.Out);
   return written ? 0 : 1;
 }

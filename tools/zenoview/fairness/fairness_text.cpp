@@ -157,7 +157,8 @@ std::string FormatFairnessText(const FairnessTable& table) {
   text +=
       "nearest: light years to the nearest other homeworld (its race); near, far: planets within the near and far "
       "search radius;\ncash: native megacredits per turn within NativeCashSearchRadius; T, D, M: minerals minable "
-      "per turn within MineSearchRadius;\nplanets, bases: owned at the start; region: the planets nearer its homeworld than any "
+      "per turn within MineSearchRadius;\nplanets, bases: owned at the start; region: the planets nearer its homeworld "
+      "than any "
       "other, cash%, min%: their share of the map's native cash and minable minerals\n";
   for (const std::string& note : table.Notes) text += "note: " + note + "\n";
   return text;
