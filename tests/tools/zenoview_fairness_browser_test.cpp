@@ -84,7 +84,7 @@ class ZenoviewFairnessBrowserTest : public testing::Test {
   }
 
   std::string Profile(const char* name) {
-    const std::string profile = scratch_.string() + "/" + name;
+    std::string profile = scratch_.string() + "/" + name;
     fs::create_directory(profile);
     return profile;
   }

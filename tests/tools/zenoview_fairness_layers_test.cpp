@@ -72,7 +72,7 @@ class ZenoviewAllPlayersTest : public ZenoviewGameTest, public testing::WithPara
 TEST_P(ZenoviewAllPlayersTest, OneHandoutPerPlayingRace) {
   const AllCase& c = GetParam();
   std::vector<std::string> arguments = {"--player", "all"};
-  for (std::string option : c.options) arguments.push_back(std::regex_replace(option, std::regex("OUT"), base_));
+  for (const std::string& option : c.options) arguments.push_back(std::regex_replace(option, std::regex("OUT"), base_));
   arguments.insert(arguments.end(), {game_, root_});
   ASSERT_EQ(RunViewer(arguments), 0) << TakeConsole();
   const std::string console = TakeConsole();

@@ -63,7 +63,7 @@ TEST_F(FairestGalleryTest, GalleryHoldsTheSeedsAndScoresOfTheSearch) {
   const auto shown = Ranking(search.out), ranking = Ranking(all.out);
   ASSERT_EQ(ranking.size(), 7u) << all.out;
   ASSERT_EQ(shown.size(), 4u) << search.out;  // three and the median
-  EXPECT_EQ(search.out.find("<"), std::string::npos) << "the report on standard output only";
+  EXPECT_EQ(search.out.find('<'), std::string::npos) << "the report on standard output only";
 
   const std::vector<Card> cards = GalleryCards(tune_fixture::ReadText(gallery));
   ASSERT_EQ(cards.size(), 5u);

@@ -104,7 +104,7 @@ class PictureDigest : public TuneTest, public testing::WithParamInterface<Pictur
   // The demo game of seed 42 from the example settings, named as the
   // pictures name it.
   std::string MakeDemoGame() {
-    const std::string game = base_.string() + "/demo-game";
+    std::string game = base_.string() + "/demo-game";
     fs::create_directory(game);
     for (const char* name : {"zenomap.src", "zconfig.src"})
       fs::copy_file(std::string(ZENOMAP_SOURCE_DIR) + "/examples/" + name, game + "/" + name);
