@@ -81,7 +81,8 @@ constexpr Dependents GroupDependents() {
     dependents.Start[static_cast<std::size_t>(enabler)] = filled;
     for (int i = 0; i < kGeneratorKeyCount; ++i) {
       const char* name = kStartTable[static_cast<std::size_t>(i)].enabler;
-      if (name != nullptr && RowOf(name) == enabler) dependents.Rows[static_cast<std::size_t>(filled++)] = static_cast<int16_t>(i);
+      if (name != nullptr && RowOf(name) == enabler)
+        dependents.Rows[static_cast<std::size_t>(filled++)] = static_cast<int16_t>(i);
     }
   }
   dependents.Start[kGeneratorKeyCount] = filled;

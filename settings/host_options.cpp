@@ -74,8 +74,8 @@ constexpr std::array<std::string_view, kHostOptionCount + kAliases.size()> Names
   return names;
 }
 
-constexpr NameIndex<kHostOptionCount + kAliases.size(), NameIndexSlots(kHostOptionCount + kAliases.size())>
-    kNameIndex(NamesOfIndex());
+constexpr NameIndex<kHostOptionCount + kAliases.size(), NameIndexSlots(kHostOptionCount + kAliases.size())> kNameIndex(
+    NamesOfIndex());
 
 // The option an old name stands for.
 constexpr std::array<int, kAliases.size()> AliasTargets() {

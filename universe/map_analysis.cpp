@@ -19,7 +19,9 @@ void MarkPresentPlanets(UniverseUnderConstruction& universe, const GeneratorSett
   }
 }
 
-void FillDistanceTable(UniverseUnderConstruction& universe) { universe.Distances.Measure(universe.Wrap, universe.Present); }
+void FillDistanceTable(UniverseUnderConstruction& universe) {
+  universe.Distances.Measure(universe.Wrap, universe.Present);
+}
 
 void CountNearFarPlanets(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
   uint32_t nearSquared = SquaredRadius(settings.NearSearchRadius);

@@ -63,9 +63,12 @@ TEST(DrawUntilModel, AcceptsWhatTheLoopOfDrawsAccepts) {
     SeedRandom(seed);
     for (int32_t k = 0; k < skip; ++k) RandomBelow(2);
     const Outcome fast = FastRun(n, limit, accepted);
-    SCOPED_TRACE(testing::Message() << "trial " << trial << " n " << n << " limit " << limit << " share " << accepted.Share);
+    SCOPED_TRACE(testing::Message() << "trial " << trial << " n " << n << " limit " << limit << " share "
+                                    << accepted.Share);
     ASSERT_EQ(fast.Refused, plain.Refused);
-    if (plain.Refused < limit) ASSERT_EQ(fast.Value, plain.Value);
+    if (plain.Refused < limit) {
+      ASSERT_EQ(fast.Value, plain.Value);
+    }
     ASSERT_EQ(fast.Next, plain.Next) << "another number of draws";
     SeedRandom(static_cast<int32_t>(trial));
   }

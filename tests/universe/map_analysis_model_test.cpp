@@ -168,7 +168,7 @@ TEST_F(MapAnalysisModel, NeighbourListsAreEachRowWithinReachInDistanceOrder) {
       // lists of every planet.
       for (uint32_t reach : {0u, 84u * 84u, 165u * 165u, 400u * 400u, 1999u * 1999u, 3000u * 3000u}) {
         SCOPED_TRACE(testing::Message() << "wrap " << g.wrap << " border " << g.border << " x2 " << g.rectangle[2]
-                                      << " full " << full << " reach " << reach);
+                                        << " full " << full << " reach " << reach);
         universe.Neighbours.Build(universe.Distances, reach, gSettings);
         for (int p = 1; p <= kPlanetCount; ++p) {
           const std::vector<std::pair<uint32_t, uint16_t>> plain =

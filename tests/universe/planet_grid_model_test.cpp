@@ -31,14 +31,14 @@ const GridCase kCases[] = {
     {false, 0, {1000, 1000, 3000, 3000}, 165, 500},
     {true, 0, {1000, 1000, 3000, 3000}, 165, 500},
     {true, 17, {1000, 1000, 3000, 3000}, 84, 300},
-    {true, 0, {1000, 1000, 3000, 3000}, 6, 500},     // the most cells
-    {true, 0, {1000, 1000, 1100, 1130}, 40, 60},     // two or three cells round each axis
-    {true, 1000, {0, 0, 200, 30000}, 400, 200},      // one cell across
-    {false, 0, {0, 0, 32767, 32767}, 1000, 500},     // the edge of 16 bits
+    {true, 0, {1000, 1000, 3000, 3000}, 6, 500},  // the most cells
+    {true, 0, {1000, 1000, 1100, 1130}, 40, 60},  // two or three cells round each axis
+    {true, 1000, {0, 0, 200, 30000}, 400, 200},   // one cell across
+    {false, 0, {0, 0, 32767, 32767}, 1000, 500},  // the edge of 16 bits
     {true, 0, {0, 0, 32767, 32767}, 1000, 500},
-    {false, 0, {30000, 0, 40000, 2000}, 300, 200},   // coordinates beyond 16 bits
-    {true, 0, {1000, 1000, 3000, 3000}, 0, 400},     // only equal positions
-    {false, 0, {1000, 1000, 3000, 3000}, 5000, 100}, // one cell holds all
+    {false, 0, {30000, 0, 40000, 2000}, 300, 200},    // coordinates beyond 16 bits
+    {true, 0, {1000, 1000, 3000, 3000}, 0, 400},      // only equal positions
+    {false, 0, {1000, 1000, 3000, 3000}, 5000, 100},  // one cell holds all
 };
 
 int32_t Between(int32_t low, int32_t high) { return low + RandomBelow(high - low + 1); }
@@ -64,8 +64,8 @@ std::vector<uint16_t> Visited(const PlanetGrid& grid, int32_t x, int32_t y) {
   return met;
 }
 
-void ExpectNearPointsVisited(const PlanetGrid& grid, const WrapPeriods& wrap, const Points& points,
-                             const GridCase& c, int32_t x, int32_t y) {
+void ExpectNearPointsVisited(const PlanetGrid& grid, const WrapPeriods& wrap, const Points& points, const GridCase& c,
+                             int32_t x, int32_t y) {
   std::vector<uint16_t> met = Visited(grid, x, y);
   std::sort(met.begin(), met.end());
   ASSERT_EQ(std::adjacent_find(met.begin(), met.end()), met.end()) << "a point met twice";
@@ -83,9 +83,7 @@ void DrawPosition(const GridCase& c, const Points& points, int32_t& x, int32_t& 
   const GridBounds& b = c.bounds;
   const uint16_t near = points.Ids[static_cast<std::size_t>(RandomBelow(static_cast<int32_t>(points.Ids.size())))];
   switch (RandomBelow(3)) {
-    case 0:
-      x = points.X[near], y = points.Y[near];
-      return;
+    case 0: x = points.X[near], y = points.Y[near]; return;
     case 1:
       x = points.X[near] + (RandomBelow(2) == 0 ? 1 : -1) * RandomBelow(c.radius + 2);
       y = points.Y[near] + (RandomBelow(2) == 0 ? 1 : -1) * RandomBelow(c.radius + 2);
@@ -160,7 +158,9 @@ TEST(PlanetGridModel, RadiusOfSquaredIsTheSmallestCoveringRadius) {
   for (uint64_t squared : {0ull, 1ull, 2ull, 3ull, 4ull, 27224ull, 27225ull, 27226ull, 3999999ull, 1073676289ull}) {
     const int64_t r = RadiusOfSquared(squared);
     EXPECT_GE(static_cast<uint64_t>(r * r), squared) << squared;
-    if (r > 0) EXPECT_LT(static_cast<uint64_t>((r - 1) * (r - 1)), squared) << squared;
+    if (r > 0) {
+      EXPECT_LT(static_cast<uint64_t>((r - 1) * (r - 1)), squared) << squared;
+    }
   }
 }
 
