@@ -1,4 +1,5 @@
 // Measuring the current universe into a UniverseStatistics record.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -77,12 +78,39 @@ double AverageAroundHomeworlds(const HomeworldSet& set, int32_t radius, Value va
   return Quotient(static_cast<double>(sum), set.Ids.size());
 }
 
+// The neighbour lists of a measured map hold every planet within the
+// radius: b lies around a exactly when a lies around b.
+bool ListsHoldRadius(const UniverseUnderConstruction& universe, int32_t radius) {
+  return universe.Distances.Map() != nullptr && Squared(radius) <= static_cast<int64_t>(universe.Neighbours.ReachSquared());
+}
+
+// For every planet, the ordinary planets around it within the radius.
+// REQUIRES: ListsHoldRadius.
+std::array<uint16_t, kPlanetCount + 1> CountOrdinaryAround(const HomeworldSet& set, int32_t radius) {
+  const NeighbourLists& lists = set.Universe.Neighbours;
+  const auto limit = static_cast<uint32_t>(Squared(radius));
+  std::array<uint16_t, kPlanetCount + 1> around{};
+  for (uint16_t a : set.Ordinary) around[a] = static_cast<uint16_t>(lists.Within(a, limit).size());
+  for (uint16_t home = 1; home <= kPlanetCount; ++home) {
+    if (!set.IsHomeworld[home]) continue;
+    for (const Neighbour& n : lists.Within(home, limit)) --around[n.Id];
+  }
+  return around;
+}
+
 // Average over the ordinary planets a of the sum of value(b) over every
-// ordinary planet b within the radius, a itself included.
+// ordinary planet b within the radius, a itself included. Where the lists
+// hold the radius the sum is taken the other way round: each b counts once
+// for itself and once for every ordinary planet around it.
 template <typename Value>
 double AverageAroundOrdinary(const HomeworldSet& set, int32_t radius, Value value) {
   uint64_t sum = 0;
-  for (uint16_t a : set.Ordinary) sum += value(a) + SumAround(set, a, radius, true, value);
+  if (ListsHoldRadius(set.Universe, radius)) {
+    const std::array<uint16_t, kPlanetCount + 1> around = CountOrdinaryAround(set, radius);
+    for (uint16_t b : set.Ordinary) sum += uint64_t{value(b)} * (1u + around[b]);
+  } else {
+    for (uint16_t a : set.Ordinary) sum += value(a) + SumAround(set, a, radius, true, value);
+  }
   return Quotient(static_cast<double>(sum), set.Ordinary.size());
 }
 

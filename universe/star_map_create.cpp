@@ -97,10 +97,14 @@ void BuildStarMap(WorkingMap& map, UniverseUnderConstruction& universe, const Ge
   PlaceInitialPositions(map, universe.Present, rectangle);
   const bool fixSums = CoordinateSumsWanted(settings, options);
   int32_t passes = 0;
+  // The last spacing pass moved nothing and the map has not changed since:
+  // another pass would find nothing either, and draws nothing.
+  bool spaced = false;
   for (int32_t cycle = 1;; ++cycle) {
-    ScanRectangle(map, universe.Present, rectangle);
-    bool changed = SpaceOutPlanets(map, universe, settings, rectangle, passes);
-    if (fixSums && FixCoordinateSums(map, universe.Present, rectangle)) changed = true;
+    if (ScanRectangle(map, universe.Present, rectangle)) spaced = false;
+    bool changed = !spaced && SpaceOutPlanets(map, universe, settings, rectangle, passes);
+    spaced = true;
+    if (fixSums && FixCoordinateSums(map, universe.Present, rectangle)) changed = true, spaced = false;
     if (!changed) return;
     if (cycle >= kMaxRepairCycles)
       FatalError(
