@@ -81,7 +81,8 @@ double AverageAroundHomeworlds(const HomeworldSet& set, int32_t radius, Value va
 // The neighbour lists of a measured map hold every planet within the
 // radius: b lies around a exactly when a lies around b.
 bool ListsHoldRadius(const UniverseUnderConstruction& universe, int32_t radius) {
-  return universe.Distances.Map() != nullptr && Squared(radius) <= static_cast<int64_t>(universe.Neighbours.ReachSquared());
+  return universe.Distances.Map() != nullptr &&
+         Squared(radius) <= static_cast<int64_t>(universe.Neighbours.ReachSquared());
 }
 
 // For every planet, the ordinary planets around it within the radius.
@@ -122,9 +123,9 @@ void MeasureNeighbours(const HomeworldSet& set, const GeneratorSettings& setting
   s[3] = AverageAroundOrdinary(set, settings.FarSearchRadius, one);
 }
 
-void CountNatives(const UniverseUnderConstruction& universe, const GeneratorSettings& settings, UniverseStatistics& s) {
+void CountNatives(const PlanetFlags& onMap, const GeneratorSettings& settings, UniverseStatistics& s) {
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    if (!IsMapPlanet(universe, id)) continue;
+    if (!onMap[id]) continue;
     const uint32_t race = GetPlanetNativeRace(id);
     if (race == 0) continue;
     s[kStatNativePlanets] += 1;
@@ -138,30 +139,31 @@ void CountNatives(const UniverseUnderConstruction& universe, const GeneratorSett
   }
 }
 
-void MeasureCash(const HomeworldSet& set, UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                 UniverseStatistics& s) {
+void MeasureCash(const HomeworldSet& set, UniverseUnderConstruction& universe, const PlanetFlags& onMap,
+                 const GeneratorSettings& settings, UniverseStatistics& s) {
   PlanetValues& cashValues = universe.NativeCashValue;
   for (uint16_t id = 1; id <= kPlanetCount; ++id)
-    if (universe.Present[id]) cashValues[id] = PlanetExists(id) ? PlanetNativeCash(id) : 0;
+    if (universe.Present[id]) cashValues[id] = onMap[id] ? PlanetNativeCash(id) : 0;
   auto cash = [&cashValues](uint16_t id) { return static_cast<uint32_t>(cashValues[id]); };
   s[4] = AverageAroundHomeworlds(set, settings.NativeCashSearchRadius, cash);
   s[5] = AverageAroundOrdinary(set, settings.NativeCashSearchRadius, cash);
 }
 
-void RecomputeMinable(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+void RecomputeMinable(UniverseUnderConstruction& universe, const PlanetFlags& onMap,
+                      const GeneratorSettings& settings) {
   const uint16_t turns = static_cast<uint16_t>(settings.MaxMineTurns);
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     if (!universe.Present[id]) continue;
-    const bool generated = PlanetExists(id);
+    const bool generated = onMap[id];
     universe.MinableT[id] = generated ? PlanetMinable(id, CargoTritanium, turns) : 0;
     universe.MinableD[id] = generated ? PlanetMinable(id, CargoDuranium, turns) : 0;
     universe.MinableM[id] = generated ? PlanetMinable(id, CargoMolybdenum, turns) : 0;
   }
 }
 
-void MeasureMinerals(const HomeworldSet& set, UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                     UniverseStatistics& s) {
-  RecomputeMinable(universe, settings);
+void MeasureMinerals(const HomeworldSet& set, UniverseUnderConstruction& universe, const PlanetFlags& onMap,
+                     const GeneratorSettings& settings, UniverseStatistics& s) {
+  RecomputeMinable(universe, onMap, settings);
   const std::array<const PlanetValues*, 3> tables = {&universe.MinableT, &universe.MinableD, &universe.MinableM};
   for (int k = 0; k < 3; ++k) {
     auto minable = [table = tables[k]](uint16_t id) { return static_cast<uint32_t>((*table)[id]); };
@@ -170,10 +172,10 @@ void MeasureMinerals(const HomeworldSet& set, UniverseUnderConstruction& univers
   }
 }
 
-void AverageCores(const UniverseUnderConstruction& universe, UniverseStatistics& s) {
+void AverageCores(const UniverseUnderConstruction& universe, const PlanetFlags& onMap, UniverseStatistics& s) {
   std::array<double, 8> sums{};
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    if (!IsMapPlanet(universe, id)) continue;
+    if (!onMap[id]) continue;
     for (uint32_t m = 0; m < 4; ++m) {
       sums[2 * m] += GetPlanetCore(id, m);
       sums[2 * m + 1] += GetPlanetDensity(id, m);
@@ -183,11 +185,11 @@ void AverageCores(const UniverseUnderConstruction& universe, UniverseStatistics&
   for (int k = 0; k < 8; ++k) s[12 + k] = planets > 0 ? sums[k] / planets : 0.0;
 }
 
-void MeasureClimate(const UniverseUnderConstruction& universe, UniverseStatistics& s) {
+void MeasureClimate(const UniverseUnderConstruction& universe, const PlanetFlags& onMap, UniverseStatistics& s) {
   const int32_t planets = universe.PlanetsNumber;
   double sum = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    if (!IsMapPlanet(universe, id)) continue;
+    if (!onMap[id]) continue;
     const int t = GetPlanetTemperature(id);
     sum += t;
     s[kStatClimate + ClimateClass(t)] += 1;
@@ -196,7 +198,7 @@ void MeasureClimate(const UniverseUnderConstruction& universe, UniverseStatistic
   const double mean = sum / planets;
   double squares = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    if (!IsMapPlanet(universe, id)) continue;
+    if (!onMap[id]) continue;
     const double deviation = GetPlanetTemperature(id) - mean;
     squares += deviation * deviation;
   }
@@ -222,18 +224,22 @@ void ComputeUniverseStatistics(UniverseStatistics& statistics, UniverseUnderCons
                                const GeneratorSettings& settings, const RunOptions& options) {
   statistics.fill(0.0);
   const HomeworldSet set = CollectHomeworlds(universe, settings);
+  // The planets of the map (IsMapPlanet), looked at once.
+  PlanetFlags onMap;
+  MarkExistingPlanets(onMap);
+  for (int id = 0; id <= kPlanetCount; ++id) onMap[id] = onMap[id] && universe.Present[id];
   Progress(options, "Computing statistics...");
   Progress(options, "* Near/far planets.");
   MeasureNeighbours(set, settings, statistics);
   Progress(options, "* Natives number and government.");
-  CountNatives(universe, settings, statistics);
+  CountNatives(onMap, settings, statistics);
   Progress(options, "* Natives cash.");
-  MeasureCash(set, universe, settings, statistics);
+  MeasureCash(set, universe, onMap, settings, statistics);
   Progress(options, "* Minerals.");
-  MeasureMinerals(set, universe, settings, statistics);
-  AverageCores(universe, statistics);
+  MeasureMinerals(set, universe, onMap, settings, statistics);
+  AverageCores(universe, onMap, statistics);
   Progress(options, "* Climate.");
-  MeasureClimate(universe, statistics);
+  MeasureClimate(universe, onMap, statistics);
 }
 
 }  // namespace zenomap
