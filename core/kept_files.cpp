@@ -47,7 +47,7 @@ ssize_t CopyBytes(void* cookie, char* buffer, size_t size) {
   auto* cursor = static_cast<ReadCursor*>(cookie);
   const std::string& bytes = cursor->File->Bytes;
   const std::size_t count = std::min(size, bytes.size() - cursor->At);
-  std::memcpy(buffer, bytes.data() + cursor->At, count);
+  std::copy_n(bytes.data() + cursor->At, count, buffer);
   cursor->At += count;
   return static_cast<ssize_t>(count);
 }

@@ -75,17 +75,22 @@ struct Dependents {
 };
 
 constexpr Dependents GroupDependents() {
+  constexpr auto kRows = static_cast<std::size_t>(kGeneratorKeyCount);
+  std::array<int, kRows> enablerOf{};
   Dependents dependents;
-  int16_t filled = 0;
-  for (int enabler = 0; enabler < kGeneratorKeyCount; ++enabler) {
-    dependents.Start[static_cast<std::size_t>(enabler)] = filled;
-    for (int i = 0; i < kGeneratorKeyCount; ++i) {
-      const char* name = kStartTable[static_cast<std::size_t>(i)].enabler;
-      if (name != nullptr && RowOf(name) == enabler)
-        dependents.Rows[static_cast<std::size_t>(filled++)] = static_cast<int16_t>(i);
-    }
+  for (std::size_t i = 0; i < kRows; ++i) {
+    const char* name = kStartTable[i].enabler;
+    enablerOf[i] = name == nullptr ? -1 : kRowIndex.Find(name);
+    if (enablerOf[i] >= 0) ++dependents.Start[static_cast<std::size_t>(enablerOf[i]) + 1];
   }
-  dependents.Start[kGeneratorKeyCount] = filled;
+  for (std::size_t r = 1; r <= kRows; ++r)
+    dependents.Start[r] = static_cast<int16_t>(dependents.Start[r] + dependents.Start[r - 1]);
+  std::array<int16_t, kRows + 1> fill = dependents.Start;
+  for (std::size_t i = 0; i < kRows; ++i) {
+    if (enablerOf[i] < 0) continue;
+    const auto at = static_cast<std::size_t>(fill[static_cast<std::size_t>(enablerOf[i])]++);
+    dependents.Rows[at] = static_cast<int16_t>(i);
+  }
   return dependents;
 }
 constexpr Dependents kDependents = GroupDependents();
