@@ -49,6 +49,8 @@ class CloseCounts {
              int64_t minimum) {
     wrap_ = universe.Wrap;
     minimumSquared_ = minimum * minimum;
+    // Planets inside the rectangle have coordinates of at most 32767.
+    shortRange_ = HasShortPeriods(wrap_);
     if (!grid_.Start(wrap_, {rectangle.x1, rectangle.y1, rectangle.x2, rectangle.y2}, static_cast<int32_t>(minimum)))
       return false;
     later_.fill(0);
@@ -84,14 +86,20 @@ class CloseCounts {
   // planet: with laterOnly, of the pairs with a later planet only.
   void CountPairsOf(const WorkingMap& map, int id, int16_t change, bool laterOnly) {
     grid_.AnyAround(map[id].X, map[id].Y, [&](uint16_t j) {
-      if (j != id && (j > id || !laterOnly) && TooClose(wrap_, map[id], map[j], minimumSquared_))
+      if (j != id && (j > id || !laterOnly) && Close(map[id], map[j]))
         later_[std::min<int>(id, j)] = static_cast<int16_t>(later_[std::min<int>(id, j)] + change);
       return false;
     });
   }
 
+  bool Close(const MapRecord& a, const MapRecord& b) const {
+    if (shortRange_) return ShortPointDistanceSquared(wrap_, a.X, a.Y, b.X, b.Y) < minimumSquared_;
+    return TooClose(wrap_, a, b, minimumSquared_);
+  }
+
   PlanetGrid grid_;
   WrapPeriods wrap_;
+  bool shortRange_ = false;
   int64_t minimumSquared_ = 0;
   std::array<int16_t, kPlanetCount + 1> later_{};
 };
