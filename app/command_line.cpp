@@ -112,7 +112,7 @@ void TakePositionalArguments(int argc, char* const* argv, int first) {
 
 void ParseCommandLine(int argc, char* const* argv) {
   OptionScanner scanner;
-  for (int letter; (letter = ScanOption(scanner, argc, argv, kOptionLetters)) != kOptionsEnd;)
+  for (int letter; (letter = ScanOption(scanner, argc, argv, kOptionLetters, kLongOptions)) != kOptionsEnd;)
     HandleOption(letter, scanner.Parameter);
   TakePositionalArguments(argc, argv, scanner.Index);
 }

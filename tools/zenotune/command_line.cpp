@@ -41,7 +41,7 @@ constexpr const char* kUsage =
     "  -m                use the map in the game directory (zenomap -m)\n"
     "  --zenomap PATH    the zenomap to run (default: beside zenotune, then on PATH)\n"
     "  -h, --help        print this help and exit\n"
-    "  --version         print the version and exit\n"
+    "  -V, --version     print the version and exit\n"
     "sweep options:\n"
     "  -y N              tests per run (default 50)\n"
     "  -s SEED           seed of every run (default 1); the same for every value\n"
@@ -96,7 +96,6 @@ enum {
   kOptionFairest,
   kOptionFrom,
   kOptionBest,
-  kOptionVersion
 };
 
 const option kLongOptions[] = {
@@ -110,7 +109,7 @@ const option kLongOptions[] = {
     {"from", required_argument, nullptr, kOptionFrom},
     {"best", required_argument, nullptr, kOptionBest},
     {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, kOptionVersion},
+    {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -243,12 +242,12 @@ int ReadCommandLine(int argc, char** argv, Command& command) {
   std::vector<std::string> given;
   opterr = 0;
   optind = 1;
-  for (int letter; (letter = getopt_long(argc, argv, ":j:y:s:x:mth", kLongOptions, nullptr)) != -1;) {
+  for (int letter; (letter = getopt_long(argc, argv, ":j:y:s:x:mthV", kLongOptions, nullptr)) != -1;) {
     if (letter == 'h') {
       std::fputs(kUsage, stdout);
       return 0;
     }
-    if (letter == kOptionVersion) {
+    if (letter == 'V') {
       std::printf("zenotune %u.%u%c\n", kVersionMajor, kVersionMinor, kVersionLetter);
       return 0;
     }
