@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "app/data_directory.h"
 #include "app/help_text.h"
 #include "app/option_scanner.h"
+#include "core/data_directory.h"
 #include "core/files.h"
 #include "core/integer_reader.h"
 #include "core/messages.h"

@@ -35,7 +35,7 @@ void HandleOption(int letter, const char* parameter);
 // gRootDirectory; a third one stops the run with "Too many arguments.
 // Invalid argument #%d - \"%s\"" and its index in argv. Without a
 // RootDirectory argument, gDataDirectory becomes the installed data directory
-// (app/data_directory.h).
+// (core/data_directory.h).
 void TakePositionalArguments(int argc, char* const* argv, int first);
 
 }  // namespace zenomap

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_directory.h"
 #include "core/files.h"
 #include "core/integer_reader.h"
 #include "core/messages.h"
@@ -57,8 +58,9 @@ void PrintHelp(FILE* out) {
   std::fputs(kUsage, out);
   std::fprintf(out,
                "\n"
-               "The first form draws the universe of a game directory; the root directory\n"
-               "(default .) supplies the data files the game directory lacks. Without an output\n"
+               "The first form draws the universe of a game directory. Data files the game\n"
+               "directory lacks come from the root directory (default .), and without a\n"
+               "RootDirectory argument then from the installed data directory. Without an output\n"
                "option it writes the SVG picture %s (handout-N.svg with --player N) into\n"
                "the game directory.\n"
                "  --svg FILE        the picture as SVG (FILE must end in .svg)\n"
@@ -216,9 +218,13 @@ bool CheckOutputName(const std::string& path, std::initializer_list<const char*>
   return false;
 }
 
-bool LoadGame(const std::string& gameDirectory, const std::string& rootDirectory, UniverseView& view) {
+// Without a RootDirectory argument the installed data stands in for the
+// component and name files that neither the game directory nor "." holds,
+// as it does for zenomap.
+bool LoadGame(const std::string& gameDirectory, const std::string& rootDirectory, bool rootGiven, UniverseView& view) {
   gGameDirectory = gameDirectory;
   gRootDirectory = rootDirectory;
+  gDataDirectory = rootGiven ? "" : FindInstalledDataDirectory();
   StartStore();
   view.GameName = DirectoryName(gameDirectory);
   bool loaded = false;
@@ -271,7 +277,8 @@ bool WriteOutputs(const Request& r, const UniverseView& view, const std::string&
 }
 
 int RunPicture(const Request& r, const Streams& s) {
-  const std::string gameDirectory = r.Arguments[0], rootDirectory = r.Arguments.size() == 2 ? r.Arguments[1] : ".";
+  const bool rootGiven = r.Arguments.size() == 2;
+  const std::string gameDirectory = r.Arguments[0], rootDirectory = rootGiven ? r.Arguments[1] : ".";
   std::error_code error;
   if (!fs::is_directory(gameDirectory, error)) {
     PrintError("Game directory '%s' not found.", gameDirectory.c_str());
@@ -287,7 +294,7 @@ int RunPicture(const Request& r, const Streams& s) {
       !CheckOutputName(r.Html, {".html", ".htm"}, "report"))
     return 1;
   UniverseView view;
-  if (!LoadGame(gameDirectory, rootDirectory, view)) {
+  if (!LoadGame(gameDirectory, rootDirectory, rootGiven, view)) {
     PrintError("Nothing written: the game directory '%s' could not be read.", gameDirectory.c_str());
     return 1;
   }
