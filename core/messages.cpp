@@ -21,6 +21,7 @@ void (*beforeConsoleOutput)() = nullptr;
 bool outOfMemory = false;
 bool fatalStopsThrow = false;
 std::string* messageBuffer = nullptr;  // created at the first message
+std::string fatalErrorFollowUp;
 void (*stopHook)() = nullptr;
 // The descriptors behind the log and the console, for messages written from
 // a signal handler, which must not touch the streams.
@@ -107,8 +108,11 @@ void PrintInfo(const char* format, ...) { ZM_EMIT(""); }
 void PrintWarning(const char* format, ...) { ZM_EMIT("Warning: "); }
 void PrintError(const char* format, ...) { ZM_EMIT("Error: "); }
 
+void SetFatalErrorFollowUp(const std::string& line) { fatalErrorFollowUp = line; }
+
 void FatalError(const char* format, ...) {
   { ZM_EMIT("Error: "); }
+  if (!fatalErrorFollowUp.empty()) PrintInfo("%s", fatalErrorFollowUp.c_str());
   if (logStream != nullptr) std::fflush(logStream);
   EndProcess(-1);
 }

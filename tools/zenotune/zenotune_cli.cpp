@@ -11,6 +11,7 @@
 #include "core/data_directory.h"
 #include "core/files.h"
 #include "core/messages.h"
+#include "core/shell_quote.h"
 #include "gamedata/globaldata.h"
 #include "tools/zenotune/command_line.h"
 #include "tools/zenotune/fairest_report.h"
@@ -140,14 +141,7 @@ int RunSweepCommand(Command& command) {
 // " GameDirectory [RootDirectory]" as given, quoted where the shell needs it.
 std::string DirectoriesText(const std::vector<std::string>& directories) {
   std::string text;
-  for (const std::string& directory : directories) {
-    const bool plain = !directory.empty() && directory.find_first_not_of(
-                                                 "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                                 "0123456789._-/+,:@%=") == std::string::npos;
-    std::string quoted = "'";
-    for (char c : directory) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    text += " " + (plain ? directory : quoted + "'");
-  }
+  for (const std::string& directory : directories) text += " " + QuoteForShell(directory);
   return text;
 }
 
