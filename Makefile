@@ -28,8 +28,14 @@ $(BUILD)/CMakeCache.txt: | deps
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Every test, then a line for each test that was skipped, with its reason
+# (what to install for it), from CTest's JUnit file; the status is CTest's.
+TEST_RESULTS = $(abspath $(BUILD))/ctest-results.xml
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@rm -f $(TEST_RESULTS); status=0; \
+	  echo "ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)"; \
+	  ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --output-junit $(TEST_RESULTS) || status=$$?; \
+	  scripts/skipped-tests $(TEST_RESULTS); exit $$status
 
 # The libFuzzer targets (clang), in build-fuzz/fuzz/fuzz_<target>.
 fuzz:
