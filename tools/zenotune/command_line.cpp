@@ -13,6 +13,7 @@
 #include "core/version.h"
 #include "random/ranmar.h"
 #include "tools/zenotune/run_pool.h"
+#include "tools/zenotune/sweep_axis.h"
 #include "tools/zenotune/target.h"
 #include "tools/zenoview/picture_png.h"
 
@@ -42,6 +43,8 @@ constexpr const char* kUsage =
     "  --zenomap PATH    the zenomap to run (default: beside zenotune, then on PATH)\n"
     "  -h, --help        print this help and exit\n"
     "  -V, --version     print the version and exit\n"
+    "  --list-keys       print every key a sweep can name, as Key=Min:Max:Step with the\n"
+    "                    range zenomap accepts, and exit\n"
     "sweep options:\n"
     "  -y N              tests per run (default 50)\n"
     "  -s SEED           seed of every run (default 1); the same for every value\n"
@@ -96,6 +99,7 @@ enum {
   kOptionFairest,
   kOptionFrom,
   kOptionBest,
+  kOptionListKeys,
 };
 
 const option kLongOptions[] = {
@@ -110,6 +114,7 @@ const option kLongOptions[] = {
     {"best", required_argument, nullptr, kOptionBest},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
+    {"list-keys", no_argument, nullptr, kOptionListKeys},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -245,6 +250,10 @@ int ReadCommandLine(int argc, char** argv, Command& command) {
   for (int letter; (letter = getopt_long(argc, argv, ":j:y:s:x:mthV", kLongOptions, nullptr)) != -1;) {
     if (letter == 'h') {
       std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (letter == kOptionListKeys) {
+      for (const std::string& key : ListSweepableKeys()) std::printf("%s\n", key.c_str());
       return 0;
     }
     if (letter == 'V') {
