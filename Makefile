@@ -44,12 +44,12 @@ fuzz:
 	  $(WERROR_FLAG)
 	cmake --build build-fuzz -j $(JOBS)
 
-# The Debian package (a stripped Release build for /usr, the programs in
-# /usr/games), in $(PACKAGE_BUILD)/zenomap_<version>_<architecture>.deb.
+# The Debian package (a stripped, hardened Release build for /usr, the
+# programs in /usr/games), in $(PACKAGE_BUILD)/zenomap_<version>_<architecture>.deb.
 package:
 	@scripts/install-deps package
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-	  -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF -DZENOMAP_BUILD_BENCH=OFF \
+	  -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF -DZENOMAP_BUILD_BENCH=OFF -DZENOMAP_HARDENING=ON \
 	  $(WERROR_FLAG)
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
 
