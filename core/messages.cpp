@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "core/interrupts.h"
 
@@ -112,7 +113,12 @@ void SetFatalErrorFollowUp(const std::string& line) { fatalErrorFollowUp = line;
 
 void FatalError(const char* format, ...) {
   { ZM_EMIT("Error: "); }
-  if (!fatalErrorFollowUp.empty()) PrintInfo("%s", fatalErrorFollowUp.c_str());
+  if (!fatalErrorFollowUp.empty()) {
+    // Once: a stop that throws (tests, fuzzing) must not hand it to the next.
+    const std::string line = std::move(fatalErrorFollowUp);
+    fatalErrorFollowUp.clear();
+    PrintInfo("%s", line.c_str());
+  }
   if (logStream != nullptr) std::fflush(logStream);
   EndProcess(-1);
 }

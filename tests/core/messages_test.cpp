@@ -109,14 +109,18 @@ TEST_F(MessagesTest, FatalErrorStopsWithStatus255AfterItsMessage) {
   EXPECT_EQ(Console(), Log());
 }
 
-// A follow-up line comes after the error, in the log too, until it is
-// taken back.
-TEST_F(MessagesTest, FatalErrorFollowUpComesAfterTheErrorUntilWithdrawn) {
+// A follow-up line comes after the error, in the log too, once; one taken
+// back before a stop is not printed.
+TEST_F(MessagesTest, FatalErrorFollowUpComesOnceAfterTheError) {
   SetLogStream(log);
   SetFatalErrorFollowUp("cp examples/zenomap.src ./");
   EXPECT_THROW(FatalError("unable to open '%s' for reading", "./ZENOMAP.SRC"), FatalStop);
   EXPECT_EQ(Log(), "Error: unable to open './ZENOMAP.SRC' for reading\ncp examples/zenomap.src ./\n");
   EXPECT_EQ(Console(), Log());
+  ClearConsole();
+  EXPECT_THROW(FatalError("stop"), FatalStop);
+  EXPECT_EQ(Console(), "Error: stop\n");
+  SetFatalErrorFollowUp("withdrawn");
   SetFatalErrorFollowUp("");
   ClearConsole();
   EXPECT_THROW(FatalError("stop"), FatalStop);
