@@ -120,7 +120,7 @@ TEST_F(BashCompletionTest, SweepKeysAreZenotunesOwn) {
   const std::vector<std::string> got = Complete({ZENOTUNE_EXE, "g1", "Home"});
   EXPECT_EQ(std::set<std::string>(got.begin(), got.end()), homeworlds);
   EXPECT_EQ(got.size(), homeworlds.size());
-  const std::string last = entries.back();
+  const std::string& last = entries.back();
   EXPECT_EQ(Complete({ZENOTUNE_EXE, "g1", last.substr(0, last.find('=') + 1)}), Words{last.substr(last.find('=') + 1)});
 }
 
