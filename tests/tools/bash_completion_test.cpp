@@ -49,7 +49,8 @@ class BashCompletionTest : public testing::Test {
     ASSERT_TRUE(scratch_.Made());
     std::ofstream(Path("harness.bash")) << kHarness;
     for (const char* directory : {"g1", "g2"}) fs::create_directory(Path(directory));
-    for (const char* file : {"ring.pgm", "mask.pgm", "notes.txt", "out.svg"}) std::ofstream(Path(file)) << "x";
+    for (const char* file : {"ring.pgm", "mask.pgm", "notes.txt", "out.svg", "seeds.html"})
+      std::ofstream(Path(file)) << "x";
   }
   std::string Path(const std::string& name) const { return scratch_.string() + "/" + name; }
 
@@ -83,18 +84,22 @@ TEST_F(BashCompletionTest, OptionsTheirArgumentsAndPositionals) {
       {{zenomap, "--v"}, {"--version"}},
       {{zenomap, "-s", "42", "g"}, {"g1", "g2"}},  // GameDirectory
       {{zenomap, "--", "-"}, {}},                  // after -- no options
-      {{zenoview, "--te"}, {"--text"}},
+      {{zenoview, "--tex"}, {"--text"}},
       {{zenoview, "--svg", ""}, {"g1", "g2", "out.svg"}},
       {{zenoview, "--svg=o"}, {"out.svg"}},
       {{zenoview, "--text", "--format", ""}, {"csv", "jsonl", "lines"}},
       {{zenoview, "--text", "n"}, {"notes.txt"}},
       {{zenoview, "--fairness", ""}, {"g1", "g2"}},
+      {{zenoview, "--player", ""}, {"all"}},  // N|all: the word, not the placeholder
+      {{zenoview, "--player", "3", "--reveal", ""}, {"full", "start"}},
+      {{zenoview, "--ter"}, {"--territories"}},
       {{zenotune, "--li"}, {"--list-keys"}},
       {{zenotune, "-m", ""}, {"g1", "g2"}},
       {{zenotune, "g1", "HomeworldsRadius="}, {"0:1000:100"}},  // after the '=' readline keeps
       {{zenotune, "g1", "HomeworldsRadius=0:"}, {"1000:100"}},
       {{zenotune, "g1", "g2", "OwnedPlanets.1"}, {"OwnedPlanets.10=", "OwnedPlanets.11=", "OwnedPlanets.1="}},
       {{zenotune, "--fairest", "10", "g1", "g"}, {"g1", "g2"}},  // RootDirectory; no keys
+      {{zenotune, "--fairest", "10", "--html", ""}, {"g1", "g2", "seeds.html"}},
       {{zenodata, ""}, {"compile", "decompile"}},
       {{zenodata, "compile", "g"}, {"g1", "g2"}},
   };
