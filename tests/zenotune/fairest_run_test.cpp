@@ -176,7 +176,7 @@ TEST_F(FairestRunTest, WithoutRootDirectoryTheNamesComeFromTheDataDirectory) {
     command.insert(command.end(), directories.begin(), directories.end());
     return RunProcess(command, cwd);
   };
-  const ProcessResult installed = fairest({game});
+  const ProcessResult installed = fairest({"--html", cwd + "/gallery.html", game});
   const ProcessResult given = fairest({game, ZENOMAP_DATA_DIR});
   ASSERT_EQ(installed.status, 0) << installed.out << installed.err;
   ASSERT_EQ(given.status, 0) << given.out << given.err;
@@ -189,6 +189,13 @@ TEST_F(FairestRunTest, WithoutRootDirectoryTheNamesComeFromTheDataDirectory) {
       std::string(ZENOMAP_DATA_DIR) + "'";
   EXPECT_EQ(small_universe::CountLine(installed.err, note), 1u) << installed.err;
   EXPECT_EQ(given.err.find("installed data directory"), std::string::npos) << given.err;
+  // The gallery and each seed's report name the races as the table does.
+  for (const std::string& page : {std::string("gallery.html"), "gallery-seed-" + rows.begin()->first + ".html"}) {
+    const std::string html = tune_fixture::ReadText(cwd + "/" + page);
+    ASSERT_FALSE(html.empty()) << page;
+    EXPECT_EQ(html.find("Player "), std::string::npos) << page;
+    EXPECT_NE(html.find(rows.begin()->second[6]), std::string::npos) << page;
+  }
 }
 
 // Troubles of zenomap or of the measurement are failures, never scores;
