@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/messages.h"
@@ -152,12 +153,16 @@ void MeasureCash(const HomeworldSet& set, UniverseUnderConstruction& universe, c
 void RecomputeMinable(UniverseUnderConstruction& universe, const PlanetFlags& onMap,
                       const GeneratorSettings& settings) {
   const uint16_t turns = static_cast<uint16_t>(settings.MaxMineTurns);
+  const std::span<const PlanetRecord, kPlanetCount> records = EditPlanetRecords();
+  PlanetValues* const tables[3] = {&universe.MinableT, &universe.MinableD, &universe.MinableM};
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     if (!universe.Present[id]) continue;
-    const bool generated = onMap[id];
-    universe.MinableT[id] = generated ? PlanetMinable(id, CargoTritanium, turns) : 0;
-    universe.MinableD[id] = generated ? PlanetMinable(id, CargoDuranium, turns) : 0;
-    universe.MinableM[id] = generated ? PlanetMinable(id, CargoMolybdenum, turns) : 0;
+    const PlanetRecord& planet = records[id - 1];
+    for (uint32_t mineral = CargoTritanium; mineral <= CargoMolybdenum; ++mineral)
+      (*tables[mineral - 1])[id] = onMap[id]
+                                       ? MinableFor(planet.*kPlanetCoreFields[mineral],
+                                                    planet.*kPlanetDensityFields[mineral], planet.NativeRace, turns)
+                                       : 0;
   }
 }
 
@@ -173,12 +178,13 @@ void MeasureMinerals(const HomeworldSet& set, UniverseUnderConstruction& univers
 }
 
 void AverageCores(const UniverseUnderConstruction& universe, const PlanetFlags& onMap, UniverseStatistics& s) {
+  const std::span<const PlanetRecord, kPlanetCount> records = EditPlanetRecords();
   std::array<double, 8> sums{};
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     if (!onMap[id]) continue;
     for (uint32_t m = 0; m < 4; ++m) {
-      sums[2 * m] += GetPlanetCore(id, m);
-      sums[2 * m + 1] += GetPlanetDensity(id, m);
+      sums[2 * m] += records[id - 1].*kPlanetCoreFields[m];
+      sums[2 * m + 1] += records[id - 1].*kPlanetDensityFields[m];
     }
   }
   const int32_t planets = universe.PlanetsNumber;

@@ -19,16 +19,20 @@ bool Nearer(const Neighbour& a, const Neighbour& b) {
 }
 
 // The list of one planet sorted by distance and then by id: a short list by
-// insertion, a long one by the library's sort.
+// insertion of keys that hold both, a long one by the library's sort.
 void SortNearestFirst(Neighbour* first, Neighbour* last) {
   constexpr std::ptrdiff_t kShortList = 48;
-  if (last - first > kShortList) return std::sort(first, last, Nearer);
-  for (Neighbour* next = first + 1; next < last; ++next) {
-    const Neighbour moving = *next;
-    Neighbour* place = next;
-    for (; place > first && Nearer(moving, place[-1]); --place) *place = place[-1];
-    *place = moving;
+  const std::ptrdiff_t count = last - first;
+  if (count > kShortList) return std::sort(first, last, Nearer);
+  uint64_t keys[kShortList];
+  for (std::ptrdiff_t k = 0; k < count; ++k) {
+    const uint64_t key = uint64_t{first[k].DistanceSquared} << 16 | first[k].Id;
+    std::ptrdiff_t place = k;
+    for (; place > 0 && keys[place - 1] > key; --place) keys[place] = keys[place - 1];
+    keys[place] = key;
   }
+  for (std::ptrdiff_t k = 0; k < count; ++k)
+    first[k] = {static_cast<uint16_t>(keys[k] & 0xFFFF), static_cast<uint32_t>(keys[k] >> 16)};
 }
 
 const Neighbour* EndWithin(const Neighbour* first, const Neighbour* last, uint32_t radiusSquared) {
