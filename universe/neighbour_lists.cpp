@@ -188,12 +188,8 @@ void NeighbourLists::Build(const DistanceTable& distances, uint32_t reachSquared
   LearnSearchRadii(settings);
 }
 
-std::span<const Neighbour> NeighbourLists::Within(int planet, uint32_t radiusSquared) const {
-  ZM_ASSERT(planet >= 1 && planet <= kPlanetCount);
-  ZM_ASSERT(radiusSquared <= reach_);
+std::span<const Neighbour> NeighbourLists::WithinUnknownRadius(int planet, uint32_t radiusSquared) const {
   const Neighbour* first = entries_.data() + listStart_[planet];
-  for (const KnownRadius& known : known_)
-    if (known.RadiusSquared == radiusSquared && known.Known) return {first, first + known.Lengths[planet]};
   return {first, EndWithin(first, entries_.data() + listStart_[planet + 1], radiusSquared)};
 }
 

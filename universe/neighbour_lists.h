@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "core/messages.h"
 #include "settings/generator_settings.h"
 #include "universe/distance_table.h"
 #include "universe/planet_flags.h"
@@ -49,7 +50,16 @@ class NeighbourLists {
   // AssertionFailed). The present neighbours of the planet with a squared
   // distance <= radiusSquared, nearest first. Empty for a planet that was not
   // present when the lists were built.
-  std::span<const Neighbour> Within(int planet, uint32_t radiusSquared) const;
+  std::span<const Neighbour> Within(int planet, uint32_t radiusSquared) const {
+    ZM_ASSERT(planet >= 1 && planet <= kPlanetCount);
+    ZM_ASSERT(radiusSquared <= reach_);
+    for (const KnownRadius& known : known_)
+      if (known.RadiusSquared == radiusSquared && known.Known) {
+        const Neighbour* first = entries_.data() + listStart_[planet];
+        return {first, first + known.Lengths[planet]};
+      }
+    return WithinUnknownRadius(planet, radiusSquared);
+  }
 
  private:
   // The length of every list within one search radius, so that the checks of
@@ -65,6 +75,7 @@ class NeighbourLists {
                         int32_t count);
   void AppendNeighboursOfFullMap(int p, const DistanceTable::Row& row, uint32_t reachSquared);
   void LearnSearchRadii(const GeneratorSettings& settings);
+  std::span<const Neighbour> WithinUnknownRadius(int planet, uint32_t radiusSquared) const;
   void StartEntries();
   // Closes the list of planet p: its end, and its order.
   void EndList(int p);
