@@ -38,9 +38,10 @@ int FirstCrowdedPlanetPlain(const WorkingMap& map, const UniverseUnderConstructi
 
 // For every present planet, how many present planets after it are too
 // close, kept up to date while planets move: the first planet with a count
-// is the one a pass moves first. The close pairs are found through a grid of
-// cells no smaller than PlanetsMinDistance, where a pair too close always
-// lies in the same or in adjacent cells.
+// is the one a pass moves first. The pairs of a moved planet are found
+// through a grid of cells no smaller than PlanetsMinDistance, where a pair
+// too close always lies in the same or in adjacent cells; those of the whole
+// map at the start by a sweep along x.
 class CloseCounts {
  public:
   // False when a present planet lies outside the rectangle or a wrap period
@@ -60,8 +61,10 @@ class CloseCounts {
       grid_.Add(static_cast<uint16_t>(id), map[id].X, map[id].Y);
     }
     grid_.Seal();
-    for (int id = 1; id <= kPlanetCount; ++id)
-      if (universe.Present[id]) CountPairsOf(map, id, 1, true);
+    if (!CountPairsBySweep(map, universe.Present, rectangle.x1, minimum)) {
+      for (int id = 1; id <= kPlanetCount; ++id)
+        if (universe.Present[id]) CountPairsOf(map, id, 1, true);
+    }
     return true;
   }
 
@@ -82,6 +85,44 @@ class CloseCounts {
   }
 
  private:
+  // The close pairs of the whole map by a sweep along x: the planets in
+  // order of x, each compared with those after it (round the seam, with
+  // wrap-around) that lie less than the minimum further along, so that every
+  // pair close on x is met once. False, counting nothing, for a wrap period
+  // below twice the minimum, where a pair could be met from both sides.
+  bool CountPairsBySweep(const WorkingMap& map, const PlanetFlags& present, int32_t low, int64_t minimum) {
+    if (wrap_.Wraps && wrap_.Width < 2 * minimum) return false;
+    const int64_t period = wrap_.Wraps ? wrap_.Width : 0;
+    std::array<uint32_t, kPlanetCount> order;  // offset along x, then id
+    int32_t count = 0;
+    for (int id = 1; id <= kPlanetCount; ++id) {
+      if (!present[id]) continue;
+      int64_t offset = int64_t{map[id].X} - low;
+      if (wrap_.Wraps && offset == period) offset = 0;
+      order[static_cast<std::size_t>(count++)] = static_cast<uint32_t>(offset) << 9 | static_cast<uint32_t>(id);
+    }
+    std::sort(order.begin(), order.begin() + count);
+    for (int32_t k = 0; k < count; ++k) {
+      const int64_t from = order[static_cast<std::size_t>(k)] >> 9;
+      const int i = static_cast<int>(order[static_cast<std::size_t>(k)] & 511);
+      for (int32_t step = 1; step < count; ++step) {
+        int32_t m = k + step;
+        int64_t along = 0;
+        if (m < count) {
+          along = int64_t{order[static_cast<std::size_t>(m)] >> 9} - from;
+        } else {
+          if (!wrap_.Wraps) break;
+          m -= count;
+          along = int64_t{order[static_cast<std::size_t>(m)] >> 9} + period - from;
+        }
+        if (along >= minimum) break;
+        const int j = static_cast<int>(order[static_cast<std::size_t>(m)] & 511);
+        if (Close(map[i], map[j])) ++later_[std::min(i, j)];
+      }
+    }
+    return true;
+  }
+
   // Adds change to the count of the first planet of every close pair of the
   // planet: with laterOnly, of the pairs with a later planet only.
   void CountPairsOf(const WorkingMap& map, int id, int16_t change, bool laterOnly) {
