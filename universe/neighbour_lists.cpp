@@ -188,7 +188,9 @@ void NeighbourLists::Build(const DistanceTable& distances, uint32_t reachSquared
   LearnSearchRadii(settings);
 }
 
-std::span<const Neighbour> NeighbourLists::WithinUnknownRadius(int planet, uint32_t radiusSquared) const {
+std::span<const Neighbour> NeighbourLists::WithinAnyRadius(int planet, uint32_t radiusSquared) const {
+  ZM_ASSERT(planet >= 1 && planet <= kPlanetCount);
+  ZM_ASSERT(radiusSquared <= reach_);
   const Neighbour* first = entries_.data() + listStart_[planet];
   return {first, EndWithin(first, entries_.data() + listStart_[planet + 1], radiusSquared)};
 }

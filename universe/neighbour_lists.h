@@ -9,7 +9,6 @@
 #include <span>
 #include <vector>
 
-#include "core/messages.h"
 #include "settings/generator_settings.h"
 #include "universe/distance_table.h"
 #include "universe/planet_flags.h"
@@ -51,14 +50,14 @@ class NeighbourLists {
   // distance <= radiusSquared, nearest first. Empty for a planet that was not
   // present when the lists were built.
   std::span<const Neighbour> Within(int planet, uint32_t radiusSquared) const {
-    ZM_ASSERT(planet >= 1 && planet <= kPlanetCount);
-    ZM_ASSERT(radiusSquared <= reach_);
-    for (const KnownRadius& known : known_)
-      if (known.RadiusSquared == radiusSquared && known.Known) {
+    if (planet >= 1 && planet <= kPlanetCount && radiusSquared <= reach_) {
+      for (const KnownRadius& known : known_) {
+        if (known.RadiusSquared != radiusSquared || !known.Known) continue;
         const Neighbour* first = entries_.data() + listStart_[planet];
         return {first, first + known.Lengths[planet]};
       }
-    return WithinUnknownRadius(planet, radiusSquared);
+    }
+    return WithinAnyRadius(planet, radiusSquared);
   }
 
  private:
@@ -75,7 +74,9 @@ class NeighbourLists {
                         int32_t count);
   void AppendNeighboursOfFullMap(int p, const DistanceTable::Row& row, uint32_t reachSquared);
   void LearnSearchRadii(const GeneratorSettings& settings);
-  std::span<const Neighbour> WithinUnknownRadius(int planet, uint32_t radiusSquared) const;
+  // Within for a radius that is none of the settings' (and the checks of
+  // the requirements).
+  std::span<const Neighbour> WithinAnyRadius(int planet, uint32_t radiusSquared) const;
   void StartEntries();
   // Closes the list of planet p: its end, and its order.
   void EndList(int p);
