@@ -35,6 +35,19 @@ void SortNearestFirst(Neighbour* first, Neighbour* last) {
     first[k] = {static_cast<uint16_t>(keys[k] & 0xFFFF), static_cast<uint32_t>(keys[k] >> 16)};
 }
 
+// Keys of distance and id (distance << 16 | id) in increasing order: a
+// short run by insertion, a long one by the library's sort.
+void SortKeys(uint64_t* first, uint64_t* last) {
+  constexpr std::ptrdiff_t kShortList = 48;
+  if (last - first > kShortList) return std::sort(first, last);
+  for (uint64_t* next = first + 1; next < last; ++next) {
+    const uint64_t key = *next;
+    uint64_t* place = next;
+    for (; place > first && place[-1] > key; --place) *place = place[-1];
+    *place = key;
+  }
+}
+
 const Neighbour* EndWithin(const Neighbour* first, const Neighbour* last, uint32_t radiusSquared) {
   return std::upper_bound(first, last, radiusSquared,
                           [](uint32_t limit, const Neighbour& n) { return limit < n.DistanceSquared; });
@@ -87,6 +100,14 @@ void NeighbourLists::LearnSearchRadii(const GeneratorSettings& settings) {
     known.RadiusSquared = SquaredRadius(static_cast<uint32_t>(radii[k]));
     known.Known = known.RadiusSquared <= reach_;
     if (!known.Known) continue;
+    // Search radii are often equal: their lengths are measured once.
+    const KnownRadius* same = nullptr;
+    for (int e = 0; e < k && same == nullptr; ++e)
+      if (known_[e].Known && known_[e].RadiusSquared == known.RadiusSquared) same = &known_[e];
+    if (same != nullptr) {
+      known.Lengths = same->Lengths;
+      continue;
+    }
     for (int p = 1; p <= kPlanetCount; ++p) {
       const Neighbour* first = entries_.data() + listStart_[p];
       known.Lengths[p] =
@@ -171,13 +192,18 @@ void NeighbourLists::ListPairs() {
   for (int p = 1; p <= kPlanetCount; ++p) listStart_[p + 1] = listStart_[p] + at[p + 1];
   if (entries_.capacity() == 0) entries_.reserve(kPlanetCount * (kPlanetCount - 1));
   entries_.resize(listStart_[kPlanetCount + 1]);
+  if (listKeys_.capacity() == 0) listKeys_.reserve(kPlanetCount * (kPlanetCount - 1));
+  listKeys_.resize(entries_.size());
   std::copy(listStart_.begin(), listStart_.end(), at.begin());
   for (const ClosePair& pair : pairs_) {
-    entries_[at[pair.First]++] = {pair.Second, pair.DistanceSquared};
-    entries_[at[pair.Second]++] = {pair.First, pair.DistanceSquared};
+    const uint64_t distance = uint64_t{pair.DistanceSquared} << 16;
+    listKeys_[at[pair.First]++] = distance | pair.Second;
+    listKeys_[at[pair.Second]++] = distance | pair.First;
   }
   for (int p = 1; p <= kPlanetCount; ++p)
-    SortNearestFirst(entries_.data() + listStart_[p], entries_.data() + listStart_[p + 1]);
+    SortKeys(listKeys_.data() + listStart_[p], listKeys_.data() + listStart_[p + 1]);
+  for (std::size_t k = 0; k < entries_.size(); ++k)
+    entries_[k] = {static_cast<uint16_t>(listKeys_[k] & 0xFFFF), static_cast<uint32_t>(listKeys_[k] >> 16)};
 }
 
 void NeighbourLists::Build(const DistanceTable& distances, uint32_t reachSquared, const GeneratorSettings& settings) {

@@ -96,6 +96,8 @@ class NeighbourLists {
     uint32_t DistanceSquared;
   };
   std::vector<ClosePair> pairs_;
+  // The lists of a grid build as keys of distance and id while they sort.
+  std::vector<uint64_t> listKeys_;
   std::array<uint32_t, kPlanetCount + 2> listStart_{};
   uint32_t reach_ = 0;
   std::array<KnownRadius, kKnownRadii> known_{};
