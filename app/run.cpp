@@ -9,6 +9,7 @@
 #include "app/game_setup.h"
 #include "app/help_text.h"
 #include "app/run_steps.h"
+#include "core/escape.h"
 #include "core/fault_plan.h"
 #include "core/files.h"
 #include "core/interrupts.h"
@@ -16,6 +17,7 @@
 #include "core/messages.h"
 #include "core/staging.h"
 #include "gamedata/datastore.h"
+#include "hostfiles/hostio.h"
 #include "random/ranmar.h"
 #include "reports/test_mode.h"
 #include "settings/check_settings.h"
@@ -44,6 +46,16 @@ void EmptyGlobalTables() {
 }
 
 void TakeGameDirectory() { LockGameDirectory(); }
+
+void RefuseLiveGame() {
+  if (gRunOptions.TestMode) return;
+  const unsigned turn = ReadPlayedTurnNumber();
+  if (turn == 0) return;
+  FatalError(
+      "the game directory '%s' holds a game the host has played (turn %u); zenomap creates new games only. "
+      "Move its files away, or choose another directory.",
+      EscapeControlBytes(gGameDirectory).c_str(), turn);
+}
 
 void OpenLogFile() {
   if (!gRunOptions.LogEnabled) return;
@@ -120,7 +132,7 @@ void ShowRunTime(std::time_t start) {
 
 void EndRun() {
   // Whatever is still staged (the map files of a test-mode run) is not a game.
-  DiscardStaging();
+  EndStaging();
   FILE* log = logFile;
   logFile = nullptr;
   SetLogStream(nullptr);
@@ -140,6 +152,7 @@ int RunZenomap(int argc, char** argv) {
   EmptyGlobalTables();
   ParseCommandLine(argc, argv);
   TakeGameDirectory();
+  RefuseLiveGame();
   OpenLogFile();
   StartStaging();
   StartDataStore();

@@ -43,14 +43,6 @@ std::string ReadPath(const std::string& directory, const std::string& name) {
   return IsAbsolute(name.c_str()) ? name : JoinPath(directory, name.c_str());
 }
 
-const char* KindOfFile(mode_t mode) {
-  if (S_ISDIR(mode)) return "it is a directory, not a regular file";
-  if (S_ISFIFO(mode)) return "it is a FIFO, not a regular file";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a regular file";
-  if (S_ISSOCK(mode)) return "it is a socket, not a regular file";
-  return "it is not a regular file";
-}
-
 enum class Lookup { Absent, Opened, Refused };
 
 // One path tried for reading: the stream, or why a file that is there
@@ -135,14 +127,45 @@ void CheckWriteFlags(const char* name, int flags) {
   ZM_ASSERT((flags & InGameThenRoot) == 0);
 }
 
+// A game file that the run reads and rewrites (Update, Append: the message
+// files) must be a regular file of the game directory itself. A symbolic
+// link there is replaced like any output and what it points to is never
+// read into the game, which a warning says; a FIFO, a device or a
+// directory stops the run.
+void JudgeFileToRewrite(const char* name, WriteMode mode) {
+  if (mode != WriteMode::Update && mode != WriteMode::Append) return;
+  const std::string path = JoinPath(gGameDirectory, name);
+  struct stat status;
+  // Nothing there is created; any other trouble the open reports.
+  if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return;
+  if (S_ISLNK(status.st_mode)) {
+    PrintWarning("'%s' is a symbolic link, which zenomap never reads into the game; a new file takes its place",
+                 EscapeControlBytes(path).c_str());
+    return;
+  }
+  FatalError("unable to open '%s' for %s: %s", EscapeControlBytes(path).c_str(),
+             mode == WriteMode::Update ? "update" : "writing", KindOfFile(status.st_mode));
+}
+
 // While the run stages its game, a game-directory file is written to its
 // staged copy; every other file is written in place.
 FILE* OpenWritable(const char* name, int flags, WriteMode mode) {
-  if ((flags & InGameDir) && StagingActive()) return OpenStagedForWrite(name, mode);
+  if ((flags & InGameDir) && StagingActive()) {
+    JudgeFileToRewrite(name, mode);
+    return OpenStagedForWrite(name, mode);
+  }
   return OpenWriteStream(AT_FDCWD, JoinPath(WriteDirectory(flags), name).c_str(), name, mode);
 }
 
 }  // namespace
+
+const char* KindOfFile(mode_t mode) {
+  if (S_ISDIR(mode)) return "it is a directory, not a regular file";
+  if (S_ISFIFO(mode)) return "it is a FIFO, not a regular file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a regular file";
+  if (S_ISSOCK(mode)) return "it is a socket, not a regular file";
+  return "it is not a regular file";
+}
 
 std::string JoinPath(const std::string& directory, const char* name) {
   // An empty directory argument means the current directory, never the

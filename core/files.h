@@ -4,6 +4,8 @@
 // return nothing when the file cannot be opened.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -56,6 +58,10 @@ FILE* ReplaceForWrite(const char* name, int flags);
 // Optional: null when it is not there; a file that is there but cannot be
 // read stops with the reason.
 FILE* OpenInDirectory(const std::string& directory, const char* name);
+
+// Why a file of this kind is not read or replaced: "it is a FIFO, not a
+// regular file" and the like, for a mode that is not a regular file's.
+const char* KindOfFile(mode_t mode);
 
 // The path a name has in a directory: "%s/%s".
 std::string JoinPath(const std::string& directory, const char* name);

@@ -157,7 +157,7 @@ std::vector<RerunCase> Cases() {
        {},
        "",
        255,
-       "Error: another zenomap run is using the game directory '<game>'",
+       "Error: another zenomap run, or a zenoview or zenotune reading the game, is using the game directory '<game>'",
        "",
        nullptr,
        true},
@@ -269,10 +269,19 @@ TEST_F(RerunTest, GameFilesLinkedOutsideAreReplacedNeverWrittenThrough) {
   for (const std::string& file : linked) {
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(game_ + "/" + file))) << file << " is still a link";
   }
-  // The messages the links led to were carried over into the new files.
-  const std::string texts = ReadFileBytes(game_ + "/mess.ext");
-  EXPECT_EQ(texts.rfind(outsideBefore.at("mess.ext"), 0), 0u);
-  EXPECT_GT(texts.size(), outsideBefore.at("mess.ext").size());
+  // What the message links led to never entered the game: the message files
+  // start anew, as in a directory without them, and the run says why.
+  const std::string fresh = base_.string() + "/fresh";
+  fs::create_directory(fresh);
+  WriteFileBytes(fresh + "/zenomap.src", kEveryFileSettings);
+  ASSERT_EQ(Run(fresh, {"-s", "7"}).status, 0);
+  for (const char* name : {"mess.ext", "messpnt.ext"}) {
+    EXPECT_TRUE(ReadFileBytes(game_ + "/" + name) == ReadFileBytes(fresh + "/" + name)) << name;
+    EXPECT_TRUE(HasLine(run.out, "Warning: '" + game_ + "/" + name +
+                                     "' is a symbolic link, which zenomap never reads into the game; a new file "
+                                     "takes its place"))
+        << run.out;
+  }
 }
 
 }  // namespace

@@ -178,7 +178,10 @@ class CompleteGameTest : public testing::Test {
     arguments.push_back(ZENOMAP_DATA_DIR);
     return arguments;
   }
-  static ChildSetup WithFault(const std::string& plan) { return ChildSetup{{"ZENOMAP_TEST_FAULT=" + plan}}; }
+  // The test fault plan, armed by its second switch.
+  static ChildSetup WithFault(const std::string& plan) {
+    return ChildSetup{{"ZENOMAP_TEST_FAULT=" + plan, "ZENOMAP_TEST_HOOKS=1"}};
+  }
 
   TemporaryDirectory base_;
   std::string game_;
