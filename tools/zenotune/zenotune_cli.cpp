@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "core/escape.h"
+#include "core/fault_plan.h"
 #include "core/messages.h"
+#include "core/staging.h"
 #include "tools/zenotune/command_line.h"
 #include "tools/zenotune/fairest_report.h"
 #include "tools/zenotune/file_text.h"
 #include "tools/zenotune/key_directions.h"
 #include "tools/zenotune/run_pool.h"
+#include "tools/zenotune/scratch_directory.h"
 #include "tools/zenotune/sweep_plot.h"
 #include "tools/zenotune/sweep_png.h"
 #include "tools/zenotune/sweep_table.h"
@@ -32,16 +36,24 @@ namespace {
 constexpr const char* kMeasureOption = "--measure-fairness";
 
 // What both forms judge before anything runs: the game directory, its
-// settings file and zenomap itself.
-int PrepareRun(Command& command, std::string& settingsText) {
+// settings file and zenomap itself. What zenomap reads of the game is
+// copied once, under the game directory's shared lock, into inputs, from
+// which every run takes its copy: the runs see one game, however long they
+// take, and zenomap may work in the directory meanwhile.
+int PrepareRun(Command& command, std::string& settingsText, ScratchDirectory& inputs) {
   RunSettings& run = command.Run;
   std::error_code failure;
   if (!fs::is_directory(run.GameDirectory, failure))
-    return Error("game directory '" + run.GameDirectory.string() + "' not found");
+    return Error("game directory '" + EscapeControlBytes(run.GameDirectory.string()) + "' not found");
+  GameReadLock lock;
+  if (const std::string reason = lock.Take(run.GameDirectory.string()); !reason.empty()) return Error(reason);
   std::string error;
   if (!FindSettingsFile(run.GameDirectory, run.SettingsName, settingsText, error)) return Error(error);
   run.Zenomap = FindZenomap(command.ZenomapName, error);
   if (run.Zenomap.empty()) return Error(error);
+  if (!inputs.Create(error)) return Error(error);
+  run.Inputs = inputs.Path() / "game";
+  if (!CopyGameInputs(run.GameDirectory, run.SettingsName, run.Inputs, error)) return Error(error);
   run.GameDirectory = fs::absolute(run.GameDirectory, failure);
   return -1;
 }
@@ -100,8 +112,9 @@ int WritePlots(const Command& command, const Sweep& sweep, const std::vector<Run
   const std::string subtitle = description.substr(description.find(", ") + 2);
   const std::string svg = RenderSweepSvg(sweep, outcomes, subtitle, command.Target);
   int status = 0;
-  if (!command.SvgPath.empty() && !WriteFileText(command.SvgPath, svg))
-    status = Error("cannot write the plot '" + command.SvgPath + "'");
+  if (!command.SvgPath.empty())
+    if (const std::string reason = WriteFileText(command.SvgPath, svg); !reason.empty())
+      status = Error("cannot write the plot '" + EscapeControlBytes(command.SvgPath) + "': " + reason);
   const bool bars = sweep.Axes.size() == 1;
   if (!command.PngPath.empty() && !WriteSweepPng(command.PngPath, svg, bars ? kBarPlotWidth : kHeatMapWidth,
                                                  bars ? kBarPlotHeight : kHeatMapHeight, command.PngWidth))
@@ -111,7 +124,8 @@ int WritePlots(const Command& command, const Sweep& sweep, const std::vector<Run
 
 int RunSweepCommand(Command& command) {
   Sweep sweep;
-  if (const int status = PrepareRun(command, sweep.SettingsText); status >= 0) return status;
+  ScratchDirectory inputs;
+  if (const int status = PrepareRun(command, sweep.SettingsText, inputs); status >= 0) return status;
   if (const int status = PrepareSweep(command, sweep); status >= 0) return status;
   InstallStopHandlers();
   const auto start = std::chrono::steady_clock::now();
@@ -150,7 +164,8 @@ std::string DirectoriesText(const std::vector<std::string>& directories) {
 
 int RunFairestCommand(Command& command) {
   std::string settingsText;
-  if (const int status = PrepareRun(command, settingsText); status >= 0) return status;
+  ScratchDirectory inputs;
+  if (const int status = PrepareRun(command, settingsText, inputs); status >= 0) return status;
   std::error_code failure;
   command.Search.Measurer = fs::read_symlink("/proc/self/exe", failure);
   if (failure) return Error("cannot find zenotune's own program to measure the universes: " + failure.message());
@@ -178,6 +193,7 @@ int RunFairestCommand(Command& command) {
 int RunZenotune(int argc, char** argv) {
   // The viewer's writers print their errors on the console stream.
   SetConsoleStream(stderr);
+  LoadFaultPlanFromEnvironment();  // a test hook; no plan in normal use
   if (argc >= 4 && argc <= 5 && std::string(argv[1]) == kMeasureOption)
     return MeasureGameFairness(argv[2], argv[3], argc == 5 ? argv[4] : "");
   Command command;
