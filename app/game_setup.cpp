@@ -73,7 +73,7 @@ void WriteOut() {
 void CreateNextTurnMarker() {
   FileHandle marker(OpenForWrite(kNextTurnFileName, InGameDir));
   if (!CloseWrittenFile(marker))
-    FatalError("Can't write file '%s'", JoinPath(gGameDirectory, kNextTurnFileName).c_str());
+    FatalError("Can't write file '%s'", ShownPath(gGameDirectory, kNextTurnFileName).c_str());
 }
 
 void SendGreetings() {

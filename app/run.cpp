@@ -80,7 +80,7 @@ void PrintTitle() {
 void ShowCommandLineStrings(int argc, char* const* argv) {
   if (!gRunOptions.ShowCommandLine) return;
   PrintInfo("Command line strings :");
-  for (int i = 0; i < argc; ++i) PrintInfo("%s", argv[i]);
+  for (int i = 0; i < argc; ++i) PrintInfo("%s", EscapeControlBytes(argv[i]).c_str());
   PrintInfo("%s", "");
 }
 
@@ -95,13 +95,13 @@ void SelectHostGeneration() {
 }
 
 void ReadSettingsFile() {
-  PrintInfo("Reading file : %s, section : %%ZENOMAP", gRunOptions.SettingsFileName.c_str());
+  PrintInfo("Reading file : %s, section : %%ZENOMAP", EscapeControlBytes(gRunOptions.SettingsFileName).c_str());
   ReadGeneratorSettings();
 }
 
 void LoadRequestedMask() {
   if (!gRunOptions.MaskRequested) return;
-  PrintInfo("Reading map mask file : %s", gRunOptions.MaskFileName.c_str());
+  PrintInfo("Reading map mask file : %s", EscapeControlBytes(gRunOptions.MaskFileName).c_str());
   LoadMapMask(gRunOptions.MaskFileName.c_str());
 }
 
@@ -140,7 +140,7 @@ void EndRun() {
   // worth a warning on the console.
   if (log != nullptr && !CloseWrittenFile(log))
     PrintWarning("Can't write file '%s'; the log of this run is incomplete.",
-                 JoinPath(gGameDirectory, kLogFileName).c_str());
+                 ShownPath(gGameDirectory, kLogFileName).c_str());
   DataStoreExit();
   UnlockGameDirectory();
 }

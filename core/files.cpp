@@ -174,6 +174,10 @@ std::string JoinPath(const std::string& directory, const char* name) {
   return directory + "/" + name;
 }
 
+std::string ShownPath(const std::string& directory, const char* name) {
+  return EscapeControlBytes(JoinPath(directory, name));
+}
+
 FILE* OpenForRead(const char* name, int flags) {
   ZM_ASSERT(name != nullptr);
   ZM_ASSERT((flags & (InGameDir | InRootDir | InGameThenRoot)) != 0);
@@ -199,7 +203,7 @@ FILE* OpenForWrite(const char* name, int flags) {
   CheckWriteFlags(name, flags);
   FILE* stream = OpenWritable(name, flags, (flags & AppendMode) ? WriteMode::Append : WriteMode::Truncate);
   if (stream == nullptr)
-    FatalError("unable to open '%s' for writing: %s", JoinPath(WriteDirectory(flags), name).c_str(),
+    FatalError("unable to open '%s' for writing: %s", ShownPath(WriteDirectory(flags), name).c_str(),
                std::strerror(errno));
   return stream;
 }
@@ -208,7 +212,7 @@ FILE* OpenForUpdate(const char* name, int flags) {
   CheckWriteFlags(name, flags);
   FILE* stream = OpenWritable(name, flags, (flags & ExistingFile) ? WriteMode::Update : WriteMode::CreateUpdate);
   if (stream == nullptr && !(flags & Optional))
-    FatalError("unable to open '%s' for update: %s", JoinPath(WriteDirectory(flags), name).c_str(),
+    FatalError("unable to open '%s' for update: %s", ShownPath(WriteDirectory(flags), name).c_str(),
                std::strerror(errno));
   return stream;
 }
@@ -219,7 +223,8 @@ FILE* ReplaceForWrite(const char* name, int flags) {
   FILE* stream = nullptr;
   if (unlink(path.c_str()) == 0 || errno == ENOENT)
     stream = OpenWriteStream(AT_FDCWD, path.c_str(), name, WriteMode::Truncate, O_EXCL | O_NOFOLLOW, false);
-  if (stream == nullptr) FatalError("unable to open '%s' for writing: %s", path.c_str(), std::strerror(errno));
+  if (stream == nullptr)
+    FatalError("unable to open '%s' for writing: %s", EscapeControlBytes(path).c_str(), std::strerror(errno));
   return stream;
 }
 

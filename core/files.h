@@ -65,6 +65,9 @@ const char* KindOfFile(mode_t mode);
 
 // The path a name has in a directory: "%s/%s".
 std::string JoinPath(const std::string& directory, const char* name);
+// The same path as messages show it: control bytes escaped (core/escape.h),
+// since the directory comes from the command line.
+std::string ShownPath(const std::string& directory, const char* name);
 
 // Owns an open stream so that an early return or a fatal stop that throws
 // (tests, fuzzing) cannot leak it.

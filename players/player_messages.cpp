@@ -52,7 +52,7 @@ long StreamSize(FILE* stream) {
 FILE* OpenMessageFile(const char* name) {
   FILE* stream = OpenForUpdate(name, InGameDir | ExistingFile | Optional);
   if (stream == nullptr && errno != ENOENT)
-    FatalError("unable to open '%s' for update: %s", JoinPath(gGameDirectory, name).c_str(), std::strerror(errno));
+    FatalError("unable to open '%s' for update: %s", ShownPath(gGameDirectory, name).c_str(), std::strerror(errno));
   return stream != nullptr ? stream : OpenForUpdate(name, InGameDir);
 }
 
@@ -73,7 +73,7 @@ bool OpenIndexFile() {
   if (size < wanted || std::fseek(indexFile, wanted, SEEK_SET) != 0) {
     PrintError("External message file is corrupt");
     // Name the file and what is wrong with it, so it can be mended or removed.
-    PrintError("'%s' counts %u messages but holds only %ld bytes", JoinPath(gGameDirectory, kIndexFile).c_str(),
+    PrintError("'%s' counts %u messages but holds only %ld bytes", ShownPath(gGameDirectory, kIndexFile).c_str(),
                static_cast<unsigned>(messageCount), size < 0 ? 0L : size);
     std::fclose(indexFile);
     indexFile = nullptr;
@@ -127,7 +127,7 @@ bool SendPlayerMessage(int player, const char* text) {
   // The count word ends at 65535: one more would wrap it and hide the
   // messages already in the file.
   if (messageCount == UINT16_MAX) {
-    PrintError("'%s' already holds %u messages, the most it can count", JoinPath(gGameDirectory, kIndexFile).c_str(),
+    PrintError("'%s' already holds %u messages, the most it can count", ShownPath(gGameDirectory, kIndexFile).c_str(),
                static_cast<unsigned>(messageCount));
     return false;
   }

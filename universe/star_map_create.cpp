@@ -42,7 +42,7 @@ void WriteMapFile(const char* name, const uint16_t* words, uint16_t count) {
   FileHandle stream(OpenForWrite(name, InGameDir));
   bool written = WriteWords16(words, count, stream.get());
   bool closed = CloseWrittenFile(stream);
-  if (!written || !closed) FatalError("Can't write to file '%s'", JoinPath(gGameDirectory, name).c_str());
+  if (!written || !closed) FatalError("Can't write to file '%s'", ShownPath(gGameDirectory, name).c_str());
 }
 
 }  // namespace
