@@ -241,7 +241,8 @@ bool SetFaultPlan(const char* text) {
 
 void LoadFaultPlanFromEnvironment() {
   const char* armed = std::getenv(kTestHooksVariable);
-  const char* text = armed != nullptr && std::strcmp(armed, "1") == 0 ? std::getenv(kFaultPlanVariable) : nullptr;
+  if (armed == nullptr || std::strcmp(armed, "1") != 0) return;
+  const char* text = std::getenv(kFaultPlanVariable);
   if (!SetFaultPlan(text)) FatalError("%s holds no fault plan: '%s'", kFaultPlanVariable, text);
 }
 

@@ -38,8 +38,9 @@ constexpr const char* kTestHooksVariable = "ZENOMAP_TEST_HOOKS";
 // Replaces the plan ("" or null: no plan). Returns false, keeping no plan,
 // when the text is not a plan.
 bool SetFaultPlan(const char* text);
-// The plan of ZENOMAP_TEST_FAULT while ZENOMAP_TEST_HOOKS is "1", else no
-// plan; stops the run when the variable holds no plan.
+// While ZENOMAP_TEST_HOOKS is "1", the plan of ZENOMAP_TEST_FAULT (none
+// when it is unset or empty); stops the run when it holds no plan. Without
+// the switch the plan stays as it is (none, unless a test set one).
 void LoadFaultPlanFromEnvironment();
 bool FaultPlanActive();
 

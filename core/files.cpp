@@ -129,20 +129,15 @@ void CheckWriteFlags(const char* name, int flags) {
 
 // A game file that the run reads and rewrites (Update, Append: the message
 // files) must be a regular file of the game directory itself. A symbolic
-// link there is replaced like any output and what it points to is never
-// read into the game, which a warning says; a FIFO, a device or a
+// link there is replaced like any output, and what it points to is never
+// read into the game (the staged copy starts empty); a FIFO, a device or a
 // directory stops the run.
 void JudgeFileToRewrite(const char* name, WriteMode mode) {
   if (mode != WriteMode::Update && mode != WriteMode::Append) return;
   const std::string path = JoinPath(gGameDirectory, name);
   struct stat status;
   // Nothing there is created; any other trouble the open reports.
-  if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return;
-  if (S_ISLNK(status.st_mode)) {
-    PrintWarning("'%s' is a symbolic link, which zenomap never reads into the game; a new file takes its place",
-                 EscapeControlBytes(path).c_str());
-    return;
-  }
+  if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return;
   FatalError("unable to open '%s' for %s: %s", EscapeControlBytes(path).c_str(),
              mode == WriteMode::Update ? "update" : "writing", KindOfFile(status.st_mode));
 }
@@ -190,6 +185,11 @@ FILE* OpenForRead(const char* name, int flags) {
   if (found == Lookup::Absent && !(flags & Optional))
     FatalError("unable to open '%s' for reading", EscapeControlBytes(attempt.path).c_str());
   return attempt.stream;
+}
+
+bool GameFileIsLink(const char* name) {
+  struct stat status;
+  return StagingActive() && lstat(JoinPath(gGameDirectory, name).c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 FILE* OpenInDirectory(const std::string& directory, const char* name) {

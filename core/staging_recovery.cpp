@@ -51,7 +51,7 @@ std::string UserName(uid_t user) {
   char buffer[1024];
   passwd entry, *found = nullptr;
   if (getpwuid_r(user, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr)
-    return std::string(found->pw_name) + ", uid " + std::to_string(user);
+    return "user " + std::string(found->pw_name) + ", uid " + std::to_string(user);
   return "uid " + std::to_string(user);
 }
 
@@ -77,11 +77,11 @@ int OpenOwnDirectory(int parent, const char* name, const std::string& label, std
   if (opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)
     reason = label + " changed while it was looked at";
   else if (opened.st_uid != geteuid())
-    reason = label + " belongs to another user (" + UserName(opened.st_uid) + ")";
+    reason = label + " belongs to " + UserName(opened.st_uid);
   else if ((opened.st_mode & 022) != 0) {
     char mode[8];
     std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(opened.st_mode & 07777));
-    reason = "others can write to " + label + " (mode " + mode + ")";
+    reason = "others can write to " + label + ", mode " + mode;
   }
   if (reason.empty()) return descriptor;
   close(descriptor);

@@ -278,8 +278,8 @@ TEST_F(RerunTest, GameFilesLinkedOutsideAreReplacedNeverWrittenThrough) {
   for (const char* name : {"mess.ext", "messpnt.ext"}) {
     EXPECT_TRUE(ReadFileBytes(game_ + "/" + name) == ReadFileBytes(fresh + "/" + name)) << name;
     EXPECT_TRUE(HasLine(run.out, "Warning: '" + game_ + "/" + name +
-                                     "' is a symbolic link, which zenomap never reads into the game; a new file "
-                                     "takes its place"))
+                                     "' is a symbolic link, which zenomap never reads into the game; both message "
+                                     "files start anew"))
         << run.out;
   }
 }
