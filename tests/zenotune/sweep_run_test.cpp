@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -241,11 +243,74 @@ for e in ET.parse(sys.argv[1]).getroot().iter("{http://www.w3.org/2000/svg}rect"
   EXPECT_EQ(pixels.Colours[0], Rgb("#1a9850")) << "the full bar is green";
   EXPECT_EQ(pixels.Colours[1], Rgb("#ffffff")) << "the background";
   EXPECT_EQ(pixels.Colours[2], Rgb("#ffffff")) << "the last row";
-  const ProcessResult unwritable = Tune(
-      {"-m", "-y", "1", "--png", base_.string() + "/missing/plot.png", game, ZENOMAP_DATA_DIR, "HomeworldsRadius=100"});
-  EXPECT_EQ(unwritable.status, 1);
-  EXPECT_NE(unwritable.err.find("Can't write file '" + base_.string() + "/missing/plot.png'"), std::string::npos)
-      << unwritable.err;
+}
+
+// A plot that cannot be written is named with the reason and fails the
+// command; the name keeps what it held, and nothing half-written is left
+// beside it. The table is still printed.
+TEST_F(SweepRunTest, PlotsThatCannotBeWrittenAreNamedAndLeaveNothing) {
+  const std::string game = MakeGame(tune_fixture::kSearchLines);
+  const std::string out = base_.string() + "/out";
+  std::filesystem::create_directory(out);
+  for (const char* name : {"plot.svg", "plot.png"}) std::ofstream(out + "/" + name) << "the old plot";
+  struct Case {
+    const char* option;
+    std::string path;
+    std::string fault;
+    std::string message;
+  };
+  const bool png = HasLibrsvg() || ConverterInstalled();
+  std::vector<Case> cases = {
+      {"--svg", base_.string() + "/missing/plot.svg", "",
+       "zenotune: cannot write the plot '" + base_.string() + "/missing/plot.svg': No such file or directory"},
+      {"--svg", out + "/plot.svg", "full:plot.svg",
+       "zenotune: cannot write the plot '" + out + "/plot.svg': No space left on device"},
+      {"--svg", out + "/plot.svg", "close:plot.svg",
+       "zenotune: cannot write the plot '" + out + "/plot.svg': Input/output error"},
+  };
+  if (png) {
+    cases.push_back({"--png", base_.string() + "/missing/plot.png", "",
+                     "Error: Can't write file '" + base_.string() + "/missing/plot.png': No such file or directory"});
+    cases.push_back({"--png", out + "/plot.png", "close:plot.png",
+                     "Error: Can't write file '" + out + "/plot.png': Input/output error"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + " " + c.fault);
+    const ProcessResult run = Tune({"-m", "-y", "1", c.option, c.path, game, ZENOMAP_DATA_DIR, "HomeworldsRadius=100"},
+                                   c.fault.empty() ? ChildSetup{} : WithFault(c.fault));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(TableRows(run.out).count("100"), 1u) << run.out;
+    EXPECT_NE(("\n" + run.err).find("\n" + c.message + "\n"), std::string::npos) << run.err;
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(out)) left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"plot.png", "plot.svg"}));
+    for (const char* name : {"plot.svg", "plot.png"}) EXPECT_EQ(tune_fixture::ReadText(out + "/" + name), "the old plot");
+  }
+}
+
+// Each run gets a copy of what zenomap reads, never the rest of the game
+// directory: a stand-in zenomap lists what its copy holds.
+TEST_F(SweepRunTest, RunsGetOnlyTheFilesZenomapReads) {
+  const std::string game = MakeGame("");
+  std::ofstream(game + "/ZCONFIG.SRC") << "%ZCONFIG\n";
+  std::ofstream(game + "/mess.ext") << "messages";
+  std::ofstream(game + "/notes.txt") << std::string(1 << 20, 'n');
+  std::filesystem::create_directory(game + "/pictures");
+  std::ofstream(game + "/pictures/universe.svg") << "<svg/>";
+  const std::string listing = base_.string() + "/listing";
+  const std::string lister = FakeZenomap("for a in \"$@\"; do [ -f \"$a/zenomap.src\" ] && LC_ALL=C ls -A \"$a\" > " + listing +
+                                         "; done\nexit 0");
+  for (const char* form : {"sweep", "search"}) {
+    SCOPED_TRACE(form);
+    std::filesystem::remove(listing);
+    const std::vector<std::string> arguments =
+        std::string(form) == "sweep"
+            ? std::vector<std::string>{"--zenomap", lister, "-m", game, ZENOMAP_DATA_DIR, "HomeworldsRadius=100"}
+            : std::vector<std::string>{"--zenomap", lister, "--fairest", "1", game, ZENOMAP_DATA_DIR};
+    Tune(arguments);
+    EXPECT_EQ(small_universe::Lines(tune_fixture::ReadText(listing)),
+              (std::vector<std::string>{"ZCONFIG.SRC", "mess.ext", "xyplan.dat", "zenomap.src"}));
+  }
 }
 
 // Every mistake on the command line is named before anything runs: the

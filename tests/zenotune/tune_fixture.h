@@ -91,10 +91,14 @@ class TuneTest : public testing::Test {
     return game;
   }
 
-  ProcessResult Tune(const std::vector<std::string>& arguments) const {
+  ProcessResult Tune(const std::vector<std::string>& arguments, const ChildSetup& setup = {}) const {
     std::vector<std::string> command = {ZENOTUNE_EXE};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    return RunProcess(command, base_.string());
+    return RunProcess(command, base_.string(), setup);
+  }
+  // The test fault plan (core/fault_plan.h), armed by its second switch.
+  static ChildSetup WithFault(const std::string& plan) {
+    return ChildSetup{{"ZENOMAP_TEST_FAULT=" + plan, "ZENOMAP_TEST_HOOKS=1"}};
   }
 
   // A single zenomap run with the test-mode record written to recordPath.
