@@ -142,7 +142,8 @@ int OpenTrustedLeftover() {
 }
 
 bool HoldsUnfinishedReplacement(int staging) {
-  return !Exists(staging, kCompleteMarker) && (Exists(staging, kPreviousDirectory) || Exists(staging, kAbsentDirectory));
+  return !Exists(staging, kCompleteMarker) &&
+         (Exists(staging, kPreviousDirectory) || Exists(staging, kAbsentDirectory));
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ struct Replacement {
   std::string Failure;               // what failed first, as "unable to %s" shows it
 };
 
-std::string ShownGamePath(const std::string& name) { return EscapeControlBytes(JoinPath(gGameDirectory, name.c_str())); }
+std::string ShownGamePath(const std::string& name) {
+  return EscapeControlBytes(JoinPath(gGameDirectory, name.c_str()));
+}
 
 std::string Quoted(const char* what, const std::string& path) { return std::string(what) + " '" + path + "'"; }
 

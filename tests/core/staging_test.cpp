@@ -40,7 +40,8 @@ TEST_F(StagingTest, AStagingDirectoryThatAppearsAfterTheStartIsRefused) {
   };
   const Case cases[] = {
       {"directory", [](const std::string& staging, const std::string&) { fs::create_directory(staging); }},
-      {"link", [](const std::string& staging, const std::string& outside) { fs::create_directory_symlink(outside, staging); }},
+      {"link",
+       [](const std::string& staging, const std::string& outside) { fs::create_directory_symlink(outside, staging); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

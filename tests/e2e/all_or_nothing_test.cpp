@@ -309,13 +309,20 @@ TEST_F(RerunTest, AGameTheHostHasPlayedIsNeverReplaced) {
     bool replaced;
   };
   const Case cases[] = {
-      {"turn 17", stamp + Le16(17), {"-s", "7"}, 255,
+      {"turn 17",
+       stamp + Le16(17),
+       {"-s", "7"},
+       255,
        "Error: the game directory '" + game_ +
            "' holds a game the host has played (turn 17); zenomap creates new games only. Move its files away, "
            "or choose another directory.",
        false},
-      {"turn 17, test mode", stamp + Le16(17), {"-z", "-m", "-y", "1"}, 0,
-       "Test completed in 1 of 1 tries. (100.00 %)", false},
+      {"turn 17, test mode",
+       stamp + Le16(17),
+       {"-z", "-m", "-y", "1"},
+       0,
+       "Test completed in 1 of 1 tries. (100.00 %)",
+       false},
       {"an empty nextturn.hst", "", {"-s", "7"}, 0, "Mastering done.", true},
       {"a record of turn 0", stamp + Le16(0), {"-s", "7"}, 0, "Mastering done.", true},
   };

@@ -38,7 +38,7 @@ struct HostileCase {
   std::vector<std::string> command;      // <zenomap>, <zenoview>, <zenotune>, <game>, <data> are filled in
   std::vector<std::string> environment;  // NAME=value, <game> filled in
   int status;
-  std::string message;               // a whole line of the output; <game>, <couser> filled in
+  std::string message;  // a whole line of the output; <game>, <couser> filled in
   GameAfter game;
   std::vector<std::string> outputs;  // files of the game directory the command writes
 };
@@ -56,62 +56,133 @@ std::vector<HostileCase> Cases() {
        Preparer::SecondUser,
        "mkdir .zenomap-staging && chmod 777 .zenomap-staging && "
        "for f in pdata.hst mess.ext xyplan.dat; do ln -s \"$PRIVATE\" .zenomap-staging/$f; done",
-       kZenomap, {}, 255, kNotLeft + "it belongs to <couser>" + kRemoveIt, GameAfter::AsBefore, {}},
+       kZenomap,
+       {},
+       255,
+       kNotLeft + "it belongs to <couser>" + kRemoveIt,
+       GameAfter::AsBefore,
+       {}},
       {"staging of a co-user naming settings as absent",
        Preparer::SecondUser,
        "mkdir -p .zenomap-staging/absent && chmod -R 700 .zenomap-staging && touch .zenomap-staging/absent/zenomap.src",
-       kZenomap, {}, 255, kNotLeft + "it belongs to <couser>" + kRemoveIt, GameAfter::AsBefore, {}},
-      {"staging that is a link", Preparer::AnyUser, "ln -s \"$(dirname \"$PRIVATE\")\" .zenomap-staging", kZenomap, {},
-       255, kNotLeft + "it is a symbolic link, not a directory" + kRemoveIt, GameAfter::AsBefore, {}},
-      {"staging that is a file", Preparer::AnyUser, "echo x > .zenomap-staging", kZenomap, {}, 255,
-       kNotLeft + "it is a regular file, not a directory" + kRemoveIt, GameAfter::AsBefore, {}},
-      {"staging the group can write to", Preparer::GameMaster, "mkdir .zenomap-staging && chmod 770 .zenomap-staging",
-       kZenomap, {}, 255, kNotLeft + "others can write to it, mode 0770" + kRemoveIt, GameAfter::AsBefore, {}},
+       kZenomap,
+       {},
+       255,
+       kNotLeft + "it belongs to <couser>" + kRemoveIt,
+       GameAfter::AsBefore,
+       {}},
+      {"staging that is a link",
+       Preparer::AnyUser,
+       "ln -s \"$(dirname \"$PRIVATE\")\" .zenomap-staging",
+       kZenomap,
+       {},
+       255,
+       kNotLeft + "it is a symbolic link, not a directory" + kRemoveIt,
+       GameAfter::AsBefore,
+       {}},
+      {"staging that is a file",
+       Preparer::AnyUser,
+       "echo x > .zenomap-staging",
+       kZenomap,
+       {},
+       255,
+       kNotLeft + "it is a regular file, not a directory" + kRemoveIt,
+       GameAfter::AsBefore,
+       {}},
+      {"staging the group can write to",
+       Preparer::GameMaster,
+       "mkdir .zenomap-staging && chmod 770 .zenomap-staging",
+       kZenomap,
+       {},
+       255,
+       kNotLeft + "others can write to it, mode 0770" + kRemoveIt,
+       GameAfter::AsBefore,
+       {}},
       {"absent names a settings file",
        Preparer::GameMaster,
        "mkdir -p .zenomap-staging/absent && chmod -R 700 .zenomap-staging && touch .zenomap-staging/absent/zenomap.src",
-       kZenomap, {}, 255, kNotLeft + "it holds 'absent/zenomap.src', which is not a file zenomap writes" + kRemoveIt,
-       GameAfter::AsBefore, {}},
+       kZenomap,
+       {},
+       255,
+       kNotLeft + "it holds 'absent/zenomap.src', which is not a file zenomap writes" + kRemoveIt,
+       GameAfter::AsBefore,
+       {}},
       {"previous holds a link to a private file",
        Preparer::GameMaster,
        "mkdir -p .zenomap-staging/previous && chmod -R 700 .zenomap-staging && "
        "ln -s \"$PRIVATE\" .zenomap-staging/previous/pdata.hst",
-       kZenomap, {}, 255,
+       kZenomap,
+       {},
+       255,
        kNotLeft + "it holds 'previous/pdata.hst', which is a symbolic link, not a regular file" + kRemoveIt,
-       GameAfter::AsBefore, {}},
+       GameAfter::AsBefore,
+       {}},
       {"previous holds a file zenomap does not write",
        Preparer::GameMaster,
        "mkdir -p .zenomap-staging/previous && chmod -R 700 .zenomap-staging && "
        "echo 'Planets = 1' > .zenomap-staging/previous/zenomap.src",
-       kZenomap, {}, 255, kNotLeft + "it holds 'previous/zenomap.src', which is not a file zenomap writes" + kRemoveIt,
-       GameAfter::AsBefore, {}},
-      {"mess.ext linked to a private file", Preparer::AnyUser, "rm mess.ext && ln -s \"$PRIVATE\" mess.ext", kZenomap,
-       {}, 0,
+       kZenomap,
+       {},
+       255,
+       kNotLeft + "it holds 'previous/zenomap.src', which is not a file zenomap writes" + kRemoveIt,
+       GameAfter::AsBefore,
+       {}},
+      {"mess.ext linked to a private file",
+       Preparer::AnyUser,
+       "rm mess.ext && ln -s \"$PRIVATE\" mess.ext",
+       kZenomap,
+       {},
+       0,
        "Warning: '<game>/mess.ext' is a symbolic link, which zenomap never reads into the game; both message files "
        "start anew",
-       GameAfter::Replaced, {}},
-      {"messpnt.ext linked to a private file", Preparer::AnyUser, "rm messpnt.ext && ln -s \"$PRIVATE\" messpnt.ext",
-       kZenomap, {}, 0,
+       GameAfter::Replaced,
+       {}},
+      {"messpnt.ext linked to a private file",
+       Preparer::AnyUser,
+       "rm messpnt.ext && ln -s \"$PRIVATE\" messpnt.ext",
+       kZenomap,
+       {},
+       0,
        "Warning: '<game>/messpnt.ext' is a symbolic link, which zenomap never reads into the game; both message "
        "files start anew",
-       GameAfter::Replaced, {}},
+       GameAfter::Replaced,
+       {}},
       {"zenoview's outputs linked to a private file",
        Preparer::AnyUser,
        "for f in universe.svg universe.svg.part report.html report.html.part; do ln -s \"$PRIVATE\" $f; done",
-       {"<zenoview>", "--svg", "<game>/universe.svg", "--html", "<game>/report.html", "<game>", "<data>"}, {}, 0,
-       "Report written to <game>/report.html", GameAfter::AsBefore, {"universe.svg", "report.html"}},
-      {"zenotune's plot linked to a private file", Preparer::AnyUser,
+       {"<zenoview>", "--svg", "<game>/universe.svg", "--html", "<game>/report.html", "<game>", "<data>"},
+       {},
+       0,
+       "Report written to <game>/report.html",
+       GameAfter::AsBefore,
+       {"universe.svg", "report.html"}},
+      {"zenotune's plot linked to a private file",
+       Preparer::AnyUser,
        "ln -s \"$PRIVATE\" plot.svg && ln -s \"$PRIVATE\" plot.svg.part",
-       {"<zenotune>", "-m", "-y", "1", "--svg", "<game>/plot.svg", "<game>", "<data>", "HomeworldsRadius=100"}, {}, 0,
-       "Sweep of HomeworldsRadius (1 value), 1 tests per run, seed 1, fixed-map tests", GameAfter::AsBefore,
+       {"<zenotune>", "-m", "-y", "1", "--svg", "<game>/plot.svg", "<game>", "<data>", "HomeworldsRadius=100"},
+       {},
+       0,
+       "Sweep of HomeworldsRadius (1 value), 1 tests per run, seed 1, fixed-map tests",
+       GameAfter::AsBefore,
        {"plot.svg"}},
-      {"the test summary linked to a private file", Preparer::AnyUser, "ln -s \"$PRIVATE\" summary", kFixedMapTest,
-       {"ZENOMAP_TEST_SUMMARY=<game>/summary"}, 0, "Test completed in 1 of 1 tries. (100.00 %)", GameAfter::AsBefore,
+      {"the test summary linked to a private file",
+       Preparer::AnyUser,
+       "ln -s \"$PRIVATE\" summary",
+       kFixedMapTest,
+       {"ZENOMAP_TEST_SUMMARY=<game>/summary"},
+       0,
+       "Test completed in 1 of 1 tries. (100.00 %)",
+       GameAfter::AsBefore,
        {"summary"}},
-      {"the test summary at a FIFO", Preparer::AnyUser, "mkfifo summary", kFixedMapTest,
-       {"ZENOMAP_TEST_SUMMARY=<game>/summary"}, 0,
+      {"the test summary at a FIFO",
+       Preparer::AnyUser,
+       "mkfifo summary",
+       kFixedMapTest,
+       {"ZENOMAP_TEST_SUMMARY=<game>/summary"},
+       0,
        "zenomap: cannot write the test summary '<game>/summary': it is a FIFO, not a regular file",
-       GameAfter::AsBefore, {}},
+       GameAfter::AsBefore,
+       {}},
   };
 }
 
@@ -199,7 +270,7 @@ class HostileDirectory : public CompleteGameTest, public testing::WithParamInter
 
   std::map<std::string, std::string> Placeholders() const {
     return {{"<zenomap>", ZENOMAP_EXE}, {"<zenoview>", ZENOVIEW_EXE}, {"<zenotune>", ZENOTUNE_EXE},
-            {"<game>", game_},          {"<data>", ZENOMAP_DATA_DIR},  {"<couser>", second_.Shown}};
+            {"<game>", game_},          {"<data>", ZENOMAP_DATA_DIR}, {"<couser>", second_.Shown}};
   }
 
   SecondUser second_;
@@ -230,9 +301,8 @@ TEST_P(HostileDirectory, NothingOutsideTheGameChangesAndTheGameIsOldOrNew) {
 
   EXPECT_EQ(run.status, c.status) << run.out << run.err;
   const std::string message = Filled(c.message, values);
-  EXPECT_TRUE(HasLine(run.out, message) || HasLine(run.err, message))
-      << "expected the line \"" << message << "\" in\n"
-      << run.out << run.err;
+  EXPECT_TRUE(HasLine(run.out, message) || HasLine(run.err, message)) << "expected the line \"" << message << "\" in\n"
+                                                                      << run.out << run.err;
   ExpectSameTree(homeBefore, TreeSnapshot(home_), {});
   if (c.game == GameAfter::Replaced) {
     ExpectGameLike(renewed, game_);

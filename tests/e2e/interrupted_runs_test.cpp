@@ -98,8 +98,10 @@ TEST_F(InterruptedRun, ASecondRunStopsAtOnceAndLeavesTheFirstOneAlone) {
 
   const ProcessResult second = Run(game_, {"-s", "8"});
   EXPECT_EQ(second.status, 255);
-  EXPECT_EQ(second.out, "Error: another zenomap run, or a zenoview or zenotune reading the game, is using the game "
-                        "directory '" + game_ + "'\n");
+  EXPECT_EQ(second.out,
+            "Error: another zenomap run, or a zenoview or zenotune reading the game, is using the game "
+            "directory '" +
+                game_ + "'\n");
   EXPECT_EQ(ReadFileBytes(game_ + "/zenomap.log"), logSoFar) << "the second run touched the first one's log";
 
   kill(first.Pid, SIGCONT);

@@ -31,8 +31,10 @@ class ReaderTest : public CompleteGameTest {
     const std::string data = ZENOMAP_DATA_DIR;
     return {
         {"zenoview's picture", {ZENOVIEW_EXE, game_, data}, "Error: Nothing written: ", "."},
-        {"zenoview's text", {ZENOVIEW_EXE, "--text", game_ + "/pdata.hst"},
-         "Error: Nothing shown for '" + game_ + "/pdata.hst': ", "."},
+        {"zenoview's text",
+         {ZENOVIEW_EXE, "--text", game_ + "/pdata.hst"},
+         "Error: Nothing shown for '" + game_ + "/pdata.hst': ",
+         "."},
         {"zenotune's sweep", {ZENOTUNE_EXE, "-m", "-y", "1", game_, data, "HomeworldsRadius=100"}, "zenotune: ", ""},
         {"zenotune's search", {ZENOTUNE_EXE, "--fairest", "1", game_, data}, "zenotune: ", ""},
     };
@@ -88,8 +90,10 @@ TEST_F(ReaderTest, ARunAndTheReadersKeepOutOfEachOther) {
   const ProcessResult run = Run(game_, {"-s", "8"});
   close(reader);
   EXPECT_EQ(run.status, 255);
-  EXPECT_EQ(run.out, "Error: another zenomap run, or a zenoview or zenotune reading the game, is using the game "
-                     "directory '" + game_ + "'\n");
+  EXPECT_EQ(run.out,
+            "Error: another zenomap run, or a zenoview or zenotune reading the game, is using the game "
+            "directory '" +
+                game_ + "'\n");
 }
 
 }  // namespace

@@ -284,7 +284,8 @@ TEST_F(SweepRunTest, PlotsThatCannotBeWrittenAreNamedAndLeaveNothing) {
     std::set<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(out)) left.insert(entry.path().filename().string());
     EXPECT_EQ(left, (std::set<std::string>{"plot.png", "plot.svg"}));
-    for (const char* name : {"plot.svg", "plot.png"}) EXPECT_EQ(tune_fixture::ReadText(out + "/" + name), "the old plot");
+    for (const char* name : {"plot.svg", "plot.png"})
+      EXPECT_EQ(tune_fixture::ReadText(out + "/" + name), "the old plot");
   }
 }
 
@@ -298,8 +299,8 @@ TEST_F(SweepRunTest, RunsGetOnlyTheFilesZenomapReads) {
   std::filesystem::create_directory(game + "/pictures");
   std::ofstream(game + "/pictures/universe.svg") << "<svg/>";
   const std::string listing = base_.string() + "/listing";
-  const std::string lister = FakeZenomap("for a in \"$@\"; do [ -f \"$a/zenomap.src\" ] && LC_ALL=C ls -A \"$a\" > " + listing +
-                                         "; done\nexit 0");
+  const std::string lister = FakeZenomap("for a in \"$@\"; do [ -f \"$a/zenomap.src\" ] && LC_ALL=C ls -A \"$a\" > " +
+                                         listing + "; done\nexit 0");
   for (const char* form : {"sweep", "search"}) {
     SCOPED_TRACE(form);
     std::filesystem::remove(listing);

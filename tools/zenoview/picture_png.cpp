@@ -126,7 +126,8 @@ bool WritePngWithLibrary(const std::string& path, const std::string& svg, int wi
   const bool drawn = rsvg_handle_render_document(handle, cairo, &viewport, &error) != 0;
   cairo_destroy(cairo);
   std::string png;
-  const bool encoded = drawn && cairo_surface_write_to_png_stream(surface, AppendPngBytes, &png) == CAIRO_STATUS_SUCCESS;
+  const bool encoded =
+      drawn && cairo_surface_write_to_png_stream(surface, AppendPngBytes, &png) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
   g_object_unref(handle);
   if (!drawn) {
