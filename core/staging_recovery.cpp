@@ -107,7 +107,7 @@ std::string JudgeEntry(int directory, const std::string& name, const std::string
 // Why the entries of a directory are not all zenomap's, or "".
 std::string JudgeEntries(int directory, const std::string& prefix, bool top) {
   for (const std::string& name : ListEntries(directory)) {
-    const std::string reason = JudgeEntry(directory, name, EscapeControlBytes(prefix + name), top);
+    std::string reason = JudgeEntry(directory, name, EscapeControlBytes(prefix + name), top);
     if (!reason.empty()) return reason;
   }
   return "";
