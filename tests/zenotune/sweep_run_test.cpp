@@ -289,6 +289,22 @@ TEST_F(SweepRunTest, PlotsThatCannotBeWrittenAreNamedAndLeaveNothing) {
   }
 }
 
+// Ctrl-C in the middle of a sweep ends the runs and removes every copy of
+// the game, the first one that the runs are copied from too.
+TEST_F(SweepRunTest, AnInterruptLeavesNoCopyBehind) {
+  const std::string game = MakeGame("");
+  const std::string temporary = base_.string() + "/tmp";
+  std::filesystem::create_directory(temporary);
+  const std::string sleeper = FakeZenomap("exec sleep 30");
+  const std::string script = "TMPDIR=" + temporary + " " + ZENOTUNE_EXE + " --zenomap " + sleeper + " -m " + game +
+                             " " + ZENOMAP_DATA_DIR + " HomeworldsRadius=100 & tuner=$!\n" +
+                             "while [ ! -e " + StartMark() + " ]; do sleep 0.02; done\n" +
+                             "kill -INT $tuner; wait $tuner; echo $?";
+  const ProcessResult run = RunProcess({"/bin/sh", "-c", script}, base_.string());
+  EXPECT_EQ(run.out, "130\n") << run.err;
+  EXPECT_TRUE(std::filesystem::is_empty(temporary));
+}
+
 // Each run gets a copy of what zenomap reads, never the rest of the game
 // directory: a stand-in zenomap lists what its copy holds.
 TEST_F(SweepRunTest, RunsGetOnlyTheFilesZenomapReads) {

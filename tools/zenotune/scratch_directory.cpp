@@ -13,10 +13,13 @@ namespace zenomap {
 
 namespace fs = std::filesystem;
 
-ScratchDirectory::~ScratchDirectory() {
+ScratchDirectory::~ScratchDirectory() { Remove(); }
+
+void ScratchDirectory::Remove() {
   if (path_.empty()) return;
   std::error_code ignored;
   fs::remove_all(path_, ignored);
+  path_.clear();
 }
 
 bool ScratchDirectory::Create(std::string& error) {

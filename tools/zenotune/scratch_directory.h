@@ -19,6 +19,8 @@ class ScratchDirectory {
 
   // Creates it; false with the reason when that fails.
   bool Create(std::string& error);
+  // Removes it now (before the process ends by a signal).
+  void Remove();
   const std::filesystem::path& Path() const { return path_; }
 
  private:

@@ -130,6 +130,7 @@ int RunSweepCommand(Command& command) {
   InstallStopHandlers();
   const auto start = std::chrono::steady_clock::now();
   const std::vector<RunOutcome> outcomes = RunSweep(command.Run, sweep, ProgressLine("runs"));
+  inputs.Remove();
   if (StopSignal() != 0) EndByStopSignal();
   const double elapsed = SecondsSince(start);
   const std::string description = Description(command, sweep);
@@ -172,6 +173,7 @@ int RunFairestCommand(Command& command) {
   InstallStopHandlers();
   const auto start = std::chrono::steady_clock::now();
   const std::vector<SeedOutcome> outcomes = RunFairest(command.Run, command.Search, ProgressLine("universes"));
+  inputs.Remove();
   if (StopSignal() != 0) EndByStopSignal();
   const double elapsed = SecondsSince(start);
   const std::string report =
