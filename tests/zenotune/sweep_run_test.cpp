@@ -297,9 +297,8 @@ TEST_F(SweepRunTest, AnInterruptLeavesNoCopyBehind) {
   std::filesystem::create_directory(temporary);
   const std::string sleeper = FakeZenomap("exec sleep 30");
   const std::string script = "TMPDIR=" + temporary + " " + ZENOTUNE_EXE + " --zenomap " + sleeper + " -m " + game +
-                             " " + ZENOMAP_DATA_DIR + " HomeworldsRadius=100 & tuner=$!\n" +
-                             "while [ ! -e " + StartMark() + " ]; do sleep 0.02; done\n" +
-                             "kill -INT $tuner; wait $tuner; echo $?";
+                             " " + ZENOMAP_DATA_DIR + " HomeworldsRadius=100 & tuner=$!\n" + "while [ ! -e " +
+                             StartMark() + " ]; do sleep 0.02; done\n" + "kill -INT $tuner; wait $tuner; echo $?";
   const ProcessResult run = RunProcess({"/bin/sh", "-c", script}, base_.string());
   EXPECT_EQ(run.out, "130\n") << run.err;
   EXPECT_TRUE(std::filesystem::is_empty(temporary));
@@ -387,10 +386,14 @@ TEST_F(SweepRunTest, MistakesStopBeforeAnyRun) {
 }
 
 TEST_F(SweepRunTest, HelpAndVersionGoToStandardOutput) {
-  for (const char* option : {"--help", "-h", "--version"}) {
+  const std::pair<const char*, const char*> cases[] = {{"--help", "usage: zenotune "},
+                                                       {"-h", "usage: zenotune "},
+                                                       {"--version", "zenotune 3.10g\n"},
+                                                       {"-V", "zenotune 3.10g\n"}};
+  for (const auto& [option, start] : cases) {
     const ProcessResult run = Tune({option});
     EXPECT_EQ(run.status, 0) << option;
-    EXPECT_NE(run.out.find("zenotune"), std::string::npos) << option;
+    EXPECT_EQ(run.out.rfind(start, 0), 0u) << option << "\n" << run.out;
     EXPECT_EQ(run.err, "") << option;
   }
 }

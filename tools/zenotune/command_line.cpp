@@ -13,6 +13,7 @@
 #include "core/version.h"
 #include "random/ranmar.h"
 #include "tools/zenotune/run_pool.h"
+#include "tools/zenotune/sweep_axis.h"
 #include "tools/zenotune/target.h"
 #include "tools/zenoview/picture_png.h"
 
@@ -25,7 +26,8 @@ constexpr int32_t kDefaultBest = 5;
 
 constexpr const char* kUsage =
     "usage: zenotune [options] GameDirectory [RootDirectory] Key=From:To:Step [Key2=From:To:Step]\n"
-    "       zenotune --fairest N [--from SEED] [--best K] [-j N] [-m] GameDirectory [RootDirectory]\n"
+    "       zenotune --fairest N [--from SEED] [--best K] [--html GALLERY.html] [-j N] [-m]\n"
+    "                GameDirectory [RootDirectory]\n"
     "The first form runs zenomap's test mode once for every value of the key (for two keys:\n"
     "every pair), each run in a private copy of the game directory, and prints the success\n"
     "rate, the planet generations per success and the time per test of each value.\n"
@@ -41,7 +43,9 @@ constexpr const char* kUsage =
     "  -m                use the map in the game directory (zenomap -m)\n"
     "  --zenomap PATH    the zenomap to run (default: beside zenotune, then on PATH)\n"
     "  -h, --help        print this help and exit\n"
-    "  --version         print the version and exit\n"
+    "  -V, --version     print the version and exit\n"
+    "  --list-keys       print every key a sweep can name, as Key=Min:Max:Step with the\n"
+    "                    range zenomap accepts, and exit\n"
     "sweep options:\n"
     "  -y N              tests per run (default 50)\n"
     "  -s SEED           seed of every run (default 1); the same for every value\n"
@@ -55,7 +59,11 @@ constexpr const char* kUsage =
     "  --fairest N       make N universes, 1 to 100000, and rank their seeds by fairness\n"
     "  --from SEED       the first seed (default 1)\n"
     "  --best K          how many of the fairest seeds to show (default 5); the median\n"
-    "                    seed is shown as well\n";
+    "                    seed is shown as well\n"
+    "  --html OUT.html   a gallery of the fairest K seeds side by side, each a small map\n"
+    "                    with the races' territories, its spreads, score and zenomap line,\n"
+    "                    and the median and the least fair seed; each seed's full report\n"
+    "                    is written beside it (OUT-seed-N.html) and opens from it\n";
 
 // A number option within min..max; empty text when it is one, else the
 // complaint.
@@ -96,7 +104,8 @@ enum {
   kOptionFairest,
   kOptionFrom,
   kOptionBest,
-  kOptionVersion
+  kOptionHtml,
+  kOptionListKeys,
 };
 
 const option kLongOptions[] = {
@@ -109,14 +118,16 @@ const option kLongOptions[] = {
     {"fairest", required_argument, nullptr, kOptionFairest},
     {"from", required_argument, nullptr, kOptionFrom},
     {"best", required_argument, nullptr, kOptionBest},
+    {"html", required_argument, nullptr, kOptionHtml},
     {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, kOptionVersion},
+    {"version", no_argument, nullptr, 'V'},
+    {"list-keys", no_argument, nullptr, kOptionListKeys},
     {nullptr, 0, nullptr, 0},
 };
 
 // The options of one form only, as they are shown in complaints.
 constexpr const char* kSweepOnly[] = {"-y", "-s", "-x", "-t", "--target", "--svg", "--png", "--size"};
-constexpr const char* kFairestOnly[] = {"--from", "--best"};
+constexpr const char* kFairestOnly[] = {"--from", "--best", "--html"};
 
 const char* OptionName(int letter) {
   switch (letter) {
@@ -130,6 +141,7 @@ const char* OptionName(int letter) {
     case kOptionSize: return "--size";
     case kOptionFrom: return "--from";
     case kOptionBest: return "--best";
+    case kOptionHtml: return "--html";
   }
   return "";
 }
@@ -171,6 +183,12 @@ std::string TakeOption(int letter, const char* parameter, Command& command) {
       return NumberOption("--fairest", parameter, 1, kMaxFairestCount, command.Search.Count);
     case kOptionFrom: return NumberOption("--from", parameter, 0, kMaxSeed, command.Search.From);
     case kOptionBest: return NumberOption("--best", parameter, 1, kMaxFairestCount, command.Search.Best);
+    case kOptionHtml:
+      if (HasSuffix(parameter, ".htm")) {
+        command.GalleryPath = parameter;
+        return "";
+      }
+      return FileOption("--html", ".html", parameter, command.GalleryPath);
   }
   return TakeSweepOption(letter, parameter, command);
 }
@@ -243,12 +261,16 @@ int ReadCommandLine(int argc, char** argv, Command& command) {
   std::vector<std::string> given;
   opterr = 0;
   optind = 1;
-  for (int letter; (letter = getopt_long(argc, argv, ":j:y:s:x:mth", kLongOptions, nullptr)) != -1;) {
+  for (int letter; (letter = getopt_long(argc, argv, ":j:y:s:x:mthV", kLongOptions, nullptr)) != -1;) {
     if (letter == 'h') {
       std::fputs(kUsage, stdout);
       return 0;
     }
-    if (letter == kOptionVersion) {
+    if (letter == kOptionListKeys) {
+      for (const std::string& key : ListSweepableKeys()) std::printf("%s\n", key.c_str());
+      return 0;
+    }
+    if (letter == 'V') {
       std::printf("zenotune %u.%u%c\n", kVersionMajor, kVersionMinor, kVersionLetter);
       return 0;
     }

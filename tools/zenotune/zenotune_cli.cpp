@@ -8,11 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "core/data_directory.h"
 #include "core/escape.h"
 #include "core/fault_plan.h"
+#include "core/files.h"
 #include "core/messages.h"
+#include "core/shell_quote.h"
 #include "core/staging.h"
+#include "gamedata/globaldata.h"
 #include "tools/zenotune/command_line.h"
+#include "tools/zenotune/fairest_gallery.h"
 #include "tools/zenotune/fairest_report.h"
 #include "tools/zenotune/file_text.h"
 #include "tools/zenotune/key_directions.h"
@@ -152,21 +157,28 @@ int RunSweepCommand(Command& command) {
 // " GameDirectory [RootDirectory]" as given, quoted where the shell needs it.
 std::string DirectoriesText(const std::vector<std::string>& directories) {
   std::string text;
-  for (const std::string& directory : directories) {
-    const bool plain = !directory.empty() && directory.find_first_not_of(
-                                                 "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                                 "0123456789._-/+,:@%=") == std::string::npos;
-    std::string quoted = "'";
-    for (char c : directory) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    text += " " + (plain ? directory : quoted + "'");
-  }
+  for (const std::string& directory : directories) text += " " + QuoteForShell(directory);
   return text;
+}
+
+// Without a root directory each measurement reads the names of the races and
+// planets that neither the game directory nor "." holds from the installed
+// data, as zenoview does; the open below says so on standard error, once
+// for the whole search.
+void NoteWhereNamesComeFrom(const RunSettings& run) {
+  if (!run.RootDirectory.empty()) return;
+  gGameDirectory = run.GameDirectory.string();
+  gRootDirectory = ".";
+  gDataDirectory = FindInstalledDataDirectory();
+  std::string path;
+  FileHandle names(OpenGlobalFile("race.nm", path));
 }
 
 int RunFairestCommand(Command& command) {
   std::string settingsText;
   ScratchDirectory inputs;
   if (const int status = PrepareRun(command, settingsText, inputs); status >= 0) return status;
+  NoteWhereNamesComeFrom(command.Run);
   std::error_code failure;
   command.Search.Measurer = fs::read_symlink("/proc/self/exe", failure);
   if (failure) return Error("cannot find zenotune's own program to measure the universes: " + failure.message());
@@ -182,12 +194,16 @@ int RunFairestCommand(Command& command) {
   std::fflush(stdout);
   std::fprintf(stderr, "zenotune: %zu universes in %.2f s, at most %d at once\n", outcomes.size(), elapsed,
                command.Run.Jobs);
-  bool scored = false;
+  bool scored = false, failed = false;
   for (const SeedOutcome& outcome : outcomes) {
-    if (outcome.Result == SeedOutcome::Failed) return 1;
+    failed = failed || outcome.Result == SeedOutcome::Failed;
     scored = scored || outcome.Result == SeedOutcome::Scored;
   }
-  return scored ? 0 : 1;
+  if (!command.GalleryPath.empty() && scored &&
+      !WriteFairestGallery(command.Run, command.Search, outcomes,
+                           {command.GalleryPath, DirectoriesText(command.Directories), command.Run.KeepMap}))
+    return 1;
+  return scored && !failed ? 0 : 1;
 }
 
 }  // namespace
