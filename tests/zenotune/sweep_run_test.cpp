@@ -245,41 +245,55 @@ for e in ET.parse(sys.argv[1]).getroot().iter("{http://www.w3.org/2000/svg}rect"
   EXPECT_EQ(pixels.Colours[2], Rgb("#ffffff")) << "the last row";
 }
 
-// A plot that cannot be written is named with the reason and fails the
-// command; the name keeps what it held, and nothing half-written is left
-// beside it. The table is still printed.
-TEST_F(SweepRunTest, PlotsThatCannotBeWrittenAreNamedAndLeaveNothing) {
+// An output that cannot be written is named with the reason and fails the
+// command: a plot keeps what its name held, with nothing half-written left
+// beside it, and the table is still printed; results that cannot reach
+// standard output (a full disk behind a redirection) are reported too.
+TEST_F(SweepRunTest, OutputsThatCannotBeWrittenAreNamedAndLeaveNothing) {
   const std::string game = MakeGame(tune_fixture::kSearchLines);
   const std::string out = base_.string() + "/out";
   std::filesystem::create_directory(out);
   for (const char* name : {"plot.svg", "plot.png"}) std::ofstream(out + "/" + name) << "the old plot";
   struct Case {
-    const char* option;
-    std::string path;
+    std::vector<std::string> options;  // before the directories
+    std::vector<std::string> keys;     // after them
     std::string fault;
     std::string message;
+    bool toFullDisk = false;  // standard output on /dev/full
   };
-  const bool png = HasLibrsvg() || ConverterInstalled();
+  const std::vector<std::string> sweep = {"HomeworldsRadius=100"};
+  const std::string toStdout = "zenotune: cannot write the results to standard output: No space left on device";
   std::vector<Case> cases = {
-      {"--svg", base_.string() + "/missing/plot.svg", "",
+      {{"-y", "1", "--svg", base_.string() + "/missing/plot.svg"}, sweep, "",
        "zenotune: cannot write the plot '" + base_.string() + "/missing/plot.svg': No such file or directory"},
-      {"--svg", out + "/plot.svg", "full:plot.svg",
+      {{"-y", "1", "--svg", out + "/plot.svg"}, sweep, "full:plot.svg",
        "zenotune: cannot write the plot '" + out + "/plot.svg': No space left on device"},
-      {"--svg", out + "/plot.svg", "close:plot.svg",
+      {{"-y", "1", "--svg", out + "/plot.svg"}, sweep, "close:plot.svg",
        "zenotune: cannot write the plot '" + out + "/plot.svg': Input/output error"},
+      {{"-y", "1"}, sweep, "", toStdout, true},
+      {{"--fairest", "1"}, {}, "", toStdout, true},
   };
-  if (png) {
-    cases.push_back({"--png", base_.string() + "/missing/plot.png", "",
+  if (HasLibrsvg() || ConverterInstalled()) {
+    cases.push_back({{"-y", "1", "--png", base_.string() + "/missing/plot.png"}, sweep, "",
                      "Error: Can't write file '" + base_.string() + "/missing/plot.png': No such file or directory"});
-    cases.push_back({"--png", out + "/plot.png", "close:plot.png",
+    cases.push_back({{"-y", "1", "--png", out + "/plot.png"}, sweep, "close:plot.png",
                      "Error: Can't write file '" + out + "/plot.png': Input/output error"});
   }
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.path + " " + c.fault);
-    const ProcessResult run = Tune({"-m", "-y", "1", c.option, c.path, game, ZENOMAP_DATA_DIR, "HomeworldsRadius=100"},
-                                   c.fault.empty() ? ChildSetup{} : WithFault(c.fault));
+    SCOPED_TRACE(c.message);
+    std::vector<std::string> command = {ZENOTUNE_EXE, "-m"};
+    command.insert(command.end(), c.options.begin(), c.options.end());
+    command.insert(command.end(), {game, ZENOMAP_DATA_DIR});
+    command.insert(command.end(), c.keys.begin(), c.keys.end());
+    if (c.toFullDisk) {
+      EXPECT_EQ(RunProcess(command, base_.string()).status, 0) << "the same command on a pipe fails";
+      command.insert(command.begin(), {"/bin/sh", "-c", "exec \"$@\" > /dev/full", "sh"});
+    }
+    const ProcessResult run = RunProcess(command, base_.string(), c.fault.empty() ? ChildSetup{} : WithFault(c.fault));
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(TableRows(run.out).count("100"), 1u) << run.out;
+    if (!c.toFullDisk) {
+      EXPECT_EQ(TableRows(run.out).count("100"), 1u) << run.out;
+    }
     EXPECT_NE(("\n" + run.err).find("\n" + c.message + "\n"), std::string::npos) << run.err;
     std::set<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(out)) left.insert(entry.path().filename().string());

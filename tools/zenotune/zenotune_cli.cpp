@@ -2,8 +2,10 @@
 // fairest start.
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -127,6 +129,15 @@ int WritePlots(const Command& command, const Sweep& sweep, const std::vector<Run
   return status;
 }
 
+// The table or report on standard output; 1 after a message when it cannot
+// be written all (a full disk behind a redirection, for one).
+int PrintResults(const std::string& text) {
+  errno = 0;
+  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
+  return Error(std::string("cannot write the results to standard output: ") +
+               std::strerror(errno != 0 ? errno : EIO));
+}
+
 int RunSweepCommand(Command& command) {
   Sweep sweep;
   ScratchDirectory inputs;
@@ -139,15 +150,14 @@ int RunSweepCommand(Command& command) {
   if (StopSignal() != 0) EndByStopSignal();
   const double elapsed = SecondsSince(start);
   const std::string description = Description(command, sweep);
-  std::printf("%s\n\n%s", description.c_str(), FormatSweepTable(sweep, outcomes).c_str());
+  std::string results = description + "\n\n" + FormatSweepTable(sweep, outcomes);
   const SweepAxis& axis = sweep.Axes[0];
   if (command.Target)
-    std::printf("\n%s",
-                FormatTargetAnswer(axis, outcomes, *command.Target, DirectionOf(axis.Key, axis.Component)).c_str());
-  std::fflush(stdout);
+    results += "\n" + FormatTargetAnswer(axis, outcomes, *command.Target, DirectionOf(axis.Key, axis.Component));
+  int status = PrintResults(results);
   std::fprintf(stderr, "zenotune: %zu runs in %.2f s, at most %d at once\n", outcomes.size(), elapsed,
                command.Run.Jobs);
-  int status = WritePlots(command, sweep, outcomes, description);
+  if (WritePlots(command, sweep, outcomes, description) != 0) status = 1;
   for (const RunOutcome& outcome : outcomes) {
     if (outcome.Result == RunOutcome::Failed) status = 1;
   }
@@ -190,11 +200,10 @@ int RunFairestCommand(Command& command) {
   const double elapsed = SecondsSince(start);
   const std::string report =
       FormatFairestReport(command.Search, outcomes, command.Run.KeepMap, DirectoriesText(command.Directories));
-  std::fputs(report.c_str(), stdout);
-  std::fflush(stdout);
+  const int printed = PrintResults(report);
   std::fprintf(stderr, "zenotune: %zu universes in %.2f s, at most %d at once\n", outcomes.size(), elapsed,
                command.Run.Jobs);
-  bool scored = false, failed = false;
+  bool scored = false, failed = printed != 0;
   for (const SeedOutcome& outcome : outcomes) {
     failed = failed || outcome.Result == SeedOutcome::Failed;
     scored = scored || outcome.Result == SeedOutcome::Scored;
