@@ -264,19 +264,29 @@ TEST_F(SweepRunTest, OutputsThatCannotBeWrittenAreNamedAndLeaveNothing) {
   const std::vector<std::string> sweep = {"HomeworldsRadius=100"};
   const std::string toStdout = "zenotune: cannot write the results to standard output: No space left on device";
   std::vector<Case> cases = {
-      {{"-y", "1", "--svg", base_.string() + "/missing/plot.svg"}, sweep, "",
+      {{"-y", "1", "--svg", base_.string() + "/missing/plot.svg"},
+       sweep,
+       "",
        "zenotune: cannot write the plot '" + base_.string() + "/missing/plot.svg': No such file or directory"},
-      {{"-y", "1", "--svg", out + "/plot.svg"}, sweep, "full:plot.svg",
+      {{"-y", "1", "--svg", out + "/plot.svg"},
+       sweep,
+       "full:plot.svg",
        "zenotune: cannot write the plot '" + out + "/plot.svg': No space left on device"},
-      {{"-y", "1", "--svg", out + "/plot.svg"}, sweep, "close:plot.svg",
+      {{"-y", "1", "--svg", out + "/plot.svg"},
+       sweep,
+       "close:plot.svg",
        "zenotune: cannot write the plot '" + out + "/plot.svg': Input/output error"},
       {{"-y", "1"}, sweep, "", toStdout, true},
       {{"--fairest", "1"}, {}, "", toStdout, true},
   };
   if (HasLibrsvg() || ConverterInstalled()) {
-    cases.push_back({{"-y", "1", "--png", base_.string() + "/missing/plot.png"}, sweep, "",
+    cases.push_back({{"-y", "1", "--png", base_.string() + "/missing/plot.png"},
+                     sweep,
+                     "",
                      "Error: Can't write file '" + base_.string() + "/missing/plot.png': No such file or directory"});
-    cases.push_back({{"-y", "1", "--png", out + "/plot.png"}, sweep, "close:plot.png",
+    cases.push_back({{"-y", "1", "--png", out + "/plot.png"},
+                     sweep,
+                     "close:plot.png",
                      "Error: Can't write file '" + out + "/plot.png': Input/output error"});
   }
   for (const Case& c : cases) {

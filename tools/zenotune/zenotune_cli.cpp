@@ -134,8 +134,7 @@ int WritePlots(const Command& command, const Sweep& sweep, const std::vector<Run
 int PrintResults(const std::string& text) {
   errno = 0;
   if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
-  return Error(std::string("cannot write the results to standard output: ") +
-               std::strerror(errno != 0 ? errno : EIO));
+  return Error(std::string("cannot write the results to standard output: ") + std::strerror(errno != 0 ? errno : EIO));
 }
 
 int RunSweepCommand(Command& command) {
