@@ -233,10 +233,16 @@ void ExpectSameTree(const std::map<std::string, std::string>& before, const std:
       if (name == skip) return false;
     return true;
   };
-  for (const auto& [name, what] : before)
-    if (kept(name)) EXPECT_TRUE(now.count(name) == 1 && now.at(name) == what) << name << " changed or went";
-  for (const auto& [name, what] : now)
-    if (kept(name)) EXPECT_EQ(before.count(name), 1u) << name << " is new";
+  for (const auto& [name, what] : before) {
+    if (kept(name)) {
+      EXPECT_TRUE(now.count(name) == 1 && now.at(name) == what) << name << " changed or went";
+    }
+  }
+  for (const auto& [name, what] : now) {
+    if (kept(name)) {
+      EXPECT_EQ(before.count(name), 1u) << name << " is new";
+    }
+  }
 }
 
 class HostileDirectory : public CompleteGameTest, public testing::WithParamInterface<HostileCase> {
