@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/files.h"
@@ -127,6 +130,47 @@ TEST_F(ConstructionRun, OneSeedGivesOneUniverse) {
     std::string bytes = ReadFileBytes(first + "/" + file);
     EXPECT_FALSE(bytes.empty()) << file;
     EXPECT_EQ(bytes, ReadFileBytes(second + "/" + file)) << file;
+  }
+}
+
+// The seed a run printed as "Random seed is N", or -1.
+long PrintedSeed(const std::string& out) {
+  const std::string key = "Random seed is ";
+  const std::size_t at = out.find(key);
+  return at == std::string::npos ? -1 : std::stol(out.substr(at + key.size()));
+}
+
+// What a run writes that the clock does not touch (wormhole.txt carries a
+// stamp, zenomap.log the run time).
+const char* const kUniverseFiles[] = {"xyplan.dat", "xyplan.hst",  "pdata.hst",    "ship.hst",
+                                      "bdata.hst",  "mines.hst",   "extmines.hst", "gen.hst",
+                                      "grey.hst",   "refdata.hst", "mess.ext",     "messpnt.ext"};
+
+// Without -s the seed comes from the clock: runs at different seconds get
+// different seeds and different universes, and the printed seed given back
+// with -s makes the first universe again.
+TEST_F(ConstructionRun, SeedlessRunsTakeTheClocksSeedWhichMakesTheUniverseAgain) {
+  const std::string first = MakeGame("clock-1", ""), second = MakeGame("clock-2", ""), again = MakeGame("again", "");
+  const ProcessResult one = Run("", first);
+  ASSERT_EQ(one.status, 0) << one.out;
+  // The second run starts at a later second than the first one ended.
+  const std::time_t firstEnded = std::time(nullptr);
+  while (std::time(nullptr) <= firstEnded) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const ProcessResult two = Run("", second);
+  ASSERT_EQ(two.status, 0) << two.out;
+  const long seed = PrintedSeed(one.out);
+  ASSERT_GE(seed, 0) << one.out;
+  ASSERT_GE(PrintedSeed(two.out), 0) << two.out;
+  EXPECT_NE(PrintedSeed(two.out), seed) << "the clock was read a second later";
+  EXPECT_NE(ReadFileBytes(first + "/xyplan.dat"), ReadFileBytes(second + "/xyplan.dat"));
+
+  const ProcessResult three = Run("-s " + std::to_string(seed), again);
+  ASSERT_EQ(three.status, 0) << three.out;
+  EXPECT_EQ(PrintedSeed(three.out), seed);
+  for (const char* file : kUniverseFiles) {
+    const std::string bytes = ReadFileBytes(first + "/" + file);
+    EXPECT_FALSE(bytes.empty()) << file;
+    EXPECT_EQ(bytes, ReadFileBytes(again + "/" + file)) << file;
   }
 }
 
