@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -196,6 +197,25 @@ TEST_F(ConstructionRun, ImpossibleSearchEndsWithTheErrorAndNoGame) {
                          "Error: Change parameters in config file or run again.\n"),
             std::string::npos)
       << run.out;
+  EXPECT_FALSE(std::filesystem::exists(game + "/pdata.hst"));
+}
+
+// The host plays a smaller map than the one zenomap.src has the generator
+// fill, so most planets lie outside the host's map and can carry no
+// homeworld: the account of the failed maps names the host's settings, not
+// the generator's checks.
+TEST_F(ConstructionRun, HostsSmallerMapIsNamedAsTheSettingToChange) {
+  const std::string game = MakeGame("h", "WraparoundRectangle = 1000,1000,3000,3000\nMaxMapCounter = 3\n");
+  std::ofstream(game + "/zconfig.src")
+      << "%zorax\nAllowWraparoundMap = Yes\nWraparoundRectangle = 1000,1000,1200,1200\n";
+  const ProcessResult run = Run("-s 42", game);
+  EXPECT_EQ(run.status, 255);
+  EXPECT_NE(run.out.find("\nMaps tried: 3; 3 had fewer than 11 planets inside the host's map (WraparoundRectangle and "
+                         "AllowWraparoundMap in zconfig.src); 0 had fewer than 11 candidates after the map checks "
+                         "(HomeworldsRange, NearPlanetsNo, FarPlanetsNo, NearSearchRadius, FarSearchRadius).\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("Error: Homeworlds cannot be found !\n"), std::string::npos) << run.out;
   EXPECT_FALSE(std::filesystem::exists(game + "/pdata.hst"));
 }
 
