@@ -100,12 +100,11 @@ class ZenoviewPictureTest : public ZenoviewGameTest, public testing::WithParamIn
   void Remove(std::initializer_list<const char*> names) {
     for (const char* name : names) fs::remove(GamePath(name));
   }
-  // A ship of race 2, a wormhole and an ion storm beyond each side of the
-  // map rectangle (1000..3000 both ways).
-  void AddObjectsAroundTheMap() {
+  // Ships of race 2 at the places, beside the known game's.
+  void AddShips(std::initializer_list<std::pair<int, int>> places) {
     uint16_t count = 0;
     ASSERT_TRUE(ReadShips(&count));
-    for (const auto& [x, y] : {std::pair{2000, 3400}, {2000, 600}, {600, 2000}, {3400, 2000}}) {
+    for (const auto& [x, y] : places) {
       const uint16_t ship = CreateShip(2);
       SetShipX(ship, static_cast<int16_t>(x));
       SetShipY(ship, static_cast<int16_t>(y));
@@ -113,15 +112,28 @@ class ZenoviewPictureTest : public ZenoviewGameTest, public testing::WithParamIn
       SetShipWaypointDY(ship, 0);
     }
     ASSERT_TRUE(WriteShips(500));
-    std::string wormholes = "#\n# made by the test\n# now\n#\n";
-    for (const WormholeRecord& w : {WormholeRecord{1500, 3300, 2000, 2000, 100, 0, 1500, 3300, 2000, 2000},
-                                    WormholeRecord{2000, 2000, 3300, 700, 100, 0, 2000, 2000, 3300, 700}})
-      wormholes += FormatWormholeLine(w);
-    WriteFileBytes(GamePath("wormhole.txt"), wormholes);
+  }
+  // These wormholes in place of the known game's.
+  void WriteWormholes(std::initializer_list<WormholeRecord> wormholes) {
+    std::string text = "#\n# made by the test\n# now\n#\n";
+    for (const WormholeRecord& w : wormholes) text += FormatWormholeLine(w);
+    WriteFileBytes(GamePath("wormhole.txt"), text);
+  }
+  // These ion storms (x, y, radius) in place of the known game's.
+  void WriteStorms(std::initializer_list<std::array<unsigned, 3>> storms) {
     std::string grey(2869, '\0');
-    grey.replace(1000 + 16 * 2, 10, Words({2500, 3250, 60, 40, 90}));
-    grey.replace(1000 + 16 * 3, 10, Words({700, 1500, 80, 40, 180}));
+    int slot = 0;
+    for (const auto& [x, y, radius] : storms) grey.replace(1000 + 16 * slot++, 10, Words({x, y, radius, 40, 90}));
     WriteFileBytes(GamePath("grey.hst"), grey);
+  }
+  // A ship, a wormhole end and an ion storm beyond each side of the map
+  // rectangle (1000..3000 both ways).
+  void AddObjectsAroundTheMap() {
+    AddShips({{2000, 3400}, {2000, 600}, {600, 2000}, {3400, 2000}});
+    WriteWormholes({{1500, 3300, 2000, 2000, 100, 0, 1500, 3300, 2000, 2000},
+                    {2000, 2000, 3300, 700, 100, 0, 2000, 2000, 3300, 700},
+                    {600, 1500, 2000, 2000, -100, 0, 600, 1500, 2000, 2000}});
+    WriteStorms({{2500, 3250, 60}, {700, 1500, 80}, {3300, 2500, 50}, {1500, 700, 90}});
   }
 
   // Race 1's scout gone: only race 2's two freighters are left.
@@ -314,6 +326,22 @@ const PictureCase kWholeMaps[] = {
      {}},
     {"wrapping around", [](ZenoviewPictureTest& t) { t.WriteSettings("AllowWraparoundMap = Yes\n"); }, {"--drift"}},
     {"objects around the map", [](ZenoviewPictureTest& t) { t.AddObjectsAroundTheMap(); }, {}},
+    // Each alone beyond the map, so that it alone widens the view.
+    {"a ship north of the map",
+     [](ZenoviewPictureTest& t) {
+       t.AddShips({{2000, 3400}});
+     },
+     {}},
+    {"a wormhole end north of the map",
+     [](ZenoviewPictureTest& t) {
+       t.WriteWormholes({{1500, 3300, 2000, 2000, 100, 0, 1500, 2900, 2000, 2000}});
+     },
+     {"--drift"}},
+    {"an ion storm reaching north of the map",
+     [](ZenoviewPictureTest& t) {
+       t.WriteStorms({{2500, 2950, 200}});
+     },
+     {}},
 };
 
 const PictureCase kHandouts[] = {
