@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <regex>
 #include <set>
 
+#include "support/case_names.h"
 #include "support/svg_elements.h"
 #include "tools/zenoview/svg_text.h"
 #include "tools/zenoview_fixture.h"
@@ -192,16 +192,18 @@ TEST_P(ZenoviewPictureTest, KeyListsExactlyWhatTheMapDraws) {
   }
 }
 
-// "Map X1,Y1 to X2,Y2" of the notes.
-std::array<int, 4> MapRectangleOfTheNotes(const SvgDocument& svg) {
+// The whole numbers of the first note the pattern finds, in its groups.
+template <std::size_t N>
+std::array<int, N> NoteNumbers(const SvgDocument& svg, const std::regex& pattern) {
+  std::array<int, N> numbers{};
   std::smatch m;
-  const std::regex pattern(R"(^Map (-?\d+),(-?\d+) to (-?\d+),(-?\d+),)");
   for (const SvgElement* note : svg.WithClass("note")) {
-    if (std::regex_search(note->Text, m, pattern))
-      return {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
+    if (!std::regex_search(note->Text, m, pattern)) continue;
+    for (std::size_t k = 0; k < N; ++k) numbers[k] = std::stoi(m[k + 1]);
+    return numbers;
   }
-  ADD_FAILURE() << "no map note";
-  return {0, 0, 0, 0};
+  ADD_FAILURE() << "no note for the pattern";
+  return numbers;
 }
 
 // Each ship, wormhole end and ion storm of the whole map lies inside the
@@ -209,23 +211,12 @@ std::array<int, 4> MapRectangleOfTheNotes(const SvgDocument& svg) {
 // a ship north of the map is drawn above it.
 class ZenoviewWholeMapTest : public ZenoviewPictureTest {};
 
-// The counts of the notes: ships, wormholes, one-way wormholes, ion storms.
-std::array<int, 4> ObjectCountsOfTheNotes(const SvgDocument& svg) {
-  std::smatch m;
-  const std::regex pattern(R"((\d+) ships?, (\d+) wormholes? \((\d+) one-way\), (\d+) ion storms?)");
-  for (const SvgElement* note : svg.WithClass("note")) {
-    if (std::regex_search(note->Text, m, pattern))
-      return {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
-  }
-  ADD_FAILURE() << "no counts in the notes";
-  return {0, 0, 0, 0};
-}
-
 TEST_P(ZenoviewWholeMapTest, EveryObjectIsDrawnInsideThePanelOnItsSideOfTheMap) {
   const SvgElement* panel = OnlyWithClass("panel");
   const SvgElement* frame = OnlyWithClass("map-rectangle");
   ASSERT_TRUE(panel != nullptr && frame != nullptr);
-  const std::array<int, 4> map = MapRectangleOfTheNotes(svg_);
+  // "Map X1,Y1 to X2,Y2, ..."
+  const std::array<int, 4> map = NoteNumbers<4>(svg_, std::regex(R"(^Map (-?\d+),(-?\d+) to (-?\d+),(-?\d+),)"));
   const std::regex at(R"(at \((-?\d+), (-?\d+)\)|^Wormhole.*: \((-?\d+), (-?\d+)\) to \((-?\d+), (-?\d+)\))");
   struct Drawn {
     const SvgElement* shape;
@@ -255,7 +246,8 @@ TEST_P(ZenoviewWholeMapTest, EveryObjectIsDrawnInsideThePanelOnItsSideOfTheMap) 
   }
   // Every one of them is drawn: a symbol per ship and storm, an end of each
   // wormhole and the other end of a two-way one.
-  const std::array<int, 4> counts = ObjectCountsOfTheNotes(svg_);
+  const std::array<int, 4> counts =
+      NoteNumbers<4>(svg_, std::regex(R"((\d+) ships?, (\d+) wormholes? \((\d+) one-way\), (\d+) ion storms?)"));
   EXPECT_EQ(svg_.WithClass("ship").size(), static_cast<std::size_t>(counts[0]));
   EXPECT_EQ(svg_.WithClass("wormhole-end").size(), static_cast<std::size_t>(2 * counts[1] - counts[2]));
   EXPECT_EQ(svg_.WithClass("ion-storm").size(), static_cast<std::size_t>(counts[3]));
@@ -305,12 +297,6 @@ TEST_P(ZenoviewPictureTest, NotesAndFairnessTableTextsDoNotOverlap) {
                             << FormatNumber(b.y2);
     }
   }
-}
-
-std::string CaseName(const testing::TestParamInfo<PictureCase>& info) {
-  std::string name = info.param.what;
-  for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-  return name;
 }
 
 const PictureCase kWholeMaps[] = {
@@ -363,10 +349,10 @@ const PictureCase kHandouts[] = {
      {"--player", "2"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(WholeMaps, ZenoviewPictureTest, testing::ValuesIn(kWholeMaps), CaseName);
-INSTANTIATE_TEST_SUITE_P(Handouts, ZenoviewPictureTest, testing::ValuesIn(kHandouts), CaseName);
+INSTANTIATE_TEST_SUITE_P(WholeMaps, ZenoviewPictureTest, testing::ValuesIn(kWholeMaps), NameByWhat());
+INSTANTIATE_TEST_SUITE_P(Handouts, ZenoviewPictureTest, testing::ValuesIn(kHandouts), NameByWhat());
 // A handout shows a window of the map, which leaves out what lies beyond.
-INSTANTIATE_TEST_SUITE_P(WholeMaps, ZenoviewWholeMapTest, testing::ValuesIn(kWholeMaps), CaseName);
+INSTANTIATE_TEST_SUITE_P(WholeMaps, ZenoviewWholeMapTest, testing::ValuesIn(kWholeMaps), NameByWhat());
 
 }  // namespace
 

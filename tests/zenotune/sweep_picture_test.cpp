@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 
+#include "support/case_names.h"
 #include "support/svg_elements.h"
 #include "tools/zenotune/sweep_plot.h"
 #include "tune_fixture.h"
@@ -371,11 +372,7 @@ INSTANTIATE_TEST_SUITE_P(Plots, SweepPictureTest,
                                                      {Done("400,100", 1), Refused("400,150"), Done("400,200", 4),
                                                       Done("400,250", 3), Done("500,100", 0), Done("500,150", 2),
                                                       Failed("500,200"), Done("500,250", 4)}}),
-                         [](const testing::TestParamInfo<PictureCase>& info) {
-                           std::string name = info.param.what;
-                           for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                           return name;
-                         });
+                         NameByWhat());
 
 }  // namespace
 
