@@ -12,7 +12,8 @@ usage: html_report_check.py REPORT.html PLANET_ID SCREENSHOT.png PROFILE_DIR
 
 Exits 77 with the reason on standard error when Selenium, Chromium or its
 driver is not installed (the caller skips), 1 when the page cannot be
-driven.
+driven. The window is narrow (1200 px), so that the table stands below the map
+with every column shown.
 """
 import json
 import os
@@ -49,7 +50,7 @@ options = webdriver.ChromeOptions()
 options.binary_location = browser
 for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
              "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile,
-             "--window-size=1500,1400"):
+             "--window-size=1200,1400"):
     options.add_argument(flag)
 if os.geteuid() == 0:
     options.add_argument("--no-sandbox")

@@ -91,13 +91,13 @@ TEST_F(FairnessGameTest, TableOfAKnownUniverse) {
       "FarSearchRadius 200, NativeCashSearchRadius 150, MineSearchRadius 150, MaxMineTurns 10, "
       "HomeworldsRadius 300, without wrap-around\n"
       "  race adjective     homeworld            at           nearest near  far   cash     T     D     M planets bases "
-      " standing\n"
+      " standing  region  cash%  min%\n"
       "   1 Aster          1 Home A           (1200,1200)   500.0 (2)    1    3    234   100    20     0       2     1 "
-      "     0.87\n"
+      "     0.87       4   100%   69%\n"
       "   2 Brisk          2 Home B           (1500,1600)   500.0 (1)    1    1      0     0     0    55       1     1 "
-      "     0.52\n"
+      "     0.52       2     0%   31%\n"
       "*  4 Corvid         3 Home C           (2100,1600)   600.0 (2)    0    0      0     0     0     0       1     0 "
-      "     0.17\n"
+      "     0.17       1     0%    0%\n"
       "min                                                      500.0    0    0      0     0     0     0       1     "
       "0\n"
       "  held by race                                               1    4    4      2     2     2     1       2     "
@@ -106,11 +106,13 @@ TEST_F(FairnessGameTest, TableOfAKnownUniverse) {
       "1\n"
       "spread (max/min)                                          1.20  inf  inf    inf   inf   inf   inf    2.00   "
       "inf\n"
+      "Widest spread: near planets, inf: 4 Corvid 0, 1 Aster 1\n"
       "* least favoured: race 4 Corvid (standing 0.17: its values are on average that share of each column's "
       "best)\n"
       "nearest: light years to the nearest other homeworld (its race); near, far: planets within the near and far "
       "search radius;\ncash: native megacredits per turn within NativeCashSearchRadius; T, D, M: minerals minable "
-      "per turn within MineSearchRadius;\nplanets, bases: owned at the start\n");
+      "per turn within MineSearchRadius;\nplanets, bases: owned at the start; region: the planets nearer its "
+      "homeworld than any other, cash%, min%: their share of the map's native cash and minable minerals\n");
 }
 
 // The same figures come as data for a program that scores universes.
@@ -140,6 +142,34 @@ TEST_F(FairnessGameTest, NearestHomeworldAcrossTheSeam) {
   EXPECT_NE(text.find("   1 Aster          1 Home A           (1200,1200)   260.0 (4)"), std::string::npos) << text;
   EXPECT_NE(text.find("*  4 Corvid         3 Home C           (2950,1200)   260.0 (1)"), std::string::npos) << text;
   EXPECT_NE(text.find("HomeworldsRadius 300, with wrap-around"), std::string::npos) << text;
+  // Planets 4 to 7 lie nearer Home A or Home B whichever way is measured:
+  // Home C, 260 light years from Home A across the seam, keeps itself alone.
+  EXPECT_NE(text.find("     0.11       1     0%    0%\n"), std::string::npos) << text;
+}
+
+// The table as data holds each race's territory: its planets and its
+// shares of the map's cash and minable minerals, all adding up to the map.
+TEST_F(FairnessGameTest, TerritoriesShareOutTheWholeMap) {
+  gGameDirectory = game_;
+  gRootDirectory = root_;
+  SetFatalStopsThrow(true);
+  FairnessTable table;
+  ASSERT_TRUE(ReadGameFairness(table)) << TakeConsole();
+  ASSERT_EQ(table.Rows.size(), 3u);
+  int planets = 0;
+  double cash = 0, minerals = 0;
+  for (const FairnessRow& row : table.Rows) {
+    planets += row.RegionPlanets;
+    cash += row.RegionCashShare;
+    minerals += row.RegionMineralShare;
+  }
+  EXPECT_EQ(planets, 7);
+  EXPECT_DOUBLE_EQ(cash, 1);
+  EXPECT_DOUBLE_EQ(minerals, 1);
+  // T 100 and D 20 near Home A, M 55 near Home B.
+  EXPECT_DOUBLE_EQ(table.Rows[0].RegionMineralShare, 120.0 / 175.0);
+  EXPECT_EQ(table.Columns[kMineM].MaxRace, 2);
+  EXPECT_EQ(WidestSpreadText(table), "Widest spread: near planets, inf: 4 Corvid 0, 1 Aster 1");
 }
 
 TEST_F(FairnessGameTest, WithoutSettingsTheDefaultsAreNamed) {

@@ -60,7 +60,8 @@ TEST_F(ZenoviewGameTest, PictureTextsComeBackUnchangedThroughTheParser) {
       svg.HasTextContaining("Planet 3 Gamma & Sons at (2500, 2600), owner Vesperian (player 2), homeworld, "
                             "starbase of Vesperian (player 2) temperature 100 surface N 0, T 0, D 0, M 0"));
   EXPECT_TRUE(svg.HasTextContaining("Planet 1 Alpha <One> at (1200, 1300)"));
-  EXPECT_TRUE(svg.HasTextContaining("core N 0, T 0, D 777, M 0 no natives colonists 25000 clans, 15000 megacredits"));
+  EXPECT_TRUE(svg.HasTextContaining(
+      "core N 0, T 0, D 777, M 0 minable per turn T 0, D 0, M 0 no natives colonists 25000 clans, 15000 megacredits"));
   EXPECT_TRUE(svg.HasTextContaining("Ship 1 Scout <1> (Tiny <Hull>) of Q<&>\"'s (player 1) at (1200, 1300)"));
   EXPECT_TRUE(svg.HasTextContaining("natives: 5000 Reptilian (government 5), "));
   EXPECT_TRUE(svg.HasTextContaining("Wormhole 2 (one-way): (2200, 2200) to (1600, 2700), mass 800"));
@@ -267,12 +268,12 @@ TEST_F(ZenoviewGameTest, UnwritablePictureIsReportedAndLeavesNothing) {
   EXPECT_FALSE(fs::exists(target + ".part"));
 }
 
-// A handout for race 2: its homeworld in the middle of the panel, its own
-// things strong, everyone else's planets as nobody's and without details,
-// only its own fairness row.
+// A full handout for race 2: its homeworld in the middle of the panel, its
+// own things strong, everyone else's planets as nobody's and without
+// details, only its own fairness row.
 TEST_F(ZenoviewGameTest, HandoutShowsTheRaceAndHidesTheOthers) {
   WriteFileBytes(GamePath("zenomap.src"), "%ZENOMAP\nAllowWraparoundMap = No\n");
-  ASSERT_EQ(RunViewer({"--player", "2", game_, root_}), 0) << TakeConsole();
+  ASSERT_EQ(RunViewer({"--player", "2", "--reveal", "full", game_, root_}), 0) << TakeConsole();
   const std::string picture = GamePath("handout-2.svg");
   const ParsedSvg svg = ParseSvgFile(picture);
   ASSERT_TRUE(svg.WellFormed) << svg.Error;

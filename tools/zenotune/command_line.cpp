@@ -25,7 +25,8 @@ constexpr int32_t kDefaultBest = 5;
 
 constexpr const char* kUsage =
     "usage: zenotune [options] GameDirectory [RootDirectory] Key=From:To:Step [Key2=From:To:Step]\n"
-    "       zenotune --fairest N [--from SEED] [--best K] [-j N] [-m] GameDirectory [RootDirectory]\n"
+    "       zenotune --fairest N [--from SEED] [--best K] [--html GALLERY.html] [-j N] [-m]\n"
+    "                GameDirectory [RootDirectory]\n"
     "The first form runs zenomap's test mode once for every value of the key (for two keys:\n"
     "every pair), each run in a private copy of the game directory, and prints the success\n"
     "rate, the planet generations per success and the time per test of each value.\n"
@@ -55,7 +56,11 @@ constexpr const char* kUsage =
     "  --fairest N       make N universes, 1 to 100000, and rank their seeds by fairness\n"
     "  --from SEED       the first seed (default 1)\n"
     "  --best K          how many of the fairest seeds to show (default 5); the median\n"
-    "                    seed is shown as well\n";
+    "                    seed is shown as well\n"
+    "  --html OUT.html   a gallery of the fairest K seeds side by side, each a small map\n"
+    "                    with the races' territories, its spreads, score and zenomap line,\n"
+    "                    and the median and the least fair seed; each seed's full report\n"
+    "                    is written beside it (OUT-seed-N.html) and opens from it\n";
 
 // A number option within min..max; empty text when it is one, else the
 // complaint.
@@ -96,6 +101,7 @@ enum {
   kOptionFairest,
   kOptionFrom,
   kOptionBest,
+  kOptionHtml,
   kOptionVersion
 };
 
@@ -109,6 +115,7 @@ const option kLongOptions[] = {
     {"fairest", required_argument, nullptr, kOptionFairest},
     {"from", required_argument, nullptr, kOptionFrom},
     {"best", required_argument, nullptr, kOptionBest},
+    {"html", required_argument, nullptr, kOptionHtml},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, kOptionVersion},
     {nullptr, 0, nullptr, 0},
@@ -116,7 +123,7 @@ const option kLongOptions[] = {
 
 // The options of one form only, as they are shown in complaints.
 constexpr const char* kSweepOnly[] = {"-y", "-s", "-x", "-t", "--target", "--svg", "--png", "--size"};
-constexpr const char* kFairestOnly[] = {"--from", "--best"};
+constexpr const char* kFairestOnly[] = {"--from", "--best", "--html"};
 
 const char* OptionName(int letter) {
   switch (letter) {
@@ -130,6 +137,7 @@ const char* OptionName(int letter) {
     case kOptionSize: return "--size";
     case kOptionFrom: return "--from";
     case kOptionBest: return "--best";
+    case kOptionHtml: return "--html";
   }
   return "";
 }
@@ -171,6 +179,12 @@ std::string TakeOption(int letter, const char* parameter, Command& command) {
       return NumberOption("--fairest", parameter, 1, kMaxFairestCount, command.Search.Count);
     case kOptionFrom: return NumberOption("--from", parameter, 0, kMaxSeed, command.Search.From);
     case kOptionBest: return NumberOption("--best", parameter, 1, kMaxFairestCount, command.Search.Best);
+    case kOptionHtml:
+      if (HasSuffix(parameter, ".htm")) {
+        command.GalleryPath = parameter;
+        return "";
+      }
+      return FileOption("--html", ".html", parameter, command.GalleryPath);
   }
   return TakeSweepOption(letter, parameter, command);
 }

@@ -25,6 +25,7 @@ struct Command {
   int PngWidth = 0;
   // A fairest-start search.
   FairestSearch Search;
+  std::string GalleryPath;  // --html: the gallery of the fairest seeds
 };
 
 // Reads the command line; -1 to go on, else the exit status (after the help

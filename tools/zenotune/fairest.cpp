@@ -92,6 +92,17 @@ SeedOutcome MakeAndMeasure(const RunSettings& settings, const FairestSearch& sea
 
 }  // namespace
 
+bool MakeSeedUniverse(const RunSettings& settings, int32_t seed, const fs::path& runDirectory, int slot,
+                      std::string& message) {
+  SeedOutcome outcome;
+  outcome.Seed = seed;
+  const fs::path copy = runDirectory / "game";
+  const bool made = CopyGameDirectory(settings.GameDirectory, copy, outcome.Message) &&
+                    MakeUniverse(settings, runDirectory, copy, slot, outcome);
+  message = InGameDirectory(outcome.Message, copy.string(), settings.GameDirectory.string());
+  return made;
+}
+
 std::vector<std::string> UniverseArguments(const RunSettings& settings, int32_t seed, const std::string& copy) {
   std::vector<std::string> arguments = {settings.Zenomap.string(), "-l"};
   if (settings.KeepMap) arguments.push_back("-m");

@@ -46,6 +46,11 @@ struct FairestSearch {
 // game master makes with -s SEED (and -m when asked), without a log.
 std::vector<std::string> UniverseArguments(const RunSettings& settings, int32_t seed, const std::string& copy);
 
+// Makes the seed's universe in runDirectory/game, a copy of the game
+// directory, as the search made it; false with the reason.
+bool MakeSeedUniverse(const RunSettings& settings, int32_t seed, const std::filesystem::path& runDirectory, int slot,
+                      std::string& message);
+
 // Makes and measures the universe of every seed; the outcomes are in seed
 // order whatever the number of jobs, and each copy is removed as soon as it
 // is measured. progress(done, count) is called after each seed.

@@ -10,6 +10,7 @@
 
 #include "core/messages.h"
 #include "tools/zenotune/command_line.h"
+#include "tools/zenotune/fairest_gallery.h"
 #include "tools/zenotune/fairest_report.h"
 #include "tools/zenotune/file_text.h"
 #include "tools/zenotune/key_directions.h"
@@ -165,12 +166,16 @@ int RunFairestCommand(Command& command) {
   std::fflush(stdout);
   std::fprintf(stderr, "zenotune: %zu universes in %.2f s, at most %d at once\n", outcomes.size(), elapsed,
                command.Run.Jobs);
-  bool scored = false;
+  bool scored = false, failed = false;
   for (const SeedOutcome& outcome : outcomes) {
-    if (outcome.Result == SeedOutcome::Failed) return 1;
+    failed = failed || outcome.Result == SeedOutcome::Failed;
     scored = scored || outcome.Result == SeedOutcome::Scored;
   }
-  return scored ? 0 : 1;
+  if (!command.GalleryPath.empty() && scored &&
+      !WriteFairestGallery(command.Run, command.Search, outcomes,
+                           {command.GalleryPath, DirectoriesText(command.Directories), command.Run.KeepMap}))
+    return 1;
+  return scored && !failed ? 0 : 1;
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ std::string PlanetTooltip(const Scene& s, const PlanetMark& planet) {
   if (planet.Homeworld) text += ", homeworld";
   if (planet.Starbase) text += ", starbase of " + OwnerName(s.View, planet.StarbaseOwner);
   text += "\ntemperature " + std::to_string(planet.Temperature) + "\n" + Minerals("surface", planet.Surface) + "\n" +
-          Minerals("core", planet.Core) + "\n" + Natives(planet);
+          Minerals("core", planet.Core) + "\nminable per turn T " + std::to_string(planet.Minable[1]) + ", D " +
+          std::to_string(planet.Minable[2]) + ", M " + std::to_string(planet.Minable[3]) + "\n" + Natives(planet);
   if (planet.Clans + planet.Megacredits + planet.Supplies > 0)
     text += "\ncolonists " + std::to_string(planet.Clans) + " clans, " + std::to_string(planet.Megacredits) +
             " megacredits, " + std::to_string(planet.Supplies) + " supplies";

@@ -1,6 +1,7 @@
 // The whole SVG document: header, definitions, the map layers in drawing
 // order, the legend, the notes and the fairness table.
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string_view>
 
@@ -31,19 +32,37 @@ std::string TitleText(const Scene& s) {
          v.GameName;
 }
 
+// What the report's page needs to label the axes of a zoomed view.
+std::string ProjectionData(const Projection& p, const MapFrame& m) {
+  const auto exact = [](const char* name, double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, " %s=\"%.6f\"", name, value);
+    return std::string(text);
+  };
+  std::string data = exact("data-min-x", p.MinX) + exact("data-max-y", p.MaxY) + exact("data-scale", p.Scale) +
+                     exact("data-offset-x", p.OffsetX) + exact("data-offset-y", p.OffsetY);
+  if (p.Recentred)
+    data += exact("data-period-x", p.PeriodX) + exact("data-period-y", p.PeriodY) + exact("data-low-x", m.X1) +
+            exact("data-low-y", m.Y1);
+  return data;
+}
+
 std::string Map(const Scene& s) {
   std::string svg = "<g class=\"map\" clip-path=\"url(#map-panel)\">\n";
   svg += "<rect class=\"panel\"" + Attribute("x", kPanelLeft) + Attribute("y", kPanelTop) +
          Attribute("width", kPanelSize) + Attribute("height", kPanelSize) + " fill=\"#0d1426\"/>\n";
   // The page of the HTML report zooms and pans this group.
-  svg += "<g id=\"map-view\">\n";
+  svg += "<g id=\"map-view\"" + (s.Options.Interactive ? ProjectionData(s.P, s.View.Map) : std::string()) + ">\n";
   AppendMapFrame(svg, s);
+  AppendTerritories(svg, s);
   AppendGrid(svg, s);
   AppendSeam(svg, s);
   AppendIonStorms(svg, s);
   AppendRings(svg, s);
   AppendWormholes(svg, s);
   AppendDrift(svg, s);
+  AppendRivals(svg, s);
+  AppendResources(svg, s);
   AppendPlanets(svg, s);
   AppendShips(svg, s);
   AppendNames(svg, s);
@@ -54,12 +73,55 @@ std::string Map(const Scene& s) {
   return svg;
 }
 
+constexpr const char* kSvgStart =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" font-family=\"DejaVu Sans, Verdana, Arial, sans-serif\"";
+
+std::string ViewBox(double x, double y, double width, double height) {
+  return " viewBox=\"" + FormatNumber(x) + " " + FormatNumber(y) + " " + FormatNumber(width) + " " +
+         FormatNumber(height) + "\"";
+}
+
+// A handout at the start reveal is drawn from what the race knows.
+struct ShownScene {
+  UniverseView Revealed;
+  bool Filtered;
+  ShownScene(const UniverseView& view, const PictureOptions& options)
+      : Filtered(options.Player != 0 && options.Reveals == Reveal::Start) {
+    if (Filtered) Revealed = RevealedAtStart(view, options.Player);
+  }
+  const UniverseView& Of(const UniverseView& view) const { return Filtered ? Revealed : view; }
+};
+
 }  // namespace
+
+std::string RenderMapSvg(const UniverseView& view, const PictureOptions& options) {
+  const ShownScene shown(view, options);
+  const Scene s{shown.Of(view), options, FitProjection(shown.Of(view), options)};
+  std::string body = Map(s);
+  AppendGridLabels(body, s);
+  AppendScaleBar(body, s);
+  constexpr double kTop = kPanelTop - 20, kBottom = kPanelTop + kPanelSize + 44;
+  return std::string(kSvgStart) + " class=\"map-picture\"" + ViewBox(0, kTop, kLegendLeft - 16, kBottom - kTop) +
+         ">\n" + Definitions() + "<rect class=\"background\"" + Attribute("x", 0.0) + Attribute("y", kTop) +
+         Attribute("width", kLegendLeft - 16) + Attribute("height", kBottom - kTop) + " fill=\"#0b1020\"/>\n" + body +
+         "</svg>\n";
+}
+
+std::string RenderLegendSvg(const UniverseView& view, const PictureOptions& options) {
+  const ShownScene shown(view, options);
+  const Scene s{shown.Of(view), options, FitProjection(shown.Of(view), options)};
+  std::string body;
+  const double end = AppendLegend(body, s);
+  constexpr double kTop = kPanelTop - 16, kLeft = kLegendLeft - 8;
+  return std::string(kSvgStart) + " class=\"legend-picture\"" +
+         ViewBox(kLeft, kTop, kPictureWidth - kLeft, end - kTop) + ">\n" + body + "</svg>\n";
+}
 
 const char* PlayerColour(uint32_t player) { return player >= 1 && player <= 11 ? kColours[player] : kColours[0]; }
 
 std::string RenderUniverseSvg(const UniverseView& view, const PictureOptions& options) {
-  const Scene s{view, options, FitProjection(view, options)};
+  const ShownScene shown(view, options);
+  const Scene s{shown.Of(view), options, FitProjection(shown.Of(view), options)};
   std::string body = Map(s);
   AppendGridLabels(body, s);
   AppendScaleBar(body, s);

@@ -11,9 +11,13 @@ namespace zenomap {
 namespace {
 
 constexpr double kLeft = 14;
-// Right edges of the value columns, in the order of FairnessColumn, then
-// the standing.
-constexpr double kColumnRight[kFairnessColumns + 1] = {600, 650, 700, 770, 830, 890, 950, 1030, 1090, 1180};
+// Left edges of the homeworld and its place; right edges of the value
+// columns, in the order of FairnessColumn, then the standing and the
+// territory's planets and shares.
+constexpr double kHomeworldLeft = kLeft + 130, kPlaceLeft = kLeft + 270;
+constexpr double kColumnRight[kFairnessColumns + 4] = {470, 510, 550, 605, 655,  705, 755,
+                                                       815, 865, 935, 995, 1055, 1110};
+constexpr const char* kTerritoryNames[3] = {"region", "cash%", "min%"};
 constexpr const char* kText = " fill=\"#e8eaf0\"";
 constexpr const char* kDim = " fill=\"#a3abc2\"";
 constexpr const char* kWarn = " fill=\"#ffb0a0\"";
@@ -39,10 +43,10 @@ void AppendRow(std::string& svg, const FairnessTable& t, const FairnessRow& row,
   svg +=
       TextElement("fairness-cell", kLeft + 16, y, (least ? "* " : "") + std::to_string(row.Race) + " " + row.Adjective,
                   std::string(" font-size=\"12\"") + (least ? kWarn : kText) + (least ? " font-weight=\"bold\"" : ""));
-  svg += TextElement("fairness-cell", kLeft + 176, y,
+  svg += TextElement("fairness-cell", kHomeworldLeft, y,
                      std::to_string(row.Homeworld) + (row.HomeworldName.empty() ? "" : " " + row.HomeworldName),
                      std::string(" font-size=\"12\"") + kText);
-  svg += TextElement("fairness-cell", kLeft + 360, y, PointText(row.X, row.Y), std::string(" font-size=\"12\"") + kDim);
+  svg += TextElement("fairness-cell", kPlaceLeft, y, PointText(row.X, row.Y), std::string(" font-size=\"12\"") + kDim);
   for (int c = 0; c < kFairnessColumns; ++c) {
     std::string text = FormatFairnessValue(c, row.Values[c]);
     if (c == kNearestHomeworld) text = row.NearestRace == 0 ? "-" : text + " (" + std::to_string(row.NearestRace) + ")";
@@ -50,6 +54,9 @@ void AppendRow(std::string& svg, const FairnessTable& t, const FairnessRow& row,
     svg += Cell(kColumnRight[c], y, text, lowest ? kWarn : kText, lowest);
   }
   svg += Cell(kColumnRight[kFairnessColumns], y, Standing(row.Standing), least ? kWarn : kText, least);
+  svg += Cell(kColumnRight[kFairnessColumns + 1], y, std::to_string(row.RegionPlanets), kText);
+  svg += Cell(kColumnRight[kFairnessColumns + 2], y, FormatShare(row.RegionCashShare), kText);
+  svg += Cell(kColumnRight[kFairnessColumns + 3], y, FormatShare(row.RegionMineralShare), kText);
   svg += "</g>\n";
 }
 
@@ -73,15 +80,20 @@ double AppendFairness(std::string& svg, const Scene& s, double y) {
   svg += TextElement("fairness-heading", kLeft, y, s.Handout() ? "Your start" : "Fairness of the starts",
                      std::string(" font-size=\"15\" font-weight=\"bold\"") + kText);
   y += 16;
+  if (const std::string widest = s.Handout() ? "" : WidestSpreadText(t); !widest.empty()) {
+    svg += TextElement("fairness-widest", kLeft, y, widest, " font-size=\"13\" font-weight=\"bold\" fill=\"#ffd28a\"");
+    y += 17;
+  }
   svg += TextElement("fairness-settings", kLeft, y,
                      SettingsText(t) + (s.Handout() ? "" : "; the lowest value of a column in red"),
                      std::string(" font-size=\"11\"") + kDim);
   y += 20;
   svg += TextElement("fairness-head", kLeft + 16, y, "race", std::string(" font-size=\"11\"") + kDim);
-  svg += TextElement("fairness-head", kLeft + 176, y, "homeworld", std::string(" font-size=\"11\"") + kDim);
-  svg += TextElement("fairness-head", kLeft + 360, y, "at", std::string(" font-size=\"11\"") + kDim);
+  svg += TextElement("fairness-head", kHomeworldLeft, y, "homeworld", std::string(" font-size=\"11\"") + kDim);
+  svg += TextElement("fairness-head", kPlaceLeft, y, "at", std::string(" font-size=\"11\"") + kDim);
   for (int c = 0; c < kFairnessColumns; ++c) svg += Cell(kColumnRight[c], y, kFairnessColumnNames[c], kDim);
   svg += Cell(kColumnRight[kFairnessColumns], y, "standing", kDim);
+  for (int k = 0; k < 3; ++k) svg += Cell(kColumnRight[kFairnessColumns + 1 + k], y, kTerritoryNames[k], kDim);
   y += 18;
   for (const FairnessRow& row : t.Rows) {
     if (s.Handout() && row.Race != s.Options.Player) continue;

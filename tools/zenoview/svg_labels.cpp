@@ -64,6 +64,10 @@ class Placer {
       if (bestCost == 0) break;
     }
     if (bestCost != 0 && !label.Always) return false;
+    // A name that has to be shown stays inside the panel, never cut off at its edge.
+    const double dx = std::max(0.0, kPanelLeft + 2 - box.X1) - std::max(0.0, box.X2 - (kPanelLeft + kPanelSize - 2));
+    const double dy = std::max(0.0, kPanelTop + 2 - box.Y1) - std::max(0.0, box.Y2 - (kPanelTop + kPanelSize - 2));
+    box = {box.X1 + dx, box.Y1 + dy, box.X2 + dx, box.Y2 + dy};
     textX = box.X1;
     textY = box.Y2 - TextDescent(label.Size);
     anchor = "start";

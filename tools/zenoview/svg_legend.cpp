@@ -1,6 +1,8 @@
 // The legend (each race that takes part, with its counts, then the key to
 // the symbols the picture holds) and the notes below the map.
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 #include "tools/zenoview/svg_parts.h"
 #include "tools/zenoview/svg_text.h"
@@ -15,7 +17,38 @@ std::string Counted(int count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-void AppendRace(std::string& svg, int player, const RaceEntry& race, double y) {
+constexpr double kBarWidth = 150;
+
+const FairnessRow* RowOf(const UniverseView& v, int player) {
+  if (!v.FairnessKnown) return nullptr;
+  for (const FairnessRow& row : v.Fairness.Rows) {
+    if (row.Race == player) return &row;
+  }
+  return nullptr;
+}
+
+// The race's standing as a bar of the legend's width for 1; the least
+// favoured race's bar in red and marked.
+std::string StandingBar(const FairnessTable& t, const FairnessRow& row, double y) {
+  const bool least = row.Race == t.LeastFavoured;
+  char standing[16];
+  std::snprintf(standing, sizeof standing, "%.2f", row.Standing);
+  const double left = kLegendLeft + 18;
+  return "<g class=\"standing\"" + Attribute("data-player", std::to_string(row.Race)) +
+         Attribute("data-standing", standing) + (least ? " data-least-favoured=\"1\"" : "") + ">" +
+         Tooltip("Standing " + std::string(standing) + ": its values as a share of each column's best, averaged" +
+                 (least ? "; the least favoured" : "")) +
+         "<rect class=\"standing-track\"" + Attribute("x", left) + Attribute("y", y) + Attribute("width", kBarWidth) +
+         " height=\"5\" fill=\"#232d4a\"/>" + "<rect class=\"standing-bar\"" + Attribute("x", left) +
+         Attribute("y", y) + Attribute("width", kBarWidth * std::clamp(row.Standing, 0.0, 1.0)) +
+         " height=\"5\" fill=\"" + (least ? "#ff6b5b" : "#8fa8d8") + "\"/>" +
+         TextElement(
+             "standing-text", left + kBarWidth + 6, y + 5, std::string(standing) + (least ? " * least favoured" : ""),
+             std::string(" font-size=\"10\"") + (least ? " fill=\"#ffb0a0\" font-weight=\"bold\"" : kTextColour)) +
+         "</g>";
+}
+
+void AppendRace(std::string& svg, int player, const RaceEntry& race, double y, const UniverseView& v, bool standing) {
   const std::string counts = Counted(race.Planets, "planet", "planets") + ", " + Counted(race.Bases, "base", "bases") +
                              ", " + Counted(race.Ships, "ship", "ships");
   svg += "<g class=\"legend-race\"" + Attribute("data-player", std::to_string(player)) + ">";
@@ -24,6 +57,8 @@ void AppendRace(std::string& svg, int player, const RaceEntry& race, double y) {
   svg += TextElement("race-name", kLegendLeft + 18, y, std::to_string(player) + " " + race.Adjective,
                      std::string(" font-size=\"13\" font-weight=\"bold\"") + kTextColour);
   svg += TextElement("race-counts", kLegendLeft + 18, y + 15, counts, std::string(" font-size=\"11\"") + kTextColour);
+  if (const FairnessRow* row = RowOf(v, player); standing && row != nullptr)
+    svg += StandingBar(v.Fairness, *row, y + 21);
   svg += "</g>\n";
 }
 
@@ -37,7 +72,11 @@ std::string SampleLine(const std::string& style) {
 }
 
 struct KeyEntry {
+  KeyEntry(std::string symbol, std::string meaning, std::string id = "", bool hidden = false)
+      : Symbol(std::move(symbol)), Meaning(std::move(meaning)), Id(std::move(id)), Hidden(hidden) {}
   std::string Symbol, Meaning;
+  std::string Id;  // for the report's page, which changes and hides it
+  bool Hidden;
 };
 
 bool Any(const UniverseView& v, bool (*test)(const PlanetMark&)) {
@@ -103,6 +142,23 @@ std::vector<KeyEntry> KeyEntries(const Scene& s) {
                  "ion storm (line: heading)"});
   if (v.Map.Wraps)
     e.push_back({SampleLine(" stroke=\"#e06a6a\" stroke-width=\"1.6\" stroke-dasharray=\"6 3\""), "wrap-around seam"});
+  if (TerritoriesShown(s))
+    e.push_back({"<rect x=\"" + FormatNumber(x - 8) + "\" y=\"-6\" width=\"16\" height=\"12\" fill=\"" + first +
+                     "\" fill-opacity=\"0.25\" stroke=\"#c8d0e8\" stroke-opacity=\"0.6\"/>",
+                 "territory: nearer its homeworld than any other", "territory-key"});
+  if (RivalsShown(s))
+    e.push_back(
+        {SampleLine(" stroke=\"" + first + "\" stroke-width=\"0.9\""), "nearest rival, in light years", "rival-key"});
+  if (s.Options.Resources != Resource::None || (s.Options.Interactive && !s.Handout())) {
+    // Amounts run from 0 to the map's largest, the temperature 0 to 100.
+    const Resource r = s.Options.Resources == Resource::None ? Resource::MineM : s.Options.Resources;
+    const double top = ResourceScale(v, r);
+    e.push_back({"<circle cx=\"" + FormatNumber(x - 5) + "\" cy=\"0\" r=\"5\" fill=\"" +
+                     ResourceColour(top / 4, top, r) + "\"/><circle cx=\"" + FormatNumber(x + 6) +
+                     "\" cy=\"0\" r=\"5\" fill=\"" + ResourceColour(top, top, r) + "\"/>",
+                 std::string("planet colour: ") + ResourceMeaning(r) + ", 0 to " + FormatNumber(top), "resource-key",
+                 s.Options.Resources == Resource::None});
+  }
   return e;
 }
 
@@ -118,6 +174,12 @@ std::string MapText(const MapFrame& m) {
 }
 
 std::string CountsText(const UniverseView& view) {
+  if (view.RevealedTo != 0) {
+    const RaceEntry& race = view.Races[view.RevealedTo];
+    return Counted(static_cast<int>(view.Planets.size()), "planet", "planets") +
+           " on the star map; yours: " + Counted(race.Planets, "planet", "planets") + ", " +
+           Counted(race.Bases, "base", "bases") + ", " + Counted(race.Ships, "ship", "ships");
+  }
   const auto owned =
       std::count_if(view.Planets.begin(), view.Planets.end(), [](const PlanetMark& p) { return p.Owner != 0; });
   const auto natives =
@@ -161,9 +223,10 @@ double AppendLegend(std::string& svg, const Scene& s) {
     svg += TextElement("legend-heading", kLegendLeft, y, s.Handout() ? "Your race" : "Races",
                        std::string(" font-size=\"15\" font-weight=\"bold\"") + kTextColour);
     y += 25;
+    const bool standing = !s.Handout() && v.FairnessKnown;
     for (int player : shown) {
-      AppendRace(svg, player, v.Races[player], y);
-      y += 37;
+      AppendRace(svg, player, v.Races[player], y, v, standing);
+      y += standing ? 45 : 37;
     }
     y += 6;
   }
@@ -171,20 +234,25 @@ double AppendLegend(std::string& svg, const Scene& s) {
                      std::string(" font-size=\"15\" font-weight=\"bold\"") + kTextColour);
   for (const KeyEntry& e : KeyEntries(s)) {
     y += 22;
-    svg += "<g class=\"key-line\"><g transform=\"translate(0," + FormatNumber(y) + ")\">" + e.Symbol + "</g>" +
+    svg += "<g class=\"key-line\"" + (e.Id.empty() ? "" : Attribute("id", e.Id)) +
+           (e.Hidden ? " display=\"none\"" : "") + "><g transform=\"translate(0," + FormatNumber(y) + ")\">" +
+           e.Symbol + "</g>" +
            TextElement("key-text", kLegendLeft + 26, y + 4, e.Meaning, std::string(" font-size=\"11\"") + kTextColour) +
            "</g>\n";
   }
   return y + 12;
 }
 
-double AppendNotes(std::string& svg, const Scene& s, double y) {
-  const UniverseView& v = s.View;
+std::vector<std::string> NoteLines(const UniverseView& v) {
   std::vector<std::string> lines = {MapText(v.Map), CountsText(v)};
   if (v.PlanetsOutside > 0)
     lines.push_back("not drawn: " + Counted(v.PlanetsOutside, "planet", "planets") + " outside the map rectangle");
   for (const std::string& line : WrapNotes(v.Notes)) lines.push_back(line);
-  for (const std::string& line : lines) {
+  return lines;
+}
+
+double AppendNotes(std::string& svg, const Scene& s, double y) {
+  for (const std::string& line : NoteLines(s.View)) {
     svg += TextElement("note", kPanelLeft - 50, y, line, std::string(" font-size=\"12\"") + kTextColour);
     y += 18;
   }

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tools/zenoview/svg_render.h"
+#include "tools/zenoview/territory_geometry.h"
 #include "tools/zenoview/universe_view.h"
 
 namespace zenomap {
@@ -72,11 +74,14 @@ std::string PointText(int x, int y);
 
 // The map layers, in drawing order, each in its layer group.
 void AppendMapFrame(std::string& svg, const Scene& s);
+void AppendTerritories(std::string& svg, const Scene& s);
 void AppendGrid(std::string& svg, const Scene& s);
 void AppendIonStorms(std::string& svg, const Scene& s);
 void AppendRings(std::string& svg, const Scene& s);
 void AppendWormholes(std::string& svg, const Scene& s);
 void AppendDrift(std::string& svg, const Scene& s);
+void AppendRivals(std::string& svg, const Scene& s);
+void AppendResources(std::string& svg, const Scene& s);
 void AppendPlanets(std::string& svg, const Scene& s);
 void AppendShips(std::string& svg, const Scene& s);
 void AppendNames(std::string& svg, const Scene& s);
@@ -86,9 +91,24 @@ void AppendGridLabels(std::string& svg, const Scene& s);
 void AppendScaleBar(std::string& svg, const Scene& s);
 // Returns the lowest y used.
 double AppendLegend(std::string& svg, const Scene& s);
+// The notes below the map: the map frame, the counts and the remarks, each
+// line fitting the picture's width.
+std::vector<std::string> NoteLines(const UniverseView& view);
 // From y down; each returns the y below what it wrote.
 double AppendNotes(std::string& svg, const Scene& s, double y);
 double AppendFairness(std::string& svg, const Scene& s, double y);
+
+// Whether the picture draws the territories and the nearest-rival lines:
+// asked for, on a picture of the whole universe, with the homeworlds known.
+bool TerritoriesShown(const Scene& s);
+bool RivalsShown(const Scene& s);
+// The map rectangle and its wrap-around periods, as the generator measures.
+TerritoryMap TerritoryMapOf(const MapFrame& map);
+// A planet's value of the resource, the largest value on the map (100 for
+// the temperature), and the colour of a value on the scale up to it.
+double ResourceValue(const PlanetMark& planet, Resource resource);
+double ResourceScale(const UniverseView& view, Resource resource);
+std::string ResourceColour(double value, double top, Resource resource);
 
 // The grid step in light years for a span of the map.
 int GridStep(double span);

@@ -1,9 +1,11 @@
 // Gathers the picture's content from the game files through the store's
 // readers.
+#include <filesystem>
 #include <string>
 
 #include "core/files.h"
 #include "core/messages.h"
+#include "gamedata/datastore.h"
 #include "gamedata/gameheader.h"
 #include "gamedata/planetnames.h"
 #include "gamedata/planets.h"
@@ -11,6 +13,7 @@
 #include "gamedata/specs.h"
 #include "gamedata/starmap.h"
 #include "settings/generator_settings.h"
+#include "settings/zconfig.h"
 #include "tools/zenoview/fairness/game_files.h"
 #include "tools/zenoview/universe_loaders.h"
 #include "tools/zenoview/universe_view.h"
@@ -19,6 +22,8 @@
 namespace zenomap {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 bool ReadRequiredMap() {
   if (!GameFileFound("xyplan.dat", true)) {
@@ -59,6 +64,7 @@ PlanetMark MarkPlanet(uint16_t id) {
     mark.Core[m] = GetPlanetCore(id, m);
     mark.Density[m] = GetPlanetDensity(id, m);
   }
+  for (int m = 1; m <= 3; ++m) mark.Minable[m] = PlanetMinable(id, m, static_cast<uint16_t>(gSettings.MaxMineTurns));
   mark.Clans = GetPlanetCargo(id, CargoColonists) / 100;
   mark.Megacredits = GetPlanetCargo(id, CargoMegacredits);
   mark.Supplies = GetPlanetCargo(id, CargoSupplies);
@@ -138,7 +144,32 @@ void MeasureFairness(UniverseView& view) {
   view.Fairness.Origin = origin;
 }
 
+// The directory's own name, also for "." and paths ending in a slash.
+std::string DirectoryName(const std::string& directory) {
+  std::error_code error;
+  fs::path path = fs::weakly_canonical(fs::absolute(directory, error), error);
+  if (path.filename().empty()) path = path.parent_path();
+  const std::string name = path.filename().string();
+  return name.empty() ? directory : name;
+}
+
 }  // namespace
+
+bool LoadGameDirectory(const std::string& gameDirectory, const std::string& rootDirectory, UniverseView& view) {
+  gGameDirectory = gameDirectory;
+  gRootDirectory = rootDirectory;
+  DataStoreInit();
+  SetAllDefaults();
+  view.GameName = DirectoryName(gameDirectory);
+  bool loaded = false;
+  try {
+    loaded = LoadUniverseView(view);
+  } catch (const FatalStop&) {
+    loaded = false;
+  }
+  DataStoreExit();
+  return loaded;
+}
 
 bool LoadUniverseView(UniverseView& view) {
   ReadSettings(view);

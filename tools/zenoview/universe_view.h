@@ -38,6 +38,7 @@ struct PlanetMark {
   std::array<uint32_t, 4> Surface{};  // N, T, D, M
   std::array<uint32_t, 4> Core{};
   std::array<uint16_t, 4> Density{};
+  std::array<uint32_t, 4> Minable{};  // per turn over MaxMineTurns, as the homeworld checks count it; N unused
   uint32_t Clans = 0, Megacredits = 0, Supplies = 0;
   bool Homeworld = false;
   bool Starbase = false;
@@ -81,6 +82,7 @@ struct UniverseView {
   std::string SettingsProblem;   // why zenomap.src or zconfig.src cannot be processed
   bool FairnessKnown = false;    // refdata.hst read and the settings sound
   FairnessTable Fairness;
+  int RevealedTo = 0;  // the race whose start this view holds only (RevealedAtStart), or 0
 };
 
 // Fills the view from gGameDirectory and gRootDirectory: the settings
@@ -94,6 +96,12 @@ struct UniverseView {
 // REQUIRES: the data store started with the host defaults (SetAllDefaults);
 // fatal stops that throw.
 bool LoadUniverseView(UniverseView& view);
+
+// Starts the data store, fills the view from the game directory (with the
+// root directory for what it lacks) and ends the store again; the view's
+// GameName is the directory's own name. False after a message naming the
+// file that could not be read.
+bool LoadGameDirectory(const std::string& gameDirectory, const std::string& rootDirectory, UniverseView& view);
 
 // The map frame as the generator applied it: with zenomap.src read, its
 // AllowWraparoundMap and WraparoundRectangle (each from zenomap.src when it

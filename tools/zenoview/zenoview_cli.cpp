@@ -44,12 +44,15 @@ struct Request {
   int PngWidth = kDefaultPngWidth;
   bool SizeGiven = false;
   PictureOptions Picture;
+  bool AllPlayers = false;  // --player all
+  bool RevealGiven = false;
   std::vector<std::string> Arguments;
 };
 
 constexpr const char* kUsage =
     "usage: zenoview [--svg OUT.svg] [--png OUT.png [--size PIXELS]] [--html OUT.html] [--fairness]\n"
-    "                [--drift] [--player N] GameDirectory [RootDirectory]\n"
+    "                [--drift] [--territories] [--rivals] [--resources WHAT]\n"
+    "                [--player N|all [--reveal start|full]] GameDirectory [RootDirectory]\n"
     "       zenoview --text [--format lines|jsonl|csv] FILE...\n"
     "       zenoview --help | --version\n";
 
@@ -69,7 +72,16 @@ void PrintHelp(FILE* out) {
                "  --fairness        print the fairness table on standard output: per race its\n"
                "                    homeworld and the values the homeworld checks compare\n"
                "  --drift           draw where the wormhole ends drift to\n"
-               "  --player N        a handout for race N: its neighbourhood, its planets, its row\n"
+               "  --territories     draw each race's territory: the points nearer its homeworld\n"
+               "                    than any other (always in the report)\n"
+               "  --rivals          a line from each homeworld to its nearest rival (always in\n"
+               "                    the report)\n"
+               "  --resources WHAT  colour the planets by T, D, M (minable per turn), cash (native\n"
+               "                    megacredits per turn) or temperature\n"
+               "  --player N|all    a handout for race N, or one for every race with a homeworld\n"
+               "                    (the output names numbered: handout-N.svg, OUT-N.png, ...)\n"
+               "  --reveal WHAT     what a handout shows: start (the default), what the race\n"
+               "                    knows at its first turn; full, wormholes, storms, its row\n"
                "\n"
                "The second form prints game files as text, one record a line, without\n"
                "passwords; it knows %s.\n"
@@ -108,7 +120,21 @@ bool ParseNumber(const char* text, int low, int high, int& value) {
   return true;
 }
 
-enum OptionCode { kSvg = 256, kPng, kHtml, kSize, kFairness, kDrift, kPlayer, kText, kFormat };
+enum OptionCode {
+  kSvg = 256,
+  kPng,
+  kHtml,
+  kSize,
+  kFairness,
+  kDrift,
+  kPlayer,
+  kText,
+  kFormat,
+  kTerritories,
+  kRivals,
+  kResources,
+  kReveal
+};
 
 // Fills the request; 0 when it is sound, else the exit status (help,
 // version or a usage error, already printed).
@@ -118,7 +144,9 @@ int ParseCommandLine(int argc, char** argv, const Streams& s, Request& r, bool& 
       {"html", required_argument, nullptr, kHtml},     {"size", required_argument, nullptr, kSize},
       {"fairness", no_argument, nullptr, kFairness},   {"drift", no_argument, nullptr, kDrift},
       {"player", required_argument, nullptr, kPlayer}, {"text", no_argument, nullptr, kText},
-      {"format", required_argument, nullptr, kFormat}, {"help", no_argument, nullptr, 'h'},
+      {"format", required_argument, nullptr, kFormat}, {"territories", no_argument, nullptr, kTerritories},
+      {"rivals", no_argument, nullptr, kRivals},       {"resources", required_argument, nullptr, kResources},
+      {"reveal", required_argument, nullptr, kReveal}, {"help", no_argument, nullptr, 'h'},
       {"version", no_argument, nullptr, 'V'},          {nullptr, 0, nullptr, 0}};
   optind = 0;  // a fresh scan on every call
   opterr = 0;
@@ -139,6 +167,17 @@ int ParseCommandLine(int argc, char** argv, const Streams& s, Request& r, bool& 
       case kHtml: r.Html = value; break;
       case kFairness: r.Fairness = true; break;
       case kDrift: r.Picture.Drift = true; break;
+      case kTerritories: r.Picture.Territories = true; break;
+      case kRivals: r.Picture.Rivals = true; break;
+      case kResources:
+        if (!ReadResourceWord(value, r.Picture.Resources))
+          return UsageError(s, "--resources is T, D, M, cash or temperature, not '" + value + "'");
+        break;
+      case kReveal:
+        if (value != "start" && value != "full") return UsageError(s, "--reveal is start or full, not '" + value + "'");
+        r.Picture.Reveals = value == "full" ? Reveal::Full : Reveal::Start;
+        r.RevealGiven = true;
+        break;
       case kText: r.Text = true; break;
       case kSize:
         if (!ParseNumber(optarg, kMinPngWidth, kMaxPngWidth, r.PngWidth))
@@ -147,8 +186,9 @@ int ParseCommandLine(int argc, char** argv, const Streams& s, Request& r, bool& 
         r.SizeGiven = true;
         break;
       case kPlayer:
-        if (!ParseNumber(optarg, 1, 11, r.Picture.Player))
-          return UsageError(s, "--player needs a race 1 to 11, not '" + value + "'");
+        r.AllPlayers = value == "all";
+        if (!r.AllPlayers && !ParseNumber(optarg, 1, 11, r.Picture.Player))
+          return UsageError(s, "--player needs a race 1 to 11 or all, not '" + value + "'");
         break;
       case kFormat:
         if (!ParseTextFormat(value, r.Format))
@@ -164,8 +204,10 @@ int ParseCommandLine(int argc, char** argv, const Streams& s, Request& r, bool& 
 }
 
 int CheckRequest(const Request& r, const Streams& s) {
+  const bool handout = r.Picture.Player != 0 || r.AllPlayers;
   const bool picture = !r.Svg.empty() || !r.Png.empty() || !r.Html.empty() || r.Fairness || r.SizeGiven ||
-                       r.Picture.Drift || r.Picture.Player != 0;
+                       r.Picture.Drift || handout || r.RevealGiven || r.Picture.Territories || r.Picture.Rivals ||
+                       r.Picture.Resources != Resource::None;
   if (r.Text) {
     if (picture) return UsageError(s, "--text prints files; it takes no picture options");
     if (r.Arguments.empty()) return UsageError(s, "--text needs at least one file");
@@ -178,6 +220,10 @@ int CheckRequest(const Request& r, const Streams& s) {
     if (a.empty()) return UsageError(s, "an empty directory name");
   }
   if (r.SizeGiven && r.Png.empty()) return UsageError(s, "--size goes with --png");
+  if (r.RevealGiven && !handout) return UsageError(s, "--reveal goes with --player");
+  // A handout shows one race's neighbourhood: nothing of the other races' regions.
+  if (handout && (r.Picture.Territories || r.Picture.Rivals || r.Picture.Resources != Resource::None))
+    return UsageError(s, "--territories, --rivals and --resources draw the whole universe, not a handout");
   return 0;
 }
 
@@ -200,15 +246,6 @@ int RunText(const Request& r, const Streams& s) {
   return status;
 }
 
-// The directory's own name, also for "." and paths ending in a slash.
-std::string DirectoryName(const std::string& directory) {
-  std::error_code error;
-  fs::path path = fs::weakly_canonical(fs::absolute(directory, error), error);
-  if (path.filename().empty()) path = path.parent_path();
-  const std::string name = path.filename().string();
-  return name.empty() ? directory : name;
-}
-
 // A mistyped name must not replace a game file with a picture.
 bool CheckOutputName(const std::string& path, std::initializer_list<const char*> suffixes, const char* what) {
   if (path.empty() || HasSuffix(path, suffixes)) return true;
@@ -216,23 +253,7 @@ bool CheckOutputName(const std::string& path, std::initializer_list<const char*>
   return false;
 }
 
-bool LoadGame(const std::string& gameDirectory, const std::string& rootDirectory, UniverseView& view) {
-  gGameDirectory = gameDirectory;
-  gRootDirectory = rootDirectory;
-  StartStore();
-  view.GameName = DirectoryName(gameDirectory);
-  bool loaded = false;
-  try {
-    loaded = LoadUniverseView(view);
-  } catch (const FatalStop&) {
-    loaded = false;
-  }
-  DataStoreExit();
-  return loaded;
-}
-
-bool CheckHandout(const Request& r, const UniverseView& view) {
-  const int player = r.Picture.Player;
+bool CheckHandout(int player, const UniverseView& view) {
   if (player == 0) return true;
   if (!view.HomeworldsKnown) {
     PrintError("No handout for race %d: refdata.hst, which names the homeworlds, is not in the game directory.",
@@ -246,26 +267,77 @@ bool CheckHandout(const Request& r, const UniverseView& view) {
   return true;
 }
 
-bool WriteOutputs(const Request& r, const UniverseView& view, const std::string& svgPath, FILE* info) {
+// Where the pictures go: the names asked for, or the default picture.
+struct Outputs {
+  std::string Svg, Png, Html;
+};
+
+// OUT.svg for race 3: OUT-3.svg.
+std::string Numbered(const std::string& path, int player) {
+  if (path.empty()) return path;
+  const std::size_t dot = path.rfind('.'), slash = path.rfind('/');
+  const std::string number = "-" + std::to_string(player);
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + number;
+  return path.substr(0, dot) + number + path.substr(dot);
+}
+
+bool WriteOutputs(const Outputs& o, const Request& r, const PictureOptions& picture, const UniverseView& view,
+                  FILE* info) {
   bool written = true;
   const std::string what =
-      r.Picture.Player != 0 ? "Handout of race " + std::to_string(r.Picture.Player) : "Picture of the universe";
-  if (!svgPath.empty() || !r.Png.empty()) {
-    const std::string svg = RenderUniverseSvg(view, r.Picture);
-    if (!svgPath.empty() && WritePictureFile(svgPath, svg))
-      std::fprintf(info, "%s written to %s\n", what.c_str(), svgPath.c_str());
-    else if (!svgPath.empty())
+      picture.Player != 0 ? "Handout of race " + std::to_string(picture.Player) : "Picture of the universe";
+  if (!o.Svg.empty() || !o.Png.empty()) {
+    const std::string svg = RenderUniverseSvg(view, picture);
+    if (!o.Svg.empty() && WritePictureFile(o.Svg, svg))
+      std::fprintf(info, "%s written to %s\n", what.c_str(), o.Svg.c_str());
+    else if (!o.Svg.empty())
       written = false;
-    if (!r.Png.empty() && WritePngFile(r.Png, svg, r.PngWidth))
-      std::fprintf(info, "%s written to %s\n", what.c_str(), r.Png.c_str());
-    else if (!r.Png.empty())
+    if (!o.Png.empty() && WritePngFile(o.Png, svg, r.PngWidth))
+      std::fprintf(info, "%s written to %s\n", what.c_str(), o.Png.c_str());
+    else if (!o.Png.empty())
       written = false;
   }
-  if (!r.Html.empty()) {
-    if (WritePictureFile(r.Html, RenderHtmlReport(view, r.Picture)))
-      std::fprintf(info, "Report written to %s\n", r.Html.c_str());
+  if (!o.Html.empty()) {
+    if (WritePictureFile(o.Html, RenderHtmlReport(view, picture)))
+      std::fprintf(info, "%s written to %s\n", picture.Player != 0 ? what.c_str() : "Report", o.Html.c_str());
     else
       written = false;
+  }
+  return written;
+}
+
+// The races that get a handout: the one asked for, or with --player all
+// every race that has a homeworld; none for the picture of the universe.
+std::vector<int> HandoutRaces(const Request& r, const UniverseView& view) {
+  if (!r.AllPlayers) return {r.Picture.Player};
+  std::vector<int> races;
+  for (int race = 1; race <= 11; ++race) {
+    if (view.Races[race].Homeworld != 0) races.push_back(race);
+  }
+  return races;
+}
+
+bool WriteHandouts(const Request& r, const Outputs& o, const UniverseView& view, const std::string& gameDirectory,
+                   FILE* info) {
+  if (!r.AllPlayers && !CheckHandout(r.Picture.Player, view)) return false;
+  if (r.AllPlayers && !view.HomeworldsKnown) {
+    PrintError("No handouts: refdata.hst, which names the homeworlds, is not in the game directory.");
+    return false;
+  }
+  const std::vector<int> races = HandoutRaces(r, view);
+  if (races.empty()) {
+    PrintError("No handouts: no race has a homeworld in this game.");
+    return false;
+  }
+  bool written = true;
+  for (int race : races) {
+    PictureOptions picture = r.Picture;
+    picture.Player = race;
+    Outputs numbered = o;
+    if (race != 0 && r.AllPlayers) numbered = {Numbered(o.Svg, race), Numbered(o.Png, race), Numbered(o.Html, race)};
+    if (race != 0 && o.Svg.empty() && o.Png.empty() && o.Html.empty() && !r.Fairness)
+      numbered.Svg = JoinPath(gameDirectory, ("handout-" + std::to_string(race) + ".svg").c_str());
+    written = WriteOutputs(numbered, r, picture, view, info) && written;
   }
   return written;
 }
@@ -277,21 +349,19 @@ int RunPicture(const Request& r, const Streams& s) {
     PrintError("Game directory '%s' not found.", gameDirectory.c_str());
     return 1;
   }
-  std::string svgPath = r.Svg;
-  if (svgPath.empty() && r.Png.empty() && r.Html.empty() && !r.Fairness) {
-    const std::string name =
-        r.Picture.Player != 0 ? "handout-" + std::to_string(r.Picture.Player) + ".svg" : kDefaultPictureName;
-    svgPath = JoinPath(gameDirectory, name.c_str());
-  }
-  if (!CheckOutputName(svgPath, {".svg"}, "picture") || !CheckOutputName(r.Png, {".png"}, "picture") ||
+  const bool handout = r.Picture.Player != 0 || r.AllPlayers;
+  Outputs outputs{r.Svg, r.Png, r.Html};
+  if (!handout && outputs.Svg.empty() && r.Png.empty() && r.Html.empty() && !r.Fairness)
+    outputs.Svg = JoinPath(gameDirectory, kDefaultPictureName);
+  if (!CheckOutputName(outputs.Svg, {".svg"}, "picture") || !CheckOutputName(r.Png, {".png"}, "picture") ||
       !CheckOutputName(r.Html, {".html", ".htm"}, "report"))
     return 1;
   UniverseView view;
-  if (!LoadGame(gameDirectory, rootDirectory, view)) {
+  if (!LoadGameDirectory(gameDirectory, rootDirectory, view)) {
     PrintError("Nothing written: the game directory '%s' could not be read.", gameDirectory.c_str());
     return 1;
   }
-  if (!CheckHandout(r, view)) return 1;
+  if (!r.AllPlayers && !CheckHandout(r.Picture.Player, view)) return 1;
   if (r.Fairness) {
     if (!view.SettingsProblem.empty()) {
       PrintError("No fairness table: the settings of the game directory '%s' cannot be processed: %s",
@@ -309,7 +379,9 @@ int RunPicture(const Request& r, const Streams& s) {
   }
   // With the table on standard output, the lines about written files go to
   // standard error, so that the table can be piped on its own.
-  const bool written = WriteOutputs(r, view, svgPath, r.Fairness ? s.Err : s.Out);
+  FILE* info = r.Fairness ? s.Err : s.Out;
+  const bool written =
+      handout ? WriteHandouts(r, outputs, view, gameDirectory, info) : WriteOutputs(outputs, r, r.Picture, view, info);
   std::fflush(s.Out);
   return written ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "gamedata/planets.h"
 #include "gamedata/starbases.h"
@@ -83,13 +84,16 @@ void Summarise(FairnessTable& table) {
   for (int c = 0; c < kFairnessColumns && !table.Rows.empty(); ++c) {
     FairnessSummary& s = table.Columns[c];
     s.Min = s.Max = table.Rows.front().Values[c];
-    s.MinRace = table.Rows.front().Race;
+    s.MinRace = s.MaxRace = table.Rows.front().Race;
     for (const FairnessRow& row : table.Rows) {
       if (row.Values[c] < s.Min) {
         s.Min = row.Values[c];
         s.MinRace = row.Race;
       }
-      s.Max = std::max(s.Max, row.Values[c]);
+      if (row.Values[c] > s.Max) {
+        s.Max = row.Values[c];
+        s.MaxRace = row.Race;
+      }
     }
     s.Spread = s.Max == 0 ? 1 : s.Min == 0 ? std::numeric_limits<double>::infinity() : s.Max / s.Min;
   }
@@ -112,6 +116,37 @@ void RankRaces(FairnessTable& table) {
     }
   }
   if (table.Rows.size() < 2) table.LeastFavoured = 0;
+}
+
+// Every present planet goes to the race whose homeworld is nearest, by the
+// generator's distances (across the seam of a map that wraps around).
+void MeasureTerritories(const UniverseUnderConstruction& universe, FairnessTable& table) {
+  std::vector<double> cash(table.Rows.size()), minerals(table.Rows.size());
+  double allCash = 0, allMinerals = 0;
+  for (uint16_t planet = 1; planet <= kPlanetCount && !table.Rows.empty(); ++planet) {
+    if (!universe.Present[planet] || !PlanetExists(planet)) continue;
+    std::size_t owner = 0;
+    uint32_t nearest = UINT32_MAX;
+    for (std::size_t k = 0; k < table.Rows.size(); ++k) {
+      const uint32_t d = PlanetDistanceSquared(universe.Wrap, planet, table.Rows[k].Homeworld);
+      if (d < nearest) {
+        nearest = d;
+        owner = k;
+      }
+    }
+    const double planetCash = universe.NativeCashValue[planet];
+    const double planetMinerals =
+        double(universe.MinableT[planet]) + double(universe.MinableD[planet]) + double(universe.MinableM[planet]);
+    ++table.Rows[owner].RegionPlanets;
+    cash[owner] += planetCash;
+    minerals[owner] += planetMinerals;
+    allCash += planetCash;
+    allMinerals += planetMinerals;
+  }
+  for (std::size_t k = 0; k < table.Rows.size(); ++k) {
+    table.Rows[k].RegionCashShare = allCash > 0 ? cash[k] / allCash : 0;
+    table.Rows[k].RegionMineralShare = allMinerals > 0 ? minerals[k] / allMinerals : 0;
+  }
 }
 
 void CopySettings(FairnessTable& table, const GeneratorSettings& settings) {
@@ -143,6 +178,7 @@ FairnessTable ComputeFairness(const FairnessInput& input, const GeneratorSetting
   }
   Summarise(table);
   RankRaces(table);
+  MeasureTerritories(universe, table);
   return table;
 }
 

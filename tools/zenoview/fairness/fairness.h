@@ -54,6 +54,13 @@ struct FairnessRow {
   // the columns whose best value is not 0: 1 for a race that is best in
   // every column.
   double Standing = 1;
+  // Its territory: the present planets nearer its homeworld than any other
+  // (its homeworld included; a tie goes to the lower race number), measured
+  // as the generator measures distances. The shares (0 to 1) are of the
+  // whole map's native megacredits per turn and of its minable T, D and M
+  // together, as the homeworld checks count them.
+  int RegionPlanets = 0;
+  double RegionCashShare = 0, RegionMineralShare = 0;
 };
 
 struct FairnessSummary {
@@ -61,7 +68,12 @@ struct FairnessSummary {
   // Max / Min; 1 when both are 0, infinity when only Min is 0.
   double Spread = 1;
   int MinRace = 0;  // the lowest-numbered race holding Min
+  int MaxRace = 0;  // the lowest-numbered race holding Max
 };
+
+// The columns that tell how fair the starts are: the rest are set by the
+// settings.
+constexpr int kComparedColumns = kMineM + 1;
 
 struct FairnessTable {
   std::vector<FairnessRow> Rows;  // by race number
@@ -106,6 +118,16 @@ bool ReadGameFairness(FairnessTable& table);
 // The table as text, one race a line, then the minimum, maximum and spread
 // of each column and the least favoured race; every line ends in "\n".
 std::string FormatFairnessText(const FairnessTable& table);
+
+// "Widest spread: minable M, 9.2x: 7 Serenne 51, 6 Orrakine 470": the
+// compared column with the largest spread (the first among equals), its
+// spread and the races holding its minimum and maximum with their values.
+// "Widest spread: none, every race has the same" when all spreads are 1;
+// empty below two races.
+std::string WidestSpreadText(const FairnessTable& table);
+
+// A share (0 to 1) as a whole percentage, "37%".
+std::string FormatShare(double share);
 
 // A value as the table shows it: distances with one decimal, counts and sums
 // as whole numbers, spreads with two decimals ("inf" for infinity).

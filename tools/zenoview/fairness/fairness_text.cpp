@@ -48,7 +48,8 @@ std::string RowLine(const FairnessTable& table, const FairnessRow& row) {
   }
   char standing[16];
   std::snprintf(standing, sizeof standing, "%.2f", row.Standing);
-  return line + Padded(standing, 10, true);
+  return line + Padded(standing, 10, true) + Padded(std::to_string(row.RegionPlanets), 8, true) +
+         Padded(FormatShare(row.RegionCashShare), 7, true) + Padded(FormatShare(row.RegionMineralShare), 6, true);
 }
 
 template <typename Cell>
@@ -74,7 +75,25 @@ std::string SettingsLine(const FairnessTable& t) {
 std::string HeadLine() {
   std::string line = Padded("  race adjective     homeworld            at", kLeftWidth, false);
   for (int c = 0; c < kFairnessColumns; ++c) line += Padded(kFairnessColumnNames[c], kWidths[c], true);
-  return line + Padded("standing", 10, true);
+  return line + Padded("standing", 10, true) + Padded("region", 8, true) + Padded("cash%", 7, true) +
+         Padded("min%", 6, true);
+}
+
+// The long names of the compared columns, as the widest spread names them.
+constexpr std::array<const char*, kComparedColumns> kLongNames = {
+    "nearest homeworld", "near planets", "far planets", "native cash", "minable T", "minable D", "minable M"};
+
+const FairnessRow* RowOf(const FairnessTable& table, int race) {
+  for (const FairnessRow& row : table.Rows) {
+    if (row.Race == race) return &row;
+  }
+  return nullptr;
+}
+
+std::string Holder(const FairnessTable& table, int column, int race, double value) {
+  const FairnessRow* row = RowOf(table, race);
+  return std::to_string(race) + " " + (row != nullptr ? row->Adjective : std::string()) + " " +
+         FormatFairnessValue(column, value);
 }
 
 }  // namespace
@@ -95,6 +114,29 @@ std::string FormatSpread(double spread) {
   return text;
 }
 
+std::string FormatShare(double share) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.0f%%", share * 100);
+  return text;
+}
+
+std::string WidestSpreadText(const FairnessTable& table) {
+  if (table.Rows.size() < 2) return "";
+  int widest = 0;
+  for (int c = 1; c < kComparedColumns; ++c) {
+    if (table.Columns[c].Spread > table.Columns[widest].Spread) widest = c;
+  }
+  const FairnessSummary& s = table.Columns[widest];
+  if (s.Spread == 1) return "Widest spread: none, every race has the same";
+  char spread[32];
+  if (std::isinf(s.Spread))
+    std::snprintf(spread, sizeof spread, "inf");
+  else
+    std::snprintf(spread, sizeof spread, "%.1fx", s.Spread);
+  return std::string("Widest spread: ") + kLongNames[widest] + ", " + spread + ": " +
+         Holder(table, widest, s.MinRace, s.Min) + ", " + Holder(table, widest, s.MaxRace, s.Max);
+}
+
 std::string FormatFairnessText(const FairnessTable& table) {
   std::string text = SettingsLine(table) + "\n" + HeadLine() + "\n";
   for (const FairnessRow& row : table.Rows) text += RowLine(table, row) + "\n";
@@ -104,6 +146,7 @@ std::string FormatFairnessText(const FairnessTable& table) {
   text += SummaryLine("  held by race", [&](int c) { return std::to_string(s[c].MinRace); }) + "\n";
   text += SummaryLine("max", [&](int c) { return FormatFairnessValue(c, s[c].Max); }) + "\n";
   text += SummaryLine("spread (max/min)", [&](int c) { return FormatSpread(s[c].Spread); }) + "\n";
+  if (const std::string widest = WidestSpreadText(table); !widest.empty()) text += widest + "\n";
   for (const FairnessRow& row : table.Rows) {
     if (row.Race != table.LeastFavoured) continue;
     char standing[16];
@@ -114,7 +157,9 @@ std::string FormatFairnessText(const FairnessTable& table) {
   text +=
       "nearest: light years to the nearest other homeworld (its race); near, far: planets within the near and far "
       "search radius;\ncash: native megacredits per turn within NativeCashSearchRadius; T, D, M: minerals minable "
-      "per turn within MineSearchRadius;\nplanets, bases: owned at the start\n";
+      "per turn within MineSearchRadius;\nplanets, bases: owned at the start; region: the planets nearer its homeworld "
+      "than any "
+      "other, cash%, min%: their share of the map's native cash and minable minerals\n";
   for (const std::string& note : table.Notes) text += "note: " + note + "\n";
   return text;
 }
