@@ -49,6 +49,9 @@ constexpr KeyRow kKeyRows[] = {
     {"where a wormhole end drifts", "wormhole-target"},
     {"ion storm (line: heading)", "ion-storm"},
     {"wrap-around seam", "wrap-seam"},
+    {"territory: nearer its homeworld than any other", "territory"},
+    {"nearest rival, in light years", "rival"},
+    {"planet colour: ", "resource"},
 };
 
 bool Applies(const KeyRow& row, bool handout) {
@@ -61,6 +64,8 @@ bool Matches(const KeyRow& row, const std::string& text) {
 }
 
 class ZenoviewPictureTest;
+
+const std::vector<std::string> kRevealFull = {"--reveal", "full"};
 
 struct PictureCase {
   const char* what;
@@ -179,7 +184,9 @@ class ZenoviewPictureTest : public ZenoviewGameTest, public testing::WithParamIn
 
 TEST_P(ZenoviewPictureTest, KeyListsExactlyWhatTheMapDraws) {
   std::vector<std::string> key;
-  for (const SvgElement* text : svg_.WithClass("key-text")) key.push_back(text->Text);
+  for (const SvgElement* text : svg_.WithClass("key-text")) {
+    if (svg_.Shown(*text)) key.push_back(text->Text);
+  }
   for (const std::string& text : key) {
     const bool known = std::any_of(std::begin(kKeyRows), std::end(kKeyRows),
                                    [&](const KeyRow& row) { return Applies(row, Handout()) && Matches(row, text); });
@@ -282,11 +289,17 @@ TEST_P(ZenoviewPictureTest, NotesAndFairnessTableTextsDoNotOverlap) {
   std::vector<TextBox> boxes;
   for (const SvgElement* note : svg_.WithClass("note")) boxes.push_back(BoxOf(*note));
   const std::vector<const SvgElement*> tables = svg_.WithClass("fairness");
-  ASSERT_EQ(tables.size(), 1u) << "the known game has its fairness table";
-  for (const SvgElement* e : svg_.Inside(*tables[0])) {
-    if (e->Tag == "text") boxes.push_back(BoxOf(*e));
+  // A handout shows the race's own row only with --reveal full.
+  const std::vector<std::string>& options = GetParam().options;
+  const bool revealed =
+      std::search(options.begin(), options.end(), kRevealFull.begin(), kRevealFull.end()) != options.end();
+  ASSERT_EQ(tables.size(), !Handout() || revealed ? 1u : 0u) << "the known game has its fairness table";
+  for (const SvgElement* table : tables) {
+    for (const SvgElement* e : svg_.Inside(*table)) {
+      if (e->Tag == "text") boxes.push_back(BoxOf(*e));
+    }
   }
-  EXPECT_GT(boxes.size(), 20u);
+  EXPECT_GT(boxes.size(), tables.empty() ? 1u : 20u);
   constexpr double kRounding = 0.1;  // positions are written to a tenth
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     for (std::size_t j = i + 1; j < boxes.size(); ++j) {
@@ -312,6 +325,7 @@ const PictureCase kWholeMaps[] = {
      {}},
     {"wrapping around", [](ZenoviewPictureTest& t) { t.WriteSettings("AllowWraparoundMap = Yes\n"); }, {"--drift"}},
     {"objects around the map", [](ZenoviewPictureTest& t) { t.AddObjectsAroundTheMap(); }, {}},
+    {"with territories rivals and a resource", nullptr, {"--territories", "--rivals", "--resources", "cash"}},
     // Each alone beyond the map, so that it alone widens the view.
     {"a ship north of the map",
      [](ZenoviewPictureTest& t) {
@@ -334,6 +348,9 @@ const PictureCase kHandouts[] = {
     {"handout with the settings",
      [](ZenoviewPictureTest& t) { t.WriteSettings("AllowWraparoundMap = No\n"); },
      {"--player", "2"}},
+    {"handout revealing all with the settings",
+     [](ZenoviewPictureTest& t) { t.WriteSettings("AllowWraparoundMap = No\n"); },
+     {"--player", "2", "--reveal", "full", "--drift"}},
     {"handout without the settings", nullptr, {"--player", "1", "--drift"}},
     {"handout across the seam",
      [](ZenoviewPictureTest& t) { t.WriteSettings("AllowWraparoundMap = Yes\nHomeworldsRadius = 800\n"); },
@@ -346,7 +363,7 @@ const PictureCase kHandouts[] = {
     {"handout of a race without ships", [](ZenoviewPictureTest& t) { t.LeaveShipsOfRace2Only(); }, {"--player", "1"}},
     {"handout among objects around the map",
      [](ZenoviewPictureTest& t) { t.AddObjectsAroundTheMap(); },
-     {"--player", "2"}},
+     {"--player", "2", "--reveal", "full"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(WholeMaps, ZenoviewPictureTest, testing::ValuesIn(kWholeMaps), NameByWhat());

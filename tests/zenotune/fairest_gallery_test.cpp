@@ -74,7 +74,9 @@ TEST_F(FairestGalleryTest, GalleryHoldsTheSeedsAndScoresOfTheSearch) {
     EXPECT_EQ(cards[k].Rank, expected[k].second) << k;
     EXPECT_EQ(cards[k].Seed, ranking.at(cards[k].Rank).first) << "rank " << cards[k].Rank;
     EXPECT_EQ(cards[k].Score, ranking.at(cards[k].Rank).second) << "rank " << cards[k].Rank;
-    if (shown.contains(cards[k].Rank)) EXPECT_EQ(shown.at(cards[k].Rank).first, cards[k].Seed);
+    if (shown.contains(cards[k].Rank)) {
+      EXPECT_EQ(shown.at(cards[k].Rank).first, cards[k].Seed);
+    }
     const std::string report = base_.string() + "/out/gallery-seed-" + cards[k].Seed + ".html";
     ASSERT_TRUE(fs::exists(report)) << report;
     EXPECT_NE(tune_fixture::ReadText(report).find("<title>Universe of demo-game, seed " + cards[k].Seed + "</title>"),
