@@ -360,7 +360,9 @@ const PictureCase kHandouts[] = {
        t.WriteSettings("AllowWraparoundMap = No\nNearSearchRadius = 0\nFarSearchRadius = 0\n");
      },
      {"--player", "2"}},
-    {"handout of a race without ships", [](ZenoviewPictureTest& t) { t.LeaveShipsOfRace2Only(); }, {"--player", "1"}},
+    {"handout of a race without ships",
+     [](ZenoviewPictureTest& t) { t.LeaveShipsOfRace2Only(); },
+     {"--player", "1", "--reveal", "full"}},
     {"handout among objects around the map",
      [](ZenoviewPictureTest& t) { t.AddObjectsAroundTheMap(); },
      {"--player", "2", "--reveal", "full"}},
