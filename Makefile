@@ -28,8 +28,14 @@ $(BUILD)/CMakeCache.txt: | deps
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Every test, then a line for each test that was skipped, with its reason
+# (what to install for it), from CTest's JUnit file; the status is CTest's.
+TEST_RESULTS = $(abspath $(BUILD))/ctest-results.xml
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@rm -f $(TEST_RESULTS); status=0; \
+	  echo "ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)"; \
+	  ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --output-junit $(TEST_RESULTS) || status=$$?; \
+	  scripts/skipped-tests $(TEST_RESULTS); exit $$status
 
 # The libFuzzer targets (clang), in build-fuzz/fuzz/fuzz_<target>.
 fuzz:
@@ -38,12 +44,12 @@ fuzz:
 	  $(WERROR_FLAG)
 	cmake --build build-fuzz -j $(JOBS)
 
-# The Debian package (a stripped Release build for /usr, the programs in
-# /usr/games), in $(PACKAGE_BUILD)/zenomap_<version>_<architecture>.deb.
+# The Debian package (a stripped, hardened Release build for /usr, the
+# programs in /usr/games), in $(PACKAGE_BUILD)/zenomap_<version>_<architecture>.deb.
 package:
 	@scripts/install-deps package
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-	  -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF -DZENOMAP_BUILD_BENCH=OFF \
+	  -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF -DZENOMAP_BUILD_BENCH=OFF -DZENOMAP_HARDENING=ON \
 	  $(WERROR_FLAG)
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "app/data_directory.h"
 #include "app/help_text.h"
 #include "app/option_scanner.h"
+#include "core/data_directory.h"
 #include "core/files.h"
 #include "core/integer_reader.h"
 #include "core/messages.h"
@@ -112,7 +112,7 @@ void TakePositionalArguments(int argc, char* const* argv, int first) {
 
 void ParseCommandLine(int argc, char* const* argv) {
   OptionScanner scanner;
-  for (int letter; (letter = ScanOption(scanner, argc, argv, kOptionLetters)) != kOptionsEnd;)
+  for (int letter; (letter = ScanOption(scanner, argc, argv, kOptionLetters, kLongOptions)) != kOptionsEnd;)
     HandleOption(letter, scanner.Parameter);
   TakePositionalArguments(argc, argv, scanner.Index);
 }

@@ -45,6 +45,8 @@ void PrintTitleLine() {
 }
 
 void PrintVersionBlock() {
+  // The first line in the form every program of the project shows.
+  PrintInfo("zenomap %u.%u%c", kVersionMajor, kVersionMinor, kVersionLetter);
   PrintInfo("ZORAX Development Kit Version %u.%u", 4u, 4u);
   PrintTitleLine();
   PrintInfo("GCC version: %s", __VERSION__);

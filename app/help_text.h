@@ -7,8 +7,10 @@ namespace zenomap {
 // The 24 lines of the help text, each through PrintInfo.
 void PrintHelpText();
 
-// The four lines of -v, each through PrintInfo: the data store's version
-// line, the title line, the compiler version and the build date and time.
+// The five lines of -v and --version, each through PrintInfo: "zenomap
+// 3.10g" (the form of every program of the project), the data store's
+// version line, the title line, the compiler version and the build date and
+// time.
 void PrintVersionBlock();
 
 // "ZENOMAP - Kelvora Tessel Scenario Master v3.10g" through PrintInfo.

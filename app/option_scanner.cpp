@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/escape.h"
+
 namespace zenomap {
 
 namespace {
@@ -46,11 +48,26 @@ int TakeParameter(OptionScanner& scanner, int argc, char* const* argv, char lett
   return letter;
 }
 
+// The whole argument "--NAME" at the current index, as its letter.
+int TakeLongOption(OptionScanner& scanner, char* const* argv, std::span<const LongOption> longOptions) {
+  const char* name = argv[scanner.Index++] + 2;
+  scanner.Position = 0;
+  for (const LongOption& option : longOptions) {
+    if (std::strcmp(option.Name, name) == 0) return option.Letter;
+  }
+  std::fprintf(scanner.Errors, "%s: unknown option --%s\n", ProgramName(argv), EscapeControlBytes(name).c_str());
+  return kOptionError;
+}
+
 }  // namespace
 
-int ScanOption(OptionScanner& scanner, int argc, char* const* argv, const char* optionString) {
+int ScanOption(OptionScanner& scanner, int argc, char* const* argv, const char* optionString,
+               std::span<const LongOption> longOptions) {
   scanner.Parameter = nullptr;
-  if (scanner.Position == 0 && !EnterCluster(scanner, argc, argv)) return kOptionsEnd;
+  if (scanner.Position == 0) {
+    if (!EnterCluster(scanner, argc, argv)) return kOptionsEnd;
+    if (argv[scanner.Index][1] == '-') return TakeLongOption(scanner, argv, longOptions);
+  }
   const char letter = argv[scanner.Index][scanner.Position];
   const char* entry = letter == ':' ? nullptr : std::strchr(optionString, letter);
   if (entry == nullptr) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <span>
 
 namespace zenomap {
 
@@ -13,6 +14,12 @@ constexpr int kOptionsEnd = -1;
 // ScanOption's result for an unknown letter or a missing parameter, after the
 // scanner's message went to the error stream.
 constexpr int kOptionError = '?';
+
+// A long form ("--help") that stands for one of the letters.
+struct LongOption {
+  const char* Name;  // without the leading "--"
+  int Letter;
+};
 
 struct OptionScanner {
   int Index = 1;                    // the next argument to look at
@@ -26,8 +33,12 @@ struct OptionScanner {
 // parameter. An argument that is exactly "--" is skipped and ends the
 // options; "-" and any argument not starting with '-' end them and stay in
 // place (scanner.Index then names the first positional argument).
-// Messages: "%s: unknown option -%c\n" and
-// "%s: option -%c requires a parameter\n" with argv[0] and the letter.
-int ScanOption(OptionScanner& scanner, int argc, char* const* argv, const char* optionString);
+// An argument "--NAME" is one whole option: the letter of the long form
+// named NAME, or an unknown option.
+// Messages: "%s: unknown option -%c\n",
+// "%s: option -%c requires a parameter\n" with argv[0] and the letter, and
+// "%s: unknown option --%s\n" with argv[0] and NAME.
+int ScanOption(OptionScanner& scanner, int argc, char* const* argv, const char* optionString,
+               std::span<const LongOption> longOptions = {});
 
 }  // namespace zenomap

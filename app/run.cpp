@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/construction_progress.h"
+#include "app/example_settings.h"
 #include "app/game_setup.h"
 #include "app/help_text.h"
 #include "app/run_steps.h"
@@ -84,7 +85,11 @@ void SelectHostGeneration() {
 
 void ReadSettingsFile() {
   PrintInfo("Reading file : %s, section : %%ZENOMAP", gRunOptions.SettingsFileName.c_str());
+  // A first run in an empty directory: the reader's error is followed by
+  // where the example settings are.
+  if (!SettingsFilePresent()) SetFatalErrorFollowUp(ExampleSettingsHint(gGameDirectory, gRunOptions.SettingsFileName));
   ReadGeneratorSettings();
+  SetFatalErrorFollowUp("");
 }
 
 void LoadRequestedMask() {

@@ -37,7 +37,8 @@ void SelectHostGeneration();
 // ReadHostConfig (settings/zconfig.h), the host configuration and
 // the options it shares with the generator.
 // Names the settings file, then reads its %ZENOMAP section into
-// gSettings.
+// gSettings. When the game directory has no settings file, the reader's
+// error is followed by where the example settings are and how to copy them.
 void ReadSettingsFile();
 // CheckSettings (settings/check_settings.h), the warnings and
 // adjustments of settings that do not fit together.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "core/interrupts.h"
 
@@ -21,6 +22,7 @@ void (*beforeConsoleOutput)() = nullptr;
 bool outOfMemory = false;
 bool fatalStopsThrow = false;
 std::string* messageBuffer = nullptr;  // created at the first message
+std::string fatalErrorFollowUp;
 void (*stopHook)() = nullptr;
 // The descriptors behind the log and the console, for messages written from
 // a signal handler, which must not touch the streams.
@@ -107,8 +109,16 @@ void PrintInfo(const char* format, ...) { ZM_EMIT(""); }
 void PrintWarning(const char* format, ...) { ZM_EMIT("Warning: "); }
 void PrintError(const char* format, ...) { ZM_EMIT("Error: "); }
 
+void SetFatalErrorFollowUp(const std::string& line) { fatalErrorFollowUp = line; }
+
 void FatalError(const char* format, ...) {
   { ZM_EMIT("Error: "); }
+  if (!fatalErrorFollowUp.empty()) {
+    // Once: a stop that throws (tests, fuzzing) must not hand it to the next.
+    const std::string line = std::move(fatalErrorFollowUp);
+    fatalErrorFollowUp.clear();
+    PrintInfo("%s", line.c_str());
+  }
   if (logStream != nullptr) std::fflush(logStream);
   EndProcess(-1);
 }

@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 #define ZM_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
 
@@ -21,6 +22,11 @@ void PrintError(const char* format, ...) ZM_PRINTF(1, 2);    // "Error: "
 // Prints "Error: " and the message, flushes the log and ends the process with
 // status -1 (255 as the shell sees it). Never returns.
 [[noreturn]] void FatalError(const char* format, ...) ZM_PRINTF(1, 2);
+
+// A line that the next fatal stop prints after its error message, without
+// a prefix: what the game master can do about it. Printed once; empty: none
+// (the start).
+void SetFatalErrorFollowUp(const std::string& line);
 
 // A broken internal precondition: "Assertion failed! File: %s  Line: %d\n",
 // then as FatalError.

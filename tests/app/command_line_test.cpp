@@ -183,7 +183,10 @@ TEST_F(CommandLineTest, HelpVersionAndOptionErrorsEndWithTheirStatus) {
       {{"-H", "-v"}, "Usage: zenomap [options] [GameDirectory [RootDirectory]]\n", 24, 0},
       {{"-q"}, "Usage: zenomap [options] [GameDirectory [RootDirectory]]\n", 24, 2},
       {{"-l", "-s"}, "Usage: zenomap [options] [GameDirectory [RootDirectory]]\n", 24, 2},
-      {{"-v", "-h"}, "ZORAX Development Kit Version 4.4\n", 4, 0},
+      {{"--help", "-v"}, "Usage: zenomap [options] [GameDirectory [RootDirectory]]\n", 24, 0},
+      {{"--frobnicate"}, "Usage: zenomap [options] [GameDirectory [RootDirectory]]\n", 24, 2},
+      {{"-v", "-h"}, "zenomap 3.10g\n", 5, 0},
+      {{"--version", "-h"}, "zenomap 3.10g\n", 5, 0},
   };
   for (const StopCase& c : cases) {
     Arguments arguments(c.arguments);

@@ -27,7 +27,7 @@ Scanned Scan(std::vector<std::string> arguments) {
   scanner.Errors = errors;
   Scanned scanned;
   const int argc = static_cast<int>(arguments.size());
-  for (int letter; (letter = ScanOption(scanner, argc, argv.data(), kOptionLetters)) != kOptionsEnd;) {
+  for (int letter; (letter = ScanOption(scanner, argc, argv.data(), kOptionLetters, kLongOptions)) != kOptionsEnd;) {
     std::string result(1, static_cast<char>(letter));
     if (scanner.Parameter != nullptr) result += std::string("=") + scanner.Parameter;
     scanned.results.push_back(result);
@@ -65,6 +65,14 @@ TEST(OptionScanner, ClustersParametersAndTheEndOfOptions) {
       {{"-l:"}, {"l", "?"}, 2, "zenomap: unknown option -:\n"},
       {{"-s"}, {"?"}, 2, "zenomap: option -s requires a parameter\n"},
       {{"-ws"}, {"w", "?"}, 2, "zenomap: option -s requires a parameter\n"},
+      // Long forms are whole arguments.
+      {{"--help"}, {"h"}, 2, ""},
+      {{"-l", "--version", "dir"}, {"l", "v"}, 3, ""},
+      {{"--version", "-s1"}, {"v", "s=1"}, 3, ""},
+      {{"--helpme"}, {"?"}, 2, "zenomap: unknown option --helpme\n"},
+      {{"--help=yes"}, {"?"}, 2, "zenomap: unknown option --help=yes\n"},
+      {{"--\x1b[2J"}, {"?"}, 2, "zenomap: unknown option --\\x1b[2J\n"},
+      {{"-l--help"}, {"l", "?"}, 1, "zenomap: unknown option --\n"},  // inside a cluster '-' is a letter
   };
   for (const ScanCase& c : cases) {
     std::string what;

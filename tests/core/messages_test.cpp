@@ -109,6 +109,24 @@ TEST_F(MessagesTest, FatalErrorStopsWithStatus255AfterItsMessage) {
   EXPECT_EQ(Console(), Log());
 }
 
+// A follow-up line comes after the error, in the log too, once; one taken
+// back before a stop is not printed.
+TEST_F(MessagesTest, FatalErrorFollowUpComesOnceAfterTheError) {
+  SetLogStream(log);
+  SetFatalErrorFollowUp("cp examples/zenomap.src ./");
+  EXPECT_THROW(FatalError("unable to open '%s' for reading", "./ZENOMAP.SRC"), FatalStop);
+  EXPECT_EQ(Log(), "Error: unable to open './ZENOMAP.SRC' for reading\ncp examples/zenomap.src ./\n");
+  EXPECT_EQ(Console(), Log());
+  ClearConsole();
+  EXPECT_THROW(FatalError("stop"), FatalStop);
+  EXPECT_EQ(Console(), "Error: stop\n");
+  SetFatalErrorFollowUp("withdrawn");
+  SetFatalErrorFollowUp("");
+  ClearConsole();
+  EXPECT_THROW(FatalError("stop"), FatalStop);
+  EXPECT_EQ(Console(), "Error: stop\n");
+}
+
 TEST_F(MessagesTest, AssertionFailedNamesModuleAndLine) {
   try {
     AssertionFailed("planets.cpp", 123);

@@ -65,6 +65,9 @@ TEST_F(CliTest, OptionErrorsAndStops) {
   for (int i = 1; i <= 11; ++i) elevenO.push_back("-o" + std::to_string(i));
   const StopCase cases[] = {
       {{"-h"}, 0, kHelp, ""},
+      {{"--help"}, 0, kHelp, ""},
+      {{"-l", "--help", "game"}, 0, kHelp, ""},
+      {{"--helpme"}, 2, kHelp, kExe + ": unknown option --helpme\n"},
       {{"-H", "-s", "bad"}, 0, kHelp, ""},
       {{"-q"}, 2, kHelp, kExe + ": unknown option -q\n"},
       {{"-lq"}, 2, kHelp, kExe + ": unknown option -q\n"},
@@ -88,20 +91,26 @@ TEST_F(CliTest, OptionErrorsAndStops) {
   }
 }
 
+// -v and --version print the same block, first the version in the form
+// every program of the project shows.
 TEST_F(CliTest, VersionBlock) {
-  const ProcessResult result = Run({"-v"});
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, "");
-  std::istringstream lines(result.out);
-  std::vector<std::string> got;
-  for (std::string line; std::getline(lines, line);) got.push_back(line);
-  ASSERT_EQ(got.size(), 4u) << result.out;
-  EXPECT_EQ(got[0], "ZORAX Development Kit Version 4.4");
-  EXPECT_EQ(got[1], "ZENOMAP - Kelvora Tessel Scenario Master v3.10g");
-  EXPECT_TRUE(std::regex_match(got[2], std::regex("GCC version: \\S.*"))) << got[2];
-  EXPECT_TRUE(std::regex_match(got[3], std::regex("Compilation date & time: [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} "
-                                                  "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]")))
-      << got[3];
+  for (const char* option : {"-v", "--version"}) {
+    const ProcessResult result = Run({option});
+    EXPECT_EQ(result.status, 0) << option;
+    EXPECT_EQ(result.err, "") << option;
+    std::istringstream lines(result.out);
+    std::vector<std::string> got;
+    for (std::string line; std::getline(lines, line);) got.push_back(line);
+    ASSERT_EQ(got.size(), 5u) << result.out;
+    EXPECT_EQ(got[0], "zenomap 3.10g");
+    EXPECT_EQ(got[1], "ZORAX Development Kit Version 4.4");
+    EXPECT_EQ(got[2], "ZENOMAP - Kelvora Tessel Scenario Master v3.10g");
+    EXPECT_TRUE(std::regex_match(got[3], std::regex("GCC version: \\S.*"))) << got[3];
+    EXPECT_TRUE(std::regex_match(got[4], std::regex("Compilation date & time: [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} "
+                                                    "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]")))
+        << got[4];
+    EXPECT_TRUE(fs::is_empty(directory.path())) << option;
+  }
 }
 
 // The start of every run: banner, title, host generation.

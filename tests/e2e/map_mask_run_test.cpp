@@ -149,7 +149,7 @@ TEST_F(MaskRun, SampleMasksKeepTheirBlackPartsEmpty) {
 }
 
 TEST_F(MaskRun, ImageMagickSixteenBitHalvesKeepTheBlackHalfEmpty) {
-  if (!ImageMagickPresent()) GTEST_SKIP() << "ImageMagick's convert is not installed";
+  if (!ImageMagickPresent()) GTEST_SKIP() << "ImageMagick's convert is not installed (Debian: imagemagick)";
   for (const char* extra : {"", " -compress none"}) {
     ASSERT_TRUE(RunWithMask(std::string("convert") + extra, [&](const std::string& game) {
       ASSERT_TRUE(RunShellIn(
@@ -163,7 +163,7 @@ TEST_F(MaskRun, ImageMagickSixteenBitHalvesKeepTheBlackHalfEmpty) {
 }
 
 TEST_F(MaskRun, NetpbmRampDrawsThePlanetsToItsBrightSide) {
-  if (!NetpbmPresent()) GTEST_SKIP() << "netpbm's pgmramp is not installed";
+  if (!NetpbmPresent()) GTEST_SKIP() << "netpbm's pgmramp is not installed (Debian: netpbm)";
   ASSERT_TRUE(RunWithMask("ramp", [](const std::string& game) {
     ASSERT_TRUE(RunShellIn(game, "pgmramp -maxval 65535 -lr 80 80 > mask.pgm"));
   }));

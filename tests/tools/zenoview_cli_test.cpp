@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"zenoview help", {"ZENOVIEW", "--help"}, 0, "usage: zenoview ", ""},
         CliCase{"zenoview short help", {"ZENOVIEW", "-h"}, 0, "usage: zenoview ", ""},
         CliCase{"zenoview version", {"ZENOVIEW", "--version"}, 0, "zenoview 3.10g\n", ""},
+        CliCase{"zenoview short version", {"ZENOVIEW", "-V"}, 0, "zenoview 3.10g\n", ""},
         CliCase{"zenoview unknown option",
                 {"ZENOVIEW", "--frobnicate", "game"},
                 2,
@@ -71,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "Error: 'notes.txt' is not a game file zenoview knows"},
         CliCase{"zenodata help", {"ZENODATA", "--help"}, 0, "usage: zenodata ", ""},
+        CliCase{"zenodata short help", {"ZENODATA", "-h"}, 0, "usage: zenodata ", ""},
         CliCase{"zenodata version", {"ZENODATA", "--version"}, 0, "zenodata 3.10g\n", ""},
+        CliCase{"zenodata short version", {"ZENODATA", "-V"}, 0, "zenodata 3.10g\n", ""},
         CliCase{
             "zenodata unknown option", {"ZENODATA", "-x"}, 2, "", "zenodata: unknown option '-x'\nusage: zenodata "},
         CliCase{"zenodata unknown command", {"ZENODATA", "build", "a", "b"}, 2, "", "unknown command 'build'"},

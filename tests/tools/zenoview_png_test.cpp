@@ -19,6 +19,7 @@ bool ConverterInstalled() { return RunProcess({"/bin/sh", "-c", "command -v rsvg
 
 struct Renderer {
   const char* name;
+  const char* missing;  // why the case is skipped when it is absent
   bool (*present)();
   bool (*write)(const std::string&, const std::string&, int);
 };
@@ -32,8 +33,7 @@ class ZenoviewPngTest : public ZenoviewGameTest, public testing::WithParamInterf
 // puts it, at a width other than the picture's own.
 TEST_P(ZenoviewPngTest, PixelsAreThoseOfThePicture) {
   const Renderer& r = GetParam();
-  if (!r.present())
-    GTEST_SKIP() << "no " << r.name << " here (Debian: librsvg2-dev for the library, librsvg2-bin for rsvg-convert)";
+  if (!r.present()) GTEST_SKIP() << r.missing;
   ASSERT_EQ(RunViewer({"--svg", Picture(), game_, root_}), 0) << TakeConsole();
   const std::string svg = ReadFileBytes(Picture()), png = base_ + "/picture.png";
   ASSERT_TRUE(r.write(png, svg, 600)) << TakeConsole();
@@ -51,8 +51,12 @@ TEST_P(ZenoviewPngTest, PixelsAreThoseOfThePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, ZenoviewPngTest,
-                         testing::Values(Renderer{"library", HasLibrsvg, WritePngWithLibrary},
-                                         Renderer{"converter", ConverterInstalled, WritePngWithConverter}),
+                         testing::Values(Renderer{"library",
+                                                  "zenoview was built without librsvg (Debian: librsvg2-dev, then a "
+                                                  "fresh build directory)",
+                                                  HasLibrsvg, WritePngWithLibrary},
+                                         Renderer{"converter", "rsvg-convert is not installed (Debian: librsvg2-bin)",
+                                                  ConverterInstalled, WritePngWithConverter}),
                          [](const testing::TestParamInfo<Renderer>& info) { return std::string(info.param.name); });
 
 TEST_F(ZenoviewGameTest, PngOptionWritesThePictureAtTheAskedWidth) {

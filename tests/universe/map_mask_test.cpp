@@ -198,7 +198,7 @@ TEST_F(MapMaskTest, SixteenBitMaskPlacesLikeItsEightBitTwin) {
 
 // Masks made as a game master would make them; skipped without the tools.
 TEST_F(MapMaskTest, ImageMagickMasksAreReadAtSixteenBits) {
-  if (!ImageMagickPresent()) GTEST_SKIP() << "ImageMagick's convert is not installed";
+  if (!ImageMagickPresent()) GTEST_SKIP() << "ImageMagick's convert is not installed (Debian: imagemagick)";
   const std::string halves = "-size 3x2 xc:black xc:white +append -depth 16";
   ASSERT_TRUE(RunShellIn(directory_, "convert " + halves + " binary.pgm"));
   ASSERT_TRUE(RunShellIn(directory_, "convert " + halves + " -compress none plain.pgm"));
@@ -215,7 +215,7 @@ TEST_F(MapMaskTest, ImageMagickMasksAreReadAtSixteenBits) {
 }
 
 TEST_F(MapMaskTest, NetpbmRampIsReadAtSixteenBits) {
-  if (!NetpbmPresent()) GTEST_SKIP() << "netpbm's pgmramp is not installed";
+  if (!NetpbmPresent()) GTEST_SKIP() << "netpbm's pgmramp is not installed (Debian: netpbm)";
   ASSERT_TRUE(RunShellIn(directory_, "pgmramp -maxval 65535 -lr 5 1 > ramp.pgm"));
   ASSERT_EQ(LoadFile("ramp.pgm"), -1) << Console();
   EXPECT_EQ(GetMapMask().MaskMaxValue, 65535);

@@ -164,6 +164,40 @@ TEST_F(FairestRunTest, ScoresAreThoseOfTheViewersTablesOfSingleRunsWhateverTheJo
   }
 }
 
+// Without a root directory, a game whose directory and the current one hold
+// no name files is measured with the names of the installed data, as an
+// explicit root gives them, and standard error says where they came from.
+TEST_F(FairestRunTest, WithoutRootDirectoryTheNamesComeFromTheDataDirectory) {
+  const std::string game = MakeExampleGame("");
+  const std::string cwd = base_.string() + "/cwd";
+  fs::create_directory(cwd);
+  const auto fairest = [&](std::vector<std::string> directories) {
+    std::vector<std::string> command = {ZENOTUNE_EXE, "--fairest", "3", "--best", "3", "-j", "3"};
+    command.insert(command.end(), directories.begin(), directories.end());
+    return RunProcess(command, cwd);
+  };
+  const ProcessResult installed = fairest({"--html", cwd + "/gallery.html", game});
+  const ProcessResult given = fairest({game, ZENOMAP_DATA_DIR});
+  ASSERT_EQ(installed.status, 0) << installed.out << installed.err;
+  ASSERT_EQ(given.status, 0) << given.out << given.err;
+  const auto rows = RankedRows(installed.out);
+  ASSERT_EQ(rows.size(), 3u) << installed.out;
+  EXPECT_EQ(rows, RankedRows(given.out));
+  for (const auto& [seed, row] : rows) EXPECT_NE(row[6], "Player") << installed.out;
+  const std::string note =
+      "Data files missing from the game and root directories are read from the installed data directory '" +
+      std::string(ZENOMAP_DATA_DIR) + "'";
+  EXPECT_EQ(small_universe::CountLine(installed.err, note), 1u) << installed.err;
+  EXPECT_EQ(given.err.find("installed data directory"), std::string::npos) << given.err;
+  // The gallery and each seed's report name the races as the table does.
+  for (const std::string& page : {std::string("gallery.html"), "gallery-seed-" + rows.begin()->first + ".html"}) {
+    const std::string html = tune_fixture::ReadText(cwd + "/" + page);
+    ASSERT_FALSE(html.empty()) << page;
+    EXPECT_EQ(html.find("Player "), std::string::npos) << page;
+    EXPECT_NE(html.find(rows.begin()->second[6]), std::string::npos) << page;
+  }
+}
+
 // Troubles of zenomap or of the measurement are failures, never scores;
 // seeds that make no universe leave nothing to recommend.
 TEST_F(FairestRunTest, SeedsWithoutAUniverseOrAMeasurementAreReportedNotScored) {

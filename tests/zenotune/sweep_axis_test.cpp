@@ -2,6 +2,10 @@
 // the refusal, judged by the generator's own key table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "settings/generator_keys.h"
 #include "tools/zenotune/key_directions.h"
 #include "tools/zenotune/sweep_axis.h"
 
@@ -66,6 +70,36 @@ TEST(ReadSweepAxis, RefusalsNameTheReason) {
     SweepAxis axis;
     const std::string refusal = ReadSweepAxis(argument, settings, axis);
     EXPECT_NE(refusal.find(reason), std::string::npos) << argument << ": " << refusal;
+  }
+}
+
+// The list behind --list-keys (and the shell completion): every key with
+// numbers, each entry a sweep the reader takes as far as the key goes (a
+// value may still break the order of a list's bounds), no word keys.
+TEST(ListSweepableKeys, EveryNumberKeyWithItsAcceptedRange) {
+  const std::vector<std::string> keys = ListSweepableKeys();
+  const auto listed = [&](const std::string& entry) {
+    return std::find(keys.begin(), keys.end(), entry) != keys.end();
+  };
+  for (const char* entry :
+       {"HomeworldsRadius=0:1000:100", "OwnedPlanets=0:100:10", "OwnedPlanets.1=0:100:10", "OwnedPlanets.11=0:100:10",
+        "NativeRange.2=0:160000:16000", "PlanetDensityRanges.8=1:100:9"})
+    EXPECT_TRUE(listed(entry)) << entry;
+  std::set<std::string> names;
+  for (const std::string& entry : keys) {
+    const std::string label = entry.substr(0, entry.find('='));
+    names.insert(label.substr(0, label.find('.')));
+    EXPECT_FALSE(label.rfind("Password", 0) == 0 || label.rfind("RaceIsPlaying", 0) == 0) << entry;
+    EXPECT_NE(label, "HomeworldsRadius.1");
+    SweepAxis axis;
+    const std::string reason = ReadSweepAxis(entry, "%ZENOMAP\n", axis);
+    EXPECT_TRUE(reason.empty() || reason.find("is refused by zenomap") != std::string::npos) << entry << ": " << reason;
+  }
+  const GeneratorKey* table = GetGeneratorKeyTable();
+  for (int k = 0; k < kGeneratorKeyCount; ++k) {
+    const bool numbers = table[k].type != KeyYesNo && table[k].type != KeyPlayersYesNo && table[k].type != KeyText &&
+                         table[k].type != KeyHullList;
+    EXPECT_EQ(names.count(table[k].name), numbers ? 1u : 0u) << table[k].name;
   }
 }
 

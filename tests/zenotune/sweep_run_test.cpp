@@ -330,10 +330,14 @@ TEST_F(SweepRunTest, MistakesStopBeforeAnyRun) {
 }
 
 TEST_F(SweepRunTest, HelpAndVersionGoToStandardOutput) {
-  for (const char* option : {"--help", "-h", "--version"}) {
+  const std::pair<const char*, const char*> cases[] = {{"--help", "usage: zenotune "},
+                                                       {"-h", "usage: zenotune "},
+                                                       {"--version", "zenotune 3.10g\n"},
+                                                       {"-V", "zenotune 3.10g\n"}};
+  for (const auto& [option, start] : cases) {
     const ProcessResult run = Tune({option});
     EXPECT_EQ(run.status, 0) << option;
-    EXPECT_NE(run.out.find("zenotune"), std::string::npos) << option;
+    EXPECT_EQ(run.out.rfind(start, 0), 0u) << option << "\n" << run.out;
     EXPECT_EQ(run.err, "") << option;
   }
 }

@@ -13,6 +13,7 @@
 #include "core/version.h"
 #include "random/ranmar.h"
 #include "tools/zenotune/run_pool.h"
+#include "tools/zenotune/sweep_axis.h"
 #include "tools/zenotune/target.h"
 #include "tools/zenoview/picture_png.h"
 
@@ -42,7 +43,9 @@ constexpr const char* kUsage =
     "  -m                use the map in the game directory (zenomap -m)\n"
     "  --zenomap PATH    the zenomap to run (default: beside zenotune, then on PATH)\n"
     "  -h, --help        print this help and exit\n"
-    "  --version         print the version and exit\n"
+    "  -V, --version     print the version and exit\n"
+    "  --list-keys       print every key a sweep can name, as Key=Min:Max:Step with the\n"
+    "                    range zenomap accepts, and exit\n"
     "sweep options:\n"
     "  -y N              tests per run (default 50)\n"
     "  -s SEED           seed of every run (default 1); the same for every value\n"
@@ -102,7 +105,7 @@ enum {
   kOptionFrom,
   kOptionBest,
   kOptionHtml,
-  kOptionVersion
+  kOptionListKeys,
 };
 
 const option kLongOptions[] = {
@@ -117,7 +120,8 @@ const option kLongOptions[] = {
     {"best", required_argument, nullptr, kOptionBest},
     {"html", required_argument, nullptr, kOptionHtml},
     {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, kOptionVersion},
+    {"version", no_argument, nullptr, 'V'},
+    {"list-keys", no_argument, nullptr, kOptionListKeys},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -257,12 +261,16 @@ int ReadCommandLine(int argc, char** argv, Command& command) {
   std::vector<std::string> given;
   opterr = 0;
   optind = 1;
-  for (int letter; (letter = getopt_long(argc, argv, ":j:y:s:x:mth", kLongOptions, nullptr)) != -1;) {
+  for (int letter; (letter = getopt_long(argc, argv, ":j:y:s:x:mthV", kLongOptions, nullptr)) != -1;) {
     if (letter == 'h') {
       std::fputs(kUsage, stdout);
       return 0;
     }
-    if (letter == kOptionVersion) {
+    if (letter == kOptionListKeys) {
+      for (const std::string& key : ListSweepableKeys()) std::printf("%s\n", key.c_str());
+      return 0;
+    }
+    if (letter == 'V') {
       std::printf("zenotune %u.%u%c\n", kVersionMajor, kVersionMinor, kVersionLetter);
       return 0;
     }

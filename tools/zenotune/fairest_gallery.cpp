@@ -65,7 +65,7 @@ std::string FileName(const std::string& path) { return fs::path(path).filename()
 void DrawSeed(Shown& seed, const fs::path& copy, const RunSettings& settings, const GalleryRequest& request,
               bool& written) {
   UniverseView view;
-  if (!LoadGameDirectory(copy.string(), settings.RootDirectory.empty() ? "." : settings.RootDirectory, view)) {
+  if (!LoadGameDirectory(copy.string(), settings.RootDirectory, view)) {
     seed.Problem = "its universe could not be read back";
     return;
   }

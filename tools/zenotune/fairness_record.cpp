@@ -5,6 +5,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "core/data_directory.h"
 #include "core/files.h"
 #include "core/integer_reader.h"
 #include "core/messages.h"
@@ -84,6 +85,9 @@ int MeasureGameFairness(const std::string& recordPath, const std::string& gameDi
   SetFatalStopsThrow(true);
   gGameDirectory = gameDirectory;
   gRootDirectory = root.empty() ? "." : root;
+  // As zenomap and zenoview: without a root directory the names come from
+  // the installed data when neither directory holds them.
+  gDataDirectory = root.empty() ? FindInstalledDataDirectory() : "";
   DataStoreInit();
   SetAllDefaults();
   FairnessTable table;

@@ -1,5 +1,6 @@
 #include "tools/zenotune/sweep_axis.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -158,6 +159,23 @@ std::string ReadSweepAxis(const std::string& argument, const std::string& settin
     axis.SettingValues.push_back(setting);
   }
   return "";
+}
+
+std::vector<std::string> ListSweepableKeys() {
+  std::vector<std::string> keys;
+  const GeneratorKey* table = GetGeneratorKeyTable();
+  for (int k = 0; k < kGeneratorKeyCount; ++k) {
+    const GeneratorKey& row = table[k];
+    const int count = NumbersOf(row.type);
+    if (count == 0) continue;
+    const int64_t step = std::max<int64_t>((int64_t{row.max} - row.min) / 10, 1);
+    const std::string range =
+        "=" + std::to_string(row.min) + ":" + std::to_string(row.max) + ":" + std::to_string(step);
+    if (row.type == KeyInteger || row.type == KeyPlayers) keys.push_back(row.name + range);
+    if (row.type == KeyInteger) continue;
+    for (int n = 1; n <= count; ++n) keys.push_back(row.name + ("." + std::to_string(n)) + range);
+  }
+  return keys;
 }
 
 }  // namespace zenomap

@@ -27,4 +27,11 @@ struct SweepAxis {
 // axis, or the reason for refusing the argument.
 std::string ReadSweepAxis(const std::string& argument, const std::string& settingsText, SweepAxis& axis);
 
+// Every sweep a command line can name, as "Key=Min:Max:Step": a key with one
+// number as Key, a list key as Key.N for each of its numbers, a per-player
+// key both ways; Min and Max are the range zenomap accepts for the numbers,
+// Step a tenth of it (at least 1). In the order of the key table, so that a
+// new key of the generator is listed without an edit here.
+std::vector<std::string> ListSweepableKeys();
+
 }  // namespace zenomap

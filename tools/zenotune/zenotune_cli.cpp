@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/data_directory.h"
+#include "core/files.h"
 #include "core/messages.h"
+#include "core/shell_quote.h"
+#include "gamedata/globaldata.h"
 #include "tools/zenotune/command_line.h"
 #include "tools/zenotune/fairest_gallery.h"
 #include "tools/zenotune/fairest_report.h"
@@ -138,20 +142,27 @@ int RunSweepCommand(Command& command) {
 // " GameDirectory [RootDirectory]" as given, quoted where the shell needs it.
 std::string DirectoriesText(const std::vector<std::string>& directories) {
   std::string text;
-  for (const std::string& directory : directories) {
-    const bool plain = !directory.empty() && directory.find_first_not_of(
-                                                 "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                                 "0123456789._-/+,:@%=") == std::string::npos;
-    std::string quoted = "'";
-    for (char c : directory) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    text += " " + (plain ? directory : quoted + "'");
-  }
+  for (const std::string& directory : directories) text += " " + QuoteForShell(directory);
   return text;
+}
+
+// Without a root directory each measurement reads the names of the races and
+// planets that neither the game directory nor "." holds from the installed
+// data, as zenoview does; the open below says so on standard error, once
+// for the whole search.
+void NoteWhereNamesComeFrom(const RunSettings& run) {
+  if (!run.RootDirectory.empty()) return;
+  gGameDirectory = run.GameDirectory.string();
+  gRootDirectory = ".";
+  gDataDirectory = FindInstalledDataDirectory();
+  std::string path;
+  FileHandle names(OpenGlobalFile("race.nm", path));
 }
 
 int RunFairestCommand(Command& command) {
   std::string settingsText;
   if (const int status = PrepareRun(command, settingsText); status >= 0) return status;
+  NoteWhereNamesComeFrom(command.Run);
   std::error_code failure;
   command.Search.Measurer = fs::read_symlink("/proc/self/exe", failure);
   if (failure) return Error("cannot find zenotune's own program to measure the universes: " + failure.message());

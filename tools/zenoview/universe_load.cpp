@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/data_directory.h"
 #include "core/files.h"
 #include "core/messages.h"
 #include "gamedata/datastore.h"
@@ -157,7 +158,8 @@ std::string DirectoryName(const std::string& directory) {
 
 bool LoadGameDirectory(const std::string& gameDirectory, const std::string& rootDirectory, UniverseView& view) {
   gGameDirectory = gameDirectory;
-  gRootDirectory = rootDirectory;
+  gRootDirectory = rootDirectory.empty() ? "." : rootDirectory;
+  gDataDirectory = rootDirectory.empty() ? FindInstalledDataDirectory() : "";
   DataStoreInit();
   SetAllDefaults();
   view.GameName = DirectoryName(gameDirectory);

@@ -99,8 +99,10 @@ bool LoadUniverseView(UniverseView& view);
 
 // Starts the data store, fills the view from the game directory (with the
 // root directory for what it lacks) and ends the store again; the view's
-// GameName is the directory's own name. False after a message naming the
-// file that could not be read.
+// GameName is the directory's own name. An empty root directory is "." and
+// then the installed data directory, as zenomap looks without a
+// RootDirectory argument (core/data_directory.h). False after a message
+// naming the file that could not be read.
 bool LoadGameDirectory(const std::string& gameDirectory, const std::string& rootDirectory, UniverseView& view);
 
 // The map frame as the generator applied it: with zenomap.src read, its

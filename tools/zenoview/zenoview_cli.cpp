@@ -60,8 +60,9 @@ void PrintHelp(FILE* out) {
   std::fputs(kUsage, out);
   std::fprintf(out,
                "\n"
-               "The first form draws the universe of a game directory; the root directory\n"
-               "(default .) supplies the data files the game directory lacks. Without an output\n"
+               "The first form draws the universe of a game directory. Data files the game\n"
+               "directory lacks come from the root directory (default .), and without a\n"
+               "RootDirectory argument then from the installed data directory. Without an output\n"
                "option it writes the SVG picture %s (handout-N.svg with --player N) into\n"
                "the game directory.\n"
                "  --svg FILE        the picture as SVG (FILE must end in .svg)\n"
@@ -343,7 +344,8 @@ bool WriteHandouts(const Request& r, const Outputs& o, const UniverseView& view,
 }
 
 int RunPicture(const Request& r, const Streams& s) {
-  const std::string gameDirectory = r.Arguments[0], rootDirectory = r.Arguments.size() == 2 ? r.Arguments[1] : ".";
+  // Without a RootDirectory argument: "." and then the installed data.
+  const std::string gameDirectory = r.Arguments[0], rootDirectory = r.Arguments.size() == 2 ? r.Arguments[1] : "";
   std::error_code error;
   if (!fs::is_directory(gameDirectory, error)) {
     PrintError("Game directory '%s' not found.", gameDirectory.c_str());

@@ -1,11 +1,15 @@
 #include "tools/zenoview/fairness/game_files.h"
 
+#include <string>
+
 #include "core/files.h"
+#include "gamedata/globaldata.h"
 
 namespace zenomap {
 
 bool GameFileFound(const char* name, bool inRoot) {
-  FileHandle probe(OpenForRead(name, (inRoot ? InGameThenRoot : InGameDir) | Optional));
+  std::string path;
+  FileHandle probe(inRoot ? OpenGlobalFile(name, path) : OpenForRead(name, InGameDir | Optional));
   return probe != nullptr;
 }
 

@@ -6,7 +6,9 @@ namespace zenomap {
 
 // True when the file can be opened for reading under the name (or its upper
 // case form) in the game directory, or with inRoot also in the root
-// directory, exactly as the store's readers look for it.
+// directory and then the installed data directory (gDataDirectory, when
+// set), exactly as the store's readers look for it. A file found in the data
+// directory is noted on the console, as the readers note it.
 bool GameFileFound(const char* name, bool inRoot = false);
 
 }  // namespace zenomap
