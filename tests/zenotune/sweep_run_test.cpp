@@ -117,12 +117,28 @@ TEST_F(SweepRunTest, RunsThatZenomapRefusesAreShownAsRefused) {
   EXPECT_NE(run.out.find("construction tests"), std::string::npos) << run.out;
 }
 
-TEST_F(SweepRunTest, RunWithoutARecordIsAFailureNotASuccess) {
+// A run that leaves no result is a failure, never a success, and its row
+// says why.
+TEST_F(SweepRunTest, RunsWithoutAResultAreFailuresThatSayWhy) {
   const std::string game = MakeGame("");
-  const ProcessResult run =
-      Tune({"--zenomap", FakeZenomap("exit 0"), "-m", game, ZENOMAP_DATA_DIR, "HomeworldsRadius=100"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("100  failed: zenomap wrote no test summary"), std::string::npos) << run.out;
+  struct Case {
+    const char* zenomap;      // the stand-in's shell lines
+    const char* interpreter;  // of the stand-in
+    std::string row;
+  };
+  const std::string fake = base_.string() + "/fake-zenomap";
+  const std::vector<Case> cases = {
+      {"exit 0", "/bin/sh", "100  failed: zenomap wrote no test summary (is it older than zenotune?)"},
+      {"kill -SEGV $$", "/bin/sh", "100  failed: zenomap ended by signal 11 (Segmentation fault)"},
+      {"exit 3", "/bin/sh", "100  failed: zenomap ended with status 3 without an error message"},
+      {"exit 0", "/no/such/shell", "100  failed: cannot run " + fake + ": No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    const ProcessResult run = Tune(
+        {"--zenomap", FakeZenomap(c.zenomap, c.interpreter), "-m", game, ZENOMAP_DATA_DIR, "HomeworldsRadius=100"});
+    EXPECT_EQ(run.status, 1) << c.zenomap;
+    EXPECT_NE(run.out.find(" " + c.row + "\n"), std::string::npos) << c.row << "\n" << run.out;
+  }
 }
 
 TEST_F(SweepRunTest, PlotHasItsSizeAndBarsColouredByTheirRate) {
@@ -394,6 +410,15 @@ TEST_F(SweepRunTest, MistakesStopBeforeAnyRun) {
       {{"HomeworldsRadius=100", game}, 2, "the game directory comes before the keys"},
       {{game, ZENOMAP_DATA_DIR, "extra", "HomeworldsRadius=100"}, 2, "unexpected argument 'extra'"},
       {{base_.string() + "/missing", "HomeworldsRadius=100"}, 1, "not found"},
+      {{"--zenomap", "./not-a-program", game, "HomeworldsRadius=100"},
+       1,
+       "'./not-a-program' is not an executable program"},
+      {{"--zenomap", game + "/zenomap.src", game, "HomeworldsRadius=100"},
+       1,
+       "'" + game + "/zenomap.src' is not an executable program"},
+      {{"--zenomap", game, game, "HomeworldsRadius=100"}, 1, "'" + game + "' is not an executable program"},
+      {{"--zenomap", "no-such-zenomap", game, "HomeworldsRadius=100"}, 1, "no program 'no-such-zenomap' on PATH"},
+      {{"--zenomap", "./not-a-program", "--fairest", "2", game}, 1, "'./not-a-program' is not an executable program"},
       {{bare, "HomeworldsRadius=100"}, 1, "no settings file zenomap.src"},
   };
   const std::string fake = FakeZenomap();

@@ -109,10 +109,11 @@ class TuneTest : public testing::Test {
   }
 
   // A stand-in for zenomap that leaves a mark when it is started and then
-  // runs the given shell lines.
-  std::string FakeZenomap(const std::string& shellLines = "exit 0") const {
+  // runs the given shell lines; with another interpreter than the shell's
+  // it may not start at all.
+  std::string FakeZenomap(const std::string& shellLines = "exit 0", const std::string& interpreter = "/bin/sh") const {
     std::string path = base_.string() + "/fake-zenomap";
-    std::ofstream(path) << "#!/bin/sh\ntouch " << StartMark() << "\n" << shellLines << "\n";
+    std::ofstream(path) << "#!" << interpreter << "\ntouch " << StartMark() << "\n" << shellLines << "\n";
     chmod(path.c_str(), 0755);
     return path;
   }
