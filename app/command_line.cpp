@@ -8,6 +8,7 @@
 #include "app/help_text.h"
 #include "app/option_scanner.h"
 #include "core/data_directory.h"
+#include "core/escape.h"
 #include "core/files.h"
 #include "core/integer_reader.h"
 #include "core/messages.h"
@@ -33,7 +34,7 @@ namespace {
 int32_t NumberParameter(const char* parameter, const char* optionText) {
   const std::string text = std::string(parameter).substr(0, kMaxNumberText);
   const std::optional<IntegerRead> number = ReadInteger(text, kLeadingInt32);
-  if (!number) FatalError("Value \"%s\" is not valid for option \"%s\"", text.c_str(), optionText);
+  if (!number) FatalError("Value \"%s\" is not valid for option \"%s\"", EscapeControlBytes(text).c_str(), optionText);
   return static_cast<int32_t>(number->value);
 }
 
@@ -103,7 +104,8 @@ void TakePositionalArguments(int argc, char* const* argv, int first) {
     const int position = index - first;
     if (position == 0) gGameDirectory = argv[index];
     if (position == 1) gRootDirectory = argv[index];
-    if (position >= 2) FatalError("Too many arguments. Invalid argument #%d - \"%s\"", index, argv[index]);
+    if (position >= 2)
+      FatalError("Too many arguments. Invalid argument #%d - \"%s\"", index, EscapeControlBytes(argv[index]).c_str());
   }
   // Without a root directory the installed data stands in for the files
   // that neither directory holds.

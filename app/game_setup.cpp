@@ -73,7 +73,7 @@ void WriteOut() {
 void CreateNextTurnMarker() {
   FileHandle marker(OpenForWrite(kNextTurnFileName, InGameDir));
   if (!CloseWrittenFile(marker))
-    FatalError("Can't write file '%s'", JoinPath(gGameDirectory, kNextTurnFileName).c_str());
+    FatalError("Can't write file '%s'", ShownPath(gGameDirectory, kNextTurnFileName).c_str());
 }
 
 void SendGreetings() {
@@ -86,7 +86,13 @@ void SendGreetings() {
   if (!CloseMessageFiles()) FatalError("Cannot write message files.");
 }
 
-void ReplaceGameFiles() { CommitStaging(kFilesNotAlwaysWritten); }
+// The new game stands once the replacement's marker is written; the run
+// says so at once, before it clears the staging directory.
+void ReplaceGameFiles() {
+  CommitStaging(kFilesNotAlwaysWritten);
+  PrintInfo("Mastering done.");
+  EndStaging();
+}
 
 void ShowFinalReports(UniverseUnderConstruction& universe) {
   if (gRunOptions.ShowStatistics) {
@@ -113,7 +119,6 @@ void SetUpAndWriteGame(UniverseUnderConstruction& universe) {
   CreateNextTurnMarker();
   SendGreetings();
   ReplaceGameFiles();
-  PrintInfo("Mastering done.");
   ShowFinalReports(universe);
 }
 

@@ -32,7 +32,8 @@ void CreateNextTurnMarker();
 // With MessagesEnabled, the greeting, then the message files are
 // finished (a failure to write them stops the run).
 void SendGreetings();
-// The staged files replace the game's (core/staging.h).
+// The staged files replace the game's (core/staging.h); "Mastering
+// done." once the new game stands, then the staging directory goes.
 void ReplaceGameFiles();
 // The reports switched on (the statistics recompute the universe's
 // check values).

@@ -1,6 +1,7 @@
 #include "app/option_scanner.h"
 
 #include <cstring>
+#include <string>
 
 #include "core/escape.h"
 
@@ -8,7 +9,8 @@ namespace zenomap {
 
 namespace {
 
-const char* ProgramName(char* const* argv) { return argv[0] != nullptr ? argv[0] : "zenomap"; }
+// Shown with its control bytes escaped, as every text from the command line.
+std::string ProgramName(char* const* argv) { return EscapeControlBytes(argv[0] != nullptr ? argv[0] : "zenomap"); }
 
 // Starts the next cluster; false when the options are over.
 bool EnterCluster(OptionScanner& scanner, int argc, char* const* argv) {
@@ -41,7 +43,7 @@ int TakeParameter(OptionScanner& scanner, int argc, char* const* argv, char lett
     return letter;
   }
   if (scanner.Index >= argc || argv[scanner.Index] == nullptr) {
-    std::fprintf(scanner.Errors, "%s: option -%c requires a parameter\n", ProgramName(argv), letter);
+    std::fprintf(scanner.Errors, "%s: option -%c requires a parameter\n", ProgramName(argv).c_str(), letter);
     return kOptionError;
   }
   scanner.Parameter = argv[scanner.Index++];
@@ -55,7 +57,8 @@ int TakeLongOption(OptionScanner& scanner, char* const* argv, std::span<const Lo
   for (const LongOption& option : longOptions) {
     if (std::strcmp(option.Name, name) == 0) return option.Letter;
   }
-  std::fprintf(scanner.Errors, "%s: unknown option --%s\n", ProgramName(argv), EscapeControlBytes(name).c_str());
+  std::fprintf(scanner.Errors, "%s: unknown option --%s\n", ProgramName(argv).c_str(),
+               EscapeControlBytes(name).c_str());
   return kOptionError;
 }
 
@@ -71,7 +74,8 @@ int ScanOption(OptionScanner& scanner, int argc, char* const* argv, const char* 
   const char letter = argv[scanner.Index][scanner.Position];
   const char* entry = letter == ':' ? nullptr : std::strchr(optionString, letter);
   if (entry == nullptr) {
-    std::fprintf(scanner.Errors, "%s: unknown option -%c\n", ProgramName(argv), letter);
+    std::fprintf(scanner.Errors, "%s: unknown option -%s\n", ProgramName(argv).c_str(),
+                 EscapeControlBytes(std::string(1, letter)).c_str());
     StepLetter(scanner, argv);
     return kOptionError;
   }

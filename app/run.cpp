@@ -10,6 +10,7 @@
 #include "app/game_setup.h"
 #include "app/help_text.h"
 #include "app/run_steps.h"
+#include "core/escape.h"
 #include "core/fault_plan.h"
 #include "core/files.h"
 #include "core/interrupts.h"
@@ -17,6 +18,7 @@
 #include "core/messages.h"
 #include "core/staging.h"
 #include "gamedata/datastore.h"
+#include "hostfiles/hostio.h"
 #include "random/ranmar.h"
 #include "reports/test_mode.h"
 #include "settings/check_settings.h"
@@ -46,6 +48,16 @@ void EmptyGlobalTables() {
 
 void TakeGameDirectory() { LockGameDirectory(); }
 
+void RefuseLiveGame() {
+  if (gRunOptions.TestMode) return;
+  const unsigned turn = ReadPlayedTurnNumber();
+  if (turn == 0) return;
+  FatalError(
+      "the game directory '%s' holds a game the host has played (turn %u); zenomap creates new games only. "
+      "Move its files away, or choose another directory.",
+      EscapeControlBytes(gGameDirectory).c_str(), turn);
+}
+
 void OpenLogFile() {
   if (!gRunOptions.LogEnabled) return;
   // The log is written in place, line by line, so that it shows how far a
@@ -69,7 +81,7 @@ void PrintTitle() {
 void ShowCommandLineStrings(int argc, char* const* argv) {
   if (!gRunOptions.ShowCommandLine) return;
   PrintInfo("Command line strings :");
-  for (int i = 0; i < argc; ++i) PrintInfo("%s", argv[i]);
+  for (int i = 0; i < argc; ++i) PrintInfo("%s", EscapeControlBytes(argv[i]).c_str());
   PrintInfo("%s", "");
 }
 
@@ -84,7 +96,7 @@ void SelectHostGeneration() {
 }
 
 void ReadSettingsFile() {
-  PrintInfo("Reading file : %s, section : %%ZENOMAP", gRunOptions.SettingsFileName.c_str());
+  PrintInfo("Reading file : %s, section : %%ZENOMAP", EscapeControlBytes(gRunOptions.SettingsFileName).c_str());
   // A first run in an empty directory: the reader's error is followed by
   // where the example settings are.
   if (!SettingsFilePresent()) SetFatalErrorFollowUp(ExampleSettingsHint(gGameDirectory, gRunOptions.SettingsFileName));
@@ -94,7 +106,7 @@ void ReadSettingsFile() {
 
 void LoadRequestedMask() {
   if (!gRunOptions.MaskRequested) return;
-  PrintInfo("Reading map mask file : %s", gRunOptions.MaskFileName.c_str());
+  PrintInfo("Reading map mask file : %s", EscapeControlBytes(gRunOptions.MaskFileName).c_str());
   LoadMapMask(gRunOptions.MaskFileName.c_str());
 }
 
@@ -125,7 +137,7 @@ void ShowRunTime(std::time_t start) {
 
 void EndRun() {
   // Whatever is still staged (the map files of a test-mode run) is not a game.
-  DiscardStaging();
+  EndStaging();
   FILE* log = logFile;
   logFile = nullptr;
   SetLogStream(nullptr);
@@ -133,7 +145,7 @@ void EndRun() {
   // worth a warning on the console.
   if (log != nullptr && !CloseWrittenFile(log))
     PrintWarning("Can't write file '%s'; the log of this run is incomplete.",
-                 JoinPath(gGameDirectory, kLogFileName).c_str());
+                 ShownPath(gGameDirectory, kLogFileName).c_str());
   DataStoreExit();
   UnlockGameDirectory();
 }
@@ -145,6 +157,7 @@ int RunZenomap(int argc, char** argv) {
   EmptyGlobalTables();
   ParseCommandLine(argc, argv);
   TakeGameDirectory();
+  RefuseLiveGame();
   OpenLogFile();
   StartStaging();
   StartDataStore();

@@ -17,6 +17,11 @@ void EmptyGlobalTables();
 // log is touched: a second run stops there, leaving the first run's log
 // and files alone.
 void TakeGameDirectory();
+// Without -z, stops before anything is written when nextturn.hst says the
+// host has played turns: "the game directory '%s' holds a game the host has
+// played (turn %u); zenomap creates new games only. ...". The empty
+// nextturn.hst that zenomap writes is a new game, and may be replaced.
+void RefuseLiveGame();
 // With LogEnabled, creates zenomap.log in the game directory afresh
 // (a link there is replaced, never written through) and makes it the log;
 // a failure to create it stops the run.

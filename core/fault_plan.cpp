@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -140,12 +141,20 @@ struct FaultCookie {
 // The streams still open. A stream the process never closes (the log of a
 // run that stops) stays reachable from here until the very end, so the list
 // itself is never destroyed.
+// Several threads of a tool may write files at once.
 std::vector<FaultCookie*>& OpenCookies() {
   static std::vector<FaultCookie*>* cookies = new std::vector<FaultCookie*>();
   return *cookies;
 }
+std::mutex cookiesInUse;
+
+void RememberCookie(FaultCookie* cookie) {
+  const std::lock_guard<std::mutex> held(cookiesInUse);
+  OpenCookies().push_back(cookie);
+}
 
 void ForgetCookie(FaultCookie* cookie) {
+  const std::lock_guard<std::mutex> held(cookiesInUse);
   std::vector<FaultCookie*>& cookies = OpenCookies();
   for (std::size_t i = 0; i < cookies.size(); ++i)
     if (cookies[i] == cookie) {
@@ -231,8 +240,10 @@ bool SetFaultPlan(const char* text) {
 }
 
 void LoadFaultPlanFromEnvironment() {
-  const char* text = std::getenv("ZENOMAP_TEST_FAULT");
-  if (!SetFaultPlan(text)) FatalError("ZENOMAP_TEST_FAULT holds no fault plan: '%s'", text);
+  const char* armed = std::getenv(kTestHooksVariable);
+  if (armed == nullptr || std::strcmp(armed, "1") != 0) return;
+  const char* text = std::getenv(kFaultPlanVariable);
+  if (!SetFaultPlan(text)) FatalError("%s holds no fault plan: '%s'", kFaultPlanVariable, text);
 }
 
 bool FaultPlanActive() { return active; }
@@ -262,7 +273,7 @@ FILE* OpenFaultStream(int descriptor, const char* mode, const char* name, bool c
   }
   FaultCookie* cookie = new FaultCookie{descriptor, name, counted};
   const cookie_io_functions_t functions = {CookieRead, CookieWrite, CookieSeek, CookieClose};
-  OpenCookies().push_back(cookie);
+  RememberCookie(cookie);
   FILE* stream = fopencookie(cookie, mode, functions);
   if (stream == nullptr) {
     close(descriptor);

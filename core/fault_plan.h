@@ -1,8 +1,10 @@
 // Test hook: planned faults in the files a run writes. It exists for the
 // tests of the write-out (every failure must leave the game as it was) and
-// is not a user feature. A plan comes from the environment variable
-// ZENOMAP_TEST_FAULT or from SetFaultPlan; without one nothing here has any
-// effect and files are plain streams.
+// is not a user feature. A plan comes from SetFaultPlan or from the
+// environment variable ZENOMAP_TEST_FAULT, which is read only while
+// ZENOMAP_TEST_HOOKS is "1" as well: a stray value of the plan alone changes
+// nothing. Without a plan nothing here has any effect and files are plain
+// streams.
 //
 // A plan is a comma-separated list of entries:
 //   full:NAME          every write to NAME fails (ENOSPC), as on a full disk
@@ -30,10 +32,15 @@ namespace zenomap {
 
 enum class FaultStep { Open, Write, Close, Commit };
 
+constexpr const char* kFaultPlanVariable = "ZENOMAP_TEST_FAULT";
+constexpr const char* kTestHooksVariable = "ZENOMAP_TEST_HOOKS";
+
 // Replaces the plan ("" or null: no plan). Returns false, keeping no plan,
 // when the text is not a plan.
 bool SetFaultPlan(const char* text);
-// The plan of ZENOMAP_TEST_FAULT; stops the run when it is not a plan.
+// While ZENOMAP_TEST_HOOKS is "1", the plan of ZENOMAP_TEST_FAULT (none
+// when it is unset or empty); stops the run when it holds no plan. Without
+// the switch the plan stays as it is (none, unless a test set one).
 void LoadFaultPlanFromEnvironment();
 bool FaultPlanActive();
 

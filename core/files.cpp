@@ -43,14 +43,6 @@ std::string ReadPath(const std::string& directory, const std::string& name) {
   return IsAbsolute(name.c_str()) ? name : JoinPath(directory, name.c_str());
 }
 
-const char* KindOfFile(mode_t mode) {
-  if (S_ISDIR(mode)) return "it is a directory, not a regular file";
-  if (S_ISFIFO(mode)) return "it is a FIFO, not a regular file";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a regular file";
-  if (S_ISSOCK(mode)) return "it is a socket, not a regular file";
-  return "it is not a regular file";
-}
-
 enum class Lookup { Absent, Opened, Refused };
 
 // One path tried for reading: the stream, or why a file that is there
@@ -135,20 +127,50 @@ void CheckWriteFlags(const char* name, int flags) {
   ZM_ASSERT((flags & InGameThenRoot) == 0);
 }
 
+// A game file that the run reads and rewrites (Update, Append: the message
+// files) must be a regular file of the game directory itself. A symbolic
+// link there is replaced like any output, and what it points to is never
+// read into the game (the staged copy starts empty); a FIFO, a device or a
+// directory stops the run.
+void JudgeFileToRewrite(const char* name, WriteMode mode) {
+  if (mode != WriteMode::Update && mode != WriteMode::Append) return;
+  const std::string path = JoinPath(gGameDirectory, name);
+  struct stat status;
+  // Nothing there is created; any other trouble the open reports.
+  if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return;
+  FatalError("unable to open '%s' for %s: %s", EscapeControlBytes(path).c_str(),
+             mode == WriteMode::Update ? "update" : "writing", KindOfFile(status.st_mode));
+}
+
 // While the run stages its game, a game-directory file is written to its
 // staged copy; every other file is written in place.
 FILE* OpenWritable(const char* name, int flags, WriteMode mode) {
-  if ((flags & InGameDir) && StagingActive()) return OpenStagedForWrite(name, mode);
+  if ((flags & InGameDir) && StagingActive()) {
+    JudgeFileToRewrite(name, mode);
+    return OpenStagedForWrite(name, mode);
+  }
   return OpenWriteStream(AT_FDCWD, JoinPath(WriteDirectory(flags), name).c_str(), name, mode);
 }
 
 }  // namespace
+
+const char* KindOfFile(mode_t mode) {
+  if (S_ISDIR(mode)) return "it is a directory, not a regular file";
+  if (S_ISFIFO(mode)) return "it is a FIFO, not a regular file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a regular file";
+  if (S_ISSOCK(mode)) return "it is a socket, not a regular file";
+  return "it is not a regular file";
+}
 
 std::string JoinPath(const std::string& directory, const char* name) {
   // An empty directory argument means the current directory, never the
   // file system's root.
   if (directory.empty()) return std::string("./") + name;
   return directory + "/" + name;
+}
+
+std::string ShownPath(const std::string& directory, const char* name) {
+  return EscapeControlBytes(JoinPath(directory, name));
 }
 
 FILE* OpenForRead(const char* name, int flags) {
@@ -165,6 +187,11 @@ FILE* OpenForRead(const char* name, int flags) {
   return attempt.stream;
 }
 
+bool GameFileIsLink(const char* name) {
+  struct stat status;
+  return StagingActive() && lstat(JoinPath(gGameDirectory, name).c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 FILE* OpenInDirectory(const std::string& directory, const char* name) {
   ZM_ASSERT(name != nullptr);
   ReadAttempt attempt;
@@ -176,7 +203,7 @@ FILE* OpenForWrite(const char* name, int flags) {
   CheckWriteFlags(name, flags);
   FILE* stream = OpenWritable(name, flags, (flags & AppendMode) ? WriteMode::Append : WriteMode::Truncate);
   if (stream == nullptr)
-    FatalError("unable to open '%s' for writing: %s", JoinPath(WriteDirectory(flags), name).c_str(),
+    FatalError("unable to open '%s' for writing: %s", ShownPath(WriteDirectory(flags), name).c_str(),
                std::strerror(errno));
   return stream;
 }
@@ -185,7 +212,7 @@ FILE* OpenForUpdate(const char* name, int flags) {
   CheckWriteFlags(name, flags);
   FILE* stream = OpenWritable(name, flags, (flags & ExistingFile) ? WriteMode::Update : WriteMode::CreateUpdate);
   if (stream == nullptr && !(flags & Optional))
-    FatalError("unable to open '%s' for update: %s", JoinPath(WriteDirectory(flags), name).c_str(),
+    FatalError("unable to open '%s' for update: %s", ShownPath(WriteDirectory(flags), name).c_str(),
                std::strerror(errno));
   return stream;
 }
@@ -196,7 +223,8 @@ FILE* ReplaceForWrite(const char* name, int flags) {
   FILE* stream = nullptr;
   if (unlink(path.c_str()) == 0 || errno == ENOENT)
     stream = OpenWriteStream(AT_FDCWD, path.c_str(), name, WriteMode::Truncate, O_EXCL | O_NOFOLLOW, false);
-  if (stream == nullptr) FatalError("unable to open '%s' for writing: %s", path.c_str(), std::strerror(errno));
+  if (stream == nullptr)
+    FatalError("unable to open '%s' for writing: %s", EscapeControlBytes(path).c_str(), std::strerror(errno));
   return stream;
 }
 

@@ -4,6 +4,8 @@
 // return nothing when the file cannot be opened.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -45,8 +47,16 @@ FILE* OpenForRead(const char* name, int flags);
 FILE* OpenForWrite(const char* name, int flags);
 // As OpenForWrite, mode r+ with ExistingFile, else w+. Returns null only with
 // Optional (errno then says why); otherwise stops with
-// "unable to open '%s' for update: %s".
+// "unable to open '%s' for update: %s". While the run stages its game, an
+// existing game file opened with ExistingFile or AppendMode must be a
+// regular file (else the stop names its kind: "it is a FIFO, not a regular
+// file"); a symbolic link there counts as no file (GameFileIsLink).
 FILE* OpenForUpdate(const char* name, int flags);
+// True while the run stages its game and the game directory's file of the
+// name is a symbolic link: the staged file replaces the link, and what it
+// points to is never read into the game (Update and Append start empty).
+bool GameFileIsLink(const char* name);
+
 // For a file written while the run goes on, such as the log: removes the
 // file (a symbolic or hard link is removed, never written through) and
 // creates it afresh, outside the staging. Stops as OpenForWrite.
@@ -57,8 +67,15 @@ FILE* ReplaceForWrite(const char* name, int flags);
 // read stops with the reason.
 FILE* OpenInDirectory(const std::string& directory, const char* name);
 
+// Why a file of this kind is not read or replaced: "it is a FIFO, not a
+// regular file" and the like, for a mode that is not a regular file's.
+const char* KindOfFile(mode_t mode);
+
 // The path a name has in a directory: "%s/%s".
 std::string JoinPath(const std::string& directory, const char* name);
+// The same path as messages show it: control bytes escaped (core/escape.h),
+// since the directory comes from the command line.
+std::string ShownPath(const std::string& directory, const char* name);
 
 // Owns an open stream so that an early return or a fatal stop that throws
 // (tests, fuzzing) cannot leak it.

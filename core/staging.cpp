@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/escape.h"
 #include "core/files.h"
+#include "core/game_files.h"
 #include "core/interrupts.h"
 #include "core/messages.h"
 #include "core/staging_state.h"
@@ -21,7 +23,7 @@ namespace {
 
 StagingState state;
 
-const char* ShownGameDirectory() { return gGameDirectory.c_str(); }
+std::string ShownGameDirectory() { return EscapeControlBytes(gGameDirectory); }
 
 int FindStaged(const char* name) {
   for (int i = 0; i < state.Count; ++i)
@@ -34,15 +36,16 @@ int FindStaged(const char* name) {
 void RememberStaged(const char* name) {
   if (FindStaged(name) >= 0) return;
   ZM_ASSERT(state.Count < kMaxStaged);
-  ZM_ASSERT(std::strlen(name) <= kMaxNameLength && std::strchr(name, '/') == nullptr);
+  ZM_ASSERT(std::strlen(name) <= kMaxNameLength && IsGameFileName(name));
   std::strcpy(state.Names[state.Count], name);
   state.Count = state.Count + 1;
 }
 
 // Copies the game's file into a new staged file of the same name; the copy
-// is written like any other staged file. 0 or the error number.
+// is written like any other staged file. The game's file is never read
+// through a link, and only a regular file is read. 0 or the error number.
 int CopyIntoStaging(const char* name) {
-  const int source = openat(state.GameDescriptor, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int source = openat(state.GameDescriptor, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (source < 0) return errno;
   struct stat status;
   if (fstat(source, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -65,11 +68,26 @@ int CopyIntoStaging(const char* name) {
 }
 
 // The game's own file, which Update and Append start from: 0 and exists
-// set, 0 without it, or the error number.
+// set, 0 without it, or the error number. A symbolic link there counts as
+// no file: it is replaced like any output, and what it points to is never
+// read into the game.
 int FindGameFile(const char* name, bool& exists) {
   struct stat status;
-  exists = fstatat(state.GameDescriptor, name, &status, 0) == 0;
-  return exists || errno == ENOENT ? 0 : errno;
+  exists = false;
+  if (fstatat(state.GameDescriptor, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 0 : errno;
+  exists = !S_ISLNK(status.st_mode);
+  return 0;
+}
+
+// True when the name .zenomap-staging still leads to this run's own staging
+// directory (someone who can write to the game directory may have moved it
+// away); safe inside a signal handler.
+bool StagingNameIsOurs() {
+  if (state.StagingDescriptor < 0) return true;
+  struct stat ours, named;
+  return fstat(state.StagingDescriptor, &ours) == 0 &&
+         fstatat(state.GameDescriptor, kStagingDirectoryName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+         ours.st_dev == named.st_dev && ours.st_ino == named.st_ino;
 }
 
 }  // namespace
@@ -78,13 +96,36 @@ namespace staging_detail {
 
 StagingState& State() { return state; }
 
+std::string ShownStagingPath(const std::string& entry) {
+  const std::string path = JoinPath(gGameDirectory, kStagingDirectoryName);
+  return EscapeControlBytes(entry.empty() ? path : path + "/" + entry);
+}
+
+void RefuseStagingDirectory(const std::string& reason) {
+  FatalError("'%s' was not left by a zenomap run of this user (%s); remove it and run again",
+             ShownStagingPath().c_str(), reason.c_str());
+}
+
 bool EnsureStagingDirectory() {
   if (state.StagingDescriptor >= 0) return true;
+  // Only a directory this run makes itself is trusted: whatever is there
+  // now appeared after the leftovers of earlier runs were cleared.
+  if (mkdirat(state.GameDescriptor, kStagingDirectoryName, 0700) != 0) {
+    if (errno == EEXIST) RefuseStagingDirectory("it was made by someone else while this run started");
+    return false;
+  }
   state.DirectoryMade = 1;
-  if (mkdirat(state.GameDescriptor, kStagingDirectoryName, 0700) != 0 && errno != EEXIST) return false;
-  state.StagingDescriptor =
-      openat(state.GameDescriptor, kStagingDirectoryName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  return state.StagingDescriptor >= 0;
+  const int descriptor = openat(state.GameDescriptor, kStagingDirectoryName, kOpenDirectory);
+  struct stat status;
+  if (descriptor < 0 || fstat(descriptor, &status) != 0 || status.st_uid != geteuid() ||
+      fchmod(descriptor, 0700) != 0) {
+    if (descriptor >= 0) close(descriptor);
+    // Not the directory just made: it is someone else's to remove.
+    state.DirectoryMade = 0;
+    RefuseStagingDirectory("it was replaced by someone else right after this run made it");
+  }
+  state.StagingDescriptor = descriptor;
+  return true;
 }
 
 void ForgetStaging() {
@@ -100,21 +141,22 @@ void LockGameDirectory() {
   const std::string directory = gGameDirectory.empty() ? "." : gGameDirectory;
   const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0)
-    FatalError("unable to open the game directory '%s': %s", ShownGameDirectory(), std::strerror(errno));
+    FatalError("unable to open the game directory '%s': %s", ShownGameDirectory().c_str(), std::strerror(errno));
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     if (error == EWOULDBLOCK) {
       close(descriptor);
-      FatalError("another zenomap run is using the game directory '%s'", ShownGameDirectory());
+      FatalError("another zenomap run, or a zenoview or zenotune reading the game, is using the game directory '%s'",
+                 ShownGameDirectory().c_str());
     }
     PrintWarning("the game directory '%s' cannot be locked (%s); make sure that no other run uses it",
-                 ShownGameDirectory(), std::strerror(error));
+                 ShownGameDirectory().c_str(), std::strerror(error));
   }
   state.GameDescriptor = descriptor;
 }
 
 void UnlockGameDirectory() {
-  DiscardStaging();
+  EndStaging();
   if (state.GameDescriptor >= 0) close(state.GameDescriptor);
   state.GameDescriptor = -1;
 }
@@ -127,7 +169,7 @@ void BeginStaging() {
   }
   state.Committed = 0;
   state.Active = true;
-  SetStopHook(DiscardStaging);
+  SetStopHook(EndStaging);
 }
 
 bool StagingActive() { return state.Active; }
@@ -166,9 +208,12 @@ FILE* OpenStagedForRead(const char* name) {
   return stream;
 }
 
-void DiscardStaging() {
+void EndStaging() {
   InterruptsHeld held;
-  DiscardStagingFromSignal();
+  if (state.Committed != 0)
+    RemoveCommittedStaging();
+  else
+    DiscardStagingFromSignal();
   state.Active = false;
   ForgetStaging();
 }
@@ -178,7 +223,8 @@ void DiscardStagingFromSignal() {
   const int directory = state.StagingDescriptor;
   if (directory >= 0)
     for (int i = 0; i < state.Count; ++i) unlinkat(directory, state.Names[i], 0);
-  if (state.DirectoryMade != 0) unlinkat(state.GameDescriptor, kStagingDirectoryName, AT_REMOVEDIR);
+  if (state.DirectoryMade != 0 && StagingNameIsOurs())
+    unlinkat(state.GameDescriptor, kStagingDirectoryName, AT_REMOVEDIR);
 }
 
 }  // namespace zenomap

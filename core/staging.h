@@ -16,19 +16,24 @@ namespace zenomap {
 
 constexpr char kStagingDirectoryName[] = ".zenomap-staging";
 
-// Takes the run's lock: flock on the game directory itself, so that two
-// runs never work in one directory. Stops with "another zenomap run is
-// using the game directory '%s'" while another run holds it, and with
-// "unable to open the game directory '%s': %s" when it cannot be opened.
-// A file system without locks gets a warning and the run goes on.
+// Takes the run's lock: an exclusive flock on the game directory itself, so
+// that two runs never work in one directory and no reader (GameReadLock)
+// reads a game while it is replaced. Stops with "another zenomap run, or a
+// zenoview or zenotune reading the game, is using the game directory '%s'"
+// while another holds it, and with "unable to open the game directory '%s':
+// %s" when it cannot be opened. A file system without locks gets a warning
+// and the run goes on.
 void LockGameDirectory();
 // Lets the lock go (the end of the process does so as well).
 void UnlockGameDirectory();
 
-// REQUIRES: the lock. Restores the game files an earlier run was stopped
-// while replacing, removes whatever an earlier run left staged, and from
-// then on sends every write into the game directory to the staging
-// directory (until CommitStaging or DiscardStaging).
+// REQUIRES: the lock. Judges what an earlier run left in the staging
+// directory and stops the run when it is not this user's own private
+// leftover (RefuseStagingDirectory in core/staging_state.h); restores the
+// game files an earlier run was stopped while replacing, removes whatever
+// an earlier run left staged, and from then on sends every write into the
+// game directory to a staging directory that this run makes itself (until
+// CommitStaging or EndStaging).
 void BeginStaging();
 bool StagingActive();
 // True once CommitStaging has put the new game in place.
@@ -36,8 +41,10 @@ bool StagingCommitted();
 
 // The staged copy of a game file opened in the mode. Update and Append
 // start from a copy of the game's file (Update: null with ENOENT when the
-// game has none). Null with errno set when it cannot be opened.
-// REQUIRES: StagingActive; a plain file name of at most 63 characters.
+// game has none); a symbolic link there counts as no file, so that what it
+// points to never enters the game. Null with errno set when it cannot be
+// opened.
+// REQUIRES: StagingActive; one of the names of core/game_files.h.
 FILE* OpenStagedForWrite(const char* name, WriteMode mode);
 // The staged copy of a file this run wrote, for reading; null when the run
 // has not written the name.
@@ -45,16 +52,44 @@ FILE* OpenStagedForRead(const char* name);
 
 // Moves every staged file into place and removes each of the removable
 // names the run did not write (a file of the old game the new game does not
-// have). Holds the interrupting signals meanwhile; one that arrived puts the
-// old files back before it ends the run. A failure puts the old files back
-// and stops the run with a message naming the file.
+// have), then writes the marker .zenomap-staging/complete. Returns once the
+// marker is on the disk: from then on the new game stands, whatever happens
+// to the run. Holds the interrupting signals meanwhile; one that arrived
+// before the marker puts the old files back before it ends the run. A
+// failure puts the old files back and stops the run with a message naming
+// the file (or the marker).
 // REQUIRES: StagingActive.
 void CommitStaging(const std::vector<std::string>& removable);
 
-// Removes what was staged and ends the staging; nothing to do after a
-// commit. The stop hook of every fatal stop.
-void DiscardStaging();
-// The same, safe inside a signal handler.
+// Ends the staging: before a commit it removes what was staged, after one
+// the staging directory with its marker (last). The stop hook of every
+// fatal stop, and the last step of a run.
+void EndStaging();
+// Removes what was staged before a commit; safe inside a signal handler.
+// After a commit it leaves the staging directory for the next run to clear.
 void DiscardStagingFromSignal();
+
+// For the programs that read a game directory (zenoview, zenotune): holds
+// the shared lock on it, which no zenomap run shares, for as long as the
+// object lives, so that a game is never read while a run replaces it.
+class GameReadLock {
+ public:
+  GameReadLock() = default;
+  GameReadLock(const GameReadLock&) = delete;
+  GameReadLock& operator=(const GameReadLock&) = delete;
+  ~GameReadLock();
+
+  // Takes the lock. "" when the game can be read: the lock is held (or the
+  // file system has no locks, or the directory cannot be opened, which the
+  // reading itself then reports). Otherwise the reason, and no lock: "a
+  // zenomap run is using the game directory '%s'; ..." while a run holds it,
+  // or "a zenomap run was stopped while it replaced the game in '%s'; ..."
+  // when the directory holds a replacement that was never finished (old and
+  // new files mixed), which only the next zenomap run there puts right.
+  std::string Take(const std::string& directory);
+
+ private:
+  int descriptor_ = -1;
+};
 
 }  // namespace zenomap

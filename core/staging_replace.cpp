@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/escape.h"
 #include "core/fault_plan.h"
 #include "core/files.h"
 #include "core/interrupts.h"
@@ -31,15 +32,177 @@ namespace {
 struct Replacement {
   std::vector<std::string> Staged;   // new files, in the order they were written
   std::vector<std::string> Removed;  // old files the new game does not have
-  std::string FailedName;            // the name the first failure concerns
+  std::string Failure;               // what failed first, as "unable to %s" shows it
 };
 
-constexpr int kOpenDirectory = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
-std::string StagingPath(const std::string& name = "") {
-  std::string path = JoinPath(gGameDirectory, kStagingDirectoryName);
-  return name.empty() ? path : path + "/" + name;
+std::string ShownGamePath(const std::string& name) {
+  return EscapeControlBytes(JoinPath(gGameDirectory, name.c_str()));
 }
+
+std::string Quoted(const char* what, const std::string& path) { return std::string(what) + " '" + path + "'"; }
+
+bool Exists(int directory, const char* name, struct stat* status = nullptr) {
+  struct stat local;
+  return fstatat(directory, name, status != nullptr ? status : &local, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// The name .zenomap-staging in the game directory, when it is still the
+// directory open as staging (someone who can write to the game directory
+// may have moved it away and put another in its place).
+int RemoveStagingName(int staging) {
+  struct stat opened, named;
+  if (fstat(staging, &opened) != 0) return errno;
+  if (!Exists(State().GameDescriptor, kStagingDirectoryName, &named) || opened.st_dev != named.st_dev ||
+      opened.st_ino != named.st_ino)
+    return 0;
+  return unlinkat(State().GameDescriptor, kStagingDirectoryName, AT_REMOVEDIR) == 0 ? 0 : errno;
+}
+
+int SyncEntry(int directory, const char* name, int flags) {
+  const int descriptor = openat(directory, name, flags | O_CLOEXEC);
+  if (descriptor < 0) return errno;
+  const int error = fsync(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : errno;
+  close(descriptor);
+  return error;
+}
+
+// The new files' bytes reach the disk before any name changes; 0, or the
+// error with the file in failedPath.
+int SyncStagedFiles(const Replacement& replacement, std::string& failedPath) {
+  for (const std::string& name : replacement.Staged) {
+    failedPath = ShownGamePath(name);
+    if (const int error = SyncEntry(State().StagingDescriptor, name.c_str(), O_RDONLY | O_NOFOLLOW)) return error;
+  }
+  return 0;
+}
+
+// The new file takes over the permission bits of the regular file it
+// replaces (never set-user-ID and the like), set through the descriptor of
+// the staged file this run wrote, never through a name. Best effort, as the
+// bits are no part of the game.
+void TakeOverMode(const char* name, mode_t mode) {
+  const int descriptor = openat(State().StagingDescriptor, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (descriptor < 0) return;
+  struct stat status;
+  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) fchmod(descriptor, mode & 0777);
+  close(descriptor);
+}
+
+// Marks a name the old game does not have; 0 or the error, with the marker
+// named in the failure.
+int MarkAbsent(const std::string& name, int absent, std::string& failure) {
+  const int marker = openat(absent, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (marker < 0) {
+    failure = Quoted("write the marker", ShownStagingPath(std::string(kAbsentDirectory) + "/" + name));
+    return errno;
+  }
+  close(marker);
+  return 0;
+}
+
+// Gives the old file a second name in previous/ (a hard link; where the
+// file system has none, the file moves there), or marks the name absent.
+int KeepOldFile(const std::string& name, bool keepMode, int previous, int absent, std::string& failure) {
+  const int game = State().GameDescriptor;
+  failure = Quoted("set aside the old", ShownGamePath(name));
+  if (const int error = TakeFaultStep(FaultStep::Commit, name.c_str())) return error;
+  struct stat status;
+  if (!Exists(game, name.c_str(), &status)) return errno != ENOENT ? errno : MarkAbsent(name, absent, failure);
+  if (S_ISDIR(status.st_mode)) return EISDIR;
+  if (keepMode && S_ISREG(status.st_mode)) TakeOverMode(name.c_str(), status.st_mode);
+  if (linkat(game, name.c_str(), previous, name.c_str(), 0) == 0) return 0;
+  if (errno != EPERM && errno != EMLINK && errno != ENOTSUP && errno != ENOSYS && errno != EXDEV) return errno;
+  return renameat(game, name.c_str(), previous, name.c_str()) == 0 ? 0 : errno;
+}
+
+int KeepOldFiles(Replacement& replacement) {
+  const int staging = State().StagingDescriptor;
+  replacement.Failure = Quoted("set aside the old game files in", ShownStagingPath());
+  if (mkdirat(staging, kPreviousDirectory, 0700) != 0 || mkdirat(staging, kAbsentDirectory, 0700) != 0) return errno;
+  const int previous = openat(staging, kPreviousDirectory, kOpenDirectory);
+  const int absent = openat(staging, kAbsentDirectory, kOpenDirectory);
+  int error = previous < 0 || absent < 0 ? errno : 0;
+  for (const std::string& name : replacement.Staged) {
+    if (error != 0) break;
+    error = KeepOldFile(name, true, previous, absent, replacement.Failure);
+  }
+  for (const std::string& name : replacement.Removed) {
+    if (error != 0) break;
+    error = KeepOldFile(name, false, previous, absent, replacement.Failure);
+  }
+  for (int directory : {previous, absent})
+    if (directory >= 0) {
+      if (error == 0 && fsync(directory) != 0) error = errno;
+      close(directory);
+    }
+  if (error == 0 && fsync(staging) != 0) error = errno;
+  return error;
+}
+
+int MoveIntoPlace(Replacement& replacement) {
+  const int game = State().GameDescriptor;
+  for (const std::string& name : replacement.Staged) {
+    replacement.Failure = Quoted("replace", ShownGamePath(name));
+    if (const int error = TakeFaultStep(FaultStep::Commit, name.c_str())) return error;
+    if (renameat(State().StagingDescriptor, name.c_str(), game, name.c_str()) != 0) return errno;
+  }
+  for (const std::string& name : replacement.Removed) {
+    replacement.Failure = Quoted("remove the old", ShownGamePath(name));
+    if (const int error = TakeFaultStep(FaultStep::Commit, name.c_str())) return error;
+    if (unlinkat(game, name.c_str(), 0) != 0 && errno != ENOENT) return errno;
+  }
+  return fsync(game) == 0 ? 0 : errno;
+}
+
+int MarkComplete(Replacement& replacement) {
+  const int staging = State().StagingDescriptor;
+  replacement.Failure = Quoted("write the marker", ShownStagingPath(kCompleteMarker));
+  if (const int error = TakeFaultStep(FaultStep::Commit, kCompleteMarker)) return error;
+  const int marker = openat(staging, kCompleteMarker, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (marker < 0) return errno;
+  close(marker);
+  return fsync(staging) == 0 ? 0 : errno;
+}
+
+// Puts the old game back after a failure of the replacement.
+void PutBackOrStop() {
+  if (PutOldFilesBack(State().StagingDescriptor) == 0) {
+    ForgetStaging();
+    return;
+  }
+  FatalError(
+      "the old game files could not all be put back; the missing ones are in '%s', and the next run "
+      "puts them back",
+      ShownStagingPath(kPreviousDirectory).c_str());
+}
+
+[[noreturn]] void StopReplacing(const Replacement& replacement, int error) {
+  PutBackOrStop();
+  FatalError("unable to %s: %s", replacement.Failure.c_str(), std::strerror(error));
+}
+
+Replacement CollectReplacement(const std::vector<std::string>& removable) {
+  StagingState& state = State();
+  Replacement replacement;
+  for (int i = 0; i < state.Count; ++i) replacement.Staged.push_back(state.Names[i]);
+  struct stat status;
+  for (const std::string& name : removable) {
+    bool staged = false;
+    for (const std::string& written : replacement.Staged) staged = staged || written == name;
+    if (!staged && Exists(state.GameDescriptor, name.c_str(), &status) && !S_ISDIR(status.st_mode))
+      replacement.Removed.push_back(name);
+  }
+  return replacement;
+}
+
+void MarkCommitted() {
+  State().Committed = 1;
+  State().Active = false;
+}
+
+}  // namespace
+
+namespace staging_detail {
 
 std::vector<std::string> ListEntries(int directory) {
   std::vector<std::string> names;
@@ -58,12 +221,6 @@ std::vector<std::string> ListEntries(int directory) {
   return names;
 }
 
-bool Exists(int directory, const char* name, struct stat* status = nullptr) {
-  struct stat local;
-  return fstatat(directory, name, status != nullptr ? status : &local, AT_SYMLINK_NOFOLLOW) == 0;
-}
-
-// Removes the entry, a directory with everything below it; 0 or the error.
 int RemoveEntry(int directory, const std::string& name) {
   struct stat status;
   if (!Exists(directory, name.c_str(), &status)) return errno == ENOENT ? 0 : errno;
@@ -78,22 +235,16 @@ int RemoveEntry(int directory, const std::string& name) {
   return error;
 }
 
-// Removes the staging directory: the old files' second names first, the
-// marker last, so that a run stopped half way never takes a finished
-// replacement for an interrupted one.
 int RemoveStagingDirectory(int staging) {
   int error = RemoveEntry(staging, kPreviousDirectory);
   if (error == 0) error = RemoveEntry(staging, kAbsentDirectory);
   for (const std::string& entry : ListEntries(staging))
     if (error == 0 && entry != kCompleteMarker) error = RemoveEntry(staging, entry);
   if (error == 0) error = RemoveEntry(staging, kCompleteMarker);
-  if (error == 0 && unlinkat(State().GameDescriptor, kStagingDirectoryName, AT_REMOVEDIR) != 0) error = errno;
+  if (error == 0) error = RemoveStagingName(staging);
   return error;
 }
 
-// Puts every old file back under its name and removes the new files that
-// had no old one. Leaves the staging directory in place when that fails,
-// since it then holds the only copy of an old file.
 int PutOldFilesBack(int staging) {
   const int game = State().GameDescriptor;
   int error = 0;
@@ -113,188 +264,40 @@ int PutOldFilesBack(int staging) {
   return error;
 }
 
-int SyncEntry(int directory, const char* name, int flags) {
-  const int descriptor = openat(directory, name, flags | O_CLOEXEC);
-  if (descriptor < 0) return errno;
-  const int error = fsync(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : errno;
-  close(descriptor);
-  return error;
-}
-
-// The new files' bytes reach the disk before any name changes.
-int SyncStagedFiles(Replacement& replacement) {
-  for (const std::string& name : replacement.Staged) {
-    replacement.FailedName = name;
-    if (const int error = SyncEntry(State().StagingDescriptor, name.c_str(), O_RDONLY | O_NOFOLLOW)) return error;
-  }
-  return 0;
-}
-
-// Gives the old file a second name in previous/ (a hard link; where the
-// file system has none, the file moves there), or marks the name absent.
-int KeepOldFile(const std::string& name, bool keepMode, int previous, int absent) {
-  const int game = State().GameDescriptor;
-  if (const int error = TakeFaultStep(FaultStep::Commit, name.c_str())) return error;
-  struct stat status;
-  if (!Exists(game, name.c_str(), &status)) {
-    if (errno != ENOENT) return errno;
-    const int marker = openat(absent, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (marker < 0) return errno;
-    close(marker);
-    return 0;
-  }
-  if (S_ISDIR(status.st_mode)) return EISDIR;
-  // The new file takes over the permissions of the one it replaces.
-  if (keepMode && S_ISREG(status.st_mode)) fchmodat(State().StagingDescriptor, name.c_str(), status.st_mode & 07777, 0);
-  if (linkat(game, name.c_str(), previous, name.c_str(), 0) == 0) return 0;
-  if (errno != EPERM && errno != EMLINK && errno != ENOTSUP && errno != ENOSYS && errno != EXDEV) return errno;
-  return renameat(game, name.c_str(), previous, name.c_str()) == 0 ? 0 : errno;
-}
-
-int KeepOldFiles(Replacement& replacement) {
-  const int staging = State().StagingDescriptor;
-  if (mkdirat(staging, kPreviousDirectory, 0700) != 0 || mkdirat(staging, kAbsentDirectory, 0700) != 0) return errno;
-  const int previous = openat(staging, kPreviousDirectory, kOpenDirectory);
-  const int absent = openat(staging, kAbsentDirectory, kOpenDirectory);
-  int error = previous < 0 || absent < 0 ? errno : 0;
-  for (const std::string& name : replacement.Staged) {
-    if (error != 0) break;
-    replacement.FailedName = name;
-    error = KeepOldFile(name, true, previous, absent);
-  }
-  for (const std::string& name : replacement.Removed) {
-    if (error != 0) break;
-    replacement.FailedName = name;
-    error = KeepOldFile(name, false, previous, absent);
-  }
-  for (int directory : {previous, absent})
-    if (directory >= 0) {
-      if (error == 0 && fsync(directory) != 0) error = errno;
-      close(directory);
-    }
-  if (error == 0 && fsync(staging) != 0) error = errno;
-  return error;
-}
-
-int MoveIntoPlace(Replacement& replacement) {
-  const int game = State().GameDescriptor;
-  for (const std::string& name : replacement.Staged) {
-    replacement.FailedName = name;
-    if (const int error = TakeFaultStep(FaultStep::Commit, name.c_str())) return error;
-    if (renameat(State().StagingDescriptor, name.c_str(), game, name.c_str()) != 0) return errno;
-  }
-  for (const std::string& name : replacement.Removed) {
-    replacement.FailedName = name;
-    if (const int error = TakeFaultStep(FaultStep::Commit, name.c_str())) return error;
-    if (unlinkat(game, name.c_str(), 0) != 0 && errno != ENOENT) return errno;
-  }
-  return fsync(game) == 0 ? 0 : errno;
-}
-
-int MarkComplete() {
-  const int staging = State().StagingDescriptor;
-  if (const int error = TakeFaultStep(FaultStep::Commit, kCompleteMarker)) return error;
-  const int marker = openat(staging, kCompleteMarker, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (marker < 0) return errno;
-  close(marker);
-  return fsync(staging) == 0 ? 0 : errno;
-}
-
-// Puts the old game back after a failure of the replacement.
-void PutBackOrStop() {
-  if (PutOldFilesBack(State().StagingDescriptor) == 0) {
-    ForgetStaging();
-    return;
-  }
-  FatalError(
-      "the old game files could not all be put back; the missing ones are in '%s', and the next run "
-      "puts them back",
-      StagingPath(kPreviousDirectory).c_str());
-}
-
-[[noreturn]] void StopReplacing(const char* what, const Replacement& replacement, int error) {
-  PutBackOrStop();
-  FatalError("unable to %s '%s': %s", what, JoinPath(gGameDirectory, replacement.FailedName.c_str()).c_str(),
-             std::strerror(error));
-}
-
-Replacement CollectReplacement(const std::vector<std::string>& removable) {
+void RemoveCommittedStaging() {
   StagingState& state = State();
-  Replacement replacement;
-  for (int i = 0; i < state.Count; ++i) replacement.Staged.push_back(state.Names[i]);
-  struct stat status;
-  for (const std::string& name : removable) {
-    bool staged = false;
-    for (const std::string& written : replacement.Staged) staged = staged || written == name;
-    if (!staged && Exists(state.GameDescriptor, name.c_str(), &status) && !S_ISDIR(status.st_mode))
-      replacement.Removed.push_back(name);
-  }
-  return replacement;
-}
-
-void FinishStaging() {
-  StagingState& state = State();
-  state.Committed = 1;
-  state.Active = false;
-  if (state.StagingDescriptor >= 0) {
-    int error = TakeFaultStep(FaultStep::Commit, kStagingDirectoryName);
-    if (error == 0) error = RemoveStagingDirectory(state.StagingDescriptor);
-    if (error != 0)
-      PrintWarning("unable to remove '%s': %s; the next run removes it", StagingPath().c_str(), std::strerror(error));
-  }
+  if (state.StagingDescriptor < 0) return;
+  int error = TakeFaultStep(FaultStep::Commit, kStagingDirectoryName);
+  if (error == 0) error = RemoveStagingDirectory(state.StagingDescriptor);
+  if (error != 0)
+    PrintWarning("unable to remove '%s': %s; the next run removes it", ShownStagingPath().c_str(),
+                 std::strerror(error));
   ForgetStaging();
 }
 
-}  // namespace
+}  // namespace staging_detail
 
 void CommitStaging(const std::vector<std::string>& removable) {
   ZM_ASSERT(StagingActive());
   InterruptsHeld held;
   Replacement replacement = CollectReplacement(removable);
-  if (replacement.Staged.empty() && replacement.Removed.empty()) return FinishStaging();
+  if (replacement.Staged.empty() && replacement.Removed.empty()) return MarkCommitted();
   if (!EnsureStagingDirectory()) {
     const int error = errno;
-    DiscardStaging();
-    FatalError("unable to create '%s': %s", StagingPath().c_str(), std::strerror(error));
+    EndStaging();
+    FatalError("unable to create '%s': %s", ShownStagingPath().c_str(), std::strerror(error));
   }
-  if (const int error = SyncStagedFiles(replacement)) {
-    DiscardStaging();
-    FatalError("Can't write file '%s': %s", JoinPath(gGameDirectory, replacement.FailedName.c_str()).c_str(),
-               std::strerror(error));
+  std::string failedPath;
+  if (const int error = SyncStagedFiles(replacement, failedPath)) {
+    EndStaging();
+    FatalError("Can't write file '%s': %s", failedPath.c_str(), std::strerror(error));
   }
-  if (const int error = KeepOldFiles(replacement)) StopReplacing("set aside the old", replacement, error);
-  if (const int error = MoveIntoPlace(replacement)) StopReplacing("replace", replacement, error);
+  if (const int error = KeepOldFiles(replacement)) StopReplacing(replacement, error);
+  if (const int error = MoveIntoPlace(replacement)) StopReplacing(replacement, error);
   // A Ctrl-C that came during the renames still means: keep the old game.
   if (InterruptPending()) return PutBackOrStop();
-  if (const int error = MarkComplete()) StopReplacing("finish replacing", replacement, error);
-  FinishStaging();
+  if (const int error = MarkComplete(replacement)) StopReplacing(replacement, error);
+  MarkCommitted();
 }
-
-namespace staging_detail {
-
-void RecoverStaleStaging() {
-  const int game = State().GameDescriptor;
-  struct stat status;
-  if (!Exists(game, kStagingDirectoryName, &status)) return;
-  if (!S_ISDIR(status.st_mode)) {
-    unlinkat(game, kStagingDirectoryName, 0);
-    return;
-  }
-  const int staging = openat(game, kStagingDirectoryName, kOpenDirectory);
-  if (staging < 0) FatalError("unable to open '%s': %s", StagingPath().c_str(), std::strerror(errno));
-  const bool interrupted =
-      !Exists(staging, kCompleteMarker) && (Exists(staging, kPreviousDirectory) || Exists(staging, kAbsentDirectory));
-  const int error = interrupted ? PutOldFilesBack(staging) : RemoveStagingDirectory(staging);
-  close(staging);
-  if (error != 0)
-    FatalError("unable to %s '%s' left by an earlier run: %s", interrupted ? "put back the files of" : "remove",
-               StagingPath().c_str(), std::strerror(error));
-  if (interrupted)
-    PrintWarning("an earlier run was stopped while it replaced the game files; the old files are back in place");
-  else
-    PrintWarning("removed '%s', left by an earlier run that was stopped", StagingPath().c_str());
-}
-
-}  // namespace staging_detail
 
 }  // namespace zenomap

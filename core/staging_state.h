@@ -1,10 +1,14 @@
-// The staging state shared by core/staging.cpp (lock, staged files, discard)
-// and core/staging_replace.cpp (putting the staged files in place, and
-// undoing an interrupted replacement).
+// The staging state shared by core/staging.cpp (lock, staged files, end),
+// core/staging_replace.cpp (putting the staged files in place) and
+// core/staging_recovery.cpp (what an earlier run left, judged and undone).
 #pragma once
+
+#include <fcntl.h>
 
 #include <csignal>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace zenomap {
 
@@ -20,11 +24,13 @@ constexpr char kPreviousDirectory[] = "previous";
 constexpr char kAbsentDirectory[] = "absent";
 constexpr char kCompleteMarker[] = "complete";
 
+constexpr int kOpenDirectory = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
 // The fields a signal handler reads are plain arrays and sig_atomic_t, set
 // before the file system changes they describe.
 struct StagingState {
   int GameDescriptor = -1;     // the game directory, locked
-  int StagingDescriptor = -1;  // the staging directory once it exists
+  int StagingDescriptor = -1;  // the staging directory once this run made it
   bool Active = false;
   volatile sig_atomic_t DirectoryMade = 0;
   volatile sig_atomic_t Committed = 0;
@@ -34,13 +40,44 @@ struct StagingState {
 
 StagingState& State();
 
-// Creates (once) and opens the staging directory; false with errno set.
+// The staging directory's path (or that of an entry in it) for messages,
+// control bytes escaped.
+std::string ShownStagingPath(const std::string& entry = "");
+
+// Stops the run before it touches a file of a staging directory that this
+// run cannot trust: "'%s' was not left by a zenomap run of this user (%s);
+// remove it and run again".
+[[noreturn]] void RefuseStagingDirectory(const std::string& reason);
+
+// Makes (once) and opens the staging directory, which must be new: one that
+// is there already, or that is not this user's own private directory once
+// made, stops the run through RefuseStagingDirectory. False with errno set
+// when it cannot be made.
 bool EnsureStagingDirectory();
 // Closes the staging directory's descriptor and forgets the staged names.
 void ForgetStaging();
 
-// What an earlier run left: an interrupted replacement is undone, anything
-// else removed. Stops the run when that fails.
+// The names in a directory, without "." and "..".
+std::vector<std::string> ListEntries(int directory);
+// Removes the entry, a directory with everything below it; 0 or the error.
+int RemoveEntry(int directory, const std::string& name);
+// Removes the staging directory: the old files' second names first, the
+// marker last, so that a run stopped half way never takes a finished
+// replacement for an interrupted one. 0 or the error.
+int RemoveStagingDirectory(int staging);
+// Puts every old file back under its name and removes the new files that
+// had no old one, then the staging directory. Leaves the staging directory
+// in place when that fails, since it then holds the only copy of an old
+// file. 0 or the error.
+int PutOldFilesBack(int staging);
+
+// After a commit: removes the staging directory, its marker last (a kill
+// meanwhile leaves the new game, which the marker says stands).
+void RemoveCommittedStaging();
+
+// What an earlier run left: judged first (RefuseStagingDirectory when it
+// is not this user's own leftover), then an interrupted replacement is
+// undone and anything else removed. Stops the run when that fails.
 void RecoverStaleStaging();
 
 }  // namespace staging_detail

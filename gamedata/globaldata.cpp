@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/escape.h"
 #include "core/files.h"
 #include "core/kept_files.h"
 #include "core/messages.h"
@@ -24,7 +25,7 @@ void NoteDataDirectory() {
   PrintInfo(
       "Data files missing from the game and root directories are read from the installed data "
       "directory '%s'",
-      gDataDirectory.c_str());
+      EscapeControlBytes(gDataDirectory).c_str());
 }
 
 }  // namespace
@@ -39,17 +40,17 @@ FILE* OpenGlobalFile(const char* name, std::string& path) {
   // Two searches instead of one InGameThenRoot search, so that the message of
   // a short file can name the directory the file came from.
   if (FILE* stream = OpenForRead(name, InGameDir | Optional)) {
-    path = JoinPath(gGameDirectory, name);
+    path = ShownPath(gGameDirectory, name);
     return stream;
   }
   if (FILE* stream = OpenForRead(name, InRootDir | Optional)) {
-    path = JoinPath(gRootDirectory, name);
+    path = ShownPath(gRootDirectory, name);
     return stream;
   }
   if (gDataDirectory.empty()) return nullptr;
   FILE* stream = OpenInDirectory(gDataDirectory, name);
   if (stream != nullptr) {
-    path = JoinPath(gDataDirectory, name);
+    path = ShownPath(gDataDirectory, name);
     NoteDataDirectory();
   }
   return stream;
@@ -79,14 +80,15 @@ void ReportIfMissing(const char* name) {
   FileHandle stream(OpenGlobalFile(name, path));
   if (stream) return;
   if (gDataDirectory.empty())
-    PrintError("%s is in neither the game directory '%s' nor the root directory '%s'", name, gGameDirectory.c_str(),
-               gRootDirectory.c_str());
+    PrintError("%s is in neither the game directory '%s' nor the root directory '%s'", name,
+               EscapeControlBytes(gGameDirectory).c_str(), EscapeControlBytes(gRootDirectory).c_str());
   else
     PrintError(
         "%s is in none of the game directory '%s', the root directory '%s' and the installed data "
         "directory '%s'; name the directory that holds it as RootDirectory: zenomap [options] "
         "GameDirectory RootDirectory",
-        name, gGameDirectory.c_str(), gRootDirectory.c_str(), gDataDirectory.c_str());
+        name, EscapeControlBytes(gGameDirectory).c_str(), EscapeControlBytes(gRootDirectory).c_str(),
+        EscapeControlBytes(gDataDirectory).c_str());
 }
 
 }  // namespace

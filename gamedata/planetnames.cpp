@@ -54,7 +54,7 @@ bool WritePlanetNames() {
   FileHandle stream(OpenForWrite(kPlanetNameFile, InRootDir));
   std::size_t count = std::fwrite(PlanetNames().Names, kPlanetNameLength, kPlanetNameCount, stream.get());
   bool ok = CloseWrittenFile(stream) && count == kPlanetNameCount;
-  if (!ok) PrintError("Can't write file '%s'", JoinPath(gRootDirectory, kPlanetNameFile).c_str());
+  if (!ok) PrintError("Can't write file '%s'", ShownPath(gRootDirectory, kPlanetNameFile).c_str());
   return ok;
 }
 

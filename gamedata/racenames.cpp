@@ -134,7 +134,7 @@ bool WriteRaceNames() {
   FileHandle stream(OpenForWrite(kRaceFile, InGameDir));
   bool ok = std::fwrite(bytes, 1, kRaceFileSize, stream.get()) == kRaceFileSize;
   ok = CloseWrittenFile(stream) && ok;
-  if (!ok) PrintError("Can't write to file '%s'", JoinPath(gGameDirectory, kRaceFile).c_str());
+  if (!ok) PrintError("Can't write to file '%s'", ShownPath(gGameDirectory, kRaceFile).c_str());
   return ok;
 }
 

@@ -145,7 +145,7 @@ bool WriteTrueHull() {
     if (ok) ok = std::fwrite(block, 1, kTrueHullRowBytes, stream.get()) == kTrueHullRowBytes;
   }
   ok = CloseWrittenFile(stream) && ok;
-  if (!ok) PrintError("Can't write file '%s'", JoinPath(gRootDirectory, kTrueHullFile).c_str());
+  if (!ok) PrintError("Can't write file '%s'", ShownPath(gRootDirectory, kTrueHullFile).c_str());
   return ok;
 }
 

@@ -27,7 +27,7 @@ bool WriteSpecRecords(const char* name, const RecordLayout* layout, uint16_t ent
   bool ok = true;
   for (int i = 0; i < count && ok; ++i, record += stride) ok = WriteRecord(layout, entries, record, stream.get());
   ok = CloseWrittenFile(stream) && ok;
-  if (!ok) PrintError("Can't write file '%s'", JoinPath(gRootDirectory, name).c_str());
+  if (!ok) PrintError("Can't write file '%s'", ShownPath(gRootDirectory, name).c_str());
   return ok;
 }
 

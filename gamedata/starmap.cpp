@@ -57,7 +57,7 @@ bool WriteStarMap() {
   for (int i = 0; i < kStarMapPlanets && ok; ++i)
     ok = WriteRecord(kStarMapLayout, kStarMapEntries, &starMap[i], stream.get());
   ok = CloseWrittenFile(stream) && ok;
-  if (!ok) PrintError("Can't write file '%s'", JoinPath(gRootDirectory, kStarMapFile).c_str());
+  if (!ok) PrintError("Can't write file '%s'", ShownPath(gRootDirectory, kStarMapFile).c_str());
   return ok;
 }
 

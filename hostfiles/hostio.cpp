@@ -93,4 +93,10 @@ const uint8_t* GetCurrentTurnStamp() { return currentTurn.TurnStamp; }
 uint16_t GetCurrentTurnNumber() { return currentTurn.TurnNumber; }
 bool IsNoTurnYet() { return noTurnYet; }
 
+uint16_t ReadPlayedTurnNumber() {
+  FileHandle stream(OpenForRead("nextturn.hst", InGameDir | Optional));
+  TurnRecord record{};
+  return stream != nullptr && ReadTurnRecord(&record, stream.get()) ? record.TurnNumber : 0;
+}
+
 }  // namespace zenomap

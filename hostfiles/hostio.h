@@ -42,4 +42,10 @@ uint16_t GetCurrentTurnNumber();
 // True after LoadTurnState found no readable nextturn.hst (no turn run yet).
 bool IsNoTurnYet();
 
+// The turn number in the game directory's nextturn.hst, read on its own
+// (the store need not be started); 0 when the file is missing or shorter
+// than a turn record, as the empty one of a new game is. A file that is
+// there but cannot be read stops the run (core/files.h).
+uint16_t ReadPlayedTurnNumber();
+
 }  // namespace zenomap

@@ -101,7 +101,7 @@ bool WriteTrailingBlocks(FILE* file) {
 }
 
 void StopUnlessWritten(bool ok, const char* name) {
-  if (!ok) FatalError("Can't write file '%s'", JoinPath(gGameDirectory, name).c_str());
+  if (!ok) FatalError("Can't write file '%s'", ShownPath(gGameDirectory, name).c_str());
 }
 
 bool ReadFixedFile(const char* name, std::vector<uint16_t>& words, uint16_t count) {

@@ -38,6 +38,7 @@ FILE* textFile = nullptr;
 uint16_t messageCount = 0;
 uint32_t textEnd = 0;
 bool cleanupRegistered = false;
+bool messagesAnew = false;
 
 void CloseAtCleanup() { CloseMessageFiles(); }
 
@@ -46,13 +47,29 @@ long StreamSize(FILE* stream) {
   return std::ftell(stream);
 }
 
+// The two files go together, as the index points into the texts: when
+// either is a symbolic link, which is never read into the game, both start
+// anew, so that no index record points at texts the new mess.ext lacks.
+bool StartMessagesAnew() {
+  bool anew = false;
+  for (const char* name : {kIndexFile, kTextFile}) {
+    if (!GameFileIsLink(name)) continue;
+    PrintWarning("'%s' is a symbolic link, which zenomap never reads into the game; both message files start anew",
+                 ShownPath(gGameDirectory, name).c_str());
+    anew = true;
+  }
+  return anew;
+}
+
 // Opens the staged copy of the file for reading and writing, creating it
-// when the game has none. A file that exists but cannot be opened stops the
-// run: creating a new one would lose the messages it holds.
+// when the game has none (or the files start anew). A file that exists but
+// cannot be opened stops the run: creating a new one would lose the
+// messages it holds.
 FILE* OpenMessageFile(const char* name) {
+  if (messagesAnew) return OpenForUpdate(name, InGameDir);
   FILE* stream = OpenForUpdate(name, InGameDir | ExistingFile | Optional);
   if (stream == nullptr && errno != ENOENT)
-    FatalError("unable to open '%s' for update: %s", JoinPath(gGameDirectory, name).c_str(), std::strerror(errno));
+    FatalError("unable to open '%s' for update: %s", ShownPath(gGameDirectory, name).c_str(), std::strerror(errno));
   return stream != nullptr ? stream : OpenForUpdate(name, InGameDir);
 }
 
@@ -73,7 +90,7 @@ bool OpenIndexFile() {
   if (size < wanted || std::fseek(indexFile, wanted, SEEK_SET) != 0) {
     PrintError("External message file is corrupt");
     // Name the file and what is wrong with it, so it can be mended or removed.
-    PrintError("'%s' counts %u messages but holds only %ld bytes", JoinPath(gGameDirectory, kIndexFile).c_str(),
+    PrintError("'%s' counts %u messages but holds only %ld bytes", ShownPath(gGameDirectory, kIndexFile).c_str(),
                static_cast<unsigned>(messageCount), size < 0 ? 0L : size);
     std::fclose(indexFile);
     indexFile = nullptr;
@@ -117,6 +134,7 @@ bool SendPlayerMessage(int player, const char* text) {
   if (!cleanupRegistered) {
     RegisterCleanup(CloseAtCleanup);
     cleanupRegistered = true;
+    messagesAnew = StartMessagesAnew();
   }
   ZM_ASSERT(text != nullptr);
   if (*text == '\0') return true;
@@ -127,7 +145,7 @@ bool SendPlayerMessage(int player, const char* text) {
   // The count word ends at 65535: one more would wrap it and hide the
   // messages already in the file.
   if (messageCount == UINT16_MAX) {
-    PrintError("'%s' already holds %u messages, the most it can count", JoinPath(gGameDirectory, kIndexFile).c_str(),
+    PrintError("'%s' already holds %u messages, the most it can count", ShownPath(gGameDirectory, kIndexFile).c_str(),
                static_cast<unsigned>(messageCount));
     return false;
   }

@@ -157,7 +157,7 @@ void WriteHeader(FILE* file) {
 }
 
 void StopOnWriteFailure(bool ok) {
-  if (!ok) FatalError("Can't write file '%s'", JoinPath(gGameDirectory, kWormholeFile).c_str());
+  if (!ok) FatalError("Can't write file '%s'", ShownPath(gGameDirectory, kWormholeFile).c_str());
 }
 
 }  // namespace

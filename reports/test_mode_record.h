@@ -14,8 +14,10 @@ constexpr const char* kTestSummaryVariable = "ZENOMAP_TEST_SUMMARY";
 
 // Writes the record of the finished tests (seconds: time the tests took,
 // counters: those of the universe they built) when the variable is set and
-// not empty. A file that cannot be written completely is removed and named
-// on standard error; the run goes on.
+// not empty, as a new file renamed onto the name (core/output_file.h): a
+// link there is replaced, a target that is not a regular file is refused,
+// and no path the run did not create is ever removed. A record that cannot
+// be written is named on standard error with the reason; the run goes on.
 void WriteTestModeRecord(const TestModeResults& results, const ConstructionCounters& counters, double seconds);
 
 }  // namespace zenomap

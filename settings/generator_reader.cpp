@@ -62,7 +62,8 @@ int SettingsAssignment(const char* key, const char* value) {
 void ReadGeneratorSettings() {
   const char* fileName = gRunOptions.SettingsFileName.c_str();
   FileHandle stream(OpenForRead(fileName, InGameDir | TextMode));
-  ReadGeneratorSettingsFrom(stream.get(), fileName);
+  // The name comes from the command line (-f): messages show it escaped.
+  ReadGeneratorSettingsFrom(stream.get(), EscapeControlBytes(fileName).c_str());
 }
 
 void ReadGeneratorSettingsFrom(FILE* stream, const char* fileName) {

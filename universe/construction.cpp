@@ -72,7 +72,7 @@ bool MapCanHoldHomeworlds(const Attempts& run, int32_t homeworldsNeeded) {
   const int32_t count =
       run.settings.ProvideHomeworlds ? universe.PlanetsNumber : CheckMapCandidates(universe, run.settings);
   ++universe.Failures.MapsTried;
-  if (count < homeworldsNeeded) ++universe.Failures.MapsWithTooFewCandidates;
+  if (count < homeworldsNeeded) CountMapWithTooFewCandidates(universe.Failures, universe.Present, homeworldsNeeded);
   return count >= homeworldsNeeded;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/escape.h"
 #include "core/files.h"
 #include "core/messages.h"
 #include "universe/map_mask_reader.h"
@@ -20,8 +21,10 @@ void LoadMapMask(const char* fileName) {
   ZM_ASSERT(fileName != nullptr);
   ClearMapMask();
   FileHandle stream(OpenForRead(fileName, InGameDir));
-  MapMask mask = ReadMaskImage(stream.get(), fileName);
-  mask.FileName = fileName;
+  // The name comes from the command line: messages show it escaped.
+  const std::string shown = EscapeControlBytes(fileName);
+  MapMask mask = ReadMaskImage(stream.get(), shown.c_str());
+  mask.FileName = shown;
   loadedMask = std::move(mask);
   maskLoaded = true;
 }

@@ -17,7 +17,7 @@ struct MapMask {
   // to right, as in the file. A pixel above MaskMaxValue accepts every
   // position, like one at the maximum.
   std::vector<uint16_t> Pixels;
-  std::string FileName;  // as given to LoadMapMask, for messages
+  std::string FileName;  // as given to LoadMapMask, control bytes escaped, for messages
 };
 
 constexpr int32_t kMaxMaskSide = 65535;

@@ -40,7 +40,7 @@ void WriteMapFile(const char* name, const uint16_t* words, uint16_t count, MapFi
   FileHandle stream(place == MapFilePlace::Memory ? OpenKeptFileForWrite(name) : OpenForWrite(name, InGameDir));
   bool written = WriteWords16(words, count, stream.get());
   bool closed = CloseWrittenFile(stream);
-  if (!written || !closed) FatalError("Can't write to file '%s'", JoinPath(gGameDirectory, name).c_str());
+  if (!written || !closed) FatalError("Can't write to file '%s'", ShownPath(gGameDirectory, name).c_str());
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 // and nothing staged behind; a normal re-run replaces every file.
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -48,6 +52,19 @@ void WriteLargeMaskHeader(const std::string& game) { WriteFileBytes(game + "/lar
 void RemoveMessageFiles(const std::string& game) {
   fs::remove(game + "/mess.ext");
   fs::remove(game + "/messpnt.ext");
+}
+
+void MakeMessagesAFifo(const std::string& game) {
+  fs::remove(game + "/mess.ext");
+  ASSERT_EQ(mkfifo((game + "/mess.ext").c_str(), 0600), 0);
+}
+
+// A device node needs root (and a system that allows it); the case is
+// skipped otherwise.
+void MakeIndexADevice(const std::string& game) {
+  fs::remove(game + "/messpnt.ext");
+  if (mknod((game + "/messpnt.ext").c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+    GTEST_SKIP() << "cannot make a device node here (" << std::strerror(errno) << "); it needs root";
 }
 
 // The line that reports a failed write of each file (a failed close reads
@@ -153,11 +170,31 @@ std::vector<RerunCase> Cases() {
        "fail@commit:20",
        255,
        "Error: unable to replace '<game>/pdata.hst': Input/output error"},
+      // Fourteen files set aside, fourteen renames, then the marker.
+      {"the marker that cannot be written",
+       {},
+       "fail@commit:29",
+       255,
+       "Error: unable to write the marker '<game>/.zenomap-staging/complete': Input/output error"},
+      {"a FIFO as mess.ext",
+       {},
+       "",
+       255,
+       "Error: unable to open '<game>/mess.ext' for update: it is a FIFO, not a regular file",
+       "",
+       MakeMessagesAFifo},
+      {"a device as messpnt.ext",
+       {},
+       "",
+       255,
+       "Error: unable to open '<game>/messpnt.ext' for update: it is a device, not a regular file",
+       "",
+       MakeIndexADevice},
       {"a second run while another holds the lock",
        {},
        "",
        255,
-       "Error: another zenomap run is using the game directory '<game>'",
+       "Error: another zenomap run, or a zenoview or zenotune reading the game, is using the game directory '<game>'",
        "",
        nullptr,
        true},
@@ -174,6 +211,7 @@ TEST_P(RerunTable, LeavesEveryGameFileAsItWas) {
     GTEST_SKIP() << "the sanitizer's shadow memory does not fit in a small address space limit";
   if (!c.settings.empty()) WriteFileBytes(game_ + "/zenomap.src", kEveryFileSettings + c.settings);
   if (c.prepare != nullptr) c.prepare(game_);
+  if (IsSkipped()) return;
   // A run stopped by the lock does not even touch the log.
   const Snapshot before = TakeSnapshot(game_, c.holdLock);
   ChildSetup setup = c.fault.empty() ? ChildSetup{} : WithFault(c.fault);
@@ -252,6 +290,84 @@ TEST_F(RerunTest, NormalRerunReplacesEveryFileAndDropsTheOldWormholes) {
   EXPECT_EQ(now["messpnt.ext"].size(), old.at("messpnt.ext").size() + expected.at("messpnt.ext").size() - 2);
 }
 
+// nextturn.hst says which turn the host has played: such a game is never
+// replaced, not even its log. The empty nextturn.hst zenomap writes, or a
+// record of turn 0, is a new game; the test mode, which writes no game,
+// still runs on a played one.
+TEST_F(RerunTest, AGameTheHostHasPlayedIsNeverReplaced) {
+  const Snapshot old = TakeSnapshot(game_, true);
+  const std::string copy = MakeGame("copy");
+  ASSERT_EQ(Run(copy, {"-s", "7"}).status, 0);
+  const Snapshot renewed = TakeSnapshot(copy);
+  const std::string stamp = "01-02-203012:34:56";
+  struct Case {
+    const char* name;
+    std::string nextTurn;
+    std::vector<std::string> options;
+    int status;
+    std::string message;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"turn 17",
+       stamp + Le16(17),
+       {"-s", "7"},
+       255,
+       "Error: the game directory '" + game_ +
+           "' holds a game the host has played (turn 17); zenomap creates new games only. Move its files away, "
+           "or choose another directory.",
+       false},
+      {"turn 17, test mode",
+       stamp + Le16(17),
+       {"-z", "-m", "-y", "1"},
+       0,
+       "Test completed in 1 of 1 tries. (100.00 %)",
+       false},
+      {"an empty nextturn.hst", "", {"-s", "7"}, 0, "Mastering done.", true},
+      {"a record of turn 0", stamp + Le16(0), {"-s", "7"}, 0, "Mastering done.", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RestoreSnapshot(game_, old);
+    WriteFileBytes(game_ + "/nextturn.hst", c.nextTurn);
+    const bool refused = c.status != 0;
+    const Snapshot before = TakeSnapshot(game_, refused);
+    const ProcessResult run = Run(game_, c.options);
+    EXPECT_EQ(run.status, c.status) << run.out;
+    EXPECT_TRUE(HasLine(run.out, c.message)) << run.out;
+    if (refused) {
+      EXPECT_EQ(run.out, c.message + "\n") << "the run went on";
+    }
+    if (c.replaced)
+      ExpectGameLike(renewed, game_);
+    else
+      ExpectGameAsBefore(before, game_, refused);
+  }
+}
+
+// The test hook acts only when its second switch is set beside it: a plan
+// alone, even one that is none, changes nothing.
+TEST_F(RerunTest, AFaultPlanWithoutItsSwitchChangesNothing) {
+  const Snapshot old = TakeSnapshot(game_);
+  const std::string copy = MakeGame("copy");
+  ASSERT_EQ(Run(copy, {"-s", "7"}).status, 0);
+  const Snapshot renewed = TakeSnapshot(copy);
+  const std::vector<std::vector<std::string>> environments = {
+      {"ZENOMAP_TEST_FAULT=fail@1"},
+      {"ZENOMAP_TEST_FAULT=SIGKILL@commit:3"},
+      {"ZENOMAP_TEST_FAULT=no plan at all"},
+      {"ZENOMAP_TEST_FAULT=fail@1", "ZENOMAP_TEST_HOOKS=yes"},
+  };
+  for (const std::vector<std::string>& environment : environments) {
+    SCOPED_TRACE(environment.back());
+    RestoreSnapshot(game_, old);
+    const ProcessResult run = Run(game_, {"-s", "7"}, ChildSetup{environment});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(HasLine(run.out, "Mastering done.")) << run.out;
+    ExpectGameLike(renewed, game_);
+  }
+}
+
 TEST_F(RerunTest, GameFilesLinkedOutsideAreReplacedNeverWrittenThrough) {
   const std::string outside = base_.string() + "/outside";
   fs::create_directory(outside);
@@ -269,10 +385,19 @@ TEST_F(RerunTest, GameFilesLinkedOutsideAreReplacedNeverWrittenThrough) {
   for (const std::string& file : linked) {
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(game_ + "/" + file))) << file << " is still a link";
   }
-  // The messages the links led to were carried over into the new files.
-  const std::string texts = ReadFileBytes(game_ + "/mess.ext");
-  EXPECT_EQ(texts.rfind(outsideBefore.at("mess.ext"), 0), 0u);
-  EXPECT_GT(texts.size(), outsideBefore.at("mess.ext").size());
+  // What the message links led to never entered the game: the message files
+  // start anew, as in a directory without them, and the run says why.
+  const std::string fresh = base_.string() + "/fresh";
+  fs::create_directory(fresh);
+  WriteFileBytes(fresh + "/zenomap.src", kEveryFileSettings);
+  ASSERT_EQ(Run(fresh, {"-s", "7"}).status, 0);
+  for (const char* name : {"mess.ext", "messpnt.ext"}) {
+    EXPECT_TRUE(ReadFileBytes(game_ + "/" + name) == ReadFileBytes(fresh + "/" + name)) << name;
+    EXPECT_TRUE(HasLine(run.out, "Warning: '" + game_ + "/" + name +
+                                     "' is a symbolic link, which zenomap never reads into the game; both message "
+                                     "files start anew"))
+        << run.out;
+  }
 }
 
 }  // namespace

@@ -78,6 +78,10 @@ TEST_F(CliTest, OptionErrorsAndStops) {
       {{"-y", "-2147483649"}, 255, "Error: Value \"-2147483649\" is not valid for option \"-y\"\n", ""},
       {{"a", "b", "c"}, 255, "Error: Too many arguments. Invalid argument #3 - \"c\"\n", ""},
       {elevenO, 255, "Error: Too many arguments in -o option.\n", ""},
+      // Control bytes of the command line never reach the terminal as they are.
+      {{"-\x1b"}, 2, kHelp, kExe + ": unknown option -\\x1b\n"},
+      {{"-s", "x\x1b[2J"}, 255, "Error: Value \"x\\x1b[2J\" is not valid for option \"-s\"\n", ""},
+      {{"a", "b", "c\x1b]0;t\a"}, 255, "Error: Too many arguments. Invalid argument #3 - \"c\\x1b]0;t\\x07\"\n", ""},
   };
   for (const StopCase& c : cases) {
     const ProcessResult result = Run(c.arguments);
@@ -150,6 +154,47 @@ TEST_F(CliTest, MissingGameDirectoryStopsBeforeTheLog) {
   EXPECT_EQ(result.status, 255);
   EXPECT_EQ(result.out, "Error: unable to open the game directory 'missing/g1': No such file or directory\n");
   EXPECT_EQ(result.err, "");
+}
+
+// True when the text holds a control byte other than the line end.
+bool HasRawControlByte(const std::string& text) {
+  for (const char c : text) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && byte != '\n') || byte == 0x7f) return true;
+  }
+  return false;
+}
+
+// Directory, settings and mask names from the command line are shown with
+// their control bytes escaped, as texts from files are.
+TEST_F(CliTest, ControlBytesOfNamesAreShownEscaped) {
+  fs::copy_file(fs::path(ZENOMAP_SOURCE_DIR) / "examples" / "zenomap.src", directory.path() / "zenomap.src");
+  const std::string played = "played\x1b[8m";
+  fs::create_directory(directory.path() / played);
+  std::ofstream(directory.path() / played / "nextturn.hst", std::ios::binary)
+      << std::string("01-02-203012:34:56\x11\x00", 20);
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string line;  // a whole line of the output
+  };
+  const Case cases[] = {
+      {{"missing\x1b[31m/g1"},
+       "Error: unable to open the game directory 'missing\\x1b[31m/g1': No such file or directory"},
+      {{played},
+       "Error: the game directory 'played\\x1b[8m' holds a game the host has played (turn 17); zenomap creates new "
+       "games only. Move its files away, or choose another directory."},
+      {{"-f", "set\x1b[2J.src", "."}, "Reading file : set\\x1b[2J.src, section : %ZENOMAP"},
+      {{"-k", "ring\r.pgm", "."}, "Reading map mask file : ring\\r.pgm"},
+      {{"-c", "-k", "ring\r.pgm", "."}, "ring\\r.pgm"},
+  };
+  for (const Case& c : cases) {
+    const ProcessResult result = Run(c.arguments);
+    const std::string shown = c.arguments.back();
+    EXPECT_EQ(result.status, 255) << shown;
+    EXPECT_NE(("\n" + result.out).find("\n" + c.line + "\n"), std::string::npos) << result.out;
+    EXPECT_FALSE(HasRawControlByte(result.out)) << result.out;
+    EXPECT_FALSE(HasRawControlByte(result.err)) << result.err;
+  }
 }
 
 TEST_F(CliTest, SeedOutOfRangeStopsBeforeTheConstruction) {

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/files.h"
@@ -130,6 +134,47 @@ TEST_F(ConstructionRun, OneSeedGivesOneUniverse) {
   }
 }
 
+// The seed a run printed as "Random seed is N", or -1.
+long PrintedSeed(const std::string& out) {
+  const std::string key = "Random seed is ";
+  const std::size_t at = out.find(key);
+  return at == std::string::npos ? -1 : std::stol(out.substr(at + key.size()));
+}
+
+// What a run writes that the clock does not touch (wormhole.txt carries a
+// stamp, zenomap.log the run time).
+const char* const kUniverseFiles[] = {"xyplan.dat", "xyplan.hst",  "pdata.hst",    "ship.hst",
+                                      "bdata.hst",  "mines.hst",   "extmines.hst", "gen.hst",
+                                      "grey.hst",   "refdata.hst", "mess.ext",     "messpnt.ext"};
+
+// Without -s the seed comes from the clock: runs at different seconds get
+// different seeds and different universes, and the printed seed given back
+// with -s makes the first universe again.
+TEST_F(ConstructionRun, SeedlessRunsTakeTheClocksSeedWhichMakesTheUniverseAgain) {
+  const std::string first = MakeGame("clock-1", ""), second = MakeGame("clock-2", ""), again = MakeGame("again", "");
+  const ProcessResult one = Run("", first);
+  ASSERT_EQ(one.status, 0) << one.out;
+  // The second run starts at a later second than the first one ended.
+  const std::time_t firstEnded = std::time(nullptr);
+  while (std::time(nullptr) <= firstEnded) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const ProcessResult two = Run("", second);
+  ASSERT_EQ(two.status, 0) << two.out;
+  const long seed = PrintedSeed(one.out);
+  ASSERT_GE(seed, 0) << one.out;
+  ASSERT_GE(PrintedSeed(two.out), 0) << two.out;
+  EXPECT_NE(PrintedSeed(two.out), seed) << "the clock was read a second later";
+  EXPECT_NE(ReadFileBytes(first + "/xyplan.dat"), ReadFileBytes(second + "/xyplan.dat"));
+
+  const ProcessResult three = Run("-s " + std::to_string(seed), again);
+  ASSERT_EQ(three.status, 0) << three.out;
+  EXPECT_EQ(PrintedSeed(three.out), seed);
+  for (const char* file : kUniverseFiles) {
+    const std::string bytes = ReadFileBytes(first + "/" + file);
+    EXPECT_FALSE(bytes.empty()) << file;
+    EXPECT_EQ(bytes, ReadFileBytes(again + "/" + file)) << file;
+  }
+}
+
 TEST_F(ConstructionRun, MapManipulativePathEndsWithoutWritingAGame) {
   std::string game = MakeGame("m", "MapManipulativeAlgorithm = Yes\n");
   ProcessResult run = Run("-s 42", game);
@@ -152,6 +197,25 @@ TEST_F(ConstructionRun, ImpossibleSearchEndsWithTheErrorAndNoGame) {
                          "Error: Change parameters in config file or run again.\n"),
             std::string::npos)
       << run.out;
+  EXPECT_FALSE(std::filesystem::exists(game + "/pdata.hst"));
+}
+
+// The host plays a smaller map than the one zenomap.src has the generator
+// fill, so most planets lie outside the host's map and can carry no
+// homeworld: the account of the failed maps names the host's settings, not
+// the generator's checks.
+TEST_F(ConstructionRun, HostsSmallerMapIsNamedAsTheSettingToChange) {
+  const std::string game = MakeGame("h", "WraparoundRectangle = 1000,1000,3000,3000\nMaxMapCounter = 3\n");
+  std::ofstream(game + "/zconfig.src")
+      << "%zorax\nAllowWraparoundMap = Yes\nWraparoundRectangle = 1000,1000,1200,1200\n";
+  const ProcessResult run = Run("-s 42", game);
+  EXPECT_EQ(run.status, 255);
+  EXPECT_NE(run.out.find("\nMaps tried: 3; 3 had fewer than 11 planets inside the host's map (WraparoundRectangle and "
+                         "AllowWraparoundMap in zconfig.src); 0 had fewer than 11 candidates after the map checks "
+                         "(HomeworldsRange, NearPlanetsNo, FarPlanetsNo, NearSearchRadius, FarSearchRadius).\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("Error: Homeworlds cannot be found !\n"), std::string::npos) << run.out;
   EXPECT_FALSE(std::filesystem::exists(game + "/pdata.hst"));
 }
 

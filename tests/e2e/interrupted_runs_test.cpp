@@ -29,7 +29,8 @@ class InterruptedRun : public CompleteGameTest {
 
 // A kill at any step leaves the old game, or, once the replacement is
 // complete (the last step only removes the staging directory), the new one;
-// never a mix. The next run finds it so before it starts.
+// never a mix. The next run finds it so before it starts. The new game
+// stands exactly when the run has said "Mastering done.".
 TEST_F(InterruptedRun, KilledAtAnyStepTheGameIsOldOrNewForTheNextRun) {
   const Snapshot old = TakeSnapshot(game_);
   const Snapshot renewed = NewGame();
@@ -48,11 +49,13 @@ TEST_F(InterruptedRun, KilledAtAnyStepTheGameIsOldOrNewForTheNextRun) {
     EXPECT_NE(restoring.out.find("Warning: "), std::string::npos) << restoring.out;
     EXPECT_FALSE(fs::exists(game_ + "/" + kStaging));
     const Snapshot found = TakeSnapshot(game_);
-    if (WithoutTimeStamp(found) == WithoutTimeStamp(renewed)) {
+    const bool renewedGame = WithoutTimeStamp(found) == WithoutTimeStamp(renewed);
+    if (renewedGame) {
       newGameAt = step;
     } else {
       ExpectGameAsBefore(old, game_);
     }
+    EXPECT_EQ(HasLine(run.out, "Mastering done."), renewedGame) << run.out;
     // A whole run after the restoring one, at every fifth step.
     if (step % 5 == 0 && newGameAt != step) {
       const ProcessResult next = Run(game_, {"-s", "7"});
@@ -95,7 +98,10 @@ TEST_F(InterruptedRun, ASecondRunStopsAtOnceAndLeavesTheFirstOneAlone) {
 
   const ProcessResult second = Run(game_, {"-s", "8"});
   EXPECT_EQ(second.status, 255);
-  EXPECT_EQ(second.out, "Error: another zenomap run is using the game directory '" + game_ + "'\n");
+  EXPECT_EQ(second.out,
+            "Error: another zenomap run, or a zenoview or zenotune reading the game, is using the game "
+            "directory '" +
+                game_ + "'\n");
   EXPECT_EQ(ReadFileBytes(game_ + "/zenomap.log"), logSoFar) << "the second run touched the first one's log";
 
   kill(first.Pid, SIGCONT);

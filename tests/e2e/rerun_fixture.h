@@ -34,7 +34,8 @@ const std::vector<std::string> kOutputFiles = {
     "bdata.hst",  "mines.hst",  "extmines.hst", "gen.hst",  "nextturn.hst", "messpnt.ext", "mess.ext"};
 
 // name -> bytes of every entry of a directory; a symbolic link as
-// "-> target", a directory as "<directory>".
+// "-> target", a directory as "<directory>", a FIFO or device (never
+// opened) as "<special>".
 using Snapshot = std::map<std::string, std::string>;
 
 inline Snapshot TakeSnapshot(const std::string& directory, bool withLog = false) {
@@ -46,6 +47,8 @@ inline Snapshot TakeSnapshot(const std::string& directory, bool withLog = false)
       files[name] = "-> " + fs::read_symlink(entry.path()).string();
     else if (entry.is_directory())
       files[name] = "<directory>";
+    else if (!entry.is_regular_file())
+      files[name] = "<special>";
     else
       files[name] = ReadFileBytes(entry.path().string());
   }
@@ -178,7 +181,10 @@ class CompleteGameTest : public testing::Test {
     arguments.push_back(ZENOMAP_DATA_DIR);
     return arguments;
   }
-  static ChildSetup WithFault(const std::string& plan) { return ChildSetup{{"ZENOMAP_TEST_FAULT=" + plan}}; }
+  // The test fault plan, armed by its second switch.
+  static ChildSetup WithFault(const std::string& plan) {
+    return ChildSetup{{"ZENOMAP_TEST_FAULT=" + plan, "ZENOMAP_TEST_HOOKS=1"}};
+  }
 
   TemporaryDirectory base_;
   std::string game_;

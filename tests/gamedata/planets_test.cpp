@@ -250,16 +250,23 @@ TEST_F(PlanetsTest, NativeNamesGoToTheCallersBufferOrTheStores) {
     EXPECT_STREQ(GetNativeRaceName(1), races[value]);
     EXPECT_STREQ(GetNativeGovernmentName(1, buffer), governments[value]);
     EXPECT_STREQ(GetNativeGovernmentName(1), governments[value]);
+    EXPECT_STREQ(NativeRaceNameOf(value), races[value]);
+    EXPECT_STREQ(NativeGovernmentNameOf(value), governments[value]);
   }
-  // A value without a name leaves a caller's buffer alone and empties the
-  // store's own.
-  SetPlanetNativeRace(1, 10);
-  SetPlanetNativeGovernment(1, 65536);
-  char buffer[kPlanetNameTextSize] = "keep";
-  EXPECT_STREQ(GetNativeRaceName(1, buffer), "keep");
-  EXPECT_STREQ(GetNativeGovernmentName(1, buffer), "keep");
-  EXPECT_STREQ(GetNativeRaceName(1), "");
-  EXPECT_STREQ(GetNativeGovernmentName(1), "");
+  // A value without a name, from the one just past the tables on, leaves a
+  // caller's buffer alone and empties the store's own.
+  for (uint32_t value : {10u, 11u, 65535u, 65536u}) {
+    SCOPED_TRACE(value);
+    SetPlanetNativeRace(1, value);
+    SetPlanetNativeGovernment(1, value);
+    char buffer[kPlanetNameTextSize] = "keep";
+    EXPECT_STREQ(GetNativeRaceName(1, buffer), "keep");
+    EXPECT_STREQ(GetNativeGovernmentName(1, buffer), "keep");
+    EXPECT_STREQ(GetNativeRaceName(1), "");
+    EXPECT_STREQ(GetNativeGovernmentName(1), "");
+    EXPECT_STREQ(NativeRaceNameOf(value), "");
+    EXPECT_STREQ(NativeGovernmentNameOf(value), "");
+  }
 }
 
 // ---- Table ----

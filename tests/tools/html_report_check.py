@@ -5,8 +5,8 @@ of the fairness table, how many wormholes are shown before and after the
 wormhole switch is turned off, the details shown when the pointer rests on a
 planet and those kept by a click on it once the pointer has moved on, how
 many planet names are shown as the names switch goes off and on again, and
-the map's zoom and offset after the zoom buttons and a drag. Saves a
-screenshot.
+the map's zoom and offset after the zoom buttons, a drag, and zooming in
+and fully out after the drag. Saves a screenshot.
 
 usage: html_report_check.py REPORT.html PLANET_ID SCREENSHOT.png PROFILE_DIR
 
@@ -137,6 +137,12 @@ try:
     settled(lambda: "translate(0 0)" not in view_transform())
     result["transform_dragged"] = view_transform()
     result["pinned_after_drag"] = "pinned" in details().get_attribute("class").split()
+    # Zoomed in on the moved map and fully out again: the map is back in place.
+    driver.find_element(By.ID, "zoom-in").click()
+    settled(lambda: "scale(1.5)" in view_transform())
+    driver.find_element(By.ID, "zoom-out").click()
+    settled(lambda: "scale(1)" in view_transform())
+    result["transform_zoomed_out_after_drag"] = view_transform()
     result["errors"] = [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
     print(json.dumps(result))
 finally:

@@ -349,7 +349,8 @@ import json, sys
 r = json.loads(open(sys.argv[1]).read())
 for k in ("wormholes_before", "wormholes_after", "wormhole_switch_checked", "details", "pinned_details",
           "details_after_moving_away", "details_still_pinned", "names_before", "names_switched_off",
-          "names_switched_on", "transform_zoomed_in", "transform_reset", "transform_dragged", "pinned_after_drag"):
+          "names_switched_on", "transform_zoomed_in", "transform_reset", "transform_dragged", "pinned_after_drag",
+          "transform_zoomed_out_after_drag"):
     print(k + "\t" + json.dumps(r[k]))
 print("errors\t" + json.dumps(r["errors"]))
 for race, cells in r["rows"].items():
@@ -416,6 +417,9 @@ TEST_F(ZenoviewDemoTest, HtmlReportInABrowser) {
   EXPECT_GT(dragged[0], 0) << seen.at("transform_dragged");
   EXPECT_GT(dragged[1], 0) << seen.at("transform_dragged");
   EXPECT_EQ(seen.at("pinned_after_drag"), "false");
+  // Fully zoomed out, the map is where it started, whatever the drag did.
+  EXPECT_EQ(transform(seen.at("transform_zoomed_out_after_drag")), (std::array<double, 3>{0, 0, 1}))
+      << seen.at("transform_zoomed_out_after_drag");
 
   const auto expected =
       ExpectedRows(ReadDemoSettings(game_ + "/zenomap.src"), ReadDemoPlanets(game_, ZENOMAP_DATA_DIR), homeworlds);

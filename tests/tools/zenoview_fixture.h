@@ -110,6 +110,17 @@ inline int RunViewer(std::vector<std::string> arguments) {
   return RunZenoview(static_cast<int>(arguments.size()), argv.data(), console, console);
 }
 
+// The names in the directory of the new files that outputs are written to
+// before they are renamed into place ("NAME.part-XXXXXXXX"): none may stay.
+inline std::vector<std::string> LeftParts(const std::string& directory) {
+  std::vector<std::string> parts;
+  std::error_code error;
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(directory, error))
+    if (entry.path().filename().string().find(".part") != std::string::npos)
+      parts.push_back(entry.path().filename().string());
+  return parts;
+}
+
 // The known game: five planets (one outside the map), three ships, two bases,
 // two wormholes (one one-way), two ion storms, two races playing, messages,
 // minefields and a few components. Names carry XML's special characters.

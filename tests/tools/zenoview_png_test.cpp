@@ -36,8 +36,14 @@ TEST_P(ZenoviewPngTest, PixelsAreThoseOfThePicture) {
   if (!r.present()) GTEST_SKIP() << r.missing;
   ASSERT_EQ(RunViewer({"--svg", Picture(), game_, root_}), 0) << TakeConsole();
   const std::string svg = ReadFileBytes(Picture()), png = base_ + "/picture.png";
+  // A link at the name is replaced by the picture, never written through.
+  const std::string linked = base_ + "/private";
+  WriteFileBytes(linked, "private\n");
+  fs::create_symlink(linked, png);
   ASSERT_TRUE(r.write(png, svg, 600)) << TakeConsole();
-  EXPECT_FALSE(fs::exists(png + ".part"));
+  EXPECT_EQ(LeftParts(base_), std::vector<std::string>{});
+  EXPECT_EQ(ReadFileBytes(linked), "private\n");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(png)));
   const auto [x1, y1] = PlanetPlace(Picture(), 1);  // race 1's homeworld
   const auto [x3, y3] = PlanetPlace(Picture(), 3);  // race 2's
   const auto half = [](double v) { return static_cast<int>(std::lround(v / 2)); };

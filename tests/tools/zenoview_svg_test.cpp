@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
+#include "core/fault_plan.h"
 #include "tools/png_pixels.h"
 #include "tools/zenoview_fixture.h"
 
@@ -202,7 +205,7 @@ TEST_P(ZenoviewBrokenGameTest, NoPictureAndAClearMessage) {
   EXPECT_NE(console.find(expected), std::string::npos) << console;
   EXPECT_NE(console.find("Nothing written"), std::string::npos) << console;
   EXPECT_FALSE(fs::exists(Picture()));
-  EXPECT_FALSE(fs::exists(Picture() + ".part"));
+  EXPECT_EQ(LeftParts(base_), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,11 +264,35 @@ TEST_F(ZenoviewGameTest, PictureNeverReplacesAGameFile) {
   EXPECT_EQ(ReadFileBytes(GamePath("pdata.hst")), before);
 }
 
+// A picture that cannot be written leaves the name as it was and nothing
+// new beside it.
 TEST_F(ZenoviewGameTest, UnwritablePictureIsReportedAndLeavesNothing) {
-  const std::string target = base_ + "/no/such/dir/picture.svg";
-  EXPECT_EQ(RunViewer({"--svg", target, game_, root_}), 1);
-  EXPECT_NE(TakeConsole().find("Can't write file '" + target + "'"), std::string::npos);
-  EXPECT_FALSE(fs::exists(target + ".part"));
+  fs::create_directory(base_ + "/out");
+  fs::create_directory(base_ + "/out/picture.svg");
+  mkfifo((base_ + "/out/fifo.svg").c_str(), 0600);
+  WriteFileBytes(base_ + "/out/old.svg", "old picture");
+  struct Case {
+    std::string target;
+    std::string message;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {base_ + "/no/such/dir/picture.svg", "No such file or directory", ""},
+      {base_ + "/out/picture.svg", "it is a directory, not a regular file", ""},
+      {base_ + "/out/fifo.svg", "it is a FIFO, not a regular file", ""},
+      {base_ + "/out/old.svg", "No space left on device", "full:old.svg"},
+      {base_ + "/out/old.svg", "Input/output error", "close:old.svg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target + " " + c.fault);
+    ASSERT_TRUE(SetFaultPlan(c.fault.c_str()));
+    EXPECT_EQ(RunViewer({"--svg", c.target, game_, root_}), 1);
+    SetFaultPlan(nullptr);
+    EXPECT_NE(TakeConsole().find("Error: Can't write file '" + c.target + "': " + c.message), std::string::npos);
+    EXPECT_EQ(LeftParts(base_ + "/out"), std::vector<std::string>{});
+  }
+  EXPECT_EQ(ReadFileBytes(base_ + "/out/old.svg"), "old picture");
+  EXPECT_TRUE(fs::is_directory(base_ + "/out/picture.svg"));
 }
 
 // A full handout for race 2: its homeworld in the middle of the panel, its

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "core/files.h"
+#include "gamedata/hostconfig.h"
 #include "gamedata/record_encoding.h"
+#include "gamedata/wrap_geometry.h"
 #include "random/ranmar.h"
 #include "search_fixture.h"
 #include "support/temporary_directory.h"
@@ -83,7 +85,13 @@ constexpr const char* kFailure =
 // The account of the failed attempts printed before the error, for 11
 // homeworlds needed.
 std::string FailureSummary(const ConstructionFailures& f) {
-  return "Maps tried: " + std::to_string(f.MapsTried) + "; " + std::to_string(f.MapsWithTooFewCandidates) +
+  const std::string onHostMap =
+      f.MapsWithTooFewOnHostMap == 0
+          ? ""
+          : std::to_string(f.MapsWithTooFewOnHostMap) +
+                " had fewer than 11 planets inside the host's map (WraparoundRectangle and AllowWraparoundMap in "
+                "zconfig.src); ";
+  return "Maps tried: " + std::to_string(f.MapsTried) + "; " + onHostMap + std::to_string(f.MapsWithTooFewCandidates) +
          " had fewer than 11 candidates after the map checks (HomeworldsRange, NearPlanetsNo, FarPlanetsNo, "
          "NearSearchRadius, FarSearchRadius).\n"
          "Planet generations: " +
@@ -149,9 +157,32 @@ TEST_F(Construction, FailuresAtEachLevelEndWithTheError) {
        {1, 2, 2},
        "Initializing Map...\nInitializing Planets...\nInitializing Homeworlds...\nPlease wait...\n",
        {1, 0, 2, 0, 2, 2}},
+      {"the host's map holds too few of the generator's planets",
+       [] {
+         gSettings.MaxMapCounter = 2;
+         GetHostConfig().AllowWraparoundMap = 1;
+         GetHostConfig().WraparoundRectangle = {1000, 1000, 1200, 1200};
+         InvalidateWrapGeometry();
+       },
+       {2, 0, 0},
+       "Initializing Map...\n",
+       {2, 0, 0, 0, 0, 0, 2}},
+      {"the host's map holds them, the near/far check takes them",
+       [] {
+         gSettings.MaxMapCounter = 2;
+         gSettings.NearPlanetsNo = {90, 90};
+         GetHostConfig().AllowWraparoundMap = 1;
+         GetHostConfig().WraparoundRectangle = {1000, 1000, 3000, 3000};
+         InvalidateWrapGeometry();
+       },
+       {2, 0, 0},
+       "Initializing Map...\n",
+       {2, 2, 0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     gSettings = GeneratorSettings{};
+    GetHostConfig().AllowWraparoundMap = 0;
+    InvalidateWrapGeometry();
     c.configure();
     Printed printed = CaptureConsole([this] { Construct(); });
     EXPECT_TRUE(printed.Stopped) << c.what;

@@ -203,9 +203,13 @@ TEST_F(FairestRunTest, WithoutRootDirectoryTheNamesComeFromTheDataDirectory) {
 TEST_F(FairestRunTest, SeedsWithoutAUniverseOrAMeasurementAreReportedNotScored) {
   const std::string game = MakeExampleGame("");
   struct Case {
-    const char* zenomap;  // the stand-in's shell lines
+    std::string zenomap;  // the stand-in's shell lines; $4 is the copy of the game
     std::vector<std::string> lines;
+    const char* interpreter = "/bin/sh";
   };
+  const std::string fake = base_.string() + "/fake-zenomap";
+  const std::string map = "head -c 3000 /dev/zero > \"$4/xyplan.dat\"";
+  const std::string planets = "head -c 42502 /dev/zero > \"$4/pdata.hst\"";
   const std::vector<Case> cases = {
       {"echo 'Error: Homeworlds cannot be found !'; exit 255",
        {"No universe (zenomap stopped) for 2 seeds:", "  seeds 4, 5: Homeworlds cannot be found !",
@@ -217,10 +221,15 @@ TEST_F(FairestRunTest, SeedsWithoutAUniverseOrAMeasurementAreReportedNotScored) 
             game + "' or the root directory '" + ZENOMAP_DATA_DIR + "'."}},
       {"kill -SEGV $$", {"  seeds 4, 5: zenomap ended by signal 11 (Segmentation fault)"}},
       {"exit 3", {"  seeds 4, 5: zenomap ended with status 3 without an error message"}},
+      {"exit 0", {"  seeds 4, 5: cannot run " + fake + ": No such file or directory"}, "/no/such/shell"},
+      {map, {"  seeds 4, 5: cannot measure the universe: No pdata.hst in the game directory '" + game + "'."}},
+      {map + "\n" + planets,
+       {"  seeds 4, 5: cannot measure the universe: No refdata.hst in the game directory '" + game +
+        "': the homeworlds are not known."}},
   };
   for (const Case& c : cases) {
-    const ProcessResult run =
-        Tune({"--zenomap", FakeZenomap(c.zenomap), "--fairest", "2", "--from", "4", game, ZENOMAP_DATA_DIR});
+    const ProcessResult run = Tune(
+        {"--zenomap", FakeZenomap(c.zenomap, c.interpreter), "--fairest", "2", "--from", "4", game, ZENOMAP_DATA_DIR});
     EXPECT_EQ(run.status, 1) << c.zenomap;
     EXPECT_NE(run.out.find("Scored 0 of 2 seeds."), std::string::npos) << c.zenomap << "\n" << run.out;
     EXPECT_EQ(run.out.find("Fairest start:"), std::string::npos) << c.zenomap << "\n" << run.out;

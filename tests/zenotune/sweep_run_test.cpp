@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -115,12 +117,28 @@ TEST_F(SweepRunTest, RunsThatZenomapRefusesAreShownAsRefused) {
   EXPECT_NE(run.out.find("construction tests"), std::string::npos) << run.out;
 }
 
-TEST_F(SweepRunTest, RunWithoutARecordIsAFailureNotASuccess) {
+// A run that leaves no result is a failure, never a success, and its row
+// says why.
+TEST_F(SweepRunTest, RunsWithoutAResultAreFailuresThatSayWhy) {
   const std::string game = MakeGame("");
-  const ProcessResult run =
-      Tune({"--zenomap", FakeZenomap("exit 0"), "-m", game, ZENOMAP_DATA_DIR, "HomeworldsRadius=100"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("100  failed: zenomap wrote no test summary"), std::string::npos) << run.out;
+  struct Case {
+    const char* zenomap;      // the stand-in's shell lines
+    const char* interpreter;  // of the stand-in
+    std::string row;
+  };
+  const std::string fake = base_.string() + "/fake-zenomap";
+  const std::vector<Case> cases = {
+      {"exit 0", "/bin/sh", "100  failed: zenomap wrote no test summary (is it older than zenotune?)"},
+      {"kill -SEGV $$", "/bin/sh", "100  failed: zenomap ended by signal 11 (Segmentation fault)"},
+      {"exit 3", "/bin/sh", "100  failed: zenomap ended with status 3 without an error message"},
+      {"exit 0", "/no/such/shell", "100  failed: cannot run " + fake + ": No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    const ProcessResult run = Tune(
+        {"--zenomap", FakeZenomap(c.zenomap, c.interpreter), "-m", game, ZENOMAP_DATA_DIR, "HomeworldsRadius=100"});
+    EXPECT_EQ(run.status, 1) << c.zenomap;
+    EXPECT_NE(run.out.find(" " + c.row + "\n"), std::string::npos) << c.row << "\n" << run.out;
+  }
 }
 
 TEST_F(SweepRunTest, PlotHasItsSizeAndBarsColouredByTheirRate) {
@@ -241,11 +259,114 @@ for e in ET.parse(sys.argv[1]).getroot().iter("{http://www.w3.org/2000/svg}rect"
   EXPECT_EQ(pixels.Colours[0], Rgb("#1a9850")) << "the full bar is green";
   EXPECT_EQ(pixels.Colours[1], Rgb("#ffffff")) << "the background";
   EXPECT_EQ(pixels.Colours[2], Rgb("#ffffff")) << "the last row";
-  const ProcessResult unwritable = Tune(
-      {"-m", "-y", "1", "--png", base_.string() + "/missing/plot.png", game, ZENOMAP_DATA_DIR, "HomeworldsRadius=100"});
-  EXPECT_EQ(unwritable.status, 1);
-  EXPECT_NE(unwritable.err.find("Can't write file '" + base_.string() + "/missing/plot.png'"), std::string::npos)
-      << unwritable.err;
+}
+
+// An output that cannot be written is named with the reason and fails the
+// command: a plot keeps what its name held, with nothing half-written left
+// beside it, and the table is still printed; results that cannot reach
+// standard output (a full disk behind a redirection) are reported too.
+TEST_F(SweepRunTest, OutputsThatCannotBeWrittenAreNamedAndLeaveNothing) {
+  const std::string game = MakeGame(tune_fixture::kSearchLines);
+  const std::string out = base_.string() + "/out";
+  std::filesystem::create_directory(out);
+  for (const char* name : {"plot.svg", "plot.png"}) std::ofstream(out + "/" + name) << "the old plot";
+  struct Case {
+    std::vector<std::string> options;  // before the directories
+    std::vector<std::string> keys;     // after them
+    std::string fault;
+    std::string message;
+    bool toFullDisk = false;  // standard output on /dev/full
+  };
+  const std::vector<std::string> sweep = {"HomeworldsRadius=100"};
+  const std::string toStdout = "zenotune: cannot write the results to standard output: No space left on device";
+  std::vector<Case> cases = {
+      {{"-y", "1", "--svg", base_.string() + "/missing/plot.svg"},
+       sweep,
+       "",
+       "zenotune: cannot write the plot '" + base_.string() + "/missing/plot.svg': No such file or directory"},
+      {{"-y", "1", "--svg", out + "/plot.svg"},
+       sweep,
+       "full:plot.svg",
+       "zenotune: cannot write the plot '" + out + "/plot.svg': No space left on device"},
+      {{"-y", "1", "--svg", out + "/plot.svg"},
+       sweep,
+       "close:plot.svg",
+       "zenotune: cannot write the plot '" + out + "/plot.svg': Input/output error"},
+      {{"-y", "1"}, sweep, "", toStdout, true},
+      {{"--fairest", "1"}, {}, "", toStdout, true},
+  };
+  if (HasLibrsvg() || ConverterInstalled()) {
+    cases.push_back({{"-y", "1", "--png", base_.string() + "/missing/plot.png"},
+                     sweep,
+                     "",
+                     "Error: Can't write file '" + base_.string() + "/missing/plot.png': No such file or directory"});
+    cases.push_back({{"-y", "1", "--png", out + "/plot.png"},
+                     sweep,
+                     "close:plot.png",
+                     "Error: Can't write file '" + out + "/plot.png': Input/output error"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::vector<std::string> command = {ZENOTUNE_EXE, "-m"};
+    command.insert(command.end(), c.options.begin(), c.options.end());
+    command.insert(command.end(), {game, ZENOMAP_DATA_DIR});
+    command.insert(command.end(), c.keys.begin(), c.keys.end());
+    if (c.toFullDisk) {
+      EXPECT_EQ(RunProcess(command, base_.string()).status, 0) << "the same command on a pipe fails";
+      command.insert(command.begin(), {"/bin/sh", "-c", "exec \"$@\" > /dev/full", "sh"});
+    }
+    const ProcessResult run = RunProcess(command, base_.string(), c.fault.empty() ? ChildSetup{} : WithFault(c.fault));
+    EXPECT_EQ(run.status, 1);
+    if (!c.toFullDisk) {
+      EXPECT_EQ(TableRows(run.out).count("100"), 1u) << run.out;
+    }
+    EXPECT_NE(("\n" + run.err).find("\n" + c.message + "\n"), std::string::npos) << run.err;
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(out)) left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"plot.png", "plot.svg"}));
+    for (const char* name : {"plot.svg", "plot.png"})
+      EXPECT_EQ(tune_fixture::ReadText(out + "/" + name), "the old plot");
+  }
+}
+
+// Ctrl-C in the middle of a sweep ends the runs and removes every copy of
+// the game, the first one that the runs are copied from too.
+TEST_F(SweepRunTest, AnInterruptLeavesNoCopyBehind) {
+  const std::string game = MakeGame("");
+  const std::string temporary = base_.string() + "/tmp";
+  std::filesystem::create_directory(temporary);
+  const std::string sleeper = FakeZenomap("exec sleep 30");
+  const std::string script = "TMPDIR=" + temporary + " " + ZENOTUNE_EXE + " --zenomap " + sleeper + " -m " + game +
+                             " " + ZENOMAP_DATA_DIR + " HomeworldsRadius=100 & tuner=$!\n" + "while [ ! -e " +
+                             StartMark() + " ]; do sleep 0.02; done\n" + "kill -INT $tuner; wait $tuner; echo $?";
+  const ProcessResult run = RunProcess({"/bin/sh", "-c", script}, base_.string());
+  EXPECT_EQ(run.out, "130\n") << run.err;
+  EXPECT_TRUE(std::filesystem::is_empty(temporary));
+}
+
+// Each run gets a copy of what zenomap reads, never the rest of the game
+// directory: a stand-in zenomap lists what its copy holds.
+TEST_F(SweepRunTest, RunsGetOnlyTheFilesZenomapReads) {
+  const std::string game = MakeGame("");
+  std::ofstream(game + "/ZCONFIG.SRC") << "%ZCONFIG\n";
+  std::ofstream(game + "/mess.ext") << "messages";
+  std::ofstream(game + "/notes.txt") << std::string(1 << 20, 'n');
+  std::filesystem::create_directory(game + "/pictures");
+  std::ofstream(game + "/pictures/universe.svg") << "<svg/>";
+  const std::string listing = base_.string() + "/listing";
+  const std::string lister = FakeZenomap("for a in \"$@\"; do [ -f \"$a/zenomap.src\" ] && LC_ALL=C ls -A \"$a\" > " +
+                                         listing + "; done\nexit 0");
+  for (const char* form : {"sweep", "search"}) {
+    SCOPED_TRACE(form);
+    std::filesystem::remove(listing);
+    const std::vector<std::string> arguments =
+        std::string(form) == "sweep"
+            ? std::vector<std::string>{"--zenomap", lister, "-m", game, ZENOMAP_DATA_DIR, "HomeworldsRadius=100"}
+            : std::vector<std::string>{"--zenomap", lister, "--fairest", "1", game, ZENOMAP_DATA_DIR};
+    Tune(arguments);
+    EXPECT_EQ(small_universe::Lines(tune_fixture::ReadText(listing)),
+              (std::vector<std::string>{"ZCONFIG.SRC", "mess.ext", "xyplan.dat", "zenomap.src"}));
+  }
 }
 
 // Every mistake on the command line is named before anything runs: the
@@ -289,6 +410,15 @@ TEST_F(SweepRunTest, MistakesStopBeforeAnyRun) {
       {{"HomeworldsRadius=100", game}, 2, "the game directory comes before the keys"},
       {{game, ZENOMAP_DATA_DIR, "extra", "HomeworldsRadius=100"}, 2, "unexpected argument 'extra'"},
       {{base_.string() + "/missing", "HomeworldsRadius=100"}, 1, "not found"},
+      {{"--zenomap", "./not-a-program", game, "HomeworldsRadius=100"},
+       1,
+       "'./not-a-program' is not an executable program"},
+      {{"--zenomap", game + "/zenomap.src", game, "HomeworldsRadius=100"},
+       1,
+       "'" + game + "/zenomap.src' is not an executable program"},
+      {{"--zenomap", game, game, "HomeworldsRadius=100"}, 1, "'" + game + "' is not an executable program"},
+      {{"--zenomap", "no-such-zenomap", game, "HomeworldsRadius=100"}, 1, "no program 'no-such-zenomap' on PATH"},
+      {{"--zenomap", "./not-a-program", "--fairest", "2", game}, 1, "'./not-a-program' is not an executable program"},
       {{bare, "HomeworldsRadius=100"}, 1, "no settings file zenomap.src"},
   };
   const std::string fake = FakeZenomap();

@@ -32,6 +32,10 @@ SweepAxis Axis(const std::string& key, int component, std::vector<int64_t> value
   return axis;
 }
 
+constexpr const char* kSamples = "; the rates are samples, more tests (-y) make them surer.\n";
+
+// The whole answer: the hardest value reaching the rate, a note for every
+// easier value that fell short, and the line to put in the settings.
 TEST(FormatTargetAnswer, HardestValueByTheKeysDirection) {
   const SweepAxis radius = Axis("HomeworldsRadius", 0, {400, 450, 500, 550}, {"400", "450", "500", "550"});
   const SweepAxis counter = Axis("MaxHWCounter", 0, {100, 200, 300}, {"100", "200", "300"});
@@ -41,47 +45,57 @@ TEST(FormatTargetAnswer, HardestValueByTheKeysDirection) {
     SweepAxis axis;
     std::vector<RunOutcome> outcomes;
     KeyDirection direction;
-    std::vector<std::string> parts;  // in the answer, in this order
+    std::string answer;
   };
+  const std::string larger = "Target 90.00 % (HomeworldsRadius: larger is harder): ";
   const std::vector<Case> cases = {
       {"larger is harder; a refused value is no answer",
        radius,
        {Completed(50), Completed(46), Completed(45), Refused()},
        KeyDirection::LargerIsHarder,
-       {"HomeworldsRadius = 500 with 90.00 %", "Line for zenomap.src:\nHomeworldsRadius = 500\n"}},
+       larger + "the hardest value that reaches it is HomeworldsRadius = 500 with 90.00 %.\n"
+                "Line for zenomap.src:\nHomeworldsRadius = 500\n"},
       {"smaller is harder",
        counter,
        {Completed(45), Completed(48), Completed(50)},
        KeyDirection::SmallerIsHarder,
-       {"MaxHWCounter = 100 with 90.00 %", "\nMaxHWCounter = 100\n"}},
+       "Target 90.00 % (MaxHWCounter: smaller is harder): the hardest value that reaches it is MaxHWCounter = 100 "
+       "with 90.00 %.\nLine for zenomap.src:\nMaxHWCounter = 100\n"},
       {"one number of a list",
        cash,
        {Completed(50), Completed(47), Completed(10)},
        KeyDirection::LargerIsHarder,
-       {"NativeCash.1 = 1000", "\nNativeCash = 1000,7000\n"}},
+       "Target 90.00 % (NativeCash.1: larger is harder): the hardest value that reaches it is NativeCash.1 = 1000 "
+       "with 94.00 %.\nLine for zenomap.src:\nNativeCash = 1000,7000\n"},
       {"an easier value below the target",
        radius,
        {Completed(50), Completed(44), Completed(46), Completed(3)},
        KeyDirection::LargerIsHarder,
-       {"HomeworldsRadius = 500", "Note: the easier HomeworldsRadius = 450 reached only 88.00 %",
-        "\nHomeworldsRadius = 500\n"}},
+       larger + "the hardest value that reaches it is HomeworldsRadius = 500 with 92.00 %.\n" +
+           "Note: the easier HomeworldsRadius = 450 reached only 88.00 %" + kSamples +
+           "Line for zenomap.src:\nHomeworldsRadius = 500\n"},
+      {"the easiest and the next values below the target",
+       radius,
+       {Completed(44), Completed(40), Completed(46), Completed(45)},
+       KeyDirection::LargerIsHarder,
+       larger + "the hardest value that reaches it is HomeworldsRadius = 550 with 90.00 %.\n" +
+           "Note: the easier HomeworldsRadius = 400 reached only 88.00 %" + kSamples +
+           "Note: the easier HomeworldsRadius = 450 reached only 80.00 %" + kSamples +
+           "Line for zenomap.src:\nHomeworldsRadius = 550\n"},
+      {"smaller is harder, the easiest value last",
+       counter,
+       {Completed(45), Completed(50), Completed(20)},
+       KeyDirection::SmallerIsHarder,
+       "Target 90.00 % (MaxHWCounter: smaller is harder): the hardest value that reaches it is MaxHWCounter = 100 "
+       "with 90.00 %.\nNote: the easier MaxHWCounter = 300 reached only 40.00 %" +
+           std::string(kSamples) + "Line for zenomap.src:\nMaxHWCounter = 100\n"},
       {"none reaches it",
        radius,
        {Completed(44), Completed(40), Refused(), Completed(1)},
        KeyDirection::LargerIsHarder,
-       {"no value reaches it; the best is HomeworldsRadius = 400 with 88.00 %"}},
+       larger + "no value reaches it; the best is HomeworldsRadius = 400 with 88.00 %.\n"},
   };
-  for (const Case& c : cases) {
-    const std::string answer = FormatTargetAnswer(c.axis, c.outcomes, 0.9, c.direction);
-    std::size_t at = 0;
-    for (const std::string& part : c.parts) {
-      at = answer.find(part, at);
-      EXPECT_NE(at, std::string::npos) << c.what << ": '" << part << "' in\n" << answer;
-      if (at == std::string::npos) break;
-    }
-    const bool answered = answer.find("Line for zenomap.src:") != std::string::npos;
-    EXPECT_EQ(answered, c.parts.back().find("no value") == std::string::npos) << c.what;
-  }
+  for (const Case& c : cases) EXPECT_EQ(FormatTargetAnswer(c.axis, c.outcomes, 0.9, c.direction), c.answer) << c.what;
 }
 
 TEST(ReadTargetRate, FractionsAndPercents) {

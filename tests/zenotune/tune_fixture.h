@@ -91,10 +91,14 @@ class TuneTest : public testing::Test {
     return game;
   }
 
-  ProcessResult Tune(const std::vector<std::string>& arguments) const {
+  ProcessResult Tune(const std::vector<std::string>& arguments, const ChildSetup& setup = {}) const {
     std::vector<std::string> command = {ZENOTUNE_EXE};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    return RunProcess(command, base_.string());
+    return RunProcess(command, base_.string(), setup);
+  }
+  // The test fault plan (core/fault_plan.h), armed by its second switch.
+  static ChildSetup WithFault(const std::string& plan) {
+    return ChildSetup{{"ZENOMAP_TEST_FAULT=" + plan, "ZENOMAP_TEST_HOOKS=1"}};
   }
 
   // A single zenomap run with the test-mode record written to recordPath.
@@ -105,10 +109,11 @@ class TuneTest : public testing::Test {
   }
 
   // A stand-in for zenomap that leaves a mark when it is started and then
-  // runs the given shell lines.
-  std::string FakeZenomap(const std::string& shellLines = "exit 0") const {
+  // runs the given shell lines; with another interpreter than the shell's
+  // it may not start at all.
+  std::string FakeZenomap(const std::string& shellLines = "exit 0", const std::string& interpreter = "/bin/sh") const {
     std::string path = base_.string() + "/fake-zenomap";
-    std::ofstream(path) << "#!/bin/sh\ntouch " << StartMark() << "\n" << shellLines << "\n";
+    std::ofstream(path) << "#!" << interpreter << "\ntouch " << StartMark() << "\n" << shellLines << "\n";
     chmod(path.c_str(), 0755);
     return path;
   }

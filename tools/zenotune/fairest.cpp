@@ -79,7 +79,7 @@ SeedOutcome MakeAndMeasure(const RunSettings& settings, const FairestSearch& sea
   outcome.Seed = seed;
   const fs::path runDirectory = scratch / ("seed-" + std::to_string(seed));
   const fs::path copy = runDirectory / "game";
-  if (!CopyGameDirectory(settings.GameDirectory, copy, outcome.Message)) {
+  if (!CopyGameDirectory(settings.Inputs, copy, outcome.Message)) {
     outcome.Result = SeedOutcome::Failed;
   } else if (MakeUniverse(settings, runDirectory, copy, slot, outcome)) {
     MeasureUniverse(settings, search, runDirectory, copy, slot, outcome);

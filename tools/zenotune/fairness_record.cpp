@@ -99,8 +99,9 @@ int MeasureGameFairness(const std::string& recordPath, const std::string& gameDi
   }
   DataStoreExit();
   if (!measured) return 1;
-  if (WriteFileText(recordPath, FormatFairnessRecord(table))) return 0;
-  std::fprintf(stderr, "Error: Can't write file '%s'\n", recordPath.c_str());
+  const std::string reason = WriteFileText(recordPath, FormatFairnessRecord(table));
+  if (reason.empty()) return 0;
+  std::fprintf(stderr, "Error: Can't write file '%s': %s\n", recordPath.c_str(), reason.c_str());
   return 1;
 }
 

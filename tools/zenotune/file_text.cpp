@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/output_file.h"
+
 namespace zenomap {
 
 bool ReadFileText(const std::filesystem::path& path, std::string& text) {
@@ -19,11 +21,8 @@ std::string FileText(const std::filesystem::path& path) {
   return ReadFileText(path, text) ? text : std::string();
 }
 
-bool WriteFileText(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
+std::string WriteFileText(const std::filesystem::path& path, const std::string& text) {
+  return WriteOutputFile(path.string(), text);
 }
 
 }  // namespace zenomap

@@ -10,7 +10,9 @@ namespace zenomap {
 bool ReadFileText(const std::filesystem::path& path, std::string& text);
 // The text, or empty when the file cannot be read.
 std::string FileText(const std::filesystem::path& path);
-// Replaces the file with the text; false when it cannot be written.
-bool WriteFileText(const std::filesystem::path& path, const std::string& text);
+// Replaces the file with the text, as every output of the tools is written
+// (core/output_file.h): never through a link, nothing half-written under
+// the name. "" when it is written, else the reason.
+std::string WriteFileText(const std::filesystem::path& path, const std::string& text);
 
 }  // namespace zenomap

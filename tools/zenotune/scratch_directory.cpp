@@ -1,19 +1,25 @@
 #include "tools/zenotune/scratch_directory.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
+#include "core/game_files.h"
 #include "tools/zenotune/run_pool.h"
 
 namespace zenomap {
 
 namespace fs = std::filesystem;
 
-ScratchDirectory::~ScratchDirectory() {
+ScratchDirectory::~ScratchDirectory() { Remove(); }
+
+void ScratchDirectory::Remove() {
   if (path_.empty()) return;
   std::error_code ignored;
   fs::remove_all(path_, ignored);
+  path_.clear();
 }
 
 bool ScratchDirectory::Create(std::string& error) {
@@ -29,13 +35,44 @@ bool ScratchDirectory::Create(std::string& error) {
   return true;
 }
 
-bool CopyGameDirectory(const fs::path& game, const fs::path& copy, std::string& error) {
+namespace {
+
+bool CreateCopyDirectory(const fs::path& copy, std::string& error) {
   std::error_code failure;
   fs::create_directories(copy, failure);
-  if (failure) {
-    error = "cannot create " + copy.string() + ": " + failure.message();
-    return false;
+  if (!failure) return true;
+  error = "cannot create " + copy.string() + ": " + failure.message();
+  return false;
+}
+
+std::string InUpperCase(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+
+}  // namespace
+
+bool CopyGameInputs(const fs::path& game, const std::string& settingsName, const fs::path& copy, std::string& error) {
+  if (!CreateCopyDirectory(copy, error)) return false;
+  std::vector<std::string> names = {settingsName};
+  for (std::string_view input : kGameInputNames) names.emplace_back(input);
+  for (const std::string& name : names) {
+    for (const std::string& found : {name, InUpperCase(name)}) {
+      std::error_code failure;
+      if (!fs::is_regular_file(game / found, failure) || fs::exists(copy / found, failure)) continue;
+      fs::copy_file(game / found, copy / found, failure);
+      if (failure) {
+        error = "cannot copy " + (game / found).string() + ": " + failure.message();
+        return false;
+      }
+    }
   }
+  return true;
+}
+
+bool CopyGameDirectory(const fs::path& game, const fs::path& copy, std::string& error) {
+  std::error_code failure;
+  if (!CreateCopyDirectory(copy, error)) return false;
   for (fs::directory_iterator entry(game, failure), end; !failure && entry != end; entry.increment(failure)) {
     std::error_code unreadable;  // a dangling link is no file of the game
     if (!entry->is_regular_file(unreadable)) continue;

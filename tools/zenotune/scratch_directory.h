@@ -19,15 +19,26 @@ class ScratchDirectory {
 
   // Creates it; false with the reason when that fails.
   bool Create(std::string& error);
+  // Removes it now (before the process ends by a signal).
+  void Remove();
   const std::filesystem::path& Path() const { return path_; }
 
  private:
   std::filesystem::path path_;
 };
 
-// Copies every regular file of a game directory (not its subdirectories)
-// into an empty directory that it creates. False with the reason when a file
+// Copies what zenomap reads from a game directory into an empty directory
+// that it creates: the settings file (settingsName, as found) and the files
+// of kGameInputNames (core/game_files.h), each under its name and in upper
+// case, where they are regular files (or links to them); nothing else of
+// the game directory, however large. False with the reason when a file
 // cannot be copied.
+bool CopyGameInputs(const std::filesystem::path& game, const std::string& settingsName,
+                    const std::filesystem::path& copy, std::string& error);
+
+// Copies every regular file of a directory (a copy made by CopyGameInputs;
+// not its subdirectories) into an empty directory that it creates. False
+// with the reason when a file cannot be copied.
 bool CopyGameDirectory(const std::filesystem::path& game, const std::filesystem::path& copy, std::string& error);
 
 // Runs job(index, slot, scratch) for every index 0..count-1 as RunInPool

@@ -20,10 +20,11 @@ RunOutcome RunCell(const RunSettings& settings, const Sweep& sweep, std::size_t 
   const fs::path copy = runDirectory / "game";
   RunOutcome outcome;
   std::string error;
-  if (!CopyGameDirectory(settings.GameDirectory, copy, error)) {
+  if (!CopyGameDirectory(settings.Inputs, copy, error)) {
     outcome.Message = error;
-  } else if (!WriteFileText(copy / settings.SettingsName, sweep.CellSettings(cell))) {
-    outcome.Message = "cannot write " + (copy / settings.SettingsName).string();
+  } else if (const std::string reason = WriteFileText(copy / settings.SettingsName, sweep.CellSettings(cell));
+             !reason.empty()) {
+    outcome.Message = "cannot write " + (copy / settings.SettingsName).string() + ": " + reason;
   } else {
     const fs::path record = runDirectory / "summary";
     const fs::path output = runDirectory / "output";

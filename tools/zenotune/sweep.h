@@ -17,7 +17,8 @@ namespace zenomap {
 // What every run of a sweep shares.
 struct RunSettings {
   std::filesystem::path Zenomap;             // the program, as an absolute path
-  std::filesystem::path GameDirectory;       // copied for every run
+  std::filesystem::path GameDirectory;       // as messages name it
+  std::filesystem::path Inputs;              // what zenomap reads of it, copied once; copied for every run
   std::string RootDirectory;                 // passed as given; empty: none
   std::string SettingsName = "zenomap.src";  // as found in the game directory
   int Jobs = 1;

@@ -2,16 +2,21 @@
 // fairest start.
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/data_directory.h"
+#include "core/escape.h"
+#include "core/fault_plan.h"
 #include "core/files.h"
 #include "core/messages.h"
 #include "core/shell_quote.h"
+#include "core/staging.h"
 #include "gamedata/globaldata.h"
 #include "tools/zenotune/command_line.h"
 #include "tools/zenotune/fairest_gallery.h"
@@ -19,6 +24,7 @@
 #include "tools/zenotune/file_text.h"
 #include "tools/zenotune/key_directions.h"
 #include "tools/zenotune/run_pool.h"
+#include "tools/zenotune/scratch_directory.h"
 #include "tools/zenotune/sweep_plot.h"
 #include "tools/zenotune/sweep_png.h"
 #include "tools/zenotune/sweep_table.h"
@@ -37,16 +43,24 @@ namespace {
 constexpr const char* kMeasureOption = "--measure-fairness";
 
 // What both forms judge before anything runs: the game directory, its
-// settings file and zenomap itself.
-int PrepareRun(Command& command, std::string& settingsText) {
+// settings file and zenomap itself. What zenomap reads of the game is
+// copied once, under the game directory's shared lock, into inputs, from
+// which every run takes its copy: the runs see one game, however long they
+// take, and zenomap may work in the directory meanwhile.
+int PrepareRun(Command& command, std::string& settingsText, ScratchDirectory& inputs) {
   RunSettings& run = command.Run;
   std::error_code failure;
   if (!fs::is_directory(run.GameDirectory, failure))
-    return Error("game directory '" + run.GameDirectory.string() + "' not found");
+    return Error("game directory '" + EscapeControlBytes(run.GameDirectory.string()) + "' not found");
+  GameReadLock lock;
+  if (const std::string reason = lock.Take(run.GameDirectory.string()); !reason.empty()) return Error(reason);
   std::string error;
   if (!FindSettingsFile(run.GameDirectory, run.SettingsName, settingsText, error)) return Error(error);
   run.Zenomap = FindZenomap(command.ZenomapName, error);
   if (run.Zenomap.empty()) return Error(error);
+  if (!inputs.Create(error)) return Error(error);
+  run.Inputs = inputs.Path() / "game";
+  if (!CopyGameInputs(run.GameDirectory, run.SettingsName, run.Inputs, error)) return Error(error);
   run.GameDirectory = fs::absolute(run.GameDirectory, failure);
   return -1;
 }
@@ -105,8 +119,9 @@ int WritePlots(const Command& command, const Sweep& sweep, const std::vector<Run
   const std::string subtitle = description.substr(description.find(", ") + 2);
   const std::string svg = RenderSweepSvg(sweep, outcomes, subtitle, command.Target);
   int status = 0;
-  if (!command.SvgPath.empty() && !WriteFileText(command.SvgPath, svg))
-    status = Error("cannot write the plot '" + command.SvgPath + "'");
+  if (!command.SvgPath.empty())
+    if (const std::string reason = WriteFileText(command.SvgPath, svg); !reason.empty())
+      status = Error("cannot write the plot '" + EscapeControlBytes(command.SvgPath) + "': " + reason);
   const bool bars = sweep.Axes.size() == 1;
   if (!command.PngPath.empty() && !WriteSweepPng(command.PngPath, svg, bars ? kBarPlotWidth : kHeatMapWidth,
                                                  bars ? kBarPlotHeight : kHeatMapHeight, command.PngWidth))
@@ -114,25 +129,34 @@ int WritePlots(const Command& command, const Sweep& sweep, const std::vector<Run
   return status;
 }
 
+// The table or report on standard output; 1 after a message when it cannot
+// be written all (a full disk behind a redirection, for one).
+int PrintResults(const std::string& text) {
+  errno = 0;
+  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
+  return Error(std::string("cannot write the results to standard output: ") + std::strerror(errno != 0 ? errno : EIO));
+}
+
 int RunSweepCommand(Command& command) {
   Sweep sweep;
-  if (const int status = PrepareRun(command, sweep.SettingsText); status >= 0) return status;
+  ScratchDirectory inputs;
+  if (const int status = PrepareRun(command, sweep.SettingsText, inputs); status >= 0) return status;
   if (const int status = PrepareSweep(command, sweep); status >= 0) return status;
   InstallStopHandlers();
   const auto start = std::chrono::steady_clock::now();
   const std::vector<RunOutcome> outcomes = RunSweep(command.Run, sweep, ProgressLine("runs"));
+  inputs.Remove();
   if (StopSignal() != 0) EndByStopSignal();
   const double elapsed = SecondsSince(start);
   const std::string description = Description(command, sweep);
-  std::printf("%s\n\n%s", description.c_str(), FormatSweepTable(sweep, outcomes).c_str());
+  std::string results = description + "\n\n" + FormatSweepTable(sweep, outcomes);
   const SweepAxis& axis = sweep.Axes[0];
   if (command.Target)
-    std::printf("\n%s",
-                FormatTargetAnswer(axis, outcomes, *command.Target, DirectionOf(axis.Key, axis.Component)).c_str());
-  std::fflush(stdout);
+    results += "\n" + FormatTargetAnswer(axis, outcomes, *command.Target, DirectionOf(axis.Key, axis.Component));
+  int status = PrintResults(results);
   std::fprintf(stderr, "zenotune: %zu runs in %.2f s, at most %d at once\n", outcomes.size(), elapsed,
                command.Run.Jobs);
-  int status = WritePlots(command, sweep, outcomes, description);
+  if (WritePlots(command, sweep, outcomes, description) != 0) status = 1;
   for (const RunOutcome& outcome : outcomes) {
     if (outcome.Result == RunOutcome::Failed) status = 1;
   }
@@ -161,7 +185,8 @@ void NoteWhereNamesComeFrom(const RunSettings& run) {
 
 int RunFairestCommand(Command& command) {
   std::string settingsText;
-  if (const int status = PrepareRun(command, settingsText); status >= 0) return status;
+  ScratchDirectory inputs;
+  if (const int status = PrepareRun(command, settingsText, inputs); status >= 0) return status;
   NoteWhereNamesComeFrom(command.Run);
   std::error_code failure;
   command.Search.Measurer = fs::read_symlink("/proc/self/exe", failure);
@@ -169,15 +194,15 @@ int RunFairestCommand(Command& command) {
   InstallStopHandlers();
   const auto start = std::chrono::steady_clock::now();
   const std::vector<SeedOutcome> outcomes = RunFairest(command.Run, command.Search, ProgressLine("universes"));
+  inputs.Remove();
   if (StopSignal() != 0) EndByStopSignal();
   const double elapsed = SecondsSince(start);
   const std::string report =
       FormatFairestReport(command.Search, outcomes, command.Run.KeepMap, DirectoriesText(command.Directories));
-  std::fputs(report.c_str(), stdout);
-  std::fflush(stdout);
+  const int printed = PrintResults(report);
   std::fprintf(stderr, "zenotune: %zu universes in %.2f s, at most %d at once\n", outcomes.size(), elapsed,
                command.Run.Jobs);
-  bool scored = false, failed = false;
+  bool scored = false, failed = printed != 0;
   for (const SeedOutcome& outcome : outcomes) {
     failed = failed || outcome.Result == SeedOutcome::Failed;
     scored = scored || outcome.Result == SeedOutcome::Scored;
@@ -194,6 +219,7 @@ int RunFairestCommand(Command& command) {
 int RunZenotune(int argc, char** argv) {
   // The viewer's writers print their errors on the console stream.
   SetConsoleStream(stderr);
+  LoadFaultPlanFromEnvironment();  // a test hook; no plan in normal use
   if (argc >= 4 && argc <= 5 && std::string(argv[1]) == kMeasureOption)
     return MeasureGameFairness(argv[2], argv[3], argc == 5 ? argv[4] : "");
   Command command;

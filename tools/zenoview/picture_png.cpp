@@ -7,9 +7,14 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
+#include "core/escape.h"
 #include "core/messages.h"
+#include "core/output_file.h"
 #include "tools/zenoview/picture_file.h"
 #include "tools/zenoview/svg_render.h"
 
@@ -22,12 +27,41 @@ namespace zenomap {
 
 namespace {
 
-bool Replace(const std::string& temporary, const std::string& path) {
-  if (std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  const int reason = errno;
-  std::remove(temporary.c_str());
-  PrintError("Can't write file '%s': %s", path.c_str(), std::strerror(reason));
-  return false;
+std::string Shown(const std::string& path) { return EscapeControlBytes(path); }
+
+// A new directory of this user's own below $TMPDIR (else /tmp) for the
+// converter's files, removed with them when the object goes.
+class ConverterDirectory {
+ public:
+  ConverterDirectory() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/zenoview.XXXXXX";
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ConverterDirectory(const ConverterDirectory&) = delete;
+  ConverterDirectory& operator=(const ConverterDirectory&) = delete;
+  ~ConverterDirectory() {
+    if (path_.empty()) return;
+    for (const char* name : {kSource, kPicture}) std::remove((path_ + "/" + name).c_str());
+    rmdir(path_.c_str());
+  }
+  bool Made() const { return !path_.empty(); }
+  std::string Source() const { return path_ + "/" + kSource; }
+  std::string Picture() const { return path_ + "/" + kPicture; }
+
+ private:
+  static constexpr const char* kSource = "picture.svg";
+  static constexpr const char* kPicture = "picture.png";
+  std::string path_;
+};
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  bytes = buffer.str();
+  return !in.bad();
 }
 
 // Runs the program with the arguments; its exit status, 127 when it could
@@ -67,12 +101,21 @@ namespace zenomap {
 
 bool HasLibrsvg() { return true; }
 
+namespace {
+
+cairo_status_t AppendPngBytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
 bool WritePngWithLibrary(const std::string& path, const std::string& svg, int width) {
   const int height = PngHeight(svg, width);
   GError* error = nullptr;
   RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
   if (handle == nullptr) {
-    PrintError("Can't write file '%s': librsvg cannot read the picture: %s", path.c_str(),
+    PrintError("Can't write file '%s': librsvg cannot read the picture: %s", Shown(path).c_str(),
                error != nullptr ? error->message : "no reason given");
     if (error != nullptr) g_error_free(error);
     return false;
@@ -82,22 +125,22 @@ bool WritePngWithLibrary(const std::string& path, const std::string& svg, int wi
   const RsvgRectangle viewport = {0, 0, static_cast<double>(width), static_cast<double>(height)};
   const bool drawn = rsvg_handle_render_document(handle, cairo, &viewport, &error) != 0;
   cairo_destroy(cairo);
-  const std::string temporary = path + ".part";
-  const bool written = drawn && cairo_surface_write_to_png(surface, temporary.c_str()) == CAIRO_STATUS_SUCCESS;
+  std::string png;
+  const bool encoded =
+      drawn && cairo_surface_write_to_png_stream(surface, AppendPngBytes, &png) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
   g_object_unref(handle);
   if (!drawn) {
-    PrintError("Can't write file '%s': librsvg cannot draw the picture: %s", path.c_str(),
+    PrintError("Can't write file '%s': librsvg cannot draw the picture: %s", Shown(path).c_str(),
                error != nullptr ? error->message : "no reason given");
     if (error != nullptr) g_error_free(error);
     return false;
   }
-  if (!written) {
-    std::remove(temporary.c_str());
-    PrintError("Can't write file '%s'", path.c_str());
+  if (!encoded) {
+    PrintError("Can't write file '%s': cairo cannot encode the picture", Shown(path).c_str());
     return false;
   }
-  return Replace(temporary, path);
+  return WritePictureFile(path, png);
 }
 
 #else
@@ -105,32 +148,45 @@ bool WritePngWithLibrary(const std::string& path, const std::string& svg, int wi
 bool HasLibrsvg() { return false; }
 
 bool WritePngWithLibrary(const std::string& path, const std::string&, int) {
-  PrintError("Can't write file '%s': zenoview was built without librsvg.", path.c_str());
+  PrintError("Can't write file '%s': zenoview was built without librsvg.", Shown(path).c_str());
   return false;
 }
 
 #endif
 
 bool WritePngWithConverter(const std::string& path, const std::string& svg, int width) {
-  const std::string source = path + ".svg.part", temporary = path + ".part";
-  if (!WritePictureFile(source, svg)) return false;
+  // The converter writes by name, so its files live in a directory of this
+  // user's own; only the finished picture reaches path, as every output.
+  ConverterDirectory scratch;
+  if (!scratch.Made()) {
+    PrintError("Can't write file '%s': no temporary directory for rsvg-convert: %s", Shown(path).c_str(),
+               std::strerror(errno));
+    return false;
+  }
+  if (const std::string reason = WriteOutputFile(scratch.Source(), svg); !reason.empty()) {
+    PrintError("Can't write file '%s': %s", Shown(scratch.Source()).c_str(), reason.c_str());
+    return false;
+  }
   const int status = RunProgram({"rsvg-convert", "--format=png", "--width=" + std::to_string(width),
-                                 "--height=" + std::to_string(PngHeight(svg, width)), "--output=" + temporary, source});
-  std::remove(source.c_str());
+                                 "--height=" + std::to_string(PngHeight(svg, width)), "--output=" + scratch.Picture(),
+                                 scratch.Source()});
   if (status == 127) {
-    std::remove(temporary.c_str());
     PrintError(
         "Can't write file '%s': zenoview was built without librsvg, and rsvg-convert (Debian package "
         "librsvg2-bin) is not installed.",
-        path.c_str());
+        Shown(path).c_str());
     return false;
   }
   if (status != 0) {
-    std::remove(temporary.c_str());
-    PrintError("Can't write file '%s': rsvg-convert failed with status %d.", path.c_str(), status);
+    PrintError("Can't write file '%s': rsvg-convert failed with status %d.", Shown(path).c_str(), status);
     return false;
   }
-  return Replace(temporary, path);
+  std::string png;
+  if (!ReadWholeFile(scratch.Picture(), png)) {
+    PrintError("Can't write file '%s': rsvg-convert left no picture.", Shown(path).c_str());
+    return false;
+  }
+  return WritePictureFile(path, png);
 }
 
 bool WritePngFile(const std::string& path, const std::string& svg, int width) {

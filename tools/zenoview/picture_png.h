@@ -8,8 +8,8 @@
 namespace zenomap {
 
 // Draws the SVG (a document of RenderUniverseSvg) into a PNG file width
-// pixels wide, its height in proportion, through a temporary file beside
-// path that is renamed into place. False after a message naming the file
+// pixels wide, its height in proportion, written as WritePictureFile
+// writes (tools/zenoview/picture_file.h). False after a message naming the file
 // when no renderer is at hand, the renderer failed or the file cannot be
 // written; nothing is then left under path.
 bool WritePngFile(const std::string& path, const std::string& svg, int width);

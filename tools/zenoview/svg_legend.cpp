@@ -110,7 +110,7 @@ std::vector<KeyEntry> KeyEntries(const Scene& s) {
   if (s.RingsShown() && Any(v, [](const PlanetMark& p) { return p.Homeworld; }))
     e.push_back({SampleLine(" stroke=\"#e8eaf0\" stroke-width=\"1.1\" stroke-dasharray=\"6 5\""),
                  "HomeworldsRadius " + std::to_string(v.HomeworldsRadius) + " around a homeworld"});
-  if (s.RingsShown() && s.Handout())
+  if (s.RingsShown() && s.Handout() && (v.NearSearchRadius > 0 || v.FarSearchRadius > 0))
     e.push_back({SampleLine(" stroke=\"#e8eaf0\" stroke-width=\"1.1\" stroke-dasharray=\"2 4\""),
                  "search radii " + std::to_string(v.NearSearchRadius) + " and " + std::to_string(v.FarSearchRadius)});
   if (std::any_of(v.Planets.begin(), v.Planets.end(),
@@ -118,7 +118,8 @@ std::vector<KeyEntry> KeyEntries(const Scene& s) {
     e.push_back({"<rect x=\"" + FormatNumber(x - 7) +
                      "\" y=\"-7\" width=\"14\" height=\"14\" fill=\"none\" stroke=\"#e8eaf0\" stroke-width=\"1.6\"/>",
                  "starbase"});
-  if (!v.Ships.empty())
+  // A handout draws only the race's own ships.
+  if (std::any_of(v.Ships.begin(), v.Ships.end(), [&](const ShipMark& ship) { return !s.Faint(ship.Owner); }))
     e.push_back({"<path d=\"M" + FormatNumber(x) + ",-6 l5,10.5 l-10,0 z\" fill=\"#e8eaf0\" stroke=\"#0b1020\"/>",
                  "ship (dashed: its course)"});
   const auto oneWay =

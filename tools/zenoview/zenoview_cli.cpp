@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/escape.h"
+#include "core/fault_plan.h"
 #include "core/files.h"
 #include "core/integer_reader.h"
 #include "core/messages.h"
+#include "core/staging.h"
 #include "core/version.h"
 #include "gamedata/datastore.h"
 #include "settings/zconfig.h"
@@ -228,9 +231,21 @@ int CheckRequest(const Request& r, const Streams& s) {
   return 0;
 }
 
+// The lock of the directory that holds the file, as a game directory.
+std::string LockFileDirectory(const std::string& file, GameReadLock& lock) {
+  const std::string directory = fs::path(file).parent_path().string();
+  return lock.Take(directory.empty() ? "." : directory);
+}
+
 int RunText(const Request& r, const Streams& s) {
   int status = 0;
   for (const std::string& file : r.Arguments) {
+    GameReadLock lock;
+    if (const std::string reason = LockFileDirectory(file, lock); !reason.empty()) {
+      PrintError("Nothing shown for '%s': %s.", EscapeControlBytes(file).c_str(), reason.c_str());
+      status = 1;
+      continue;
+    }
     StartStore();
     FileDump dump;
     const bool read = DumpGameFile(file, dump);
@@ -348,7 +363,14 @@ int RunPicture(const Request& r, const Streams& s) {
   const std::string gameDirectory = r.Arguments[0], rootDirectory = r.Arguments.size() == 2 ? r.Arguments[1] : "";
   std::error_code error;
   if (!fs::is_directory(gameDirectory, error)) {
-    PrintError("Game directory '%s' not found.", gameDirectory.c_str());
+    PrintError("Game directory '%s' not found.", EscapeControlBytes(gameDirectory).c_str());
+    return 1;
+  }
+  // Held until the outputs are written: a zenomap run neither starts nor
+  // replaces the game meanwhile.
+  GameReadLock lock;
+  if (const std::string reason = lock.Take(gameDirectory); !reason.empty()) {
+    PrintError("Nothing written: %s.", reason.c_str());
     return 1;
   }
   const bool handout = r.Picture.Player != 0 || r.AllPlayers;
@@ -393,6 +415,7 @@ int RunPicture(const Request& r, const Streams& s) {
 int RunZenoview(int argc, char** argv, FILE* out, FILE* err) {
   const Streams streams{out, err};
   SetConsoleStream(err);
+  LoadFaultPlanFromEnvironment();  // a test hook; no plan in normal use
   // Results go to out: the store's banner has no place there.
   SkipDataStoreBanner();
   Request request;
