@@ -125,13 +125,14 @@ void MeasureNeighbours(const HomeworldSet& set, const GeneratorSettings& setting
 }
 
 void CountNatives(const PlanetFlags& onMap, const GeneratorSettings& settings, UniverseStatistics& s) {
+  const std::span<const PlanetRecord, kPlanetCount> records = EditPlanetRecords();
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     if (!onMap[id]) continue;
-    const uint32_t race = GetPlanetNativeRace(id);
+    const uint32_t race = records[id - 1].NativeRace;
     if (race == 0) continue;
     s[kStatNativePlanets] += 1;
     if (race <= 9) s[kStatNativeRaces + race - 1] += 1;
-    const uint32_t government = GetPlanetNativeGovernment(id);
+    const uint32_t government = records[id - 1].NativeGovernment;
     if (government >= 1 && government <= 9) s[kStatNativeGovernments + government - 1] += 1;
   }
   for (int k = 0; k < 9; ++k) {
@@ -142,9 +143,16 @@ void CountNatives(const PlanetFlags& onMap, const GeneratorSettings& settings, U
 
 void MeasureCash(const HomeworldSet& set, UniverseUnderConstruction& universe, const PlanetFlags& onMap,
                  const GeneratorSettings& settings, UniverseStatistics& s) {
+  const std::span<const PlanetRecord, kPlanetCount> records = EditPlanetRecords();
   PlanetValues& cashValues = universe.NativeCashValue;
-  for (uint16_t id = 1; id <= kPlanetCount; ++id)
-    if (universe.Present[id]) cashValues[id] = onMap[id] ? PlanetNativeCash(id) : 0;
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) {
+    if (!universe.Present[id]) continue;
+    const PlanetRecord& planet = records[id - 1];
+    // PlanetNativeCash, from the record in hand.
+    cashValues[id] = onMap[id] && planet.NativeRace != 0
+                         ? NativeCashFor(planet.NativeRace, planet.NativeGovernment, PeopleOfClans(planet.NativeClans))
+                         : 0;
+  }
   auto cash = [&cashValues](uint16_t id) { return static_cast<uint32_t>(cashValues[id]); };
   s[4] = AverageAroundHomeworlds(set, settings.NativeCashSearchRadius, cash);
   s[5] = AverageAroundOrdinary(set, settings.NativeCashSearchRadius, cash);
@@ -191,12 +199,16 @@ void AverageCores(const UniverseUnderConstruction& universe, const PlanetFlags& 
   for (int k = 0; k < 8; ++k) s[12 + k] = planets > 0 ? sums[k] / planets : 0.0;
 }
 
+// GetPlanetTemperature from the record in hand.
+int TemperatureOf(const PlanetRecord& planet) { return static_cast<uint16_t>(100 - planet.Temperature); }
+
 void MeasureClimate(const UniverseUnderConstruction& universe, const PlanetFlags& onMap, UniverseStatistics& s) {
+  const std::span<const PlanetRecord, kPlanetCount> records = EditPlanetRecords();
   const int32_t planets = universe.PlanetsNumber;
   double sum = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     if (!onMap[id]) continue;
-    const int t = GetPlanetTemperature(id);
+    const int t = TemperatureOf(records[id - 1]);
     sum += t;
     s[kStatClimate + ClimateClass(t)] += 1;
   }
@@ -205,7 +217,7 @@ void MeasureClimate(const UniverseUnderConstruction& universe, const PlanetFlags
   double squares = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     if (!onMap[id]) continue;
-    const double deviation = GetPlanetTemperature(id) - mean;
+    const double deviation = TemperatureOf(records[id - 1]) - mean;
     squares += deviation * deviation;
   }
   s[kStatMeanTemperature] = mean;
