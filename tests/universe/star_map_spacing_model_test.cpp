@@ -90,6 +90,16 @@ void PlaceCrowdedMap(UniverseUnderConstruction& universe, WorkingMap& map, const
   universe.Present[0] = false;
 }
 
+// The settings and wrap periods of the case.
+void UseCase(const SpacingCase& c, UniverseUnderConstruction& universe) {
+  gSettings = GeneratorSettings{};
+  gSettings.AllowWraparoundMap = c.wrap;
+  gSettings.BorderWidth = c.border;
+  gSettings.PlanetsMinDistance = c.minimum;
+  universe.Wrap = {c.wrap, c.rectangle.x2 - c.rectangle.x1 + c.border + c.periodChange,
+                   c.rectangle.y2 - c.rectangle.y1 + c.border + c.periodChange};
+}
+
 using SpacingModel = GeneratorTest;
 
 TEST_F(SpacingModel, PassesMoveThePlanetsOfTheAllPairsWalk) {
@@ -97,12 +107,7 @@ TEST_F(SpacingModel, PassesMoveThePlanetsOfTheAllPairsWalk) {
     for (int32_t seed : {3, 1999, 65537}) {
       SCOPED_TRACE(testing::Message() << "wrap " << c.wrap << " border " << c.border << " minimum " << c.minimum
                                       << " x2 " << c.rectangle.x2 << " seed " << seed);
-      gSettings = GeneratorSettings{};
-      gSettings.AllowWraparoundMap = c.wrap;
-      gSettings.BorderWidth = c.border;
-      gSettings.PlanetsMinDistance = c.minimum;
-      universe.Wrap = {c.wrap, c.rectangle.x2 - c.rectangle.x1 + c.border + c.periodChange,
-                       c.rectangle.y2 - c.rectangle.y1 + c.border + c.periodChange};
+      UseCase(c, universe);
       SeedRandom(seed);
       WorkingMap fast{};
       PlaceCrowdedMap(universe, fast, c);
@@ -134,12 +139,7 @@ TEST_F(SpacingModel, PassesRunToTheEndMoveThePlanetsOfTheAllPairsWalk) {
     for (int32_t limit : {3, 60}) {
       SCOPED_TRACE(testing::Message() << "wrap " << c.wrap << " border " << c.border << " minimum " << c.minimum
                                       << " x2 " << c.rectangle.x2 << " limit " << limit);
-      gSettings = GeneratorSettings{};
-      gSettings.AllowWraparoundMap = c.wrap;
-      gSettings.BorderWidth = c.border;
-      gSettings.PlanetsMinDistance = c.minimum;
-      universe.Wrap = {c.wrap, c.rectangle.x2 - c.rectangle.x1 + c.border + c.periodChange,
-                       c.rectangle.y2 - c.rectangle.y1 + c.border + c.periodChange};
+      UseCase(c, universe);
       SeedRandom(4242 + limit);
       WorkingMap fast{};
       PlaceCrowdedMap(universe, fast, c);
