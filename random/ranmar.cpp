@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -35,8 +36,13 @@ struct Generator {
   std::array<uint32_t, kLongLag + kBlock> x{};
   int32_t c = 0;        // c(n) of the last value worked out
   bool filled = false;  // RMARIN has filled the table
-  std::array<int32_t, kBlock> values{};
+  // Room for the values a DrawRun still has ahead when a block ends, then
+  // the block.
+  std::array<int32_t, kMostAhead + kBlock> values{};
 };
+
+int32_t* BlockStart(Generator& g) { return g.values.data() + kMostAhead; }
+int32_t* BlockEnd(Generator& g) { return g.values.data() + kMostAhead + kBlock; }
 
 Generator generator;
 
@@ -77,7 +83,7 @@ void FillBlock(Generator& g) {
     const Lanes next = Load(&g.x[k]) - Load(&g.x[k + kLongLag - kShortLag]);
     std::memcpy(&g.x[k + kLongLag], &next, sizeof next);
     const Lanes value = (next - __builtin_convertvector(c, Lanes)) & kFraction;
-    std::memcpy(&g.values[k], &value, sizeof value);
+    std::memcpy(&g.values[kMostAhead + k], &value, sizeof value);
     c -= widthStep;
     c += (c < 0) & kCm;
   }
@@ -90,16 +96,30 @@ void FillBlock(Generator& g) {
 
 namespace ranmar_detail {
 
-ValuesAhead gAhead = {generator.values.data() + kBlock, generator.values.data() + kBlock};
+ValuesAhead gAhead = {BlockEnd(generator), BlockEnd(generator)};
 
 void FillValuesAhead() {
   // Before a table is filled every value is 0, as the published generator
   // gives with its zero state.
   if (generator.filled) FillBlock(generator);
-  gAhead = {generator.values.data(), generator.values.data() + kBlock};
+  gAhead = {BlockStart(generator), BlockEnd(generator)};
+}
+
+void FillBehindValuesAhead() {
+  const std::ptrdiff_t left = gAhead.end - gAhead.next;
+  if (left >= kMostAhead) return;
+  int32_t* const carried = BlockStart(generator) - left;
+  std::memmove(carried, gAhead.next, static_cast<std::size_t>(left) * sizeof *carried);
+  FillValuesAhead();
+  gAhead.next = carried;
 }
 
 }  // namespace ranmar_detail
+
+void DrawRun::ReservationExceeded() {
+  std::fputs("DrawRun: more draws than reserved\n", stderr);
+  std::abort();
+}
 
 int RMARIN(int32_t ij, int32_t kl) {
   if (ij < 0 || ij > 31328 || kl < 0 || kl > 30081) {
@@ -115,8 +135,7 @@ int RMARIN(int32_t ij, int32_t kl) {
     generator.x[kLongLag - 1 - entry] = static_cast<uint32_t>(NextTableEntry(i, j, k, l) * kOne);
   generator.c = kC;
   generator.filled = true;
-  const int32_t* end = generator.values.data() + kBlock;
-  ranmar_detail::gAhead = {end, end};
+  ranmar_detail::gAhead = {BlockEnd(generator), BlockEnd(generator)};
   return 0;
 }
 

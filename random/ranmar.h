@@ -45,13 +45,25 @@ extern ValuesAhead gAhead;
 
 // Works out the next block of values and points ahead at it.
 void FillValuesAhead();
+// Works out the next block behind the values still ahead, so that at least
+// kMostAhead values are ahead, and points ahead at them.
+void FillBehindValuesAhead();
 
 inline int32_t NextValue() {
   if (gAhead.next == gAhead.end) FillValuesAhead();
   return *gAhead.next++;
 }
 
+// RandomBelow of the value (see there).
+inline int32_t ScaledBelow(int32_t value, int32_t n) {
+  if (static_cast<uint32_t>(n) < (1u << 29)) return static_cast<int32_t>((int64_t{value} * n) >> 24);
+  return static_cast<int32_t>(value * (0x1p-24 * static_cast<double>(n)));
+}
+
 }  // namespace ranmar_detail
+
+// The most values a DrawRun can ask to have ahead at once.
+constexpr int32_t kMostAhead = 64;
 
 // Next uniform value u, 0 <= u < 1, a multiple of 2^-24.
 inline double RANMAR() { return ranmar_detail::NextValue() * 0x1p-24; }
@@ -61,11 +73,42 @@ inline double RANMAR() { return ranmar_detail::NextValue() * 0x1p-24; }
 // the 24-bit value and n is exact in integers; beyond, and for negative n,
 // it is the rounded product of RANMAR() * n (scaling n by 2^-24 is exact).
 // The choice depends on n only, never on the drawn value.
-inline int32_t RandomBelow(int32_t n) {
-  const int32_t value = ranmar_detail::NextValue();
-  if (static_cast<uint32_t>(n) < (1u << 29)) return static_cast<int32_t>((int64_t{value} * n) >> 24);
-  return static_cast<int32_t>(value * (0x1p-24 * static_cast<double>(n)));
-}
+inline int32_t RandomBelow(int32_t n) { return ranmar_detail::ScaledBelow(ranmar_detail::NextValue(), n); }
+
+// Draws of RandomBelow, in the same order and with the same values, for a
+// stretch of code that knows how many draws each of its steps takes at most:
+// Reserve(most) makes sure that many values are ahead, and the draws after
+// it take them through a pointer of the run's own, without a check per
+// draw. The values not taken stay ahead for the draws after the run.
+class DrawRun {
+ public:
+  DrawRun() : next_(ranmar_detail::gAhead.next), end_(ranmar_detail::gAhead.end), reserved_(next_) {}
+  DrawRun(const DrawRun&) = delete;
+  DrawRun& operator=(const DrawRun&) = delete;
+  ~DrawRun() { ranmar_detail::gAhead.next = next_; }
+
+  // REQUIRES: 0 <= most <= kMostAhead; the draws since the last Reserve
+  // took no more values than it reserved (AssertionFailed otherwise).
+  void Reserve(int32_t most) {
+    if (next_ > reserved_) ReservationExceeded();
+    if (end_ - next_ < most) FillBehind();
+    reserved_ = next_ + most;
+  }
+  int32_t Below(int32_t n) { return ranmar_detail::ScaledBelow(*next_++, n); }
+
+ private:
+  [[noreturn]] static void ReservationExceeded();
+  void FillBehind() {
+    ranmar_detail::gAhead.next = next_;
+    ranmar_detail::FillBehindValuesAhead();
+    next_ = ranmar_detail::gAhead.next;
+    end_ = ranmar_detail::gAhead.end;
+  }
+
+  const int32_t* next_;
+  const int32_t* end_;
+  const int32_t* reserved_;
+};
 
 // REQUIRES: 0 <= n < 2^29, limit >= 0. Draws RandomBelow(n) until
 // accept(value) holds, at most limit times; value then holds the accepted
