@@ -256,7 +256,7 @@ void GeneratePlanets(UniverseUnderConstruction& universe, const GeneratorSetting
   PlanetFlags generated;
   MarkExistingPlanets(generated);  // so every planet generated has its slot in use
   const std::span<PlanetRecord, kPlanetCount> records = EditPlanetRecords();
-  DrawRun draws;
+  DrawRun draws(ProcessRandom());
   for (uint16_t planet = 1; planet <= kPlanetCount; ++planet) {
     generated[planet] = generated[planet] && universe.Present[planet];
     if (generated[planet]) GeneratePlanet(records[planet - 1], rules, draws);
