@@ -241,7 +241,9 @@ void GeneratePlanet(PlanetRecord& planet, GenerationRules& rules, DrawRun& draws
 
 }  // namespace
 
-uint32_t PickWeighted(const NativeRaceValues& weights) { return PickOfDraw(weights, RandomBelow(SumOf(weights))); }
+uint32_t PickWeighted(Random& random, const NativeRaceValues& weights) {
+  return PickOfDraw(weights, random.Below(SumOf(weights)));
+}
 
 int32_t NativePopulationCap(const GeneratorSettings& settings, uint32_t nativeRace, uint16_t temperature) {
   if (!settings.ClimateLimitsPopulation) return 15600000;
@@ -250,13 +252,13 @@ int32_t NativePopulationCap(const GeneratorSettings& settings, uint32_t nativeRa
   return static_cast<int32_t>(static_cast<float>(std::sin(temperature * 3.14159 / 100) * 15600000));
 }
 
-void GeneratePlanets(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+void GeneratePlanets(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
   GenerationRules rules(settings);
   PrepareRules(rules);
   PlanetFlags generated;
   MarkExistingPlanets(generated);  // so every planet generated has its slot in use
   const std::span<PlanetRecord, kPlanetCount> records = EditPlanetRecords();
-  DrawRun draws(ProcessRandom());
+  DrawRun draws(random);
   for (uint16_t planet = 1; planet <= kPlanetCount; ++planet) {
     generated[planet] = generated[planet] && universe.Present[planet];
     if (generated[planet]) GeneratePlanet(records[planet - 1], rules, draws);

@@ -67,51 +67,54 @@ void ApplyPlainChecks(const UniverseUnderConstruction& universe, PlainResults& r
   }
 }
 
-int32_t Between(int32_t low, int32_t high) { return low + RandomBelow(high - low + 1); }
+int32_t Between(Random& random, int32_t low, int32_t high) { return low + random.Below(high - low + 1); }
 
 // Planets on a grid of 3 light years, so that coincident planets and
 // neighbours exactly at a radius (a multiple of 3) occur; about one in ten
 // planets lies off the rectangle. Many lie near the edges to show the seam.
-void PlaceRandomPlanets() {
+void PlaceRandomPlanets(Random& random) {
   const auto& r = gSettings.WraparoundRectangle;
   for (int p = 1; p <= 500; ++p) {
-    if (RandomBelow(10) == 0) {
+    if (random.Below(10) == 0) {
       HandUniverse::Place(p, r[0] / 2, r[1] / 2);
       continue;
     }
-    int32_t x = RandomBelow(3) == 0 ? r[0] + 3 * RandomBelow(40) : r[0] + 3 * Between(1, (r[2] - r[0]) / 3 - 1);
-    int32_t y = RandomBelow(3) == 0 ? r[3] - 3 * RandomBelow(40) : r[1] + 3 * Between(1, (r[3] - r[1]) / 3 - 1);
+    int32_t x =
+        random.Below(3) == 0 ? r[0] + 3 * random.Below(40) : r[0] + 3 * Between(random, 1, (r[2] - r[0]) / 3 - 1);
+    int32_t y =
+        random.Below(3) == 0 ? r[3] - 3 * random.Below(40) : r[1] + 3 * Between(random, 1, (r[3] - r[1]) / 3 - 1);
     HandUniverse::Place(p, x, y);
   }
 }
 
-void DrawCheckValues(UniverseUnderConstruction& universe) {
+void DrawCheckValues(Random& random, UniverseUnderConstruction& universe) {
   for (int p = 1; p <= 500; ++p) {
-    universe.NativeCashValue[p] = RandomBelow(10) < 6 ? static_cast<uint16_t>(RandomBelow(1500)) : 0;
-    universe.MinableT[p] = static_cast<uint16_t>(RandomBelow(300));
-    universe.MinableD[p] = static_cast<uint16_t>(RandomBelow(300));
-    universe.MinableM[p] = static_cast<uint16_t>(RandomBelow(300));
+    universe.NativeCashValue[p] = random.Below(10) < 6 ? static_cast<uint16_t>(random.Below(1500)) : 0;
+    universe.MinableT[p] = static_cast<uint16_t>(random.Below(300));
+    universe.MinableD[p] = static_cast<uint16_t>(random.Below(300));
+    universe.MinableM[p] = static_cast<uint16_t>(random.Below(300));
   }
 }
 
-void DrawCheckSettings(GeneratorSettings& s) {
-  s.NearSearchRadius = 3 * Between(0, 40);
-  s.FarSearchRadius = 3 * Between(20, 70);
-  s.NativeCashSearchRadius = 3 * Between(10, 80);
-  s.MineSearchRadius = 3 * Between(10, 80);
-  s.NearPlanetsNo = {Between(0, 2), Between(2, 8)};
-  s.FarPlanetsNo = {Between(0, 6), Between(6, 30)};
-  s.NativeCash = {Between(0, 3000), Between(3000, 15000)};
-  s.MineTritanium = {Between(0, 1500), Between(1500, 6000)};
-  s.MineDuranium = {Between(0, 1500), Between(1500, 6000)};
-  s.MineMolybdenium = {Between(0, 1500), Between(1500, 6000)};
-  s.HomeworldsRange = {Between(1000, 1400), Between(1000, 1400), Between(2600, 3000), Between(2600, 3000)};
+void DrawCheckSettings(Random& random, GeneratorSettings& s) {
+  s.NearSearchRadius = 3 * Between(random, 0, 40);
+  s.FarSearchRadius = 3 * Between(random, 20, 70);
+  s.NativeCashSearchRadius = 3 * Between(random, 10, 80);
+  s.MineSearchRadius = 3 * Between(random, 10, 80);
+  s.NearPlanetsNo = {Between(random, 0, 2), Between(random, 2, 8)};
+  s.FarPlanetsNo = {Between(random, 0, 6), Between(random, 6, 30)};
+  s.NativeCash = {Between(random, 0, 3000), Between(random, 3000, 15000)};
+  s.MineTritanium = {Between(random, 0, 1500), Between(random, 1500, 6000)};
+  s.MineDuranium = {Between(random, 0, 1500), Between(random, 1500, 6000)};
+  s.MineMolybdenium = {Between(random, 0, 1500), Between(random, 1500, 6000)};
+  s.HomeworldsRange = {Between(random, 1000, 1400), Between(random, 1000, 1400), Between(random, 2600, 3000),
+                       Between(random, 2600, 3000)};
 }
 
 using RandomUniverse = HandUniverse;
 
 TEST_F(RandomUniverse, ListsGiveTheAllPairsCountsSumsAndCandidates) {
-  SeedRandom(20261218);
+  random.Seed(20261218);
   struct Geometry {
     bool wrap;
     int32_t border;
@@ -122,12 +125,12 @@ TEST_F(RandomUniverse, ListsGiveTheAllPairsCountsSumsAndCandidates) {
       gSettings = GeneratorSettings{};
       gSettings.AllowWraparoundMap = g.wrap;
       gSettings.BorderWidth = g.border;
-      DrawCheckSettings(gSettings);
+      DrawCheckSettings(random, gSettings);
       gSettings.NativeCashCheck = trial != 1;
       gSettings.MineCheck = trial != 2;
-      PlaceRandomPlanets();
+      PlaceRandomPlanets(random);
       Analyse();
-      DrawCheckValues(universe);
+      DrawCheckValues(random, universe);
 
       PlainResults plain;
       SumOverAllPairs(universe, plain);

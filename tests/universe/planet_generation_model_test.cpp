@@ -30,10 +30,10 @@ struct ModelPlanet {
 };
 
 // 1..9, or 10 past the end when every weight is 0.
-uint32_t ModelPick(const NativeRaceValues& weights) {
+uint32_t ModelPick(Random& random, const NativeRaceValues& weights) {
   int32_t total = 0;
   for (int32_t w : weights) total += w;
-  const int32_t r = RandomBelow(total);
+  const int32_t r = random.Below(total);
   int32_t running = 0;
   for (uint32_t i = 1; i <= 9; ++i)
     if ((running += weights[i - 1]) > r) return i;
@@ -46,28 +46,28 @@ int32_t ModelCap(uint32_t race, int t) {
   return static_cast<int32_t>(static_cast<float>(std::sin(t * 3.14159 / 100) * 15600000));
 }
 
-int ModelTemperature() {
-  if (!gSettings.BioSupport) return RandomBelow(101);
+int ModelTemperature(Random& random) {
+  if (!gSettings.BioSupport) return random.Below(101);
   const int low = gSettings.PlanetsTempRange[0], high = gSettings.PlanetsTempRange[1];
   const int level = gSettings.BioSupportLevel;
   for (;;) {
-    const int t = low + RandomBelow(high - low + 1);
-    const int u = RandomBelow(101);
+    const int t = low + random.Below(high - low + 1);
+    const int u = random.Below(101);
     if (low == high || u <= 100 - level + level * std::sin(3.14159 * (t - low) / (high - low))) return t;
   }
 }
 
-void ModelNatives(ModelPlanet& p) {
+void ModelNatives(Random& random, ModelPlanet& p) {
   p.race = p.government = p.natives = 0;
-  if (RandomBelow(100) >= gSettings.NativesOnPlanetFrequency) return;
-  const uint32_t race = ModelPick(gSettings.NativeTypeFrequencies);
+  if (random.Below(100) >= gSettings.NativesOnPlanetFrequency) return;
+  const uint32_t race = ModelPick(random, gSettings.NativeTypeFrequencies);
   if (race == 10) return;
   const auto& range = gSettings.NativeRange;
-  int64_t n = static_cast<int64_t>(range[0] + RandomBelow(range[1] - range[0] + 1)) * 1000;
+  int64_t n = static_cast<int64_t>(range[0] + random.Below(range[1] - range[0] + 1)) * 1000;
   if (gSettings.AdjustPopulations && ModelCap(race, p.temperature) < static_cast<double>(n))
     n = ModelCap(race, p.temperature);
   if (n == 0) return;
-  const uint32_t government = ModelPick(gSettings.NativeGovFrequencies);
+  const uint32_t government = ModelPick(random, gSettings.NativeGovFrequencies);
   if (government == 10) return;
   p.race = race, p.government = government, p.natives = static_cast<uint32_t>(n / 100 * 100);
 }
@@ -95,19 +95,19 @@ void ModelCheckValues(ModelPlanet& p) {
   }
 }
 
-void ModelPlanetDraws(ModelPlanet& p) {
-  std::snprintf(p.code, sizeof p.code, "%03lu", static_cast<unsigned long>(RandomBelow(1000)));
-  p.temperature = static_cast<uint16_t>(ModelTemperature());
+void ModelPlanetDraws(Random& random, ModelPlanet& p) {
+  std::snprintf(p.code, sizeof p.code, "%03lu", static_cast<unsigned long>(random.Below(1000)));
+  p.temperature = static_cast<uint16_t>(ModelTemperature(random));
   for (int k = 0; k < 4; ++k) {
     const auto& s = gSettings.PlanetSurfaceRanges;
-    p.surface[k] = s[k] + RandomBelow(s[k + 4] - s[k] + 1);
-    const auto& c = RandomBelow(100) < gSettings.PlanetCoreUsualFrequency[k] ? gSettings.PlanetCoreRangesUsual
-                                                                             : gSettings.PlanetCoreRangesAlternate;
-    p.core[k] = c[k] + RandomBelow(c[k + 4] - c[k] + 1);
+    p.surface[k] = s[k] + random.Below(s[k + 4] - s[k] + 1);
+    const auto& c = random.Below(100) < gSettings.PlanetCoreUsualFrequency[k] ? gSettings.PlanetCoreRangesUsual
+                                                                              : gSettings.PlanetCoreRangesAlternate;
+    p.core[k] = c[k] + random.Below(c[k + 4] - c[k] + 1);
     const auto& d = gSettings.PlanetDensityRanges;
-    p.density[k] = static_cast<uint16_t>(d[k] + RandomBelow(d[k + 4] - d[k] + 1));
+    p.density[k] = static_cast<uint16_t>(d[k] + random.Below(d[k + 4] - d[k] + 1));
   }
-  ModelNatives(p);
+  ModelNatives(random, p);
 }
 
 class PlanetGenerationModelTest : public GeneratorStoreTest {
@@ -189,13 +189,13 @@ TEST_F(PlanetGenerationModelTest, PlanetsFollowTheGenerationRules) {
       gSettings.DefaultNativesHappy = -7;
       MakeUniverse();
       static ModelPlanet model[kPlanetCount + 1];
-      SeedRandom(seed);
+      Random modelRandom;
+      modelRandom.Seed(seed);
       for (int id = 1; id <= kPlanetCount; ++id)
-        if (universe.Present[id]) ModelPlanetDraws(model[id]);
-      const int32_t nextDraw = RandomBelow(1000000);
-      SeedRandom(seed);
-      GeneratePlanets(universe, gSettings);
-      EXPECT_EQ(RandomBelow(1000000), nextDraw) << c.level << " " << seed;
+        if (universe.Present[id]) ModelPlanetDraws(modelRandom, model[id]);
+      random.Seed(seed);
+      GeneratePlanets(universe, random, gSettings);
+      EXPECT_EQ(random.Below(1000000), modelRandom.Below(1000000)) << c.level << " " << seed;
       for (uint16_t id = 1; id <= kPlanetCount; ++id) {
         if (!universe.Present[id]) {
           ASSERT_EQ(GetPlanetDensity(id, 0), 0) << id;  // never generated
