@@ -25,7 +25,7 @@ std::string FindMake() {
   const char* path = std::getenv("PATH");
   std::stringstream directories(path != nullptr ? path : "/usr/bin:/bin");
   for (std::string directory; std::getline(directories, directory, ':');) {
-    const std::string candidate = directory + "/make";
+    std::string candidate = directory + "/make";
     if (!directory.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
   }
   return "";
