@@ -104,7 +104,7 @@ TEST_F(WriteOutTest, AFailedWriteStopsTheRunWithItsMessage) {
     }
     std::string text = Console();
     EXPECT_EQ(text.substr(text.size() - std::string(c.message).size()), c.message) << text;
-    ExpectOldFileKept(directory_, c.file, old);
+    ExpectWholeFile(directory_, c.file, old);
   }
 }
 

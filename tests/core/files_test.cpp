@@ -339,7 +339,7 @@ TEST_F(FilesTest, CloseReportsAFullDisk) {
     EXPECT_FALSE(CloseWrittenFile(stream));
     EXPECT_EQ(errno, ENOSPC);
   }
-  ExpectOldFileKept(gRootDirectory, "full.dat", "old");
+  ExpectWholeFile(gRootDirectory, "full.dat", "old");
   EXPECT_FALSE(CloseWrittenFile(static_cast<FILE*>(nullptr)));
 }
 
@@ -354,7 +354,7 @@ TEST_F(FilesTest, CloseReportsAFileSizeLimit) {
     EXPECT_FALSE(CloseWrittenFile(stream));
     EXPECT_EQ(errno, EFBIG);
   }
-  ExpectOldFileKept(gRootDirectory, "big.dat", "old");
+  ExpectWholeFile(gRootDirectory, "big.dat", "old");
 }
 
 // A file written anew outside a staged game (the data tool's files, the
@@ -397,7 +397,7 @@ TEST_F(FilesTest, AFileWrittenAnewNeverGoesThroughALinkAndIsWholeOrNotThere) {
         EXPECT_TRUE(CloseWrittenFile(stream));
       }
     }
-    ExpectOldFileKept(gRootDirectory, "out.dat", c.expected);
+    ExpectWholeFile(gRootDirectory, "out.dat", c.expected);
     EXPECT_FALSE(fs::is_symlink(base / "root" / "out.dat"));
     if (c.mode != fs::perms::none) {
       EXPECT_EQ(fs::status(base / "root" / "out.dat").permissions(), c.mode);
@@ -424,7 +424,7 @@ TEST_F(FilesTest, AProcessThatEndsHalfwayThroughAFileLeavesTheOldOne) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 255);
-  ExpectOldFileKept(gRootDirectory, "out.dat", "old");
+  ExpectWholeFile(gRootDirectory, "out.dat", "old");
 }
 
 TEST_F(FilesTest, AWriteToANameThatIsNoRegularFileStopsWithItsKind) {

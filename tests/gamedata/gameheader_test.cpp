@@ -202,7 +202,7 @@ TEST_F(GameHeaderTest, ReadAndWriteFailures) {
     EXPECT_FALSE(WriteGameHeader());
   }
   EXPECT_EQ(TakeConsole(), "Error: Can't write to file 'gen.hst'\n");
-  ExpectOldFileKept(directory_, "gen.hst", "the old header");
+  ExpectWholeFile(directory_, "gen.hst", "the old header");
 }
 
 }  // namespace

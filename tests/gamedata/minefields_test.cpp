@@ -203,7 +203,7 @@ TEST_F(MinefieldsTest, AFullDiskMakesTheWriteFailForEitherFile) {
     EXPECT_FALSE(WriteMinefields());
   }
   EXPECT_EQ(TakeConsole(), "Error: Can't write file 'mines.hst'\n");
-  ExpectOldFileKept(directory_, "mines.hst", "old mines");
+  ExpectWholeFile(directory_, "mines.hst", "old mines");
   EXPECT_EQ(ReadFileBytes("extmines.hst").size(), 114000u);  // still written
 
   std::filesystem::remove(Path("mines.hst"));
@@ -213,7 +213,7 @@ TEST_F(MinefieldsTest, AFullDiskMakesTheWriteFailForEitherFile) {
     EXPECT_FALSE(WriteMinefields());
   }
   EXPECT_EQ(TakeConsole(), "Error: Can't write file 'extmines.hst'\n");
-  ExpectOldFileKept(directory_, "extmines.hst", "old extmines");
+  ExpectWholeFile(directory_, "extmines.hst", "old extmines");
   EXPECT_EQ(ReadFileBytes("mines.hst").size(), 6000u);
 }
 

@@ -74,7 +74,7 @@ TEST_F(PlanetNamesTest, WriteToFullDeviceFailsNamingTheFile) {
     EXPECT_FALSE(WritePlanetNames());
   }
   EXPECT_EQ(TakeConsole(), "Error: Can't write file '" + RootPath("planet.nm") + "'\n");
-  ExpectOldFileKept(root_, "planet.nm", "old names");
+  ExpectWholeFile(root_, "planet.nm", "old names");
 }
 
 TEST_F(PlanetNamesTest, BrokenPreconditionsStop) {

@@ -506,7 +506,7 @@ TEST_F(PlanetsTest, AFullDiskMakesTheWriteFail) {
     EXPECT_FALSE(WritePlanets(500));
   }
   EXPECT_EQ(TakeConsole(), "Error: Can't write to file 'pdata.hst'\n");
-  ExpectOldFileKept(directory_, "pdata.hst", "old planets");
+  ExpectWholeFile(directory_, "pdata.hst", "old planets");
 }
 
 TEST_F(PlanetsTest, TheTableIsReleasedWithTheStore) {

@@ -134,7 +134,7 @@ TEST_F(RaceNamesTest, WriteToFullDeviceFailsNamingTheFile) {
     EXPECT_FALSE(WriteRaceNames());
   }
   EXPECT_EQ(TakeConsole(), "Error: Can't write to file '" + GamePath("race.nm") + "'\n");
-  ExpectOldFileKept(game_, "race.nm", "old race names");
+  ExpectWholeFile(game_, "race.nm", "old race names");
 }
 
 TEST_F(RaceNamesTest, BrokenPreconditionsStopTheRun) {

@@ -461,7 +461,7 @@ TEST_F(ShipsTest, WriteFailures) {
     EXPECT_FALSE(WriteShips(500));
   }
   EXPECT_EQ(TakeConsole(), "Error: Can't write to file 'ship.hst'\n");
-  ExpectOldFileKept(directory_, "ship.hst", "old ships");
+  ExpectWholeFile(directory_, "ship.hst", "old ships");
 }
 
 }  // namespace

@@ -294,7 +294,7 @@ TEST_F(SpecsTest, WriterToFullDeviceFailsNamingTheFile) {
       EXPECT_FALSE(write());
     }
     EXPECT_EQ(TakeConsole(), "Error: Can't write file '" + RootPath(file) + "'\n");
-    ExpectOldFileKept(root_, file, std::string("old ") + file);
+    ExpectWholeFile(root_, file, std::string("old ") + file);
   }
 }
 

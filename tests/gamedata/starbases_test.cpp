@@ -378,7 +378,7 @@ TEST_F(StarbasesTest, AFullDiskMakesTheWriteFailWithOneMessage) {
     EXPECT_FALSE(WriteStarbases(500, 0));
   }
   EXPECT_EQ(TakeConsole(), "Error: Can't write to file 'bdata.hst'\n");
-  ExpectOldFileKept(directory_, "bdata.hst", "old starbases");
+  ExpectWholeFile(directory_, "bdata.hst", "old starbases");
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(StarMapTest, WriteToFullDeviceFailsNamingTheFile) {
     EXPECT_FALSE(WriteStarMap());
   }
   EXPECT_EQ(TakeConsole(), "Error: Can't write file '" + RootPath("xyplan.dat") + "'\n");
-  ExpectOldFileKept(root_, "xyplan.dat", "old map");
+  ExpectWholeFile(root_, "xyplan.dat", "old map");
 }
 
 TEST_F(StarMapTest, PlanetIdOutsideTheMapStops) {

@@ -324,7 +324,7 @@ TEST_F(AuxDataTest, UnwritableFileFails) {
     EXPECT_FALSE(WriteAuxData());
   }
   EXPECT_EQ(TakeConsole(), "Error: Unable to write to file 'auxdata.hst'\n");
-  ExpectOldFileKept(directory_, "auxdata.hst", Version4File());
+  ExpectWholeFile(directory_, "auxdata.hst", Version4File());
 }
 
 TEST_F(AuxDataTest, RemovingFromTheBuildQueue) {
@@ -406,7 +406,7 @@ TEST_F(AuxDataTest, CloakControlFile) {
     EXPECT_FALSE(WriteCloakControl());
   }
   EXPECT_EQ(TakeConsole(), "Error: Unable to write to file 'cloakc.hst'\n");
-  ExpectOldFileKept(directory_, "cloakc.hst", written);
+  ExpectWholeFile(directory_, "cloakc.hst", written);
 }
 
 // A stream that claims a length but ends earlier: a cloakc.hst cut while it

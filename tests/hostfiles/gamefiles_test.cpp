@@ -140,7 +140,7 @@ TEST_F(GameFilesTest, FailedWriteStopsTheWriteAndIsReported) {
     const FullDisk full("bdata.hst");
     EXPECT_FALSE(WriteGameData());
   }
-  ExpectOldFileKept(game_, "bdata.hst", "old starbases");
+  ExpectWholeFile(game_, "bdata.hst", "old starbases");
   std::string console = TakeConsole();
   EXPECT_EQ(console.rfind("Error: Can't write to file '", 0), 0u) << console;
   EXPECT_NE(console.find("bdata.hst'\nError: Unable to successfully write game data files\n"), std::string::npos)

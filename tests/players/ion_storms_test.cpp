@@ -135,7 +135,7 @@ TEST_F(IonStormsTest, UnwritableFilesStopTheRunNamingThem) {
       EXPECT_EQ(stop.status, 255);
     }
     EXPECT_NE(Console().find(std::string("Can't write file '") + Path(name) + "'"), std::string::npos) << name;
-    ExpectOldFileKept(directory_, name, std::string("old ") + name);
+    ExpectWholeFile(directory_, name, std::string("old ") + name);
   }
 }
 

@@ -1,6 +1,6 @@
 // Write failures for writers that never write through a link: a full disk
-// for files of one name, and the check that a failed write left the old
-// file whole and nothing new beside it.
+// for files of one name, and the check that a write left one whole file
+// under the name and nothing beside it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,13 +24,13 @@ class FullDisk {
   FullDisk& operator=(const FullDisk&) = delete;
 };
 
-// After a failed write of directory/name: the file there still holds the
-// bytes it held before, and no new file of the write (NAME.part-...) is
-// left beside it.
-inline void ExpectOldFileKept(const std::string& directory, const std::string& name, const std::string& before) {
+// The file directory/name is a regular file that holds exactly the bytes
+// (after a failed write the old file's, after a complete one the new), and
+// no new file of a write (NAME.part-...) is left beside it.
+inline void ExpectWholeFile(const std::string& directory, const std::string& name, const std::string& bytes) {
   const std::string path = directory + "/" + name;
   EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
-  EXPECT_EQ(ReadFileBytes(path), before) << path << " is not as it was";
+  EXPECT_EQ(ReadFileBytes(path), bytes) << path << " does not hold what it should";
   for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(directory))
     EXPECT_NE(entry.path().filename().string().rfind(name + ".part-", 0), 0u) << entry.path() << " is left over";
 }

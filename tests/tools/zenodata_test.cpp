@@ -196,7 +196,7 @@ TEST_F(ZenodataTest, FailedWriteOfABinaryFileFailsTheCompile) {
     EXPECT_FALSE(CompileGameData(sources_, out_));
   }
   EXPECT_EQ(TakeConsole(), "Error: Can't write file '" + out_ + "/engspec.dat'\n");
-  ExpectOldFileKept(out_, "engspec.dat", "old engines");
+  ExpectWholeFile(out_, "engspec.dat", "old engines");
 }
 
 TEST_F(ZenodataTest, FailedWriteOfATextFileFailsTheDecompile) {
@@ -209,7 +209,7 @@ TEST_F(ZenodataTest, FailedWriteOfATextFileFailsTheDecompile) {
     EXPECT_FALSE(DecompileGameData(out_, text));
   }
   EXPECT_EQ(TakeConsole(), "Error: Can't write file '" + text + "/hullspec.txt': No space left on device\n");
-  ExpectOldFileKept(text, "hullspec.txt", "old hulls");
+  ExpectWholeFile(text, "hullspec.txt", "old hulls");
 }
 
 TEST_F(ZenodataTest, CommandLineNeedsACommandAndTwoDirectories) {
@@ -323,7 +323,7 @@ TEST_F(ZenodataProgramTest, AFileSizeLimitFailsTheRunNamingTheFileAndKeepsTheOld
     std::string message = c.message;
     message.replace(message.find("<dir>"), 5, directory);
     EXPECT_EQ(run.err, message);
-    ExpectOldFileKept(directory, c.file, "old " + c.file);
+    ExpectWholeFile(directory, c.file, "old " + c.file);
     EXPECT_EQ(std::distance(fs::directory_iterator(directory), fs::directory_iterator()), 1) << "nothing else written";
   }
 }

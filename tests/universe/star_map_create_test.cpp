@@ -459,7 +459,7 @@ TEST_F(StarMapTest, FullDiskStopsTheRunNamingTheMapFile) {
     EXPECT_EQ(StopStatus([this] { CreateMap(); }), 255);
   }
   EXPECT_EQ(Console(), "Error: Can't write to file '" + directory_ + "/xyplan.hst'\n");
-  ExpectOldFileKept(directory_, "xyplan.hst", "old map copy");
+  ExpectWholeFile(directory_, "xyplan.hst", "old map copy");
   EXPECT_EQ(ReadFileBytes(Path("xyplan.dat")).size(), 3000u);
 }
 
