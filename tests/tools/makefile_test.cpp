@@ -33,8 +33,8 @@ std::string FindMake() {
 
 struct WerrorCase {
   const char* what;
-  const char* cached;  // ZENOMAP_WERROR in the build tree's cache; null: no build tree yet
-  std::string werror;  // the WERROR= given to make; "": none
+  const char* cached;                   // ZENOMAP_WERROR in the build tree's cache; null: no build tree yet
+  std::string werror;                   // the WERROR= given to make; "": none
   std::vector<std::string> configures;  // the cmake lines make would run before it builds, <build> filled in
 };
 
@@ -67,8 +67,8 @@ TEST_P(MakefileWerror, ReconfiguresOnlyWhenTheChoiceChanges) {
   const std::string build = scratch.string() + "/build";
   if (c.cached != nullptr) {
     fs::create_directory(build);
-    std::ofstream(build + "/CMakeCache.txt") << "CMAKE_BUILD_TYPE:STRING=RelWithDebInfo\nZENOMAP_WERROR:BOOL="
-                                             << c.cached << "\n";
+    std::ofstream(build + "/CMakeCache.txt")
+        << "CMAKE_BUILD_TYPE:STRING=RelWithDebInfo\nZENOMAP_WERROR:BOOL=" << c.cached << "\n";
   }
   // Nothing from a make or a CI run around the tests reaches this one.
   std::vector<std::string> command = {"/usr/bin/env"};
@@ -95,8 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     Trees, MakefileWerror,
     testing::Values(WerrorCase{"off_tree_asked_on", "OFF", "ON", {kReconfigure + "ON"}},
                     WerrorCase{"on_tree_asked_off", "ON", "OFF", {kReconfigure + "OFF"}},
-                    WerrorCase{"on_tree_asked_on", "ON", "ON", {}},
-                    WerrorCase{"off_tree_asked_off", "OFF", "OFF", {}},
+                    WerrorCase{"on_tree_asked_on", "ON", "ON", {}}, WerrorCase{"off_tree_asked_off", "OFF", "OFF", {}},
                     WerrorCase{"off_tree_plain_make_test", "OFF", "", {}},
                     WerrorCase{"on_tree_plain_make_test", "ON", "", {}},
                     WerrorCase{"fresh_tree_asked_on", nullptr, "ON", {kFirstConfigure + " -DZENOMAP_WERROR=ON "}},
