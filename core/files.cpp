@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "core/output_file.h"
 #include "core/staging.h"
+#include "core/status.h"
 #include "core/write_streams.h"
 
 namespace zenomap {
@@ -182,7 +183,7 @@ std::string ShownPath(const std::string& directory, const char* name) {
   return EscapeControlBytes(JoinPath(directory, name));
 }
 
-FILE* OpenForRead(const char* name, int flags) {
+FILE* OpenForRead(const char* name, int flags, Status& status) {
   ZM_ASSERT(name != nullptr);
   ZM_ASSERT((flags & (InGameDir | InRootDir | InGameThenRoot)) != 0);
   // A file this run has written already is read from its staged copy.
@@ -190,10 +191,20 @@ FILE* OpenForRead(const char* name, int flags) {
     if (FILE* staged = OpenStagedForRead(name)) return staged;
   ReadAttempt attempt;
   const Lookup found = SearchForReading(name, flags, attempt);
-  if (found == Lookup::Refused) StopAtRefusedFile(attempt);
-  if (found == Lookup::Absent && !(flags & Optional))
-    FatalError("unable to open '%s' for reading", EscapeControlBytes(attempt.path).c_str());
+  if (found == Lookup::Refused) {
+    status.Fail("unable to open '%s' for reading: %s", EscapeControlBytes(attempt.path).c_str(),
+                attempt.reason.c_str());
+  } else if (found == Lookup::Absent && !(flags & Optional)) {
+    status.Fail("unable to open '%s' for reading", EscapeControlBytes(attempt.path).c_str());
+  }
   return attempt.stream;
+}
+
+FILE* OpenForRead(const char* name, int flags) {
+  Status status;
+  FILE* stream = OpenForRead(name, flags, status);
+  PrintMessagesAndStopOnFailure(status);
+  return stream;
 }
 
 bool GameFileIsLink(const char* name) {

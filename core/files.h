@@ -12,6 +12,8 @@
 
 namespace zenomap {
 
+class Status;
+
 extern std::string gGameDirectory;  // "." until the command line sets it
 extern std::string gRootDirectory;  // "." until the command line sets it
 // The installed game data, where global data files are looked for last when
@@ -40,6 +42,9 @@ enum OpenFlags : int {
 // "unable to open '%s' for reading: %s" and the reason, and is never
 // passed over for a copy in the next directory.
 FILE* OpenForRead(const char* name, int flags);
+// As OpenForRead, but where that stops, the status fails with the same
+// message and the result is null; the caller decides what follows.
+FILE* OpenForRead(const char* name, int flags, Status& status);
 // REQUIRES: InGameDir or InRootDir, not InGameThenRoot. Never returns null:
 // stops with "unable to open '%s' for writing: %s". While the run stages its
 // game (core/staging.h) a game-directory file is its staged copy, which

@@ -11,7 +11,9 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/status.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 #include "support/full_disk.h"
@@ -108,6 +110,39 @@ TEST_F(FilesTest, ReadFailureNamesTheLastPathTried) {
             "Error: unable to open '" + Game("ZENOMAP.SRC") + "' for reading\n");
   EXPECT_EQ(FatalText([] { OpenForRead("hullspec.dat", InGameThenRoot); }),
             "Error: unable to open '" + Root("HULLSPEC.DAT") + "' for reading\n");
+}
+
+// The form with a Status fails where the other stops, with the same text,
+// and leaves the status alone for a file found or an optional one absent.
+TEST_F(FilesTest, AReadThatWouldStopFailsItsStatusInstead) {
+  fs::create_directory(base / "game" / "hullspec.dat");
+  Put("game", "xyplan.dat", "map");
+  struct StatusCase {
+    const char* name;
+    int flags;
+    std::string message;  // empty: the status stays Ok
+  };
+  const StatusCase cases[] = {
+      {"zenomap.src", InGameDir, "unable to open '" + Game("ZENOMAP.SRC") + "' for reading"},
+      {"hullspec.dat", InGameDir | Optional,
+       "unable to open '" + Game("hullspec.dat") + "' for reading: it is a directory, not a regular file"},
+      {"zenomap.src", InGameDir | Optional, ""},
+      {"xyplan.dat", InGameDir, ""},
+  };
+  for (const StatusCase& c : cases) {
+    ClearConsole();
+    Status status;
+    FILE* stream = OpenForRead(c.name, c.flags, status);
+    EXPECT_EQ(stream != nullptr, std::string(c.name) == "xyplan.dat") << c.name;
+    if (stream != nullptr) std::fclose(stream);
+    EXPECT_EQ(status.Failed(), !c.message.empty()) << c.name;
+    EXPECT_EQ(status.ErrorTexts(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message})
+        << c.name;
+    EXPECT_EQ(TakeConsole(), "") << c.name;
+    if (!c.message.empty()) {
+      EXPECT_EQ(FatalText([&] { OpenForRead(c.name, c.flags); }), "Error: " + c.message + "\n") << c.name;
+    }
+  }
 }
 
 TEST_F(FilesTest, LongNamesSkipTheUpperCaseRetry) {
