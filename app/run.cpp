@@ -141,10 +141,10 @@ void RunConstruction(UniverseUnderConstruction& universe, const GeneratorSetting
                      const RunOptions& options) {
   // Every game header the construction starts holds this password.
   SetInitialPassword(settings.InitialPassword.c_str());
-  if (settings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, settings);
+  if (settings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, ProcessRandom(), settings);
   if (options.TestMode) return RunTestMode(universe, settings, options);
   ConstructionProgress progress;
-  ConstructUniverse(universe, settings, options, progress.Observer());
+  ConstructUniverse(universe, ProcessRandom(), settings, options, progress.Observer());
 }
 
 void ShowRunTime(const RunOptions& options, std::time_t start) {
