@@ -100,7 +100,7 @@ void ShowFinalReports(UniverseUnderConstruction& universe, const GeneratorSettin
                       const RunOptions& options) {
   if (options.ShowStatistics) {
     UniverseStatistics statistics;
-    ComputeUniverseStatistics(statistics, universe, settings, options);
+    ComputeUniverseStatistics(statistics, universe, settings, ConstructionOptionsOf(options));
     PrintUniverseStatistics(statistics, settings, universe.PlanetsNumber);
   }
   if (options.ShowSearchStatistics)

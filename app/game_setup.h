@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "app/run_options.h"
 #include "players/home_planets.h"
 #include "settings/generator_settings.h"
-#include "settings/run_options.h"
 #include "settings/templates.h"
 #include "universe/universe_under_construction.h"
 
