@@ -38,8 +38,8 @@ void InitializePlayers() {
 void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players) {
   PrintInfo("Initializing HomePlanets...");
   AssignHomePlanets(universe, players, gSettings);
-  ChooseBasePlanets(universe, players, gSettings);
-  SetUpHomePlanets(universe, players, gSettings);
+  ChooseBasePlanets(universe, players, ProcessRandom(), gSettings);
+  SetUpHomePlanets(universe, players, ProcessRandom(), gSettings);
 }
 
 void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlanets& players) {
@@ -50,18 +50,18 @@ void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlan
 void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players) {
   if (!gSettings.FreeShips) return;
   PrintInfo("Initializing Ships...");
-  CreateFreeShips(universe, players, gSettings);
+  CreateFreeShips(universe, players, ProcessRandom(), gSettings);
 }
 
 void InitializeWormholes(const UniverseUnderConstruction& universe) {
   if (!gRunOptions.WormholesEnabled || !gSettings.CreateWormholes) return;
   PrintInfo("Initializing Wormholes...");
-  GenerateWormholes(universe, gSettings);
+  GenerateWormholes(universe, ProcessRandom(), gSettings);
 }
 
 void InitializeIonStorms(const UniverseUnderConstruction& universe) {
   if (gSettings.CreateIonStorms) PrintInfo("Initializing Ion Storms...");
-  GenerateIonStorms(universe, gSettings);
+  GenerateIonStorms(universe, ProcessRandom(), gSettings);
   WriteReferenceFile(universe.ChosenHomeworld, gSettings);
 }
 

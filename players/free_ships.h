@@ -26,7 +26,7 @@ int32_t FreeShipIdLimit();
 // launchers or fighter bays from hullspec.dat than a ship record holds.
 // Warns "Cannot create ship ! No ship slots free." when no free id is
 // drawn and skips that ship.
-void CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
+void CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
                      const GeneratorSettings& settings);
 
 }  // namespace zenomap

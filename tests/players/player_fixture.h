@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "gamedata/starmap.h"
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
 #include "settings/zconfig.h"
@@ -41,6 +42,8 @@ class PlayerFixture : public DataStoreTest {
   // The universe the set-up works on; its wrap periods those of the
   // default settings.
   UniverseUnderConstruction universe;
+  // The generator the set-up draws from.
+  Random random;
 };
 
 }  // namespace zenomap
