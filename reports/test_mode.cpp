@@ -49,6 +49,7 @@ class TestProgress {
 // what steers them, their results and progress line.
 struct TestRun {
   UniverseUnderConstruction& universe;
+  Random& random;
   const GeneratorSettings& settings;
   const RunOptions& options;
   TestModeResults& results;
@@ -177,19 +178,20 @@ void RunFixedMapTests(const TestRun& run) {
   AnalyseMap(run.universe, run.settings);
   const bool mapCanHold = CheckMapCandidates(run.universe, run.settings) >= needed;
   while (TestsLeft(run))
-    CountTest(run, true,
-              mapCanHold &&
-                  TryPlanetGenerations(run.universe, ProcessRandom(), run.settings, run.options, run.observer, needed));
+    CountTest(
+        run, true,
+        mapCanHold && TryPlanetGenerations(run.universe, run.random, run.settings, run.options, run.observer, needed));
 }
 
 void RunConstructionTests(const TestRun& run) {
   while (TestsLeft(run))
-    CountTest(run, false, TryConstruction(run.universe, ProcessRandom(), run.settings, run.options, run.observer));
+    CountTest(run, false, TryConstruction(run.universe, run.random, run.settings, run.options, run.observer));
 }
 
 }  // namespace
 
-void RunTestMode(UniverseUnderConstruction& universe, const GeneratorSettings& settings, const RunOptions& options) {
+void RunTestMode(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
+                 const RunOptions& options) {
   const bool fixedMap = FixedMapTests(settings, options);
   universe.GameObjectsCleared = false;
   TestModeResults results;
@@ -197,7 +199,7 @@ void RunTestMode(UniverseUnderConstruction& universe, const GeneratorSettings& s
   const auto start = std::chrono::steady_clock::now();
   {
     TestProgress progress(results, options.TestCount);
-    const TestRun run{universe, settings, options, results, progress, progress.Observer()};
+    const TestRun run{universe, random, settings, options, results, progress, progress.Observer()};
     if (fixedMap)
       RunFixedMapTests(run);
     else
