@@ -35,11 +35,11 @@ void InitializePlayers() {
   SetHeaderPlayersAndPasswords();
 }
 
-void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players) {
+void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players, Random& random) {
   PrintInfo("Initializing HomePlanets...");
   AssignHomePlanets(universe, players, gSettings);
-  ChooseBasePlanets(universe, players, ProcessRandom(), gSettings);
-  SetUpHomePlanets(universe, players, ProcessRandom(), gSettings);
+  ChooseBasePlanets(universe, players, random, gSettings);
+  SetUpHomePlanets(universe, players, random, gSettings);
 }
 
 void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlanets& players) {
@@ -47,21 +47,21 @@ void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlan
   CreateStarbases(universe, players, gSettings);
 }
 
-void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players) {
+void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random) {
   if (!gSettings.FreeShips) return;
   PrintInfo("Initializing Ships...");
-  CreateFreeShips(universe, players, ProcessRandom(), gSettings);
+  CreateFreeShips(universe, players, random, gSettings);
 }
 
-void InitializeWormholes(const UniverseUnderConstruction& universe) {
+void InitializeWormholes(const UniverseUnderConstruction& universe, Random& random) {
   if (!gRunOptions.WormholesEnabled || !gSettings.CreateWormholes) return;
   PrintInfo("Initializing Wormholes...");
-  GenerateWormholes(universe, ProcessRandom(), gSettings);
+  GenerateWormholes(universe, random, gSettings);
 }
 
-void InitializeIonStorms(const UniverseUnderConstruction& universe) {
+void InitializeIonStorms(const UniverseUnderConstruction& universe, Random& random) {
   if (gSettings.CreateIonStorms) PrintInfo("Initializing Ion Storms...");
-  GenerateIonStorms(universe, ProcessRandom(), gSettings);
+  GenerateIonStorms(universe, random, gSettings);
   WriteReferenceFile(universe.ChosenHomeworld, gSettings);
 }
 
@@ -106,15 +106,15 @@ void ShowFinalReports(UniverseUnderConstruction& universe) {
   if (gRunOptions.ShowPlayerCounts) PrintPlayerCounts(universe, gSettings);
 }
 
-void SetUpAndWriteGame(UniverseUnderConstruction& universe) {
+void SetUpAndWriteGame(UniverseUnderConstruction& universe, Random& random) {
   PlayerPlanets players;
   PrintRestartCounts(universe.Counters);
   InitializePlayers();
-  InitializeHomePlanets(universe, players);
+  InitializeHomePlanets(universe, players, random);
   InitializeBases(universe, players);
-  InitializeShips(universe, players);
-  InitializeWormholes(universe);
-  InitializeIonStorms(universe);
+  InitializeShips(universe, players, random);
+  InitializeWormholes(universe, random);
+  InitializeIonStorms(universe, random);
   WriteOut();
   CreateNextTurnMarker();
   SendGreetings();

@@ -4,26 +4,27 @@
 #pragma once
 
 #include "players/home_planets.h"
+#include "random/ranmar.h"
 #include "universe/universe_under_construction.h"
 
 namespace zenomap {
 
 // The parts below, in order.
-void SetUpAndWriteGame(UniverseUnderConstruction& universe);
+void SetUpAndWriteGame(UniverseUnderConstruction& universe, Random& random);
 
 // After PrintRestartCounts (app/construction_progress.h): the active flags
 // and passwords.
 void InitializePlayers();
 // The home planets and the bases of every race, chosen into players.
-void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players);
+void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players, Random& random);
 // The starbases.
 void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlanets& players);
 // With FreeShips, the free ships.
-void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players);
+void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random);
 // With -w not given and CreateWormholes, the wormholes.
-void InitializeWormholes(const UniverseUnderConstruction& universe);
+void InitializeWormholes(const UniverseUnderConstruction& universe, Random& random);
 // Ion storms and the reference file.
-void InitializeIonStorms(const UniverseUnderConstruction& universe);
+void InitializeIonStorms(const UniverseUnderConstruction& universe, Random& random);
 // The host's data files.
 void WriteOut();
 // The empty nextturn.hst in the game directory; a failure to create or

@@ -110,23 +110,25 @@ void LoadRequestedMask() {
   LoadMapMask(gRunOptions.MaskFileName.c_str());
 }
 
-void SeedGenerator() {
+void SeedGenerator(Random& random) {
   const int32_t seed = gRunOptions.SeedGiven ? gRunOptions.Seed : TimeSeed();
-  if (SeedRandom(seed) != 0) {
-    // RMARIN's second line has no line end of its own.
+  if (random.Seed(seed) != 0) {
+    // The published initialisation's two lines go to standard output
+    // alone, not to the log; the second has no line end of its own.
+    std::fputs(kSeedRangeText, stdout);
     std::fputc('\n', stdout);
     FatalError("Random seed %ld is out of range.", static_cast<long>(seed));
   }
   PrintInfo("Random seed is %ld", static_cast<long>(seed));
 }
 
-void RunConstruction(UniverseUnderConstruction& universe) {
+void RunConstruction(UniverseUnderConstruction& universe, Random& random) {
   // Every game header the construction starts holds this password.
   SetInitialPassword(gSettings.InitialPassword.c_str());
-  if (gSettings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, ProcessRandom(), gSettings);
-  if (gRunOptions.TestMode) return RunTestMode(universe, ProcessRandom(), gSettings, gRunOptions);
+  if (gSettings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, random, gSettings);
+  if (gRunOptions.TestMode) return RunTestMode(universe, random, gSettings, gRunOptions);
   ConstructionProgress progress;
-  ConstructUniverse(universe, ProcessRandom(), gSettings, gRunOptions, progress.Observer());
+  ConstructUniverse(universe, random, gSettings, gRunOptions, progress.Observer());
 }
 
 void ShowRunTime(std::time_t start) {
@@ -170,10 +172,12 @@ int RunZenomap(int argc, char** argv) {
   LoadRequestedMask();
   FillDefaultHomePlanets();
   UniverseUnderConstruction universe(gSettings);
-  SeedGenerator();
+  // The run's one generator: every draw of the run comes from it, in order.
+  Random random;
+  SeedGenerator(random);
   const std::time_t start = std::time(nullptr);
-  RunConstruction(universe);
-  if (!gRunOptions.TestMode) SetUpAndWriteGame(universe);
+  RunConstruction(universe, random);
+  if (!gRunOptions.TestMode) SetUpAndWriteGame(universe, random);
   ShowRunTime(start);
   EndRun();
   return 0;

@@ -5,6 +5,7 @@
 
 #include <ctime>
 
+#include "random/ranmar.h"
 #include "universe/universe_under_construction.h"
 
 namespace zenomap {
@@ -53,16 +54,17 @@ void LoadRequestedMask();
 // for the home planet templates not given.
 // The universe the run builds (universe/universe_under_construction.h),
 // with the wrap periods of WraparoundRectangle and BorderWidth.
-// Seeds the generator with gRunOptions.Seed (-s) or the time seed and
+// Seeds the run's generator with gRunOptions.Seed (-s) or the time seed and
 // prints "Random seed is %ld". A seed outside 0..942408895 stops the run
-// with "Random seed %ld is out of range." after RMARIN's two lines.
-void SeedGenerator();
+// with "Random seed %ld is out of range." after the two lines of
+// kSeedRangeText, which go to standard output only.
+void SeedGenerator(Random& random);
 // Hands the InitialPassword setting to the game header, then builds the
 // universe the way the settings and options ask: the map-manipulative path
 // when MapManipulativeAlgorithm is Yes (which ends the run: it builds no
 // game), else with -z the test mode, else the construction driver with its
 // progress line.
-void RunConstruction(UniverseUnderConstruction& universe);
+void RunConstruction(UniverseUnderConstruction& universe, Random& random);
 // Without -z, SetUpAndWriteGame (app/game_setup.h).
 // With RunTimeShown, "Total run time :  %02d:%02d" since start.
 void ShowRunTime(std::time_t start);
