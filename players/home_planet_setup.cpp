@@ -66,11 +66,12 @@ void ApplyPlanetTemplate(Random& random, const GeneratorSettings& settings, uint
     ClearPlanetNatives(id, settings.DefaultNativesHappy);
 }
 
-void SetUpHomePlanet(Random& random, const GeneratorSettings& settings, int player, int position, uint16_t id) {
+void SetUpHomePlanet(Random& random, const GeneratorSettings& settings, const Templates& templates, int player,
+                     int position, uint16_t id) {
   SetPlanetOwner(id, static_cast<uint32_t>(player));
-  ApplyHomePlanetTemplate(id, HomePlanetTemplates[position]);
+  ApplyHomePlanetTemplate(id, templates.HomePlanets[position]);
   if (settings.BioSupport) SetPlanetTemperature(id, DrawHomePlanetTemperature(random, settings));
-  ApplyPlanetTemplate(random, settings, id, PlanetTemplates[position]);
+  ApplyPlanetTemplate(random, settings, id, templates.Planets[position]);
 }
 
 using CopySources = std::array<uint16_t, kPlanetCount + 1>;
@@ -141,12 +142,12 @@ void ApplyCopyRules(const HomePlanetLists& home, const GeneratorSettings& settin
 }  // namespace
 
 void SetUpHomePlanets(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
-                      const GeneratorSettings& settings) {
+                      const GeneratorSettings& settings, const Templates& templates) {
   for (int p = 1; p <= kPlayerCount; ++p) {
     if (!settings.RaceIsPlaying[p]) continue;
     for (int k = 1; k <= kMaxHomePlanets; ++k) {
       const uint16_t id = players.Home[p][k];
-      if (IsMapPlanet(universe, id)) SetUpHomePlanet(random, settings, p, k, id);
+      if (IsMapPlanet(universe, id)) SetUpHomePlanet(random, settings, templates, p, k, id);
     }
   }
   ApplyCopyRules(players.Home, settings);
