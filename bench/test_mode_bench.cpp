@@ -62,7 +62,7 @@ void RunTests(benchmark::State& state, const TestModeOptions& options, const std
   UniverseUnderConstruction universe(DefaultSettings());
   int64_t tests = 0;
   for (auto _ : state) {
-    RunTestMode(universe, DefaultSettings(), options);
+    RunTestMode(universe, TestModeGame::Get().random(), DefaultSettings(), options);
     tests += options.TestCount;
   }
   state.counters["tests_per_second"] = benchmark::Counter(static_cast<double>(tests), benchmark::Counter::kIsRate);

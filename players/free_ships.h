@@ -30,7 +30,7 @@ int32_t FreeShipIdLimit(int32_t shipLimit);
 // launchers or fighter bays from hullspec.dat than a ship record holds.
 // Warns "Cannot create ship ! No ship slots free." when no free id is
 // drawn and skips that ship.
-void CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
+void CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
                      const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit);
 
 }  // namespace zenomap

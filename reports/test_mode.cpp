@@ -49,6 +49,7 @@ class TestProgress {
 // what steers them, their results and progress line.
 struct TestRun {
   UniverseUnderConstruction& universe;
+  Random& random;
   const GeneratorSettings& settings;
   const TestModeOptions& options;
   TestModeResults& results;
@@ -178,19 +179,19 @@ void RunFixedMapTests(const TestRun& run) {
   const bool mapCanHold = CheckMapCandidates(run.universe, run.settings) >= needed;
   while (TestsLeft(run))
     CountTest(run, true,
-              mapCanHold && TryPlanetGenerations(run.universe, ProcessRandom(), run.settings, run.options.Construction,
+              mapCanHold && TryPlanetGenerations(run.universe, run.random, run.settings, run.options.Construction,
                                                  run.observer, needed));
 }
 
 void RunConstructionTests(const TestRun& run) {
   while (TestsLeft(run))
     CountTest(run, false,
-              TryConstruction(run.universe, ProcessRandom(), run.settings, run.options.Construction, run.observer));
+              TryConstruction(run.universe, run.random, run.settings, run.options.Construction, run.observer));
 }
 
 }  // namespace
 
-void RunTestMode(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+void RunTestMode(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
                  const TestModeOptions& options) {
   const bool fixedMap = FixedMapTests(settings, options);
   universe.GameObjectsCleared = false;
@@ -199,7 +200,7 @@ void RunTestMode(UniverseUnderConstruction& universe, const GeneratorSettings& s
   const auto start = std::chrono::steady_clock::now();
   {
     TestProgress progress(results, options.TestCount);
-    const TestRun run{universe, settings, options, results, progress, progress.Observer()};
+    const TestRun run{universe, random, settings, options, results, progress, progress.Observer()};
     if (fixedMap)
       RunFixedMapTests(run);
     else

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "gamedata/planets.h"
+#include "random/ranmar.h"
 #include "reports/homeworld_check_statistics.h"
 #include "reports/test_mode_options.h"
 #include "reports/universe_statistics.h"
@@ -77,7 +78,7 @@ std::string TestModeProgressText(uint32_t done, uint32_t total, uint32_t success
 // While the tests run and standard error is a terminal, their progress line
 // is shown there.
 // REQUIRES: settings read, the generator seeded, options.TestMode on.
-void RunTestMode(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+void RunTestMode(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
                  const TestModeOptions& options);
 
 }  // namespace zenomap

@@ -13,8 +13,8 @@ namespace {
 using GenerationLoop = HandUniverse;
 
 TEST_F(GenerationLoop, GenerationChecksAndSearchAllocateNothing) {
-  SeedRandom(3);
-  for (int p = 1; p <= 500; ++p) Place(p, 1001 + RandomBelow(1999), 1001 + RandomBelow(1999));
+  random.Seed(3);
+  for (int p = 1; p <= 500; ++p) Place(p, 1001 + random.Below(1999), 1001 + random.Below(1999));
   Analyse();
   SetAllMapCandidates(universe);
   CheckMapCandidates(universe, settings);
@@ -25,10 +25,9 @@ TEST_F(GenerationLoop, GenerationChecksAndSearchAllocateNothing) {
 
   auto generation = [this] {
     InitPlanets();
-    GeneratePlanets(universe, ProcessRandom(), settings);
+    GeneratePlanets(universe, random, settings);
     const int32_t needed = CountHomeworldsNeeded(settings);
-    if (CheckPlanetCandidates(universe, settings, needed) >= needed)
-      SearchHomeworlds(universe, ProcessRandom(), settings);
+    if (CheckPlanetCandidates(universe, settings, needed) >= needed) SearchHomeworlds(universe, random, settings);
   };
   generation();  // tables of the store are created on first use
   long before = AllocationCount.load();

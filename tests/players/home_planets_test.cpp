@@ -180,25 +180,25 @@ TEST_F(HomePlanetSetUpTest, DrawnNativesComeInTheirOrderAfterTheTemperature) {
   settings.OwnedPlanetsTempRange = {50, 50};
   settings.AdjustPopulations = false;
   templates.Planets[1] = {-1, -1, -1, -1, -1};
-  SeedRandom(99);
+  random.Seed(99);
   SetUpHomes();
   const int32_t after = NextDraw();
 
   // The model: two temperature draws, race, population, government, for
   // planet 3 and then planet 5 (the first places of races 1 and 2); the
   // other places draw their temperatures.
-  SeedRandom(99);
+  random.Seed(99);
   struct Drawn {
     uint32_t race, people, government;
   } drawn[2];
   for (Drawn& d : drawn) {
-    RandomBelow(1);
-    RandomBelow(101);
-    d.race = PickWeighted(ProcessRandom(), settings.NativeTypeFrequencies);
-    d.people = static_cast<uint32_t>(250 + RandomBelow(10000 - 250 + 1)) * 1000;
-    d.government = PickWeighted(ProcessRandom(), settings.NativeGovFrequencies);
-    RandomBelow(1);
-    RandomBelow(101);
+    random.Below(1);
+    random.Below(101);
+    d.race = PickWeighted(random, settings.NativeTypeFrequencies);
+    d.people = static_cast<uint32_t>(250 + random.Below(10000 - 250 + 1)) * 1000;
+    d.government = PickWeighted(random, settings.NativeGovFrequencies);
+    random.Below(1);
+    random.Below(101);
   }
   EXPECT_EQ(NextDraw(), after);
   for (int i = 0; i < 2; ++i) {
@@ -215,7 +215,7 @@ TEST_F(HomePlanetSetUpTest, DrawnNativesComeInTheirOrderAfterTheTemperature) {
 TEST_F(HomePlanetSetUpTest, BioSupportWithOneTemperatureDrawsTwiceForEachPlanet) {
   settings.BioSupport = true;
   settings.OwnedPlanetsTempRange = {50, 50};
-  SeedRandom(5);
+  random.Seed(5);
   SetUpHomes();
   const int32_t after = NextDraw();
   EXPECT_EQ(after, DrawAfter(5, 8));
@@ -227,9 +227,9 @@ TEST_F(HomePlanetSetUpTest, BioSupportTemperaturesStayInTheRange) {
   settings.OwnedPlanetsTempRange = {15, 84};
   settings.BioSupportLevel = 100;
   for (int32_t seed = 1; seed <= 50; ++seed) {
-    SeedRandom(seed);
+    random.Seed(seed);
     for (int i = 0; i < 20; ++i) {
-      const uint16_t t = DrawHomePlanetTemperature(settings);
+      const uint16_t t = DrawHomePlanetTemperature(random, settings);
       ASSERT_GE(t, 15);
       ASSERT_LE(t, 84);
     }

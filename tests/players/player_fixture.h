@@ -9,6 +9,7 @@
 
 #include "gamedata/hostconfig.h"
 #include "gamedata/starmap.h"
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "settings/zconfig.h"
 #include "support/data_store.h"
@@ -43,6 +44,8 @@ class PlayerFixture : public DataStoreTest {
   // The universe the set-up works on; its wrap periods those of the
   // default settings.
   UniverseUnderConstruction universe;
+  // The generator the set-up draws from.
+  Random random;
 };
 
 }  // namespace zenomap
