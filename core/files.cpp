@@ -133,25 +133,27 @@ void CheckWriteFlags(const char* name, int flags) {
 // files) must be a regular file of the game directory itself. A symbolic
 // link there is replaced like any output, and what it points to is never
 // read into the game (the staged copy starts empty); a FIFO, a device or a
-// directory stops the run.
-void JudgeFileToRewrite(const char* name, WriteMode mode) {
-  if (mode != WriteMode::Update && mode != WriteMode::Append) return;
+// directory is refused (the reason is its kind), even for an optional
+// update.
+bool RefusesFileToRewrite(const char* name, WriteMode mode, std::string& reason) {
+  if (mode != WriteMode::Update && mode != WriteMode::Append) return false;
   const std::string path = JoinPath(gGameDirectory, name);
   struct stat status;
   // Nothing there is created; any other trouble the open reports.
-  if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return;
-  FatalError("unable to open '%s' for %s: %s", EscapeControlBytes(path).c_str(),
-             mode == WriteMode::Update ? "update" : "writing", KindOfFile(status.st_mode));
+  if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return false;
+  reason = KindOfFile(status.st_mode);
+  return true;
 }
 
 // While the run stages its game, a game-directory file is written to its
 // staged copy; a file written anew is an output stream; a file appended to
 // or updated is opened in place. Null with the reason when it cannot be
-// opened.
-FILE* OpenWritable(const char* name, int flags, WriteMode mode, std::string& reason) {
+// opened; refused when the file is there but is not one to rewrite.
+FILE* OpenWritable(const char* name, int flags, WriteMode mode, std::string& reason, bool& refused) {
   FILE* stream = nullptr;
   if ((flags & InGameDir) && StagingActive()) {
-    JudgeFileToRewrite(name, mode);
+    refused = RefusesFileToRewrite(name, mode, reason);
+    if (refused) return nullptr;
     stream = OpenStagedForWrite(name, mode);
   } else if (mode == WriteMode::Truncate) {
     return OpenOutputStream(JoinPath(WriteDirectory(flags), name), name, true, reason);
@@ -219,22 +221,39 @@ FILE* OpenInDirectory(const std::string& directory, const char* name) {
   return attempt.stream;
 }
 
-FILE* OpenForWrite(const char* name, int flags) {
+FILE* OpenForWrite(const char* name, int flags, Status& status) {
   CheckWriteFlags(name, flags);
   std::string reason;
-  FILE* stream = OpenWritable(name, flags, (flags & AppendMode) ? WriteMode::Append : WriteMode::Truncate, reason);
+  bool refused = false;
+  FILE* stream =
+      OpenWritable(name, flags, (flags & AppendMode) ? WriteMode::Append : WriteMode::Truncate, reason, refused);
   if (stream == nullptr)
-    FatalError("unable to open '%s' for writing: %s", ShownPath(WriteDirectory(flags), name).c_str(), reason.c_str());
+    status.Fail("unable to open '%s' for writing: %s", ShownPath(WriteDirectory(flags), name).c_str(), reason.c_str());
+  return stream;
+}
+
+FILE* OpenForWrite(const char* name, int flags) {
+  Status status;
+  FILE* stream = OpenForWrite(name, flags, status);
+  PrintMessagesAndStopOnFailure(status);
+  return stream;
+}
+
+FILE* OpenForUpdate(const char* name, int flags, Status& status) {
+  CheckWriteFlags(name, flags);
+  std::string reason;
+  bool refused = false;
+  FILE* stream =
+      OpenWritable(name, flags, (flags & ExistingFile) ? WriteMode::Update : WriteMode::CreateUpdate, reason, refused);
+  if (stream == nullptr && (refused || !(flags & Optional)))
+    status.Fail("unable to open '%s' for update: %s", ShownPath(WriteDirectory(flags), name).c_str(), reason.c_str());
   return stream;
 }
 
 FILE* OpenForUpdate(const char* name, int flags) {
-  CheckWriteFlags(name, flags);
-  std::string reason;
-  FILE* stream =
-      OpenWritable(name, flags, (flags & ExistingFile) ? WriteMode::Update : WriteMode::CreateUpdate, reason);
-  if (stream == nullptr && !(flags & Optional))
-    FatalError("unable to open '%s' for update: %s", ShownPath(WriteDirectory(flags), name).c_str(), reason.c_str());
+  Status status;
+  FILE* stream = OpenForUpdate(name, flags, status);
+  PrintMessagesAndStopOnFailure(status);
   return stream;
 }
 

@@ -56,6 +56,9 @@ FILE* OpenForRead(const char* name, int flags, Status& status);
 // not a regular file stops the run with the kind ("it is a device, not a
 // regular file").
 FILE* OpenForWrite(const char* name, int flags);
+// As OpenForWrite, but where that stops, the status fails with the same
+// message and the result is null.
+FILE* OpenForWrite(const char* name, int flags, Status& status);
 // As OpenForWrite, mode r+ with ExistingFile, else w+. Returns null only with
 // Optional (errno then says why); otherwise stops with
 // "unable to open '%s' for update: %s". While the run stages its game, an
@@ -63,6 +66,10 @@ FILE* OpenForWrite(const char* name, int flags);
 // regular file (else the stop names its kind: "it is a FIFO, not a regular
 // file"); a symbolic link there counts as no file (GameFileIsLink).
 FILE* OpenForUpdate(const char* name, int flags);
+// As OpenForUpdate, but where that stops, the status fails with the same
+// message and the result is null. With Optional a null result and a status
+// still Ok leave errno saying why.
+FILE* OpenForUpdate(const char* name, int flags, Status& status);
 // True while the run stages its game and the game directory's file of the
 // name is a symbolic link: the staged file replaces the link, and what it
 // points to is never read into the game (Update and Append start empty).

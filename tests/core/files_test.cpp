@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/staging.h"
 #include "core/status.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
@@ -352,6 +354,58 @@ TEST_F(FilesTest, WriteAndUpdateFailuresCarryThePlatformText) {
   gGameDirectory = (base / "game").string();
   EXPECT_EQ(FatalText([] { OpenForUpdate("gen.hst", InGameDir | ExistingFile); }),
             "Error: unable to open '" + Game("gen.hst") + "' for update: No such file or directory\n");
+}
+
+// The forms with a Status fail where the others stop, with the same text;
+// an optional update of a file that is not there leaves the status Ok and
+// errno saying why, but a staged game file of the wrong kind is refused
+// even then.
+TEST_F(FilesTest, AWriteOrUpdateThatWouldStopFailsItsStatusInstead) {
+  ASSERT_EQ(mkfifo(Root("pipe.dat").c_str(), 0600), 0);
+  struct OpenCase {
+    const char* what;
+    std::function<FILE*(Status*)> open;  // the stopping form when given no status
+    std::string message;                 // empty: the status stays Ok
+  };
+  const auto write = [](const char* name, int flags) {
+    return [=](Status* status) { return status ? OpenForWrite(name, flags, *status) : OpenForWrite(name, flags); };
+  };
+  const auto update = [](const char* name, int flags) {
+    return [=](Status* status) { return status ? OpenForUpdate(name, flags, *status) : OpenForUpdate(name, flags); };
+  };
+  const OpenCase cases[] = {
+      {"a FIFO written", write("pipe.dat", InRootDir),
+       "unable to open '" + Root("pipe.dat") + "' for writing: it is a FIFO, not a regular file"},
+      {"an existing file that is absent", update("gen.hst", InGameDir | ExistingFile),
+       "unable to open '" + Game("gen.hst") + "' for update: No such file or directory"},
+      {"an optional update of an absent file", update("gen.hst", InGameDir | ExistingFile | Optional), ""},
+  };
+  for (const OpenCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearConsole();
+    Status status;
+    errno = 0;
+    EXPECT_EQ(c.open(&status), nullptr);
+    EXPECT_EQ(status.Failed(), !c.message.empty());
+    EXPECT_EQ(status.ErrorTexts(),
+              c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    EXPECT_EQ(TakeConsole(), "");
+    if (c.message.empty()) {
+      EXPECT_EQ(errno, ENOENT);
+    } else {
+      EXPECT_EQ(FatalText([&] { c.open(nullptr); }), "Error: " + c.message + "\n");
+    }
+  }
+  ASSERT_EQ(mkfifo(Game("mess.ext").c_str(), 0600), 0);
+  LockGameDirectory();
+  BeginStaging();
+  Status status;
+  EXPECT_EQ(OpenForUpdate("mess.ext", InGameDir | ExistingFile | Optional, status), nullptr);
+  EXPECT_EQ(status.ErrorTexts(), std::vector<std::string>{"unable to open '" + Game("mess.ext") +
+                                                          "' for update: it is a FIFO, not a regular file"});
+  EXPECT_TRUE(status.Failed());
+  EndStaging();
+  UnlockGameDirectory();
 }
 
 TEST_F(FilesTest, BadFlagCombinationsAreAssertionStops) {
