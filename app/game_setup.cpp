@@ -9,6 +9,7 @@
 #include "core/files.h"
 #include "core/messages.h"
 #include "core/staging.h"
+#include "core/status.h"
 #include "players/free_ships.h"
 #include "players/home_planets.h"
 #include "players/ion_storms.h"
@@ -36,7 +37,8 @@ void InitializePlayers(const GeneratorSettings& settings) {
 void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players, Random& random,
                            const GeneratorSettings& settings, const Templates& templates) {
   PrintInfo("Initializing HomePlanets...");
-  AssignHomePlanets(universe, players, settings);
+  ConsoleSink console;
+  AssignHomePlanets(universe, players, settings, console);
   ChooseBasePlanets(universe, players, random, settings);
   SetUpHomePlanets(universe, players, random, settings, templates);
 }
@@ -51,20 +53,21 @@ void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlan
                      const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit) {
   if (!settings.FreeShips) return;
   PrintInfo("Initializing Ships...");
-  CreateFreeShips(universe, players, random, settings, templates, shipLimit);
+  ConsoleSink console;
+  PrintMessagesAndStopOnFailure(CreateFreeShips(universe, players, random, settings, templates, shipLimit, console));
 }
 
 void InitializeWormholes(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
                          const RunOptions& options) {
   if (!options.WormholesEnabled || !settings.CreateWormholes) return;
   PrintInfo("Initializing Wormholes...");
-  GenerateWormholes(universe, random, settings);
+  PrintMessagesAndStopOnFailure(GenerateWormholes(universe, random, settings));
 }
 
 void InitializeIonStorms(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
   if (settings.CreateIonStorms) PrintInfo("Initializing Ion Storms...");
-  GenerateIonStorms(universe, random, settings);
-  WriteReferenceFile(universe.ChosenHomeworld, settings);
+  PrintMessagesAndStopOnFailure(GenerateIonStorms(universe, random, settings));
+  PrintMessagesAndStopOnFailure(WriteReferenceFile(universe.ChosenHomeworld, settings));
 }
 
 void WriteOut(int32_t shipLimit) {
@@ -80,12 +83,16 @@ void CreateNextTurnMarker() {
 
 void SendGreetings(const GeneratorSettings& settings, const RunOptions& options) {
   if (!options.MessagesEnabled) return;
-  // SendPlayerMessage reports a message file it must leave as it is and
-  // stops the run when it cannot write one; the run goes on after a report.
+  // A message file that must be left as it is was reported, and the run
+  // goes on; one that cannot be written stops it.
   const std::string greeting = GreetingText();
+  MessageFiles files;
   for (int player = 1; player <= kPlayerCount; ++player)
-    if (settings.RaceIsPlaying[player]) SendPlayerMessage(player, greeting.c_str());
-  if (!CloseMessageFiles()) FatalError("Cannot write message files.");
+    if (settings.RaceIsPlaying[player])
+      PrintMessagesAndStopOnFailure(SendPlayerMessage(files, player, greeting.c_str()));
+  Status closed = CloseMessageFiles(files);
+  if (closed.Failed()) closed.Fail("Cannot write message files.");
+  PrintMessagesAndStopOnFailure(closed);
 }
 
 // The new game stands once the replacement's marker is written; the run

@@ -62,9 +62,10 @@ HarnessOutcome FuzzMessages(const uint8_t* data, std::size_t size) {
   return RunHarness([&] { WriteSplitInput("messpnt.ext", "mess.ext", data, size); },
                     [] {
                       std::vector<StoredMessage> messages;
-                      ReadPlayerMessages(messages);
-                      if (SendPlayerMessage(1, "Appended\r")) CloseMessageFiles();
-                      CloseMessageFiles();
+                      PrintMessages(ReadPlayerMessages(messages));
+                      MessageFiles files;
+                      PrintMessagesAndStopOnFailure(SendPlayerMessage(files, 1, "Appended\r"));
+                      PrintMessagesAndStopOnFailure(CloseMessageFiles(files));
                     });
 }
 
@@ -145,7 +146,7 @@ HarnessOutcome FuzzPlanetNames(const uint8_t* data, std::size_t size) {
 HarnessOutcome FuzzWormholes(const uint8_t* data, std::size_t size) {
   return RunFileReader("wormhole.txt", data, size, [] {
     std::vector<WormholeRecord> wormholes;
-    ReadWormholeFile(wormholes);
+    PrintMessages(ReadWormholeFile(wormholes));
   });
 }
 

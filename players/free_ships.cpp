@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/escape.h"
-#include "core/messages.h"
+#include "core/status.h"
 #include "gamedata/hostconfig.h"
 #include "gamedata/ships.h"
 #include "gamedata/specs.h"
@@ -60,14 +61,14 @@ const std::vector<HullSlot>* HullListFor(const GeneratorSettings& settings, int 
   return list >= 1 && list <= kPlayerCount ? &lists[list] : &kEmpty;
 }
 
-void StopForEmptyHullList(const GeneratorSettings& settings, int p) {
+void FailForEmptyHullList(const GeneratorSettings& settings, int p, Status& status) {
   const int list = HullListOf(settings, p);
   if (list < 1 || list > kPlayerCount)
-    FatalError(
+    return status.Fail(
         "Race %d gets free ships from hull list %d (its PlayerRace), but only hull lists 1 to 11 exist. "
         "Set PlayerRace to 1..11 or FreeShipsAllTheSame to Yes.",
         p, list);
-  FatalError(
+  status.Fail(
       "Race %d gets free ships from hull list %d of truehull.dat, which holds no hull. Fill that list or "
       "set FreeShipsAllTheSame to Yes.",
       p, list);
@@ -101,27 +102,36 @@ struct HullChoice {
   const HullSlot* from = nullptr;
 };
 
-HullChoice DefaultHull(const GeneratorSettings& settings, int p, int index, int shipIndex, const HullLists& lists) {
+// None after the status failed: the race's hull source holds no hull.
+std::optional<HullChoice> DefaultHull(const GeneratorSettings& settings, int p, int index, int shipIndex,
+                                      const HullLists& lists, Status& status) {
   if (settings.FreeShipsAllTheSame) {
-    if (settings.FreeShipsHullCount <= 0) FatalError("FreeShipsHull lists no hull; free ships need at least one.");
-    return {settings.FreeShipsHull[index % settings.FreeShipsHullCount], nullptr};
+    if (settings.FreeShipsHullCount <= 0) {
+      status.Fail("FreeShipsHull lists no hull; free ships need at least one.");
+      return std::nullopt;
+    }
+    return HullChoice{settings.FreeShipsHull[index % settings.FreeShipsHullCount], nullptr};
   }
   const std::vector<HullSlot>& list = *HullListFor(settings, p, lists);
-  if (list.empty()) StopForEmptyHullList(settings, p);
+  if (list.empty()) {
+    FailForEmptyHullList(settings, p, status);
+    return std::nullopt;
+  }
   const HullSlot& slot = list[shipIndex % list.size()];
-  return {slot.hull, &slot};
+  return HullChoice{slot.hull, &slot};
 }
 
 // The settings keep their hulls within the hull table; truehull.dat may
-// name any number.
-void CheckHullInTable(const GeneratorSettings& settings, const ShipValues& design, const HullChoice& choice, int p,
-                      int s) {
-  if (design[ShipHullType] >= 1 && design[ShipHullType] <= kHullCount) return;
-  FatalError(
+// name any number. False after the status failed.
+bool CheckHullInTable(const GeneratorSettings& settings, const ShipValues& design, const HullChoice& choice, int p,
+                      int s, Status& status) {
+  if (design[ShipHullType] >= 1 && design[ShipHullType] <= kHullCount) return true;
+  status.Fail(
       "truehull.dat: slot %u of hull list %d holds hull %d, but hull ids run from 1 to %d (free ship #%d "
       "of race %d).",
       unsigned{choice.from != nullptr ? choice.from->slot : 0u}, HullListOf(settings, p), design[ShipHullType],
       kHullCount, s, p);
+  return false;
 }
 
 uint16_t CappedCount(int32_t given, uint16_t hullMax) {
@@ -148,43 +158,46 @@ Equipment EquipmentOf(const ShipValues& design) {
   return e;
 }
 
-void CheckArmsCount(uint16_t count, const char* what, const ShipValues& design, int p, int s) {
-  if (count <= kMaxShipArms) return;
+bool CheckArmsCount(uint16_t count, const char* what, const ShipValues& design, int p, int s, Status& status) {
+  if (count <= kMaxShipArms) return true;
   const auto hull = static_cast<uint16_t>(design[ShipHullType]);
   std::string name = GetHullName(hull);
   name.erase(name.find_last_not_of(' ') + 1);
-  FatalError("hullspec.dat: hull %u (%s) has %u %s, but a ship holds at most %u (free ship #%d of race %d).",
-             unsigned{hull}, EscapeControlBytes(name).c_str(), unsigned{count}, what, unsigned{kMaxShipArms}, s, p);
+  status.Fail("hullspec.dat: hull %u (%s) has %u %s, but a ship holds at most %u (free ship #%d of race %d).",
+              unsigned{hull}, EscapeControlBytes(name).c_str(), unsigned{count}, what, unsigned{kMaxShipArms}, s, p);
+  return false;
 }
 
-// A design the ship record cannot hold stops the run, naming the file whose
-// figure caused it, before any of the race's ships is drawn.
-void CheckShipDesign(const GeneratorSettings& settings, const ShipValues& design, const HullChoice& choice, int p,
-                     int s) {
-  CheckHullInTable(settings, design, choice, p, s);
+// A design the ship record cannot hold fails the status, naming the file
+// whose figure caused it, before any of the race's ships is drawn.
+bool CheckShipDesign(const GeneratorSettings& settings, const ShipValues& design, const HullChoice& choice, int p,
+                     int s, Status& status) {
+  if (!CheckHullInTable(settings, design, choice, p, s, status)) return false;
   const Equipment e = EquipmentOf(design);
-  CheckArmsCount(e.beamCount, "beams", design, p, s);
-  CheckArmsCount(e.launcherCount, "torpedo launchers", design, p, s);
-  CheckArmsCount(e.bays, "fighter bays", design, p, s);
+  return CheckArmsCount(e.beamCount, "beams", design, p, s, status) &&
+         CheckArmsCount(e.launcherCount, "torpedo launchers", design, p, s, status) &&
+         CheckArmsCount(e.bays, "fighter bays", design, p, s, status);
 }
 
-// The designs of race p's ships, indexed by ship number - 1.
-std::vector<ShipValues> ChooseShipDesigns(const GeneratorSettings& settings, const Templates& templates, int p,
-                                          const HullLists& lists) {
+// The designs of race p's ships, indexed by ship number - 1; false after
+// the status failed.
+bool ChooseShipDesigns(const GeneratorSettings& settings, const Templates& templates, int p, const HullLists& lists,
+                       std::vector<ShipValues>& designs, Status& status) {
   const int n = settings.FreeShipsNumber[p];
-  std::vector<ShipValues> designs;
+  designs.clear();
   for (int row = 0; row < RowCount(settings, p); ++row) {
     for (int i = 0; i < n; ++i) {
       const int k = n * row + i;
-      const HullChoice hull = DefaultHull(settings, p, k, i, lists);
-      ShipValues design = {hull.hull, settings.FreeShipsEngines, settings.FreeShipsBeams, settings.FreeShipsTubes, -1,
+      const std::optional<HullChoice> hull = DefaultHull(settings, p, k, i, lists, status);
+      if (!hull) return false;
+      ShipValues design = {hull->hull, settings.FreeShipsEngines, settings.FreeShipsBeams, settings.FreeShipsTubes, -1,
                            -1};
       ApplyRaceShip(templates, design, p, k + 1);
-      CheckShipDesign(settings, design, hull, p, k + 1);
+      if (!CheckShipDesign(settings, design, *hull, p, k + 1, status)) return false;
       designs.push_back(design);
     }
   }
-  return designs;
+  return true;
 }
 
 uint16_t DrawFreeId(Random& random, std::vector<bool>& used, int32_t limit) {
@@ -255,14 +268,15 @@ std::array<Position, kPlayerCount + 1> DrawFallbackPositions(Random& random, con
 
 void CreateRaceShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
                      const GeneratorSettings& settings, int p, const std::vector<ShipValues>& designs,
-                     const std::array<Position, kPlayerCount + 1>& fallback, std::vector<bool>& used, int32_t limit) {
+                     const std::array<Position, kPlayerCount + 1>& fallback, std::vector<bool>& used, int32_t limit,
+                     MessageSink& out) {
   const int n = settings.FreeShipsNumber[p];
   for (int row = 0; row < RowCount(settings, p); ++row) {
     for (int s = n * row + 1; s <= n * row + n; ++s) {
       const uint16_t id = DrawFreeId(random, used, limit);
       if (id == 0) {
-        PrintWarning("Cannot create ship ! No ship slots free.");
-        PrintWarning("Race %d, ship #%d will not be created.", p, s);
+        out.Warning("Cannot create ship ! No ship slots free.");
+        out.Warning("Race %d, ship #%d will not be created.", p, s);
         continue;
       }
       SetShipOwner(id, static_cast<uint32_t>(p));
@@ -277,8 +291,10 @@ void CreateRaceShips(const UniverseUnderConstruction& universe, const PlayerPlan
 
 int32_t FreeShipIdLimit(int32_t shipLimit) { return std::min<int32_t>(shipLimit, GetHostConfig().NumShips); }
 
-void CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
-                     const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit) {
+Status CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
+                       const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit,
+                       MessageSink& out) {
+  Status status;
   const int32_t limit = FreeShipIdLimit(shipLimit);
   std::vector<bool> used(static_cast<std::size_t>(std::max(limit, 0)) + 1, false);
   for (int32_t id = 1; id <= limit; ++id) CreateShip(1);
@@ -286,11 +302,13 @@ void CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlan
   const auto fallback = DrawFallbackPositions(random, settings);
   for (int p = 1; p <= kPlayerCount; ++p) {
     if (!settings.RaceIsPlaying[p]) continue;
-    const std::vector<ShipValues> designs = ChooseShipDesigns(settings, templates, p, lists);
-    CreateRaceShips(universe, players, random, settings, p, designs, fallback, used, limit);
+    std::vector<ShipValues> designs;
+    if (!ChooseShipDesigns(settings, templates, p, lists, designs, status)) return status;
+    CreateRaceShips(universe, players, random, settings, p, designs, fallback, used, limit, out);
   }
   for (int32_t id = 1; id <= limit; ++id)
     if (!used[id]) DeleteShip(static_cast<uint16_t>(id));
+  return status;
 }
 
 }  // namespace zenomap

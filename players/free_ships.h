@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/status.h"
 #include "players/home_planets.h"
 #include "settings/generator_settings.h"
 #include "settings/templates.h"
@@ -23,14 +24,15 @@ int32_t FreeShipIdLimit(int32_t shipLimit);
 // 1..FreeShipIdLimit(shipLimit).
 // For each playing race, FreeShipsNumber ships per row (row 0 at the
 // homeworld, row j at players.Bases[p][j], or at the homeworld when that place
-// is empty; a race without homeworld at one drawn position). Stops with a
-// FatalError naming the hull list when a race that gets ships needs a hull
-// list without any hull, and naming the file, hull and race when a ship
-// would get a hull id of truehull.dat outside the hull table or more beams,
-// launchers or fighter bays from hullspec.dat than a ship record holds.
-// Warns "Cannot create ship ! No ship slots free." when no free id is
-// drawn and skips that ship.
-void CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
-                     const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit);
+// is empty; a race without homeworld at one drawn position). The status
+// fails, naming the hull list, when a race that gets ships needs a hull list
+// without any hull, and naming the file, hull and race when a ship would get
+// a hull id of truehull.dat outside the hull table or more beams, launchers
+// or fighter bays from hullspec.dat than a ship record holds; the ship table
+// is then half made, and the run must stop. Warns on out "Cannot create ship ! No ship
+// slots free." when no free id is drawn and skips that ship.
+Status CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
+                       const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit,
+                       MessageSink& out);
 
 }  // namespace zenomap

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/messages.h"
+#include "core/status.h"
 #include "gamedata/planets.h"
 #include "random/ranmar.h"
 
@@ -41,11 +41,11 @@ uint16_t NearestFreePlanet(const UniverseUnderConstruction& universe, uint16_t h
 }
 
 void PlaceHomePlanet(const UniverseUnderConstruction& universe, PlayerPlanets& players, int player, int position,
-                     PlanetFlags& free) {
+                     PlanetFlags& free, MessageSink& out) {
   const uint16_t id = NearestFreePlanet(universe, universe.ChosenHomeworld[player], free);
   if (id == 0) {
-    PrintWarning("HomePlanet #%d for race %d will be not assigned.", position, player);
-    PrintWarning("All %d planets already assigned.", universe.PlanetsNumber);
+    out.Warning("HomePlanet #%d for race %d will be not assigned.", position, player);
+    out.Warning("All %d planets already assigned.", universe.PlanetsNumber);
     return;
   }
   players.Home[player][position] = id;
@@ -55,7 +55,7 @@ void PlaceHomePlanet(const UniverseUnderConstruction& universe, PlayerPlanets& p
 }  // namespace
 
 void AssignHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players,
-                       const GeneratorSettings& settings) {
+                       const GeneratorSettings& settings, MessageSink& out) {
   PlanetFlags free = universe.Present;
   free[0] = false;
   for (int p = 1; p <= kPlayerCount; ++p) {
@@ -64,7 +64,7 @@ void AssignHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets&
   }
   for (int k = 1; k <= kMaxHomePlanets; ++k) {
     for (int p = 1; p <= kPlayerCount; ++p) {
-      if (WantsHomePlanet(settings, p, k)) PlaceHomePlanet(universe, players, p, k, free);
+      if (WantsHomePlanet(settings, p, k)) PlaceHomePlanet(universe, players, p, k, free, out);
     }
   }
 }

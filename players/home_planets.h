@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/status.h"
 #include "gamedata/gameheader.h"  // kPlayerCount
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
@@ -34,11 +35,11 @@ struct PlayerPlanets {
 // OwnedPlanets[p] > k takes the free present planet nearest to its homeworld
 // (squared distance below 10,000,000, ties to the lower id) as players.Home.
 // The homeworlds of those races are taken from the start. When no planet is
-// left, prints "HomePlanet #%d for race %d will be not assigned." and "All %d
-// planets already assigned." (the universe's PlanetsNumber) and leaves the
-// place 0.
+// left, warns on out "HomePlanet #%d for race %d will be not assigned." and
+// "All %d planets already assigned." (the universe's PlanetsNumber) and
+// leaves the place 0.
 void AssignHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players,
-                       const GeneratorSettings& settings);
+                       const GeneratorSettings& settings, MessageSink& out);
 
 // For every playing race and every listed home planet that exists and is
 // present: owner, the HOMEPLANETk buildings and cargo, a new temperature

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/files.h"
-#include "core/messages.h"
+#include "core/status.h"
 #include "gamedata/record_encoding.h"
 #include "gamedata/starmap.h"
 #include "random/ranmar.h"
@@ -42,9 +42,10 @@ bool FarFromHomeworlds(const UniverseUnderConstruction& universe, const Generato
   return true;
 }
 
-// A centre strictly inside the rectangle, far enough from the homeworlds.
-void DrawCentre(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
-                IonStorm& storm) {
+// A centre strictly inside the rectangle, far enough from the homeworlds;
+// false after the status failed.
+bool DrawCentre(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
+                IonStorm& storm, Status& status) {
   const SettingsRectangle& r = settings.IonStormsCenterRange;
   for (int draws = 0; draws < kMaxCentreDraws; ++draws) {
     int32_t x = r[0] + 1 + random.Below(r[2] - r[0] - 1);
@@ -52,32 +53,35 @@ void DrawCentre(const UniverseUnderConstruction& universe, Random& random, const
     if (!FarFromHomeworlds(universe, settings, x, y)) continue;
     storm.X = static_cast<uint16_t>(x);
     storm.Y = static_cast<uint16_t>(y);
-    return;
+    return true;
   }
-  FatalError(
+  status.Fail(
       "Cannot place ion storms: no centre in IonStormsCenterRange lies farther than %d from every "
       "homeworld. Lower MinIonStormsHomeDistance, widen IonStormsCenterRange or set "
       "NoIonStormsNearHomeworlds to No.",
       settings.MinIonStormsHomeDistance);
+  return false;
 }
 
 uint16_t DrawInRange(Random& random, const SettingsPair& range) {
   return static_cast<uint16_t>(range[0] + random.Below(range[1] - range[0] + 1));
 }
 
-IonStormTable DrawStorms(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
-  IonStormTable storms{};
+// False after the status failed.
+bool DrawStorms(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
+                IonStormTable& storms, Status& status) {
+  storms = IonStormTable{};
   for (int n = 0; n < settings.IonStormsNumber; ++n) {
     int slot = random.Below(kIonStormSlots) + 1;
     while (storms[slot].Taken) slot = random.Below(kIonStormSlots) + 1;
     IonStorm& storm = storms[slot];
     storm.Taken = true;
-    DrawCentre(universe, random, settings, storm);
+    if (!DrawCentre(universe, random, settings, storm, status)) return false;
     storm.Voltage = DrawInRange(random, settings.IonStormsVoltageRange);
     storm.Radius = DrawInRange(random, settings.IonStormsRadiusRange);
     storm.Heading = static_cast<uint16_t>(random.Below(360));
   }
-  return storms;
+  return true;
 }
 
 bool WriteZeroWords(FILE* file, uint16_t count) {
@@ -101,45 +105,53 @@ bool WriteTrailingBlocks(FILE* file) {
          std::fwrite(fiveZeros, 1, 5, file) == 5 && WriteZeroWords(file, 11);
 }
 
-void StopUnlessWritten(bool ok, const char* name) {
-  if (!ok) FatalError("Can't write file '%s'", ShownPath(gGameDirectory, name).c_str());
+void FailUnlessWritten(bool ok, const char* name, Status& status) {
+  if (!ok) status.Fail("Can't write file '%s'", ShownPath(gGameDirectory, name).c_str());
 }
 
-bool ReadFixedFile(const char* name, std::vector<uint16_t>& words, uint16_t count) {
-  FileHandle file(OpenForRead(name, InGameDir | Optional));
+Status ReadFixedFile(const char* name, std::vector<uint16_t>& words, uint16_t count) {
+  Status status;
+  FileHandle file(OpenForRead(name, InGameDir | Optional, status));
   words.assign(count, 0);
-  if (file && ReadWords16(words.data(), count, file.get())) return true;
-  PrintError("Can't read file '%s'", name);
-  return false;
+  if (status.Ok() && !(file && ReadWords16(words.data(), count, file.get()))) status.Fail("Can't read file '%s'", name);
+  return status;
 }
 
 }  // namespace
 
-void GenerateIonStorms(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
-  FileHandle file(OpenForWrite(kGreyFile, InGameDir));
+Status GenerateIonStorms(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
+  Status status;
+  FileHandle file(OpenForWrite(kGreyFile, InGameDir, status));
+  if (status.Failed()) return status;
   bool ok = WriteZeroWords(file.get(), kGreyLeadingWords);
   if (settings.CreateIonStorms) {
-    IonStormTable storms = DrawStorms(universe, random, settings);
+    IonStormTable storms;
+    if (!DrawStorms(universe, random, settings, storms, status)) return status;
     ok = ok && WriteStormRecords(file.get(), storms);
   } else {
     ok = ok && WriteZeroWords(file.get(), kStormRecordsWords);
   }
   ok = WriteTrailingBlocks(file.get()) && ok;
-  StopUnlessWritten(CloseWrittenFile(file) && ok, kGreyFile);
+  FailUnlessWritten(CloseWrittenFile(file) && ok, kGreyFile, status);
+  return status;
 }
 
-void WriteReferenceFile(const HomeworldIds& homeworlds, const GeneratorSettings& settings) {
-  FileHandle file(OpenForWrite(kReferenceFile, InGameDir));
+Status WriteReferenceFile(const HomeworldIds& homeworlds, const GeneratorSettings& settings) {
+  Status status;
+  FileHandle file(OpenForWrite(kReferenceFile, InGameDir, status));
+  if (status.Failed()) return status;
   uint16_t words[kReferenceWords] = {0, 2, 0};
   for (int player = 1; player <= kPlayerCount; ++player)
     words[2 + player] = HasHomeworld(settings, player) ? homeworlds[player] : 0;
   bool ok = WriteWords16(words, kReferenceWords, file.get());
-  StopUnlessWritten(CloseWrittenFile(file) && ok, kReferenceFile);
+  FailUnlessWritten(CloseWrittenFile(file) && ok, kReferenceFile, status);
+  return status;
 }
 
-bool ReadIonStormFile(IonStormTable& storms) {
+Status ReadIonStormFile(IonStormTable& storms) {
   std::vector<uint16_t> words;
-  if (!ReadFixedFile(kGreyFile, words, kGreyLeadingWords + kStormRecordsWords)) return false;
+  Status status = ReadFixedFile(kGreyFile, words, kGreyLeadingWords + kStormRecordsWords);
+  if (status.Failed()) return status;
   storms = IonStormTable{};
   for (int slot = 1; slot <= kIonStormSlots; ++slot) {
     const uint16_t* w = &words[kGreyLeadingWords + kStormRecordWords * (slot - 1)];
@@ -147,15 +159,16 @@ bool ReadIonStormFile(IonStormTable& storms) {
     s.X = w[0], s.Y = w[1], s.Radius = w[2], s.Voltage = w[3], s.Heading = w[4];
     s.Taken = s.X != 0 || s.Y != 0 || s.Radius != 0 || s.Voltage != 0;
   }
-  return true;
+  return status;
 }
 
-bool ReadReferenceFile(HomeworldIds& homeworlds) {
+Status ReadReferenceFile(HomeworldIds& homeworlds) {
   std::vector<uint16_t> words;
-  if (!ReadFixedFile(kReferenceFile, words, kReferenceWords)) return false;
+  Status status = ReadFixedFile(kReferenceFile, words, kReferenceWords);
+  if (status.Failed()) return status;
   homeworlds.fill(0);
   for (int player = 1; player <= kPlayerCount; ++player) homeworlds[player] = words[2 + player];
-  return true;
+  return status;
 }
 
 }  // namespace zenomap

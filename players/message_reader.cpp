@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/files.h"
-#include "core/messages.h"
 #include "gamedata/record_encoding.h"
 #include "players/player_messages.h"
 
@@ -36,25 +35,28 @@ bool ReadText(FILE* stream, StoredMessage& message) {
 
 }  // namespace
 
-bool ReadPlayerMessages(std::vector<StoredMessage>& messages) {
+Status ReadPlayerMessages(std::vector<StoredMessage>& messages) {
   messages.clear();
-  FileHandle index(OpenForRead("messpnt.ext", InGameDir | Optional));
-  FileHandle text(OpenForRead("mess.ext", InGameDir | Optional));
+  Status status;
+  FileHandle index(OpenForRead("messpnt.ext", InGameDir | Optional, status));
+  if (status.Failed()) return status;
+  FileHandle text(OpenForRead("mess.ext", InGameDir | Optional, status));
+  if (status.Failed()) return status;
   if (!index || !text) {
-    PrintError("Can't read file '%s'", !index ? "messpnt.ext" : "mess.ext");
-    return false;
+    status.Fail("Can't read file '%s'", !index ? "messpnt.ext" : "mess.ext");
+    return status;
   }
   if (!ReadIndex(index.get(), messages)) {
-    PrintError("External message file is corrupt");
-    return false;
+    status.Fail("External message file is corrupt");
+    return status;
   }
   for (StoredMessage& message : messages) {
     if (!ReadText(text.get(), message)) {
-      PrintError("Can't read file '%s'", "mess.ext");
-      return false;
+      status.Fail("Can't read file '%s'", "mess.ext");
+      return status;
     }
   }
-  return true;
+  return status;
 }
 
 }  // namespace zenomap

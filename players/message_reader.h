@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/status.h"
+
 namespace zenomap {
 
 struct StoredMessage {
@@ -15,9 +17,9 @@ struct StoredMessage {
   std::string Text;  // decoded, carriage returns kept
 };
 
-// Reads messpnt.ext and mess.ext from the game directory. Returns false with
-// a reported error when a file is missing, shorter than its index claims, or
-// an index record points outside mess.ext.
-bool ReadPlayerMessages(std::vector<StoredMessage>& messages);
+// Reads messpnt.ext and mess.ext from the game directory. The status fails
+// when a file is missing or cannot be read, is shorter than its index
+// claims, or an index record points outside mess.ext.
+Status ReadPlayerMessages(std::vector<StoredMessage>& messages);
 
 }  // namespace zenomap

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cleanup.h"
 #include "core/files.h"
 #include "core/messages.h"
 #include "core/version.h"
@@ -33,15 +32,6 @@ const RecordLayoutEntry kIndexLayout[] = {
 constexpr char kIndexFile[] = "messpnt.ext";
 constexpr char kTextFile[] = "mess.ext";
 
-FILE* indexFile = nullptr;
-FILE* textFile = nullptr;
-uint16_t messageCount = 0;
-uint32_t textEnd = 0;
-bool cleanupRegistered = false;
-bool messagesAnew = false;
-
-void CloseAtCleanup() { CloseMessageFiles(); }
-
 long StreamSize(FILE* stream) {
   if (std::fseek(stream, 0, SEEK_END) != 0) return -1;
   return std::ftell(stream);
@@ -50,12 +40,12 @@ long StreamSize(FILE* stream) {
 // The two files go together, as the index points into the texts: when
 // either is a symbolic link, which is never read into the game, both start
 // anew, so that no index record points at texts the new mess.ext lacks.
-bool StartMessagesAnew() {
+bool StartMessagesAnew(Status& status) {
   bool anew = false;
   for (const char* name : {kIndexFile, kTextFile}) {
     if (!GameFileIsLink(name)) continue;
-    PrintWarning("'%s' is a symbolic link, which zenomap never reads into the game; both message files start anew",
-                 ShownPath(gGameDirectory, name).c_str());
+    status.Warning("'%s' is a symbolic link, which zenomap never reads into the game; both message files start anew",
+                   ShownPath(gGameDirectory, name).c_str());
     anew = true;
   }
   return anew;
@@ -63,48 +53,57 @@ bool StartMessagesAnew() {
 
 // Opens the staged copy of the file for reading and writing, creating it
 // when the game has none (or the files start anew). A file that exists but
-// cannot be opened stops the run: creating a new one would lose the
+// cannot be opened fails the status: creating a new one would lose the
 // messages it holds.
-FILE* OpenMessageFile(const char* name) {
-  if (messagesAnew) return OpenForUpdate(name, InGameDir);
-  FILE* stream = OpenForUpdate(name, InGameDir | ExistingFile | Optional);
-  if (stream == nullptr && errno != ENOENT)
-    FatalError("unable to open '%s' for update: %s", ShownPath(gGameDirectory, name).c_str(), std::strerror(errno));
-  return stream != nullptr ? stream : OpenForUpdate(name, InGameDir);
+FILE* OpenMessageFile(const MessageFiles& files, const char* name, Status& status) {
+  if (files.Anew) return OpenForUpdate(name, InGameDir, status);
+  FILE* stream = OpenForUpdate(name, InGameDir | ExistingFile | Optional, status);
+  if (stream != nullptr || status.Failed()) return stream;
+  if (errno != ENOENT) {
+    status.Fail("unable to open '%s' for update: %s", ShownPath(gGameDirectory, name).c_str(), std::strerror(errno));
+    return nullptr;
+  }
+  return OpenForUpdate(name, InGameDir, status);
 }
 
-// Opens (or creates) the index and moves to the end of its records.
-bool OpenIndexFile() {
-  indexFile = OpenMessageFile(kIndexFile);
+// Opens (or creates) the index and moves to the end of its records. False
+// when the status failed, or after a reported error that leaves it closed.
+bool OpenIndexFile(MessageFiles& files, Status& status) {
+  files.Index.reset(OpenMessageFile(files, kIndexFile, status));
+  if (!files.Index) return false;
+  FILE* index = files.Index.get();
   uint16_t count = 0;
-  if (!ReadWords16(&count, 1, indexFile)) {
+  if (!ReadWords16(&count, 1, index)) {
     count = 0;
-    std::rewind(indexFile);
-    if (!WriteWords16(&count, 1, indexFile) || std::fflush(indexFile) != 0)
-      FatalError("Can't write file '%s'", kIndexFile);
+    std::rewind(index);
+    if (!WriteWords16(&count, 1, index) || std::fflush(index) != 0) {
+      status.Fail("Can't write file '%s'", kIndexFile);
+      return false;
+    }
   }
-  messageCount = count;
+  files.Count = count;
   // A seek past the end succeeds, so the size itself must cover the records.
-  long wanted = 2 + 8L * messageCount;
-  const long size = StreamSize(indexFile);
-  if (size < wanted || std::fseek(indexFile, wanted, SEEK_SET) != 0) {
-    PrintError("External message file is corrupt");
+  long wanted = 2 + 8L * files.Count;
+  const long size = StreamSize(index);
+  if (size < wanted || std::fseek(index, wanted, SEEK_SET) != 0) {
+    status.Error("External message file is corrupt");
     // Name the file and what is wrong with it, so it can be mended or removed.
-    PrintError("'%s' counts %u messages but holds only %ld bytes", ShownPath(gGameDirectory, kIndexFile).c_str(),
-               static_cast<unsigned>(messageCount), size < 0 ? 0L : size);
-    std::fclose(indexFile);
-    indexFile = nullptr;
+    status.Error("'%s' counts %u messages but holds only %ld bytes", ShownPath(gGameDirectory, kIndexFile).c_str(),
+                 static_cast<unsigned>(files.Count), size < 0 ? 0L : size);
+    files.Index.reset();
     return false;
   }
-  std::fflush(indexFile);
+  std::fflush(index);
   return true;
 }
 
 // Opens the texts at their end; every write goes to the end (WriteText).
-void OpenTextFile() {
-  textFile = OpenMessageFile(kTextFile);
-  long size = StreamSize(textFile);
-  textEnd = size < 0 ? 0 : static_cast<uint32_t>(size);
+bool OpenTextFile(MessageFiles& files, Status& status) {
+  files.Texts.reset(OpenMessageFile(files, kTextFile, status));
+  if (!files.Texts) return false;
+  long size = StreamSize(files.Texts.get());
+  files.TextEnd = size < 0 ? 0 : static_cast<uint32_t>(size);
+  return true;
 }
 
 std::string EncodeText(const char* text) {
@@ -114,68 +113,69 @@ std::string EncodeText(const char* text) {
   return copy;
 }
 
-// A message file that cannot be written stops the run, so that the game is
-// never replaced with a greeting cut short.
-void WriteIndexRecord(int player, uint16_t length) {
-  IndexRecord record{static_cast<uint16_t>(player), textEnd + 1, length};
-  if (!WriteRecord(kIndexLayout, 3, &record, indexFile) || std::fflush(indexFile) != 0)
-    FatalError("Can't write file '%s'", kIndexFile);
+// A message file that cannot be written fails the status, so that the game
+// is never replaced with a greeting cut short.
+bool WriteIndexRecord(MessageFiles& files, int player, uint16_t length, Status& status) {
+  IndexRecord record{static_cast<uint16_t>(player), files.TextEnd + 1, length};
+  if (WriteRecord(kIndexLayout, 3, &record, files.Index.get()) && std::fflush(files.Index.get()) == 0) return true;
+  status.Fail("Can't write file '%s'", kIndexFile);
+  return false;
 }
 
-void WriteText(const std::string& encoded) {
-  if (std::fseek(textFile, 0, SEEK_END) != 0 ||
-      std::fwrite(encoded.data(), 1, encoded.size(), textFile) != encoded.size() || std::fflush(textFile) != 0)
-    FatalError("Can't write file '%s'", kTextFile);
+bool WriteText(MessageFiles& files, const std::string& encoded, Status& status) {
+  FILE* texts = files.Texts.get();
+  if (std::fseek(texts, 0, SEEK_END) == 0 && std::fwrite(encoded.data(), 1, encoded.size(), texts) == encoded.size() &&
+      std::fflush(texts) == 0)
+    return true;
+  status.Fail("Can't write file '%s'", kTextFile);
+  return false;
 }
 
 }  // namespace
 
-bool SendPlayerMessage(int player, const char* text) {
-  if (!cleanupRegistered) {
-    RegisterCleanup(CloseAtCleanup);
-    cleanupRegistered = true;
-    messagesAnew = StartMessagesAnew();
+Status SendPlayerMessage(MessageFiles& files, int player, const char* text) {
+  Status status;
+  if (!files.Started) {
+    files.Started = true;
+    files.Anew = StartMessagesAnew(status);
   }
   ZM_ASSERT(text != nullptr);
-  if (*text == '\0') return true;
+  if (*text == '\0') return status;
   std::string encoded = EncodeText(text);
   uint16_t length = static_cast<uint16_t>(encoded.size());
-  if (indexFile == nullptr && !OpenIndexFile()) return false;
-  if (textFile == nullptr) OpenTextFile();
+  if (!files.Index && !OpenIndexFile(files, status)) return status;
+  if (!files.Texts && !OpenTextFile(files, status)) return status;
   // The count word ends at 65535: one more would wrap it and hide the
   // messages already in the file.
-  if (messageCount == UINT16_MAX) {
-    PrintError("'%s' already holds %u messages, the most it can count", ShownPath(gGameDirectory, kIndexFile).c_str(),
-               static_cast<unsigned>(messageCount));
-    return false;
+  if (files.Count == UINT16_MAX) {
+    status.Error("'%s' already holds %u messages, the most it can count", ShownPath(gGameDirectory, kIndexFile).c_str(),
+                 static_cast<unsigned>(files.Count));
+    return status;
   }
-  WriteIndexRecord(player, length);
-  WriteText(encoded);
-  textEnd += length;
-  ++messageCount;
-  return true;
+  if (!WriteIndexRecord(files, player, length, status) || !WriteText(files, encoded, status)) return status;
+  files.TextEnd += length;
+  ++files.Count;
+  return status;
 }
 
-bool CloseMessageFiles() {
-  bool ok = true;
-  if (indexFile != nullptr) {
-    std::rewind(indexFile);
-    bool written = WriteWords16(&messageCount, 1, indexFile);
-    if (!CloseWrittenFile(indexFile) || !written) {
-      PrintError("Can't write file '%s'", kIndexFile);
-      ok = false;
+Status CloseMessageFiles(MessageFiles& files) {
+  Status status;
+  if (files.Index) {
+    std::rewind(files.Index.get());
+    bool written = WriteWords16(&files.Count, 1, files.Index.get());
+    if (!CloseWrittenFile(files.Index) || !written) {
+      status.Error("Can't write file '%s'", kIndexFile);
+      status.MarkFailed();
     }
-    indexFile = nullptr;
   }
-  if (textFile != nullptr) {
-    if (!CloseWrittenFile(textFile)) {
-      PrintError("Can't write file '%s'", kTextFile);
-      ok = false;
+  if (files.Texts) {
+    if (!CloseWrittenFile(files.Texts)) {
+      status.Error("Can't write file '%s'", kTextFile);
+      status.MarkFailed();
     }
-    textFile = nullptr;
   }
-  cleanupRegistered = false;
-  return ok;
+  files.Started = false;
+  return status;
 }
 
 std::string GreetingText() {

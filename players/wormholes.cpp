@@ -9,7 +9,7 @@
 
 #include "core/files.h"
 #include "core/integer_reader.h"
-#include "core/messages.h"
+#include "core/status.h"
 #include "core/version.h"
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"
@@ -53,10 +53,10 @@ Point DrawInRectangle(Random& random, const SettingsRectangle& r) {
   return p;
 }
 
-Point DrawCountedPoint(const SettingsRectangle& r, WormholeDraw& draw) {
+// None once more than MaxWormholesCounter points were drawn.
+std::optional<Point> DrawCountedPoint(const SettingsRectangle& r, WormholeDraw& draw) {
   Point p = DrawInRectangle(draw.random, r);
-  if (!draw.points.CountPoint(draw.settings.MaxWormholesCounter))
-    FatalError("Cannot create wormholes. Too many iterations.");
+  if (!draw.points.CountPoint(draw.settings.MaxWormholesCounter)) return std::nullopt;
   return p;
 }
 
@@ -108,20 +108,21 @@ bool IsAcceptable(Point p, const WormholeDraw& draw) {
   return FarFromEarlierWormholes(p, draw) && FarFromHomeworlds(p, draw) && FarFromPlanets(p, draw);
 }
 
-Point DrawStart(WormholeDraw& draw) {
+std::optional<Point> DrawStart(WormholeDraw& draw) {
   for (;;) {
-    Point s = DrawCountedPoint(draw.settings.WormholeStartRange, draw);
-    if (IsAcceptable(s, draw)) return s;
+    const std::optional<Point> s = DrawCountedPoint(draw.settings.WormholeStartRange, draw);
+    if (!s || IsAcceptable(*s, draw)) return s;
   }
 }
 
-Point DrawEnd(Point start, WormholeDraw& draw) {
+std::optional<Point> DrawEnd(Point start, WormholeDraw& draw) {
   const int64_t least = Square(draw.settings.MinWormholesDistance);
   const int64_t length = Square(draw.settings.MinWormholeLength);
   for (;;) {
-    Point e = DrawCountedPoint(draw.settings.WormholeEndRange, draw);
-    int64_t fromStart = draw.Distance(start, e.X, e.Y);
-    if (fromStart >= least && IsAcceptable(e, draw) && fromStart > length) return e;
+    const std::optional<Point> e = DrawCountedPoint(draw.settings.WormholeEndRange, draw);
+    if (!e) return e;
+    int64_t fromStart = draw.Distance(start, e->X, e->Y);
+    if (fromStart >= least && IsAcceptable(*e, draw) && fromStart > length) return e;
   }
 }
 
@@ -135,10 +136,15 @@ Point DrawMoveTarget(Random& random, const GeneratorSettings& settings, int32_t 
   return self;
 }
 
-WormholeRecord DrawWormhole(WormholeDraw& draw) {
+// None once too many points were drawn.
+std::optional<WormholeRecord> DrawWormhole(WormholeDraw& draw) {
   const GeneratorSettings& settings = draw.settings;
-  Point start = DrawStart(draw);
-  Point end = DrawEnd(start, draw);
+  const std::optional<Point> drawnStart = DrawStart(draw);
+  if (!drawnStart) return std::nullopt;
+  const Point start = *drawnStart;
+  const std::optional<Point> drawnEnd = DrawEnd(start, draw);
+  if (!drawnEnd) return std::nullopt;
+  const Point end = *drawnEnd;
   WormholeRecord w;
   w.StartX = start.X, w.StartY = start.Y, w.EndX = end.X, w.EndY = end.Y;
   Random& random = draw.random;
@@ -160,8 +166,10 @@ void WriteHeader(FILE* file) {
                static_cast<int>(kVersionMinor), kVersionLetter, stamp);
 }
 
-void StopOnWriteFailure(bool ok) {
-  if (!ok) FatalError("Can't write file '%s'", ShownPath(gGameDirectory, kWormholeFile).c_str());
+// False after the status failed.
+bool Written(bool ok, Status& status) {
+  if (!ok) status.Fail("Can't write file '%s'", ShownPath(gGameDirectory, kWormholeFile).c_str());
+  return ok;
 }
 
 }  // namespace
@@ -173,18 +181,25 @@ std::string FormatWormholeLine(const WormholeRecord& w) {
   return line;
 }
 
-void GenerateWormholes(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
-  FileHandle file(OpenForWrite(kWormholeFile, InGameDir | TextMode));
+Status GenerateWormholes(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
+  Status status;
+  FileHandle file(OpenForWrite(kWormholeFile, InGameDir | TextMode, status));
+  if (status.Failed()) return status;
   WriteHeader(file.get());
   WormholeDraw draw{universe, random, settings, {}, {}, {}, false};
   SortPlanetsIntoGrid(draw);
   while (static_cast<int32_t>(draw.made.size()) < settings.WormholeNumber) {
-    WormholeRecord w = DrawWormhole(draw);
-    std::string line = FormatWormholeLine(w);
-    StopOnWriteFailure(std::fputs(line.c_str(), file.get()) >= 0);
-    draw.made.push_back(w);
+    const std::optional<WormholeRecord> w = DrawWormhole(draw);
+    if (!w) {
+      status.Fail("Cannot create wormholes. Too many iterations.");
+      return status;
+    }
+    std::string line = FormatWormholeLine(*w);
+    if (!Written(std::fputs(line.c_str(), file.get()) >= 0, status)) return status;
+    draw.made.push_back(*w);
   }
-  StopOnWriteFailure(CloseWrittenFile(file));
+  Written(CloseWrittenFile(file), status);
+  return status;
 }
 
 namespace {
@@ -223,12 +238,14 @@ bool ParseWormholeLine(const std::string& line, WormholeRecord& w) {
 
 }  // namespace
 
-bool ReadWormholeFile(std::vector<WormholeRecord>& wormholes) {
+Status ReadWormholeFile(std::vector<WormholeRecord>& wormholes) {
   wormholes.clear();
-  FileHandle file(OpenForRead(kWormholeFile, InGameDir | TextMode | Optional));
+  Status status;
+  FileHandle file(OpenForRead(kWormholeFile, InGameDir | TextMode | Optional, status));
+  if (status.Failed()) return status;
   if (!file) {
-    PrintError("Can't read file '%s'", kWormholeFile);
-    return false;
+    status.Fail("Can't read file '%s'", kWormholeFile);
+    return status;
   }
   std::string line;
   int number = 0;
@@ -240,13 +257,13 @@ bool ReadWormholeFile(std::vector<WormholeRecord>& wormholes) {
     if (line.empty() || line[0] == '#') continue;
     WormholeRecord w;
     if (!ParseWormholeLine(line, w)) {
-      PrintError("%s line %d: a wormhole needs ten whole-number columns (instability with one decimal place)",
-                 kWormholeFile, number);
-      return false;
+      status.Fail("%s line %d: a wormhole needs ten whole-number columns (instability with one decimal place)",
+                  kWormholeFile, number);
+      return status;
     }
     wormholes.push_back(w);
   }
-  return true;
+  return status;
 }
 
 }  // namespace zenomap

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/status.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
@@ -33,17 +34,19 @@ struct WormholePointCounter {
 // Draws WormholeNumber wormholes and writes wormhole.txt in the game
 // directory (four header lines, then one line per wormhole).
 // REQUIRES: the star map, Present and ChosenHomeworld of the current
-// universe. Stops with "Cannot create wormholes. Too many iterations." once
-// more than MaxWormholesCounter points were drawn, and with "Can't write
-// file '%s'" when the file cannot be written.
-void GenerateWormholes(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings);
+// universe. The status fails with "Cannot create wormholes. Too many
+// iterations." once more than MaxWormholesCounter points were drawn, and
+// with "Can't write file '%s'" (or the open's message) when the file cannot
+// be written.
+Status GenerateWormholes(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings);
 
 // One record line of wormhole.txt, line feed included.
 std::string FormatWormholeLine(const WormholeRecord& wormhole);
 
 // Reads the record lines of wormhole.txt from the game directory (lines
-// starting with "#" are skipped). False with a reported error naming the
-// file and line when a line does not hold the ten columns.
-bool ReadWormholeFile(std::vector<WormholeRecord>& wormholes);
+// starting with "#" are skipped). The status fails when the file is missing
+// or cannot be read, and with an error naming the file and line when a line
+// does not hold the ten columns.
+Status ReadWormholeFile(std::vector<WormholeRecord>& wormholes);
 
 }  // namespace zenomap

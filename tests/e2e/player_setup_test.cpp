@@ -161,7 +161,7 @@ TEST_F(PlayerSetupRun, ThreeRacesGetTheirPlanetsBasesAndShips) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line;
   std::array<uint16_t, 12> homeworlds{};
   gGameDirectory = game;
-  ASSERT_TRUE(ReadReferenceFile(homeworlds));
+  ASSERT_TRUE(ReadReferenceFile(homeworlds).Ok());
   ReadBack(game);
 
   std::vector<uint16_t> ships;
@@ -240,7 +240,7 @@ TEST_F(PlayerSetupRun, WormholeIonStormAndReferenceFilesHaveTheirLayouts) {
   }
   EXPECT_EQ(records, 25);
   std::vector<WormholeRecord> read;
-  ASSERT_TRUE(ReadWormholeFile(read));
+  ASSERT_TRUE(ReadWormholeFile(read).Ok());
   ASSERT_EQ(read.size(), 25u);
   for (const WormholeRecord& w : read) {
     EXPECT_GE(std::abs(w.Mass), 1);
@@ -257,7 +257,7 @@ TEST_F(PlayerSetupRun, WormholeIonStormAndReferenceFilesHaveTheirLayouts) {
   EXPECT_EQ(grey.substr(0, 1000), std::string(1000, '\0'));
   EXPECT_EQ(grey.substr(1800), std::string(1069, '\0'));
   IonStormTable storms;
-  ASSERT_TRUE(ReadIonStormFile(storms));
+  ASSERT_TRUE(ReadIonStormFile(storms).Ok());
   int taken = 0;
   for (int slot = 1; slot <= kIonStormSlots; ++slot) {
     const IonStorm& s = storms[slot];
@@ -280,7 +280,7 @@ TEST_F(PlayerSetupRun, WormholeIonStormAndReferenceFilesHaveTheirLayouts) {
   EXPECT_EQ(reference.substr(0, 6), std::string("\0\0\2\0\0\0", 6));
   EXPECT_EQ(reference.substr(6 + 2 * 3), std::string(166 - 12, '\0')) << "only races 1..3 have homeworlds";
   std::array<uint16_t, 12> homeworlds{};
-  ASSERT_TRUE(ReadReferenceFile(homeworlds));
+  ASSERT_TRUE(ReadReferenceFile(homeworlds).Ok());
   ReadBack(game);
   for (uint32_t race = 1; race <= 3; ++race) {
     ASSERT_NE(homeworlds[race], 0);
@@ -330,7 +330,7 @@ TEST_F(PlayerSetupRun, EveryPlayingRaceIsGreetedAndASecondRunAppends) {
 
   gGameDirectory = game;
   std::vector<StoredMessage> messages;
-  ASSERT_TRUE(ReadPlayerMessages(messages));
+  ASSERT_TRUE(ReadPlayerMessages(messages).Ok());
   ASSERT_EQ(messages.size(), 6u);
   for (size_t i = 0; i < messages.size(); ++i) {
     EXPECT_EQ(messages[i].Player, i % 3 + 1);

@@ -9,6 +9,7 @@
 #include "gamedata/specs.h"
 #include "settings/zconfig.h"
 #include "setup_fixture.h"
+#include "support/console_capture.h"
 
 namespace zenomap {
 
@@ -74,7 +75,7 @@ class FreeShipsTest : public SetupFixture {
   // The one ship race 1 gets.
   uint16_t CreateOneShip() {
     settings.FreeShipsNumber[1] = 1;
-    CreateFreeShips(universe, players, random, settings, templates, shipLimit);
+    CreateShips();
     const std::vector<uint16_t> ids = ShipIds();
     EXPECT_EQ(ids.size(), 1u);
     return ids.empty() ? 0 : ids[0];
@@ -82,14 +83,23 @@ class FreeShipsTest : public SetupFixture {
   // The ship count word of ship.hst, as the run passes it.
   int32_t shipLimit = 500;
 
+  // Creates the free ships, which must not fail.
+  void CreateShips() {
+    const Status status = CreateFreeShips(universe, players, random, settings, templates, shipLimit, said);
+    EXPECT_TRUE(status.Ok()) << PrintedText(status);
+    EXPECT_TRUE(status.Messages().empty()) << "the warnings go to said";
+  }
+  // The text of the failure of CreateFreeShips, which must fail.
   std::string StopMessage() {
-    try {
-      CreateFreeShips(universe, players, random, settings, templates, shipLimit);
-      ADD_FAILURE() << "the run went on";
-    } catch (const FatalStop& stop) {
-      EXPECT_EQ(stop.status, 255);
-    }
-    return NewConsole();
+    const Status status = CreateFreeShips(universe, players, random, settings, templates, shipLimit, said);
+    EXPECT_TRUE(status.Failed()) << "the run would go on";
+    return PrintedText(status);
+  }
+  // What said holds, as printed; empties it.
+  std::string TakeSaid() {
+    std::string text = PrintedText(said);
+    said = Status();
+    return text;
   }
 };
 
@@ -99,7 +109,7 @@ TEST_F(FreeShipsTest, TwoShipsEachAtTheHomeworldsAtRandomIds) {
   settings.FreeShipsNumber[1] = 2;
   settings.FreeShipsNumber[2] = 2;
   random.Seed(21);
-  CreateFreeShips(universe, players, random, settings, templates, shipLimit);
+  CreateShips();
   // Races 1 then 2, each ship its id draw and its friendly code draw; race
   // 3 has no homeworld and draws its fall-back position first.
   random.Seed(21);
@@ -196,7 +206,7 @@ TEST_F(FreeShipsTest, RowsStandAtTheBasesOrAtTheHomeworldWhereABaseIsMissing) {
   settings.OwnedBases[1] = 3;
   players.Bases[1][1] = 3;  // the second further base could not be placed
   templates.RaceShips = {RaceShip{3, 1, -1, {30, -1, -1, -1, -1, -1}}, RaceShip{4, 1, -1, {30, -1, -1, -1, -1, -1}}};
-  CreateFreeShips(universe, players, random, settings, templates, shipLimit);
+  CreateShips();
   EXPECT_EQ(ShipIds().size(), 6u);
   EXPECT_EQ(HullsAt(3), (std::map<uint16_t, int>{{30, 2}})) << "ships 3 and 4 form row 1";
   EXPECT_EQ(HullsAt(1), (std::map<uint16_t, int>{{10, 4}}));
@@ -209,7 +219,7 @@ TEST_F(FreeShipsTest, WithoutShipsOnBasesOrWithoutBasesThereIsOneRow) {
     settings.FreeShipsOnBases[1] = onBases;
     settings.OwnedBases[1] = bases;
     players.Bases[1][1] = 3;
-    CreateFreeShips(universe, players, random, settings, templates, shipLimit);
+    CreateShips();
     EXPECT_EQ(HullsAt(1), (std::map<uint16_t, int>{{10, 2}})) << onBases;
     EXPECT_EQ(ShipIds().size(), 2u);
   }
@@ -239,13 +249,13 @@ TEST_F(FreeShipsTest, HullsComeInTurnFromTheListOrTheRaceHullList) {
     settings.FreeShipsOnBases[1] = true;
     settings.OwnedBases[1] = 2;
     players.Bases[1][1] = 3;
-    CreateFreeShips(universe, players, random, settings, templates, shipLimit);
+    CreateShips();
     EXPECT_EQ(HullsAt(1), c.home);
     EXPECT_EQ(HullsAt(3), c.base);
   }
 }
 
-TEST_F(FreeShipsTest, AHullListWithoutHullsStopsTheRunNamingIt) {
+TEST_F(FreeShipsTest, AHullListWithoutHullsIsRefusedNamingIt) {
   settings.FreeShipsAllTheSame = false;
   settings.FreeShipsNumber[1] = 1;
   settings.PlayerRace[1] = 4;
@@ -259,16 +269,16 @@ TEST_F(FreeShipsTest, AHullListWithoutHullsStopsTheRunNamingIt) {
             "Set PlayerRace to 1..11 or FreeShipsAllTheSame to Yes.\n");
   ClearShips();
   settings.FreeShipsNumber[1] = 0;
-  CreateFreeShips(universe, players, random, settings, templates, shipLimit);
+  CreateShips();
   EXPECT_TRUE(ShipIds().empty()) << "a race without ships needs no hull";
-  EXPECT_EQ(NewConsole(), "");
+  EXPECT_EQ(TakeSaid(), "");
 }
 
 TEST_F(FreeShipsTest, ARaceWithoutHomeworldGetsADrawnPositionInsideTheRectangle) {
   settings.OwnedPlanets[1] = 0;
   settings.FreeShipsNumber[1] = 3;
   settings.WraparoundRectangle = {1000, 1000, 1002, 1010};
-  CreateFreeShips(universe, players, random, settings, templates, shipLimit);
+  CreateShips();
   ASSERT_EQ(ShipIds().size(), 3u);
   for (uint16_t id : ShipIds()) {
     EXPECT_EQ(GetShipX(id), 1001);
@@ -282,26 +292,27 @@ TEST_F(FreeShipsTest, IdsStayWithinTheHostsShipCount) {
   GetHostConfig().NumShips = 150;
   settings.FreeShipsNumber[1] = 60;
   settings.FreeShipsNumber[2] = 60;
-  CreateFreeShips(universe, players, random, settings, templates, shipLimit);
+  CreateShips();
   const std::vector<uint16_t> ids = ShipIds();
   EXPECT_EQ(ids.size(), 120u);
   EXPECT_LE(ids.back(), 150);
   EXPECT_EQ(FreeShipIdLimit(shipLimit), 150);
-  EXPECT_EQ(Console(), "");
+  EXPECT_EQ(TakeSaid(), "");
 }
 
 TEST_F(FreeShipsTest, ShipsBeyondTheFreeIdsAreSkippedWithTwoWarnings) {
   GetHostConfig().NumShips = 100;
   settings.FreeShipsNumber[1] = 101;
-  CreateFreeShips(universe, players, random, settings, templates, shipLimit);
+  CreateShips();
   EXPECT_EQ(ShipIds().size(), 100u);
-  EXPECT_EQ(Console(),
+  EXPECT_EQ(TakeSaid(),
             "Warning: Cannot create ship ! No ship slots free.\n"
             "Warning: Race 1, ship #101 will not be created.\n");
+  EXPECT_EQ(Console(), "") << "the warnings are said, not printed";
 }
 
 TEST_F(FreeShipsTest, NoShipsLeaveTheTableEmpty) {
-  CreateFreeShips(universe, players, random, settings, templates, shipLimit);
+  CreateShips();
   EXPECT_TRUE(ShipIds().empty());
 }
 
@@ -311,7 +322,7 @@ TEST_F(FreeShipsTest, NoShipsLeaveTheTableEmpty) {
 // refused by name, before any ship of the race is drawn; a figure a ship
 // does not take (a hull replaced by a race entry, a count the entry caps)
 // changes nothing.
-TEST_F(FreeShipsTest, ComponentFiguresAShipCannotHoldStopTheRunNamingTheFile) {
+TEST_F(FreeShipsTest, ComponentFiguresAShipCannotHoldAreRefusedNamingTheFile) {
   struct RefusedCase {
     const char* what;
     std::vector<uint16_t> listOne;  // hull list 1, from slot 1, read from truehull.dat
@@ -398,10 +409,10 @@ TEST_F(FreeShipsTest, ComponentFiguresAShipCannotHoldStopTheRunNamingTheFile) {
     settings.FreeShipsNumber[1] = 2;
     random.Seed(5);
     if (c.message == nullptr) {
-      CreateFreeShips(universe, players, random, settings, templates, shipLimit);
+      CreateShips();
       EXPECT_EQ(ShipIds().size(), 2u);
       for (uint16_t id : ShipIds()) EXPECT_LE(GetShipBeams(id), 20);
-      EXPECT_EQ(NewConsole(), "");
+      EXPECT_EQ(TakeSaid(), "");
       continue;
     }
     EXPECT_EQ(StopMessage(), std::string("Error: ") + c.message + "\n");

@@ -40,7 +40,7 @@ TEST_F(HomePlanetsTest, RacesTakeTurnsNearestFirstAndTiesGoToTheLowerRaceAndId) 
   // (dx 400, dy 500) before 7 (1000).
   EXPECT_EQ(HomeList(1, 3), (std::vector<uint16_t>{3, 4, 0}));
   EXPECT_EQ(HomeList(2, 3), (std::vector<uint16_t>{5, 6, 0}));
-  EXPECT_EQ(Console(), "");
+  EXPECT_EQ(PrintedText(said), "");
 }
 
 TEST_F(HomePlanetsTest, OwnedPlanetsOneOrZeroOrNotPlayingGiveNoHomePlanets) {
@@ -65,11 +65,12 @@ TEST_F(HomePlanetsTest, RunningOutWarnsTwiceForEveryPlaceLeftEmpty) {
   AssignHomes();
   EXPECT_EQ(HomeList(1, 4), (std::vector<uint16_t>{3, 4, 7, 0}));
   EXPECT_EQ(HomeList(2, 3), (std::vector<uint16_t>{5, 6, 0}));
-  EXPECT_EQ(Console(),
+  EXPECT_EQ(PrintedText(said),
             "Warning: HomePlanet #3 for race 2 will be not assigned.\n"
             "Warning: All 7 planets already assigned.\n"
             "Warning: HomePlanet #4 for race 1 will be not assigned.\n"
             "Warning: All 7 planets already assigned.\n");
+  EXPECT_EQ(Console(), "") << "the warnings are said, not printed";
 }
 
 TEST_F(HomePlanetsTest, AbsentAndTooDistantPlanetsAreNeverTaken) {

@@ -1,9 +1,13 @@
 #include "players/ion_storms.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <string>
 
 #include "player_fixture.h"
 #include "random/ranmar.h"
+#include "support/console_capture.h"
 #include "support/full_disk.h"
 
 namespace zenomap {
@@ -18,16 +22,16 @@ class IonStormsTest : public PlayerFixture {
     random.Seed(7);
   }
   IonStormTable Generate() {
-    GenerateIonStorms(universe, random, settings);
+    EXPECT_EQ(PrintedText(GenerateIonStorms(universe, random, settings)), "");
     IonStormTable storms{};
-    EXPECT_TRUE(ReadIonStormFile(storms));
+    EXPECT_EQ(PrintedText(ReadIonStormFile(storms)), "");
     return storms;
   }
 };
 
 TEST_F(IonStormsTest, WithoutStormsTheFileIsZerosAndNothingIsDrawn) {
   settings.CreateIonStorms = false;
-  GenerateIonStorms(universe, random, settings);
+  EXPECT_TRUE(GenerateIonStorms(universe, random, settings).Ok());
   EXPECT_EQ(ReadFileBytes(Path("grey.hst")), std::string(kGreyFileSize, '\0'));
   double next = random.Uniform();
   random.Seed(7);
@@ -94,8 +98,9 @@ TEST_P(StormCentreTest, CentreAtTheHomeworldLimitIsRefused) {
     EXPECT_EQ(storms[found].X, 1500);
     EXPECT_EQ(storms[found].Y, 1500);
   } else {
-    EXPECT_THROW(GenerateIonStorms(universe, random, settings), FatalStop);
-    EXPECT_NE(Console().find("Error: Cannot place ion storms"), std::string::npos);
+    const Status status = GenerateIonStorms(universe, random, settings);
+    EXPECT_TRUE(status.Failed());
+    EXPECT_EQ(PrintedText(status).rfind("Error: Cannot place ion storms", 0), 0u);
   }
 }
 
@@ -111,32 +116,56 @@ TEST_F(IonStormsTest, ReferenceFileNamesPlayingHomeworlds) {
   universe.ChosenHomeworld[3] = 44;
   universe.ChosenHomeworld[11] = 499;
   universe.ChosenHomeworld[5] = 250;  // not playing
-  WriteReferenceFile(universe.ChosenHomeworld, settings);
+  EXPECT_EQ(PrintedText(WriteReferenceFile(universe.ChosenHomeworld, settings)), "");
   std::string bytes = ReadFileBytes(Path("refdata.hst"));
   ASSERT_EQ(bytes.size(), static_cast<std::size_t>(kReferenceFileSize));
   EXPECT_EQ(bytes.substr(0, 8), std::string("\x00\x00\x02\x00\x00\x00\x11\x00", 8));
   std::array<uint16_t, 12> homeworlds{};
-  ASSERT_TRUE(ReadReferenceFile(homeworlds));
+  ASSERT_TRUE(ReadReferenceFile(homeworlds).Ok());
   EXPECT_EQ(homeworlds, (std::array<uint16_t, 12>{0, 17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 499}));
   EXPECT_EQ(bytes.substr(28), std::string(138, '\0'));
 }
 
-TEST_F(IonStormsTest, UnwritableFilesStopTheRunNamingThem) {
+TEST_F(IonStormsTest, UnwritableFilesFailNamingThem) {
   for (const char* name : {"grey.hst", "refdata.hst"}) {
     WriteFileBytes(Path(name), std::string("old ") + name);
-    try {
+    Status status;
+    {
       const FullDisk full(name);
-      if (std::string(name) == "grey.hst")
-        GenerateIonStorms(universe, random, settings);
-      else
-        WriteReferenceFile(universe.ChosenHomeworld, settings);
-      ADD_FAILURE() << name;
-    } catch (const FatalStop& stop) {
-      EXPECT_EQ(stop.status, 255);
+      status = std::string(name) == "grey.hst" ? GenerateIonStorms(universe, random, settings)
+                                               : WriteReferenceFile(universe.ChosenHomeworld, settings);
     }
-    EXPECT_NE(Console().find(std::string("Can't write file '") + Path(name) + "'"), std::string::npos) << name;
+    EXPECT_TRUE(status.Failed()) << name;
+    EXPECT_EQ(PrintedText(status), std::string("Error: Can't write file '") + Path(name) + "'\n") << name;
     ExpectWholeFile(directory_, name, std::string("old ") + name);
   }
+}
+
+// The readers fail for a file that is not there, is cut short or cannot be
+// read, naming it.
+TEST_F(IonStormsTest, ReadersFailForFilesMissingShortOrUnreadable) {
+  IonStormTable storms{};
+  HomeworldIds homeworlds{};
+  const auto read = [&](const char* name) {
+    return std::string(name) == "grey.hst" ? ReadIonStormFile(storms) : ReadReferenceFile(homeworlds);
+  };
+  for (const char* name : {"grey.hst", "refdata.hst"}) {
+    SCOPED_TRACE(name);
+    Status status = read(name);
+    EXPECT_TRUE(status.Failed());
+    EXPECT_EQ(PrintedText(status), std::string("Error: Can't read file '") + name + "'\n");
+    WriteFileBytes(Path(name), "short");
+    status = read(name);
+    EXPECT_TRUE(status.Failed());
+    EXPECT_EQ(PrintedText(status), std::string("Error: Can't read file '") + name + "'\n");
+    std::remove(Path(name).c_str());
+    ASSERT_EQ(mkdir(Path(name).c_str(), 0700), 0);
+    status = read(name);
+    EXPECT_TRUE(status.Failed());
+    EXPECT_EQ(PrintedText(status),
+              "Error: unable to open '" + Path(name) + "' for reading: it is a directory, not a regular file\n");
+  }
+  EXPECT_EQ(Console(), "") << "a reader printed itself";
 }
 
 }  // namespace

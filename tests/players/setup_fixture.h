@@ -3,10 +3,10 @@
 // home planet and base lists, the templates as after reading no settings.
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/status.h"
 #include "gamedata/planets.h"
 #include "player_fixture.h"
 #include "players/home_planets.h"
@@ -63,22 +63,16 @@ class SetupFixture : public PlayerFixture {
     return {players.Bases[player].begin() + 1, players.Bases[player].begin() + 1 + count};
   }
   // The player set-up steps on the fixture's universe and lists.
-  void AssignHomes() { AssignHomePlanets(universe, players, settings); }
+  void AssignHomes() { AssignHomePlanets(universe, players, settings, said); }
   void ChooseBases() { ChooseBasePlanets(universe, players, random, settings); }
   void SetUpHomes() { SetUpHomePlanets(universe, players, random, settings, templates); }
   void CreateBases() { CreateStarbases(universe, players, settings); }
 
   PlayerPlanets players;
+  // What the steps warned on their way.
+  Status said;
   // The templates, as after reading none (DefaultHomePlanet filled in).
   Templates templates;
-  // What the console received since the last call.
-  std::string NewConsole() {
-    std::string all = Console();
-    std::string fresh = all.substr(std::min(consoleSeen_, all.size()));
-    consoleSeen_ = all.size();
-    return fresh;
-  }
-  std::size_t consoleSeen_ = 0;
 
   // The next draw of the generator, to compare how many draws were made.
   int32_t NextDraw() { return random.Below(1000000); }

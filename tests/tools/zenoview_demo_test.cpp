@@ -173,7 +173,7 @@ std::array<uint16_t, 12> DemoHomeworlds(const std::string& game) {
   DataStoreInit();
   gGameDirectory = gRootDirectory = game;
   std::array<uint16_t, 12> homeworlds{};
-  EXPECT_TRUE(ReadReferenceFile(homeworlds));
+  EXPECT_TRUE(ReadReferenceFile(homeworlds).Ok());
   DataStoreExit();
   return homeworlds;
 }

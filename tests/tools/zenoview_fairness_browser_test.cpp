@@ -67,7 +67,7 @@ class ZenoviewFairnessBrowserTest : public testing::Test {
     DataStoreInit();
     gGameDirectory = game_;
     gRootDirectory = ZENOMAP_DATA_DIR;
-    EXPECT_TRUE(ReadReferenceFile(homeworlds_));
+    EXPECT_TRUE(ReadReferenceFile(homeworlds_).Ok());
     EXPECT_TRUE(ReadRaceNames());
     for (int race = 1; race <= 11; ++race) {
       adjectives_[race] = GetRaceAdjective(race);

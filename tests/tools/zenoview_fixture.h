@@ -25,6 +25,7 @@
 #include "players/player_messages.h"
 #include "players/wormholes.h"
 #include "settings/zconfig.h"
+#include "support/console_capture.h"
 #include "tools/zenoview/zenoview.h"
 
 namespace zenomap {
@@ -134,7 +135,7 @@ class ZenoviewGameTest : public GlobalFilesTest {
     GlobalFilesTest::SetUp();
     SetAllDefaults(GetHostConfig());
     BuildGame();
-    RestartStore();  // finishes the message files
+    RestartStore();
     SetAllDefaults(GetHostConfig());
   }
 
@@ -146,8 +147,10 @@ class ZenoviewGameTest : public GlobalFilesTest {
     BuildSpecs();
     WriteWormholes();
     WriteStormsAndReference();
-    ASSERT_TRUE(SendPlayerMessage(1, "Hello\rWorld"));
-    ASSERT_TRUE(SendPlayerMessage(2, "Hi"));
+    MessageFiles messages;
+    ASSERT_EQ(PrintedText(SendPlayerMessage(messages, 1, "Hello\rWorld")), "");
+    ASSERT_EQ(PrintedText(SendPlayerMessage(messages, 2, "Hi")), "");
+    ASSERT_TRUE(CloseMessageFiles(messages).Ok());
   }
 
   void BuildMapAndPlanets() {

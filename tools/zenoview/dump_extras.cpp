@@ -1,5 +1,6 @@
 // Minefields, ion storms, the reference file, the messages and the wormhole
 // list as text.
+#include "core/status.h"
 #include "gamedata/minefields.h"
 #include "players/ion_storms.h"
 #include "players/message_reader.h"
@@ -33,7 +34,7 @@ bool DumpExtMines(FileDump& dump) {
 
 bool DumpIonStorms(FileDump& dump) {
   IonStormTable storms;
-  if (!ReadIonStormFile(storms)) return false;
+  if (!PrintedOk(ReadIonStormFile(storms))) return false;
   for (int slot = 1; slot <= kIonStormSlots; ++slot) {
     const IonStorm& s = storms[slot];
     if (!s.Taken) continue;
@@ -47,7 +48,7 @@ bool DumpIonStorms(FileDump& dump) {
 
 bool DumpReference(FileDump& dump) {
   std::array<uint16_t, 12> homeworlds{};
-  if (!ReadReferenceFile(homeworlds)) return false;
+  if (!PrintedOk(ReadReferenceFile(homeworlds))) return false;
   for (int player = 1; player <= 11; ++player) {
     if (homeworlds[player] != 0)
       dump.Records.push_back(RecordLine("player", player).Number("Homeworld", homeworlds[player]));
@@ -58,7 +59,7 @@ bool DumpReference(FileDump& dump) {
 
 bool DumpMessages(FileDump& dump) {
   std::vector<StoredMessage> messages;
-  if (!ReadPlayerMessages(messages)) return false;
+  if (!PrintedOk(ReadPlayerMessages(messages))) return false;
   dump.Summary = "# messpnt.ext with mess.ext: " + std::to_string(messages.size()) +
                  " messages (a carriage return, the end of a line, shows as \\x0D)";
   long number = 0;
@@ -72,7 +73,7 @@ bool DumpMessages(FileDump& dump) {
 
 bool DumpWormholes(FileDump& dump) {
   std::vector<WormholeRecord> wormholes;
-  if (!ReadWormholeFile(wormholes)) return false;
+  if (!PrintedOk(ReadWormholeFile(wormholes))) return false;
   dump.Summary = "# wormhole.txt: " + std::to_string(wormholes.size()) + " wormholes (negative mass: one-way)";
   long number = 0;
   for (const WormholeRecord& w : wormholes) {

@@ -1,4 +1,5 @@
 // Loaders of the wormholes, ion storms and homeworlds of the picture.
+#include "core/status.h"
 #include "tools/zenoview/fairness/game_files.h"
 #include "tools/zenoview/universe_loaders.h"
 
@@ -9,7 +10,7 @@ bool LoadWormholes(UniverseView& view) {
     view.Notes.push_back("no wormhole.txt: no wormholes");
     return true;
   }
-  return ReadWormholeFile(view.Wormholes);
+  return PrintedOk(ReadWormholeFile(view.Wormholes));
 }
 
 bool LoadIonStorms(UniverseView& view) {
@@ -18,7 +19,7 @@ bool LoadIonStorms(UniverseView& view) {
     return true;
   }
   IonStormTable storms;
-  if (!ReadIonStormFile(storms)) return false;
+  if (!PrintedOk(ReadIonStormFile(storms))) return false;
   for (int slot = 1; slot <= kIonStormSlots; ++slot) {
     if (storms[slot].Taken) view.Storms.push_back(storms[slot]);
   }
@@ -31,7 +32,7 @@ bool LoadHomeworlds(UniverseView& view) {
     return true;
   }
   std::array<uint16_t, 12> homeworlds{};
-  if (!ReadReferenceFile(homeworlds)) return false;
+  if (!PrintedOk(ReadReferenceFile(homeworlds))) return false;
   view.HomeworldsKnown = true;
   for (int player = 1; player <= 11; ++player) {
     view.Races[player].Homeworld = homeworlds[player];

@@ -3,6 +3,7 @@
 
 #include "core/files.h"
 #include "core/messages.h"
+#include "core/status.h"
 #include "gamedata/hostconfig.h"
 #include "gamedata/planetnames.h"
 #include "gamedata/planets.h"
@@ -72,7 +73,7 @@ bool ReadGameFairness(FairnessTable& table) {
     PrintError("No refdata.hst in the game directory '%s': the homeworlds are not known.", gGameDirectory.c_str());
     return false;
   }
-  if (!ReadReferenceFile(input.Homeworlds)) return false;
+  if (!PrintedOk(ReadReferenceFile(input.Homeworlds))) return false;
   if (GameFileFound("bdata.hst") && !ReadStarbaseTable()) return false;
   if (!NameRaces(input)) return false;
   table = ComputeFairness(input, game.Settings);
