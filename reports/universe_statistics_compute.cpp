@@ -199,9 +199,6 @@ void AverageCores(const UniverseUnderConstruction& universe, const PlanetFlags& 
   for (int k = 0; k < 8; ++k) s[12 + k] = planets > 0 ? sums[k] / planets : 0.0;
 }
 
-// GetPlanetTemperature from the record in hand.
-int TemperatureOf(const PlanetRecord& planet) { return static_cast<uint16_t>(100 - planet.Temperature); }
-
 void MeasureClimate(const UniverseUnderConstruction& universe, const PlanetFlags& onMap, UniverseStatistics& s) {
   const std::span<const PlanetRecord, kPlanetCount> records = EditPlanetRecords();
   const int32_t planets = universe.PlanetsNumber;

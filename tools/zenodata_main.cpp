@@ -3,16 +3,11 @@
 
 #include "core/memory.h"
 #include "core/messages.h"
-#include "gamedata/datastore.h"
 #include "tools/zenodata.h"
 
 int main(int argc, char** argv) {
   zenomap::InstallOutOfMemoryHandler();
   // The build runs the compiler: its output is its faults, on standard error.
   zenomap::SetConsoleStream(stderr);
-  zenomap::SkipDataStoreBanner();
-  zenomap::DataStoreInit();
-  int status = zenomap::RunZenodata(argc, argv);
-  zenomap::DataStoreExit();
-  return status;
+  return zenomap::RunZenodata(argc, argv);
 }

@@ -13,7 +13,7 @@ namespace {
 // 4 at (2100,1600) (600 from 2). Around race 1: planet 4 at exactly the near
 // radius (100), planet 5 at the cash and mineral radius (150), planet 6 at
 // the far radius (200). Around race 2: planet 7, 99 away.
-class FairnessGameTest : public GlobalFilesTest {
+class FairnessGameTest : public StoreGlobalFilesTest {
  protected:
   static constexpr const char* kSettings =
       "%ZENOMAP\n"
@@ -21,7 +21,7 @@ class FairnessGameTest : public GlobalFilesTest {
       "MaxMineTurns = 10\nHomeworldsRadius = 300\nWraparoundRectangle = 1000,1000,3000,3000\n";
 
   void SetUp() override {
-    GlobalFilesTest::SetUp();
+    StoreGlobalFilesTest::SetUp();
     SetAllDefaults();
     BuildGame(2100, 1600, "AllowWraparoundMap = No\n");
   }
