@@ -123,10 +123,10 @@ void SeedGenerator() {
 void RunConstruction(UniverseUnderConstruction& universe) {
   // Every game header the construction starts holds this password.
   SetInitialPassword(gSettings.InitialPassword.c_str());
-  if (gSettings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, gSettings);
+  if (gSettings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, ProcessRandom(), gSettings);
   if (gRunOptions.TestMode) return RunTestMode(universe, gSettings, gRunOptions);
   ConstructionProgress progress;
-  ConstructUniverse(universe, gSettings, gRunOptions, progress.Observer());
+  ConstructUniverse(universe, ProcessRandom(), gSettings, gRunOptions, progress.Observer());
 }
 
 void ShowRunTime(std::time_t start) {

@@ -33,12 +33,12 @@ BenchGame::~BenchGame() {
   std::filesystem::remove_all(directory_, ignored);
 }
 
-void BenchGame::Enter(const RunOptions& options) const {
+void BenchGame::Enter(const RunOptions& options) {
   gGameDirectory = directory_;
   gRootDirectory = ZENOMAP_DATA_DIR;
   gSettings = GeneratorSettings{};
   gRunOptions = options;
-  SeedRandom(42);
+  random_.Seed(42);
 }
 
 }  // namespace zenomap

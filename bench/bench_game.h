@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "random/ranmar.h"
 #include "settings/run_options.h"
 
 namespace zenomap {
@@ -18,12 +19,14 @@ class BenchGame {
   BenchGame& operator=(const BenchGame&) = delete;
 
   // This game's directory current again with the default settings, the
-  // options and seed 42.
-  void Enter(const RunOptions& options = RunOptions{}) const;
+  // options and its generator seeded with 42.
+  void Enter(const RunOptions& options = RunOptions{});
   const std::string& directory() const { return directory_; }
+  Random& random() { return random_; }
 
  private:
   std::string directory_;
+  Random random_;
   FILE* quiet_ = nullptr;
 };
 

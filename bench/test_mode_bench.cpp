@@ -36,11 +36,13 @@ class TestModeGame {
   // Makes this game's directory current again with a fresh start state.
   void Enter(const RunOptions& options) { game_.Enter(options); }
   const std::string& directory() const { return game_.directory(); }
+  Random& random() { return game_.random(); }
 
  private:
   TestModeGame() : game_("testmode") {
     UniverseUnderConstruction universe(gSettings);
-    ConstructUniverse(universe, gSettings, gRunOptions, {});  // writes xyplan.dat as `zenomap -s 42` does
+    ConstructUniverse(universe, game_.random(), gSettings, gRunOptions,
+                      {});  // writes xyplan.dat as `zenomap -s 42` does
   }
   BenchGame game_;
 };
@@ -96,7 +98,8 @@ BENCHMARK(BM_TestModeConstruction20)->Unit(benchmark::kMillisecond);
 // One planet generation with its checks on the seed-42 map: the unit in
 // which the cost of a test is read.
 void BM_TestModePlanetGeneration(benchmark::State& state) {
-  TestModeGame::Get().Enter(TestModeOptions(1));
+  TestModeGame& game = TestModeGame::Get();
+  game.Enter(TestModeOptions(1));
   UniverseUnderConstruction universe(gSettings);
   SetAllMapCandidates(universe);
   AnalyseMap(universe, gSettings);
@@ -104,7 +107,7 @@ void BM_TestModePlanetGeneration(benchmark::State& state) {
   const int32_t needed = CountHomeworldsNeeded(gSettings);
   for (auto _ : state) {
     InitPlanets();
-    GeneratePlanets(universe, gSettings);
+    GeneratePlanets(universe, game.random(), gSettings);
     benchmark::DoNotOptimize(CheckPlanetCandidates(universe, gSettings, needed));
   }
 }

@@ -32,11 +32,12 @@ class StepGame {
   // Default settings and seed 42 again.
   void Reset() { game_.Enter(); }
   UniverseUnderConstruction& universe() { return universe_; }
+  Random& random() { return game_.random(); }
 
  private:
   StepGame() : game_("steps"), universe_(gSettings) {
     SetAllMapCandidates(universe_);
-    CreateStarMap(universe_, gSettings, gRunOptions);
+    CreateStarMap(universe_, game_.random(), gSettings, gRunOptions);
     AnalyseMap(universe_, gSettings);
   }
   BenchGame game_;
@@ -52,8 +53,9 @@ void AnalyseLoadedMap(UniverseUnderConstruction& universe) {
 }
 
 void BM_StepRandomBelow(benchmark::State& state) {
-  SeedRandom(42);
-  for (auto _ : state) benchmark::DoNotOptimize(RandomBelow(500));
+  Random random;
+  random.Seed(42);
+  for (auto _ : state) benchmark::DoNotOptimize(random.Below(500));
 }
 BENCHMARK(BM_StepRandomBelow);
 
@@ -63,8 +65,8 @@ void BM_StepBuildStarMap(benchmark::State& state) {
   game.Reset();
   WorkingMap map{};
   for (auto _ : state) {
-    SeedRandom(42);
-    BuildStarMap(map, game.universe(), gSettings, gRunOptions);
+    game.random().Seed(42);
+    BuildStarMap(map, game.universe(), game.random(), gSettings, gRunOptions);
     benchmark::DoNotOptimize(map.data());
   }
 }
@@ -92,11 +94,11 @@ void BM_StepHardHomeworldSearch(benchmark::State& state) {
   SetAllMapCandidates(universe);
   CheckMapCandidates(universe, gSettings);
   InitPlanets();
-  GeneratePlanets(universe, gSettings);
+  GeneratePlanets(universe, game.random(), gSettings);
   CheckPlanetCandidates(universe, gSettings, CountHomeworldsNeeded(gSettings));
   GeneratorSettings hard = gSettings;
   hard.HomeworldsRadius = 550;
-  for (auto _ : state) benchmark::DoNotOptimize(SearchHomeworlds(universe, hard));
+  for (auto _ : state) benchmark::DoNotOptimize(SearchHomeworlds(universe, game.random(), hard));
 }
 BENCHMARK(BM_StepHardHomeworldSearch)->Unit(benchmark::kMillisecond);
 

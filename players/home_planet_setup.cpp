@@ -44,8 +44,8 @@ void SettleTemplateNatives(const GeneratorSettings& settings, uint16_t id, uint3
   if (GetPlanetNatives(id) < 100) return ClearPlanetNatives(id, settings.DefaultNativesHappy);
   SetPlanetNativeRace(id, race);
   const int32_t government = n[TemplateNativeGovernment];
-  SetPlanetNativeGovernment(
-      id, government != -1 ? static_cast<uint32_t>(government) : PickWeighted(settings.NativeGovFrequencies));
+  SetPlanetNativeGovernment(id, government != -1 ? static_cast<uint32_t>(government)
+                                                 : PickWeighted(ProcessRandom(), settings.NativeGovFrequencies));
   const int32_t happy = n[TemplateNativeHappy];
   SetPlanetNativeHappy(id, happy != -1 ? static_cast<int16_t>(happy) : settings.DefaultNativesHappy);
   const int32_t tax = n[TemplateNativeTax];
@@ -54,7 +54,7 @@ void SettleTemplateNatives(const GeneratorSettings& settings, uint16_t id, uint3
 
 void ApplyPlanetTemplate(const GeneratorSettings& settings, uint16_t id, const PlanetTemplate& n) {
   int32_t race = n[TemplateNativeRace];
-  if (race == -1) race = static_cast<int32_t>(PickWeighted(settings.NativeTypeFrequencies));
+  if (race == -1) race = static_cast<int32_t>(PickWeighted(ProcessRandom(), settings.NativeTypeFrequencies));
   if (race > 0) {
     SettleTemplateNatives(settings, id, static_cast<uint32_t>(race), n);
   } else if (race == 0) {

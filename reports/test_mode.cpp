@@ -178,11 +178,13 @@ void RunFixedMapTests(const TestRun& run) {
   const bool mapCanHold = CheckMapCandidates(run.universe, run.settings) >= needed;
   while (TestsLeft(run))
     CountTest(run, true,
-              mapCanHold && TryPlanetGenerations(run.universe, run.settings, run.options, run.observer, needed));
+              mapCanHold &&
+                  TryPlanetGenerations(run.universe, ProcessRandom(), run.settings, run.options, run.observer, needed));
 }
 
 void RunConstructionTests(const TestRun& run) {
-  while (TestsLeft(run)) CountTest(run, false, TryConstruction(run.universe, run.settings, run.options, run.observer));
+  while (TestsLeft(run))
+    CountTest(run, false, TryConstruction(run.universe, ProcessRandom(), run.settings, run.options, run.observer));
 }
 
 }  // namespace

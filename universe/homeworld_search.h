@@ -2,6 +2,7 @@
 // candidates, all at least HomeworldsRadius apart.
 #pragma once
 
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
@@ -18,6 +19,6 @@ namespace zenomap {
 // after each race and before a restart), true when race 11 is done. Every
 // restart follows 5000 refusals, so the search ends after at most
 // MaxHWCounter / 5000 + 1 passes.
-bool SearchHomeworlds(UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+bool SearchHomeworlds(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings);
 
 }  // namespace zenomap

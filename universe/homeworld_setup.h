@@ -1,6 +1,7 @@
 // The start values of the chosen homeworlds.
 #pragma once
 
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
@@ -21,6 +22,7 @@ void CheckHomeworldValues(const GeneratorSettings& settings);
 // densities, colonist tax and happiness from the race's homeworld settings;
 // no natives (happiness DefaultNativesHappy); temperature 100 for player
 // race 7 with CrystalsPreferDeserts, else 50.
-void SetupHomeworldPlanets(const UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+void SetupHomeworldPlanets(const UniverseUnderConstruction& universe, Random& random,
+                           const GeneratorSettings& settings);
 
 }  // namespace zenomap

@@ -25,9 +25,10 @@ TEST_F(GenerationLoop, GenerationChecksAndSearchAllocateNothing) {
 
   auto generation = [this] {
     InitPlanets();
-    GeneratePlanets(universe, gSettings);
+    GeneratePlanets(universe, ProcessRandom(), gSettings);
     const int32_t needed = CountHomeworldsNeeded(gSettings);
-    if (CheckPlanetCandidates(universe, gSettings, needed) >= needed) SearchHomeworlds(universe, gSettings);
+    if (CheckPlanetCandidates(universe, gSettings, needed) >= needed)
+      SearchHomeworlds(universe, ProcessRandom(), gSettings);
   };
   generation();  // tables of the store are created on first use
   long before = AllocationCount.load();

@@ -202,10 +202,13 @@ TEST_F(GameHeaderTest, ReadAndWriteFailures) {
   EXPECT_EQ(TakeConsole(), "Error: Cannot write gen file without first reading it.\n\n");
 
   InitGameHeader(Header(), "NOPASSWORD");
-  std::remove(Path("gen.hst").c_str());
-  LinkToFullDevice("gen.hst");
-  EXPECT_FALSE(Succeeds(WriteGameHeader(Header())));
+  WriteFileBytes("gen.hst", "the old header");
+  {
+    const FullDisk full("gen.hst");
+    EXPECT_FALSE(Succeeds(WriteGameHeader(Header())));
+  }
   EXPECT_EQ(TakeConsole(), "Error: Can't write to file 'gen.hst'\n");
+  ExpectWholeFile(directory_, "gen.hst", "the old header");
 }
 
 }  // namespace

@@ -79,9 +79,13 @@ TEST_F(PlanetNamesTest, WriteBeforeReadIsRefused) {
 
 TEST_F(PlanetNamesTest, WriteToFullDeviceFailsNamingTheFile) {
   StartPlanetNames(data->PlanetNames);
-  LinkToFullDevice(root_, "planet.nm");
-  EXPECT_FALSE(Succeeds(WritePlanetNames(data->PlanetNames)));
+  WriteFileBytes(RootPath("planet.nm"), "old names");
+  {
+    const FullDisk full("planet.nm");
+    EXPECT_FALSE(Succeeds(WritePlanetNames(data->PlanetNames)));
+  }
   EXPECT_EQ(TakeConsole(), "Error: Can't write file '" + RootPath("planet.nm") + "'\n");
+  ExpectWholeFile(root_, "planet.nm", "old names");
 }
 
 TEST_F(PlanetNamesTest, BrokenPreconditionsStop) {

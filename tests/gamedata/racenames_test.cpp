@@ -126,9 +126,13 @@ TEST_F(RaceNamesTest, FreshGameDataHasNoNames) {
 
 TEST_F(RaceNamesTest, WriteToFullDeviceFailsNamingTheFile) {
   StartRaceNames(data->RaceNames);
-  LinkToFullDevice(game_, "race.nm");
-  EXPECT_FALSE(Succeeds(WriteRaceNames(data->RaceNames)));
+  WriteFileBytes(GamePath("race.nm"), "old race names");
+  {
+    const FullDisk full("race.nm");
+    EXPECT_FALSE(Succeeds(WriteRaceNames(data->RaceNames)));
+  }
   EXPECT_EQ(TakeConsole(), "Error: Can't write to file '" + GamePath("race.nm") + "'\n");
+  ExpectWholeFile(game_, "race.nm", "old race names");
 }
 
 TEST_F(RaceNamesTest, BrokenPreconditionsStopTheRun) {

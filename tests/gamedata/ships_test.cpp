@@ -450,9 +450,13 @@ TEST_F(ShipsTest, WriteFailures) {
   EXPECT_FALSE(std::filesystem::exists(Path("ship.hst")));
 
   data->Ships.Clear();
-  LinkToFullDevice("ship.hst");
-  EXPECT_FALSE(Succeeds(WriteShips(*data, 500)));
+  WriteFileBytes("ship.hst", "old ships");
+  {
+    const FullDisk full("ship.hst");
+    EXPECT_FALSE(Succeeds(WriteShips(*data, 500)));
+  }
   EXPECT_EQ(TakeConsole(), "Error: Can't write to file 'ship.hst'\n");
+  ExpectWholeFile(directory_, "ship.hst", "old ships");
 }
 
 }  // namespace

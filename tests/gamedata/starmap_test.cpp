@@ -65,9 +65,13 @@ TEST_F(StarMapTest, FreshGameDataStartsFromZeros) {
 
 TEST_F(StarMapTest, WriteToFullDeviceFailsNamingTheFile) {
   data->StarMap.At(1).X = 1;
-  LinkToFullDevice(root_, "xyplan.dat");
-  EXPECT_FALSE(Succeeds(WriteStarMap(data->StarMap)));
+  WriteFileBytes(RootPath("xyplan.dat"), "old map");
+  {
+    const FullDisk full("xyplan.dat");
+    EXPECT_FALSE(Succeeds(WriteStarMap(data->StarMap)));
+  }
   EXPECT_EQ(TakeConsole(), "Error: Can't write file '" + RootPath("xyplan.dat") + "'\n");
+  ExpectWholeFile(root_, "xyplan.dat", "old map");
 }
 
 TEST_F(StarMapTest, PlanetIdOutsideTheMapStops) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/file_bytes.h"
+#include "support/full_disk.h"
 #include "support/game_data.h"
 
 namespace zenomap {
@@ -26,8 +27,6 @@ class TableFileTest : public GameDataTest {
 
   std::string ReadFileBytes(const char* name) const { return ::ReadFileBytes(Path(name)); }
   void WriteFileBytes(const char* name, const std::string& bytes) const { ::WriteFileBytes(Path(name), bytes); }
-  // Makes the name a symbolic link to /dev/full, so that writing fails.
-  void LinkToFullDevice(const char* name) const { ::LinkToFullDevice(Path(name)); }
 };
 
 }  // namespace zenomap

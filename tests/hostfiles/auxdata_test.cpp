@@ -304,10 +304,12 @@ TEST_F(AuxDataTest, MissingFileOrNewGameWritesNothing) {
 TEST_F(AuxDataTest, UnwritableFileFails) {
   WriteFileBytes("auxdata.hst", Version4File());
   ASSERT_TRUE(Read());
-  std::remove(Path("auxdata.hst").c_str());
-  LinkToFullDevice("auxdata.hst");
-  EXPECT_FALSE(Write());
+  {
+    const FullDisk full("auxdata.hst");
+    EXPECT_FALSE(Write());
+  }
   EXPECT_EQ(TakeConsole(), "Error: Unable to write to file 'auxdata.hst'\n");
+  ExpectWholeFile(directory_, "auxdata.hst", Version4File());
 }
 
 TEST_F(AuxDataTest, RemovingFromTheBuildQueue) {
@@ -384,10 +386,13 @@ TEST_F(AuxDataTest, CloakControlFile) {
   ASSERT_TRUE(Succeeds(WriteCloakControl(Aux(), data->Ships)));
   EXPECT_EQ(ReadFileBytes("cloakc.hst"), Le16(1) + Le16(0) + Le16(0) + Le16(10) + Le16(0) + Le16(30));
 
-  std::remove(Path("cloakc.hst").c_str());
-  LinkToFullDevice("cloakc.hst");
-  EXPECT_FALSE(Succeeds(WriteCloakControl(Aux(), data->Ships)));
+  const std::string written = ReadFileBytes("cloakc.hst");
+  {
+    const FullDisk full("cloakc.hst");
+    EXPECT_FALSE(Succeeds(WriteCloakControl(Aux(), data->Ships)));
+  }
   EXPECT_EQ(TakeConsole(), "Error: Unable to write to file 'cloakc.hst'\n");
+  ExpectWholeFile(directory_, "cloakc.hst", written);
 }
 
 // A stream that claims a length but ends earlier: a cloakc.hst cut while it

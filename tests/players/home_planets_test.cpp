@@ -194,9 +194,9 @@ TEST_F(HomePlanetSetUpTest, DrawnNativesComeInTheirOrderAfterTheTemperature) {
   for (Drawn& d : drawn) {
     RandomBelow(1);
     RandomBelow(101);
-    d.race = PickWeighted(gSettings.NativeTypeFrequencies);
+    d.race = PickWeighted(ProcessRandom(), gSettings.NativeTypeFrequencies);
     d.people = static_cast<uint32_t>(250 + RandomBelow(10000 - 250 + 1)) * 1000;
-    d.government = PickWeighted(gSettings.NativeGovFrequencies);
+    d.government = PickWeighted(ProcessRandom(), gSettings.NativeGovFrequencies);
     RandomBelow(1);
     RandomBelow(101);
   }

@@ -41,7 +41,7 @@ class StatisticsModelTest : public HandUniverse {
     for (int k = 1; k <= layout.planets; ++k)
       Place(k, 1001 + static_cast<int>(RandomBelow(1999)), 1001 + static_cast<int>(RandomBelow(1999)));
     Analyse();
-    GeneratePlanets(universe, gSettings);
+    GeneratePlanets(universe, ProcessRandom(), gSettings);
     for (int race = 1; race <= kPlayerCount; ++race) {
       gSettings.RaceIsPlaying[race] = race <= 6;
       gSettings.OwnedPlanets[race] = race == 6 ? 0 : 3;
@@ -208,7 +208,7 @@ TEST_F(StatisticsModelTest, CheckStatisticsMatchThePlainModel) {
       gSettings.NativeCashCheck = checks.cash;
       gSettings.MineCheck = checks.mine;
       Analyse();
-      GeneratePlanets(universe, gSettings);  // the check values of the checks that are on
+      GeneratePlanets(universe, ProcessRandom(), gSettings);  // the check values of the checks that are on
       const CheckStatistics expected = CheckModel();
       EXPECT_LT(expected[5], universe.PlanetsNumber) << layout.name;
       EXPECT_EQ(HomeworldCheckStatistics(universe, gSettings), expected)

@@ -54,7 +54,7 @@ class TestConstruction : public HandUniverse {
     gGameDirectory = gRootDirectory = ".";
   }
   // One test's construction, with the options as the test sets them.
-  bool Try() { return TryConstruction(universe, gSettings, gRunOptions, {}); }
+  bool Try() { return TryConstruction(universe, ProcessRandom(), gSettings, gRunOptions, {}); }
   std::string directory_;
 };
 

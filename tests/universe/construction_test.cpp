@@ -32,7 +32,7 @@ class Construction : public HandUniverse {
         {"engspec.dat", 594},  {"truehull.dat", 440}, {"planet.nm", 10000},
     };
     for (const auto& [name, size] : files) WriteFile(name, std::string(size, ' '));
-    SeedRandom(42);
+    random.Seed(42);
   }
   void TearDown() override {
     HandUniverse::TearDown();
@@ -59,7 +59,7 @@ class Construction : public HandUniverse {
   // settings as they are now.
   void Construct() {
     universe = UniverseUnderConstruction(gSettings);
-    ConstructUniverse(universe, gSettings, gRunOptions, {});
+    ConstructUniverse(universe, random, gSettings, gRunOptions, {});
   }
   static void NoPlanetChecks() {
     gSettings.NearFarPlanetCheck = false;
@@ -253,7 +253,7 @@ TEST_F(Construction, ProgressLinesFollowTheCounters) {
     gSettings.NativeCash = {0, 0};           // so a generation often fails its check
     gSettings.NativeCashSearchRadius = 200;  // most planets see a paying one
     gSettings.MaxMapCounter = 1;
-    SeedRandom(seed);
+    random.Seed(seed);
     Printed printed = CaptureConsole([this] { Construct(); });
     ASSERT_FALSE(printed.Stopped) << seed << printed.Text;
     ASSERT_EQ(universe.Counters.HomeworldSearches, 1u);

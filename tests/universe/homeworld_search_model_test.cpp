@@ -19,12 +19,12 @@ namespace {
 
 using Homeworlds = std::array<uint16_t, 12>;
 
-// Races 1..11 in order; up to 5000 draws of RandomBelow(500) + 1 per race
+// Races 1..11 in order; up to 5000 draws of Below(500) + 1 per race
 // that needs one; accepted when a candidate at least R from every earlier
 // homeworld and (R 0) not one of them; every refused draw counts; 5000
 // refusals clear all and restart unless the count exceeds MaxHWCounter; the
 // count is tested after every race.
-bool ModelSearch(const UniverseUnderConstruction& universe, Homeworlds& chosen) {
+bool ModelSearch(Random& random, const UniverseUnderConstruction& universe, Homeworlds& chosen) {
   const int64_t limit = gSettings.MaxHWCounter;
   const uint32_t r2 = static_cast<uint32_t>(gSettings.HomeworldsRadius) * gSettings.HomeworldsRadius;
   int64_t refused = 0;
@@ -35,7 +35,7 @@ bool ModelSearch(const UniverseUnderConstruction& universe, Homeworlds& chosen) 
       if (gSettings.RaceIsPlaying[race] && gSettings.OwnedPlanets[race] != 0) {
         bool accepted = false;
         for (int draw = 0; draw < 5000 && !accepted; ++draw) {
-          const int p = RandomBelow(500) + 1;
+          const int p = random.Below(500) + 1;
           bool ok = universe.HomeworldCandidate[p];
           for (int e = 1; e < race && ok; ++e) {
             if (chosen[e] == 0) continue;
@@ -100,16 +100,15 @@ TEST(HomeworldSearchModel, SameDrawsHomeworldsAndResultAsThePlainRules) {
                                     << gSettings.HomeworldsRadius << ", MaxHWCounter " << gSettings.MaxHWCounter
                                     << ", candidates " << count);
 
-    SeedRandom(seed);
+    Random model, search;
+    model.Seed(seed);
     Homeworlds expected{};
-    const bool expectedResult = ModelSearch(universe, expected);
-    const int32_t expectedNext = RandomBelow(1000000);
-
-    SeedRandom(seed);
+    const bool expectedResult = ModelSearch(model, universe, expected);
+    search.Seed(seed);
     universe.ChosenHomeworld.fill(7);
-    const bool result = SearchHomeworlds(universe, gSettings);
+    const bool result = SearchHomeworlds(universe, search, gSettings);
     ASSERT_EQ(result, expectedResult);
-    EXPECT_EQ(RandomBelow(1000000), expectedNext) << "number of draws";
+    EXPECT_EQ(search.Below(1000000), model.Below(1000000)) << "number of draws";
     for (int race = 1; race <= 11; ++race) EXPECT_EQ(universe.ChosenHomeworld[race], expected[race]) << "race " << race;
     ++(result ? found : failed);
   }

@@ -15,9 +15,10 @@ namespace {
 constexpr int32_t kSeed = 4711;
 
 std::vector<int> DrawsOf(int32_t seed, int count) {
-  SeedRandom(seed);
+  Random random;
+  random.Seed(seed);
   std::vector<int> draws;
-  for (int k = 0; k < count; ++k) draws.push_back(RandomBelow(500) + 1);
+  for (int k = 0; k < count; ++k) draws.push_back(random.Below(500) + 1);
   return draws;
 }
 
@@ -25,7 +26,7 @@ class Search : public testing::Test {
  protected:
   void SetUp() override {
     gSettings = GeneratorSettings{};
-    SeedRandom(kSeed);
+    random.Seed(kSeed);
   }
   // Only races 1..count play.
   static void PlayRaces(int count) {
@@ -35,9 +36,10 @@ class Search : public testing::Test {
     universe.Distances[a][b] = squared;
     universe.Distances[b][a] = squared;
   }
-  bool RunSearch() { return SearchHomeworlds(universe, gSettings); }
+  bool RunSearch() { return SearchHomeworlds(universe, random, gSettings); }
 
   UniverseUnderConstruction universe;
+  Random random;
 };
 
 TEST_F(Search, MaxHWCounterZeroNeedsEveryFirstDrawAccepted) {
@@ -54,7 +56,7 @@ TEST_F(Search, MaxHWCounterZeroNeedsEveryFirstDrawAccepted) {
     universe.HomeworldCandidate.fill(true);
     universe.HomeworldCandidate[0] = false;
     if (c.refusedDraw >= 0) universe.HomeworldCandidate[first[c.refusedDraw]] = false;
-    SeedRandom(kSeed);
+    random.Seed(kSeed);
     ASSERT_EQ(RunSearch(), c.found) << c.what;
     if (c.found) {
       for (int r = 1; r <= 11; ++r) EXPECT_EQ(universe.ChosenHomeworld[r], first[r - 1]) << r;
@@ -111,9 +113,9 @@ TEST_F(Search, FailsOnceTheRefusalsExceedMaxHWCounter) {
   const std::vector<int> sequence = DrawsOf(kSeed, 15001);
   for (Case c : {Case{0, 5000}, Case{4999, 5000}, Case{5000, 10000}, Case{9999, 10000}, Case{10000, 15000}}) {
     gSettings.MaxHWCounter = c.limit;
-    SeedRandom(kSeed);
+    random.Seed(kSeed);
     EXPECT_FALSE(RunSearch()) << c.limit;
-    EXPECT_EQ(RandomBelow(500) + 1, sequence[c.draws]) << c.limit;
+    EXPECT_EQ(random.Below(500) + 1, sequence[c.draws]) << c.limit;
     for (int r = 1; r <= 11; ++r) EXPECT_EQ(universe.ChosenHomeworld[r], 0);
   }
 }

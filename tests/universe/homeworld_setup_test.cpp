@@ -54,12 +54,12 @@ TEST_F(Setup, HomeworldGetsEveryValueOfItsRace) {
   s.DefaultNativesHappy = 71;
   const uint16_t planet = universe.ChosenHomeworld[2];
   GiveNatives(planet);
-  SeedRandom(99);
-  RandomBelow(1000);  // race 1's code
+  random.Seed(99);
+  random.Below(1000);  // race 1's code
   char expectedCode[8];
-  std::snprintf(expectedCode, sizeof expectedCode, "%03d", RandomBelow(1000));
-  SeedRandom(99);
-  SetupHomeworldPlanets(universe, gSettings);
+  std::snprintf(expectedCode, sizeof expectedCode, "%03d", random.Below(1000));
+  random.Seed(99);
+  SetupHomeworldPlanets(universe, random, gSettings);
 
   EXPECT_EQ(GetPlanetOwner(planet), 2u);
   EXPECT_STREQ(GetPlanetFriendlyCode(planet), expectedCode);
@@ -85,7 +85,7 @@ TEST_F(Setup, HomeworldGetsEveryValueOfItsRace) {
 TEST_F(Setup, OnlyRacesThatNeedAHomeworldAreSetUp) {
   gSettings.RaceIsPlaying[3] = false;
   gSettings.OwnedPlanets[4] = 0;
-  SetupHomeworldPlanets(universe, gSettings);
+  SetupHomeworldPlanets(universe, random, gSettings);
   EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[3]), 0u);
   EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[4]), 0u);
   EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[5]), 5u);
@@ -100,7 +100,7 @@ TEST_F(Setup, DesertHomeworldOnlyForPlayerRaceSevenWithCrystalsPreferDeserts) {
   for (Case c : {Case{7, true, 100}, Case{7, false, 50}, Case{6, true, 50}}) {
     gSettings.PlayerRace[1] = c.playerRace;
     gSettings.CrystalsPreferDeserts = c.crystals;
-    SetupHomeworldPlanets(universe, gSettings);
+    SetupHomeworldPlanets(universe, random, gSettings);
     EXPECT_EQ(GetPlanetTemperature(universe.ChosenHomeworld[1]), c.temperature) << c.playerRace << c.crystals;
   }
 }

@@ -13,11 +13,11 @@ class MapManipulative : public HandUniverse {
   // Each path on a universe started from the settings as they are now.
   void Choose() {
     universe = UniverseUnderConstruction(gSettings);
-    ChooseManipulativeHomeworlds(universe, gSettings);
+    ChooseManipulativeHomeworlds(universe, random, gSettings);
   }
   void Run() {
     universe = UniverseUnderConstruction(gSettings);
-    RunMapManipulativeAlgorithm(universe, gSettings);
+    RunMapManipulativeAlgorithm(universe, random, gSettings);
   }
 };
 
@@ -25,15 +25,15 @@ TEST_F(MapManipulative, DrawsAFreePresentPlanetForRacesWithoutAnId) {
   gSettings.PlanetsNumber = 500;  // every planet present, no draw
   gSettings.Homeworlds[3] = 0;
   gSettings.RaceIsPlaying[5] = false;
-  SeedRandom(8);
+  random.Seed(8);
   int expected = 0;
   while (expected == 0) {
-    int p = RandomBelow(500) + 1;
+    int p = random.Below(500) + 1;
     bool provided = false;
     for (int r = 1; r <= 11; ++r) provided |= r != 5 && gSettings.Homeworlds[r] == p;
     if (!provided) expected = p;
   }
-  SeedRandom(8);
+  random.Seed(8);
   Printed printed = CaptureConsole([this] { Choose(); });
   EXPECT_EQ(printed.Text, "MapManipulativeAlgorithm\n");
   const std::vector<int> ids = {0, 1, 2, expected, 4, 0, 6, 7, 8, 9, 10, 11};

@@ -13,8 +13,8 @@ namespace zenomap {
 namespace {
 
 struct PlainResults {
-  std::array<uint32_t, 501> Near{}, Far{}, Cash{}, T{}, D{}, M{};
-  std::array<bool, 501> Map{}, Planet{};
+  std::array<uint32_t, 501> Near{}, Far{}, CashSum{}, T{}, D{}, M{};
+  std::array<bool, 501> Map{}, Cash{}, Planet{};
   int32_t MapCount = 0, CashCount = 0, PlanetCount = 0;
 };
 
@@ -33,7 +33,7 @@ void SumOverAllPairs(const UniverseUnderConstruction& universe, PlainResults& r)
       uint32_t d = PlanetDistanceSquared(universe.Wrap, p, j);
       if (d <= Squared(s.NearSearchRadius)) ++r.Near[p];
       if (d <= Squared(s.FarSearchRadius)) ++r.Far[p];
-      if (d <= Squared(s.NativeCashSearchRadius)) r.Cash[p] += universe.NativeCashValue[j];
+      if (d <= Squared(s.NativeCashSearchRadius)) r.CashSum[p] += universe.NativeCashValue[j];
       if (d <= Squared(s.MineSearchRadius)) {
         r.T[p] += universe.MinableT[j];
         r.D[p] += universe.MinableD[j];
@@ -55,10 +55,11 @@ void ApplyPlainChecks(const UniverseUnderConstruction& universe, PlainResults& r
     if (!universe.Present[p]) continue;
     bool map = (s.AllowWraparoundMap || InsideRange(p)) &&
                (!s.NearFarPlanetCheck || (Within(r.Near[p], s.NearPlanetsNo) && Within(r.Far[p], s.FarPlanetsNo)));
-    bool cash = map && (!s.NativeCashCheck || Within(r.Cash[p], s.NativeCash));
+    bool cash = map && (!s.NativeCashCheck || Within(r.CashSum[p], s.NativeCash));
     bool mine = !s.MineCheck || (Within(r.T[p], s.MineTritanium) && Within(r.D[p], s.MineDuranium) &&
                                  Within(r.M[p], s.MineMolybdenium));
     r.Map[p] = map;
+    r.Cash[p] = cash;
     r.Planet[p] = cash && mine;
     r.MapCount += map;
     r.CashCount += cash;
@@ -66,51 +67,54 @@ void ApplyPlainChecks(const UniverseUnderConstruction& universe, PlainResults& r
   }
 }
 
-int32_t Between(int32_t low, int32_t high) { return low + RandomBelow(high - low + 1); }
+int32_t Between(Random& random, int32_t low, int32_t high) { return low + random.Below(high - low + 1); }
 
 // Planets on a grid of 3 light years, so that coincident planets and
 // neighbours exactly at a radius (a multiple of 3) occur; about one in ten
 // planets lies off the rectangle. Many lie near the edges to show the seam.
-void PlaceRandomPlanets() {
+void PlaceRandomPlanets(Random& random) {
   const auto& r = gSettings.WraparoundRectangle;
   for (int p = 1; p <= 500; ++p) {
-    if (RandomBelow(10) == 0) {
+    if (random.Below(10) == 0) {
       HandUniverse::Place(p, r[0] / 2, r[1] / 2);
       continue;
     }
-    int32_t x = RandomBelow(3) == 0 ? r[0] + 3 * RandomBelow(40) : r[0] + 3 * Between(1, (r[2] - r[0]) / 3 - 1);
-    int32_t y = RandomBelow(3) == 0 ? r[3] - 3 * RandomBelow(40) : r[1] + 3 * Between(1, (r[3] - r[1]) / 3 - 1);
+    int32_t x =
+        random.Below(3) == 0 ? r[0] + 3 * random.Below(40) : r[0] + 3 * Between(random, 1, (r[2] - r[0]) / 3 - 1);
+    int32_t y =
+        random.Below(3) == 0 ? r[3] - 3 * random.Below(40) : r[1] + 3 * Between(random, 1, (r[3] - r[1]) / 3 - 1);
     HandUniverse::Place(p, x, y);
   }
 }
 
-void DrawCheckValues(UniverseUnderConstruction& universe) {
+void DrawCheckValues(Random& random, UniverseUnderConstruction& universe) {
   for (int p = 1; p <= 500; ++p) {
-    universe.NativeCashValue[p] = RandomBelow(10) < 6 ? static_cast<uint16_t>(RandomBelow(1500)) : 0;
-    universe.MinableT[p] = static_cast<uint16_t>(RandomBelow(300));
-    universe.MinableD[p] = static_cast<uint16_t>(RandomBelow(300));
-    universe.MinableM[p] = static_cast<uint16_t>(RandomBelow(300));
+    universe.NativeCashValue[p] = random.Below(10) < 6 ? static_cast<uint16_t>(random.Below(1500)) : 0;
+    universe.MinableT[p] = static_cast<uint16_t>(random.Below(300));
+    universe.MinableD[p] = static_cast<uint16_t>(random.Below(300));
+    universe.MinableM[p] = static_cast<uint16_t>(random.Below(300));
   }
 }
 
-void DrawCheckSettings(GeneratorSettings& s) {
-  s.NearSearchRadius = 3 * Between(0, 40);
-  s.FarSearchRadius = 3 * Between(20, 70);
-  s.NativeCashSearchRadius = 3 * Between(10, 80);
-  s.MineSearchRadius = 3 * Between(10, 80);
-  s.NearPlanetsNo = {Between(0, 2), Between(2, 8)};
-  s.FarPlanetsNo = {Between(0, 6), Between(6, 30)};
-  s.NativeCash = {Between(0, 3000), Between(3000, 15000)};
-  s.MineTritanium = {Between(0, 1500), Between(1500, 6000)};
-  s.MineDuranium = {Between(0, 1500), Between(1500, 6000)};
-  s.MineMolybdenium = {Between(0, 1500), Between(1500, 6000)};
-  s.HomeworldsRange = {Between(1000, 1400), Between(1000, 1400), Between(2600, 3000), Between(2600, 3000)};
+void DrawCheckSettings(Random& random, GeneratorSettings& s) {
+  s.NearSearchRadius = 3 * Between(random, 0, 40);
+  s.FarSearchRadius = 3 * Between(random, 20, 70);
+  s.NativeCashSearchRadius = 3 * Between(random, 10, 80);
+  s.MineSearchRadius = 3 * Between(random, 10, 80);
+  s.NearPlanetsNo = {Between(random, 0, 2), Between(random, 2, 8)};
+  s.FarPlanetsNo = {Between(random, 0, 6), Between(random, 6, 30)};
+  s.NativeCash = {Between(random, 0, 3000), Between(random, 3000, 15000)};
+  s.MineTritanium = {Between(random, 0, 1500), Between(random, 1500, 6000)};
+  s.MineDuranium = {Between(random, 0, 1500), Between(random, 1500, 6000)};
+  s.MineMolybdenium = {Between(random, 0, 1500), Between(random, 1500, 6000)};
+  s.HomeworldsRange = {Between(random, 1000, 1400), Between(random, 1000, 1400), Between(random, 2600, 3000),
+                       Between(random, 2600, 3000)};
 }
 
 using RandomUniverse = HandUniverse;
 
 TEST_F(RandomUniverse, ListsGiveTheAllPairsCountsSumsAndCandidates) {
-  SeedRandom(20261218);
+  random.Seed(20261218);
   struct Geometry {
     bool wrap;
     int32_t border;
@@ -121,10 +125,12 @@ TEST_F(RandomUniverse, ListsGiveTheAllPairsCountsSumsAndCandidates) {
       gSettings = GeneratorSettings{};
       gSettings.AllowWraparoundMap = g.wrap;
       gSettings.BorderWidth = g.border;
-      DrawCheckSettings(gSettings);
-      PlaceRandomPlanets();
+      DrawCheckSettings(random, gSettings);
+      gSettings.NativeCashCheck = trial != 1;
+      gSettings.MineCheck = trial != 2;
+      PlaceRandomPlanets(random);
       Analyse();
-      DrawCheckValues(universe);
+      DrawCheckValues(random, universe);
 
       PlainResults plain;
       SumOverAllPairs(universe, plain);
@@ -134,7 +140,7 @@ TEST_F(RandomUniverse, ListsGiveTheAllPairsCountsSumsAndCandidates) {
         if (!universe.Present[p]) continue;
         ASSERT_EQ(universe.NearCount[p], plain.Near[p]) << p;
         ASSERT_EQ(universe.FarCount[p], plain.Far[p]) << p;
-        ASSERT_EQ(NativeCashSum(universe, gSettings, p), plain.Cash[p]) << p;
+        ASSERT_EQ(NativeCashSum(universe, gSettings, p), plain.CashSum[p]) << p;
         MineralSums sums = MineSums(universe, gSettings, p);
         ASSERT_EQ(sums.T, plain.T[p]) << p;
         ASSERT_EQ(sums.D, plain.D[p]) << p;
@@ -143,6 +149,7 @@ TEST_F(RandomUniverse, ListsGiveTheAllPairsCountsSumsAndCandidates) {
       SetAllMapCandidates(universe);
       EXPECT_EQ(CheckMapCandidates(universe, gSettings), plain.MapCount);
       EXPECT_EQ(CheckPlanetCandidates(universe, gSettings, 501), plain.CashCount);  // stops after the cash check
+      for (int p = 1; p <= 500; ++p) ASSERT_EQ(universe.HomeworldCandidate[p], plain.Cash[p]) << p;
       EXPECT_EQ(CheckPlanetCandidates(universe, gSettings, 0), plain.PlanetCount);
       for (int p = 1; p <= 500; ++p) {
         if (!universe.Present[p]) continue;

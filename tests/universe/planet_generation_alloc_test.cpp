@@ -25,11 +25,12 @@ TEST(PlanetGenerationAllocation, GenerationAllocatesNothing) {
     SetStarMapY(id, 2000);
   }
   InitPlanets();
-  SeedRandom(8);
+  Random random;
+  random.Seed(8);
   long before = AllocationCount.load();
   for (int generation = 0; generation < 3; ++generation) {
     InitPlanets();
-    GeneratePlanets(universe, gSettings);
+    GeneratePlanets(universe, random, gSettings);
   }
   EXPECT_EQ(AllocationCount.load(), before);
   EXPECT_NE(GetPlanetDensity(500, 0), 0);

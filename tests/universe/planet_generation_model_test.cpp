@@ -30,10 +30,10 @@ struct ModelPlanet {
 };
 
 // 1..9, or 10 past the end when every weight is 0.
-uint32_t ModelPick(const NativeRaceValues& weights) {
+uint32_t ModelPick(Random& random, const NativeRaceValues& weights) {
   int32_t total = 0;
   for (int32_t w : weights) total += w;
-  const int32_t r = RandomBelow(total);
+  const int32_t r = random.Below(total);
   int32_t running = 0;
   for (uint32_t i = 1; i <= 9; ++i)
     if ((running += weights[i - 1]) > r) return i;
@@ -46,28 +46,28 @@ int32_t ModelCap(uint32_t race, int t) {
   return static_cast<int32_t>(static_cast<float>(std::sin(t * 3.14159 / 100) * 15600000));
 }
 
-int ModelTemperature() {
-  if (!gSettings.BioSupport) return RandomBelow(101);
+int ModelTemperature(Random& random) {
+  if (!gSettings.BioSupport) return random.Below(101);
   const int low = gSettings.PlanetsTempRange[0], high = gSettings.PlanetsTempRange[1];
   const int level = gSettings.BioSupportLevel;
   for (;;) {
-    const int t = low + RandomBelow(high - low + 1);
-    const int u = RandomBelow(101);
+    const int t = low + random.Below(high - low + 1);
+    const int u = random.Below(101);
     if (low == high || u <= 100 - level + level * std::sin(3.14159 * (t - low) / (high - low))) return t;
   }
 }
 
-void ModelNatives(ModelPlanet& p) {
+void ModelNatives(Random& random, ModelPlanet& p) {
   p.race = p.government = p.natives = 0;
-  if (RandomBelow(100) >= gSettings.NativesOnPlanetFrequency) return;
-  const uint32_t race = ModelPick(gSettings.NativeTypeFrequencies);
+  if (random.Below(100) >= gSettings.NativesOnPlanetFrequency) return;
+  const uint32_t race = ModelPick(random, gSettings.NativeTypeFrequencies);
   if (race == 10) return;
   const auto& range = gSettings.NativeRange;
-  int64_t n = static_cast<int64_t>(range[0] + RandomBelow(range[1] - range[0] + 1)) * 1000;
+  int64_t n = static_cast<int64_t>(range[0] + random.Below(range[1] - range[0] + 1)) * 1000;
   if (gSettings.AdjustPopulations && ModelCap(race, p.temperature) < static_cast<double>(n))
     n = ModelCap(race, p.temperature);
   if (n == 0) return;
-  const uint32_t government = ModelPick(gSettings.NativeGovFrequencies);
+  const uint32_t government = ModelPick(random, gSettings.NativeGovFrequencies);
   if (government == 10) return;
   p.race = race, p.government = government, p.natives = static_cast<uint32_t>(n / 100 * 100);
 }
@@ -95,19 +95,19 @@ void ModelCheckValues(ModelPlanet& p) {
   }
 }
 
-void ModelPlanetDraws(ModelPlanet& p) {
-  std::snprintf(p.code, sizeof p.code, "%03lu", static_cast<unsigned long>(RandomBelow(1000)));
-  p.temperature = static_cast<uint16_t>(ModelTemperature());
+void ModelPlanetDraws(Random& random, ModelPlanet& p) {
+  std::snprintf(p.code, sizeof p.code, "%03lu", static_cast<unsigned long>(random.Below(1000)));
+  p.temperature = static_cast<uint16_t>(ModelTemperature(random));
   for (int k = 0; k < 4; ++k) {
     const auto& s = gSettings.PlanetSurfaceRanges;
-    p.surface[k] = s[k] + RandomBelow(s[k + 4] - s[k] + 1);
-    const auto& c = RandomBelow(100) < gSettings.PlanetCoreUsualFrequency[k] ? gSettings.PlanetCoreRangesUsual
-                                                                             : gSettings.PlanetCoreRangesAlternate;
-    p.core[k] = c[k] + RandomBelow(c[k + 4] - c[k] + 1);
+    p.surface[k] = s[k] + random.Below(s[k + 4] - s[k] + 1);
+    const auto& c = random.Below(100) < gSettings.PlanetCoreUsualFrequency[k] ? gSettings.PlanetCoreRangesUsual
+                                                                              : gSettings.PlanetCoreRangesAlternate;
+    p.core[k] = c[k] + random.Below(c[k + 4] - c[k] + 1);
     const auto& d = gSettings.PlanetDensityRanges;
-    p.density[k] = static_cast<uint16_t>(d[k] + RandomBelow(d[k + 4] - d[k] + 1));
+    p.density[k] = static_cast<uint16_t>(d[k] + random.Below(d[k + 4] - d[k] + 1));
   }
-  ModelNatives(p);
+  ModelNatives(random, p);
 }
 
 class PlanetGenerationModelTest : public GeneratorStoreTest {
@@ -189,13 +189,13 @@ TEST_F(PlanetGenerationModelTest, PlanetsFollowTheGenerationRules) {
       gSettings.DefaultNativesHappy = -7;
       MakeUniverse();
       static ModelPlanet model[kPlanetCount + 1];
-      SeedRandom(seed);
+      Random modelRandom;
+      modelRandom.Seed(seed);
       for (int id = 1; id <= kPlanetCount; ++id)
-        if (universe.Present[id]) ModelPlanetDraws(model[id]);
-      const int32_t nextDraw = RandomBelow(1000000);
-      SeedRandom(seed);
-      GeneratePlanets(universe, gSettings);
-      EXPECT_EQ(RandomBelow(1000000), nextDraw) << c.level << " " << seed;
+        if (universe.Present[id]) ModelPlanetDraws(modelRandom, model[id]);
+      random.Seed(seed);
+      GeneratePlanets(universe, random, gSettings);
+      EXPECT_EQ(random.Below(1000000), modelRandom.Below(1000000)) << c.level << " " << seed;
       for (uint16_t id = 1; id <= kPlanetCount; ++id) {
         if (!universe.Present[id]) {
           ASSERT_EQ(GetPlanetDensity(id, 0), 0) << id;  // never generated
@@ -252,6 +252,42 @@ TEST(MinableModelTest, MinableFollowsTheExtendedPrecisionRule) {
   }
   // The sweep reaches the cores whose extended product falls just below them.
   EXPECT_GT(productsBelowCore, 1000);
+}
+
+// The native income exactly as the rule reads, every step in extended
+// precision.
+uint16_t LiteralNativeCash(uint32_t race, uint32_t government, uint32_t natives) {
+  if (race == 0) return 0;
+  const long double g = government, n = natives;
+  long double rate = ((g * 0.5L + 5) - std::sqrt(n / 10000 / 100)) / 0.85L;
+  if (race == 4) rate = rate + 11.764705882352942L;
+  long double value = std::trunc((rate * (n / 100) * g + 2500) / 5000);
+  if (race == 6) value = 2 * value;
+  if (race == 5) value = 0;
+  return static_cast<uint16_t>(value < 0 ? 0 : value > 65535 ? 65535 : value);
+}
+
+TEST(NativeCashModelTest, CashFollowsTheExtendedPrecisionRule) {
+  // Every race and government a generation gives and some beyond, natives
+  // from none through the incomes near 0 and 65535 to the negative rates.
+  std::vector<uint32_t> natives;
+  for (uint32_t n = 0; n <= 20000; n += 100) natives.push_back(n);
+  for (uint64_t n = 20000; n < UINT32_MAX; n = n * 21 / 20 + 7) natives.push_back(static_cast<uint32_t>(n));
+  natives.push_back(UINT32_MAX);
+  int paying = 0, largest = 0;
+  for (uint32_t race = 0; race <= 10; ++race) {
+    for (uint32_t government : {0u, 1u, 2u, 5u, 9u, 12u, 1000u, 70000u, UINT32_MAX}) {
+      for (uint32_t n : natives) {
+        const uint16_t expected = LiteralNativeCash(race, government, n);
+        ASSERT_EQ(NativeCashFor(race, government, n), expected) << race << " " << government << " " << n;
+        paying += expected > 0;
+        largest += expected == 65535;
+      }
+    }
+  }
+  // The sweep reaches both clamps and the incomes between.
+  EXPECT_GT(paying, 1000);
+  EXPECT_GT(largest, 100);
 }
 
 }  // namespace

@@ -73,11 +73,11 @@ TEST_F(Provided, BadIdsStopTheRun) {
 }
 
 TEST_F(Provided, DrawsNothing) {
-  SeedRandom(5);
-  int32_t expected = RandomBelow(1000);
-  SeedRandom(5);
+  random.Seed(5);
+  int32_t expected = random.Below(1000);
+  random.Seed(5);
   UseProvidedHomeworlds(universe, gSettings);
-  EXPECT_EQ(RandomBelow(1000), expected);
+  EXPECT_EQ(random.Below(1000), expected);
 }
 
 }  // namespace

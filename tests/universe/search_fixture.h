@@ -13,6 +13,7 @@
 #include "gamedata/datastore.h"
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
 #include "support/console_capture.h"
@@ -82,6 +83,7 @@ class HandUniverse : public testing::Test {
   }
 
   UniverseUnderConstruction universe;
+  Random random;
 };
 
 }  // namespace zenomap

@@ -12,6 +12,7 @@
 #include "gamedata/globaldata.h"
 #include "random/ranmar.h"
 #include "star_map_test_support.h"
+#include "support/full_disk.h"
 #include "universe/distances.h"
 
 namespace zenomap {
@@ -80,11 +81,11 @@ class StarMapTest : public GeneratorTest {
   // settings as they are now, as a construction calls them.
   void ChoosePresent() {
     StartUniverse();
-    ChoosePresentPlanets(universe, gSettings);
+    ChoosePresentPlanets(universe, random, gSettings);
   }
   void CreateMap() {
     StartUniverse();
-    CreateStarMap(universe, gSettings, gRunOptions);
+    CreateStarMap(universe, random, gSettings, gRunOptions);
   }
 };
 
@@ -99,9 +100,9 @@ TEST_F(StarMapTest, PresentPlanetCountsAndTheirDrawPaths) {
   };
   for (Case c : {Case{250, false}, Case{499, false}, Case{249, true}, Case{1, true}}) {
     gSettings.PlanetsNumber = c.number;
-    SeedRandom(77);
-    int firstDrawn = RandomBelow(kPlanetCount) + 1;
-    SeedRandom(77);
+    random.Seed(77);
+    int firstDrawn = random.Below(kPlanetCount) + 1;
+    random.Seed(77);
     ChoosePresent();
     EXPECT_EQ(CountPresent(), c.number);
     EXPECT_EQ(universe.Present[firstDrawn], c.firstDrawnPresent) << c.number;
@@ -111,12 +112,12 @@ TEST_F(StarMapTest, PresentPlanetCountsAndTheirDrawPaths) {
 
 TEST_F(StarMapTest, FullMapDrawsNothingEvenWithProvidedHomeworlds) {
   gSettings.ProvideHomeworlds = true;
-  SeedRandom(5);
-  int32_t first = RandomBelow(1000000);
-  SeedRandom(5);
+  random.Seed(5);
+  int32_t first = random.Below(1000000);
+  random.Seed(5);
   ChoosePresent();
   EXPECT_EQ(CountPresent(), 500);
-  EXPECT_EQ(RandomBelow(1000000), first);
+  EXPECT_EQ(random.Below(1000000), first);
 }
 
 TEST_F(StarMapTest, ProvidedHomeworldsAreAlwaysPresent) {
@@ -124,7 +125,7 @@ TEST_F(StarMapTest, ProvidedHomeworldsAreAlwaysPresent) {
   gSettings.Homeworlds = {0, 401, 402, 403, 0, 405, 406, 407, 408, 409, 410, 411};
   gSettings.RaceIsPlaying[11] = false;  // its id does not count
   for (int32_t number : {11, 12, 249, 250, 499}) {
-    SeedRandom(number);
+    random.Seed(number);
     gSettings.PlanetsNumber = number;
     ChoosePresent();
     EXPECT_EQ(CountPresent(), number);
@@ -136,7 +137,7 @@ TEST_F(StarMapTest, ProvidedHomeworldsAreAlwaysPresent) {
 TEST_F(StarMapTest, TooFewPlanetsForTheProvidedHomeworldsStop) {
   gSettings.ProvideHomeworlds = true;
   gSettings.PlanetsNumber = 10;  // 11 provided homeworlds
-  SeedRandom(3);
+  random.Seed(3);
   EXPECT_EQ(StopStatus([this] { ChoosePresent(); }), 255);
   EXPECT_EQ(Console(),
             "Error: PlanetsNumber 10 is too small to hold every provided homeworld. Raise "
@@ -147,35 +148,35 @@ TEST_F(StarMapTest, TooFewPlanetsForTheProvidedHomeworldsStop) {
 
 TEST_F(StarMapTest, PlacementStaysStrictlyInside) {
   const MapRectangle tight{10, 20, 12, 23};
-  SeedRandom(9);
+  random.Seed(9);
   for (int k = 0; k < 2000; ++k) {
-    MapPosition p = PlaceInRectangle(tight);
+    MapPosition p = PlaceInRectangle(random, tight);
     ASSERT_EQ(p.X, 11);
     ASSERT_TRUE(p.Y == 21 || p.Y == 22) << p.Y;
   }
 }
 
 TEST_F(StarMapTest, OffMapSidesFollowTheDraw) {
-  SeedRandom(11);
+  random.Seed(11);
   std::vector<int32_t> draws;
-  for (int k = 0; k < 200; ++k) draws.push_back(RandomBelow(100));
-  SeedRandom(11);
+  for (int k = 0; k < 200; ++k) draws.push_back(random.Below(100));
+  random.Seed(11);
   for (int k = 0; k < 100; ++k) {
-    EXPECT_EQ(OffMapX(standard_), draws[2 * k] > 50 ? 500 : 3500);
-    EXPECT_EQ(OffMapY({1000, 3001, 3000, 9000}), draws[2 * k + 1] > 50 ? 1500 : 10500);
+    EXPECT_EQ(OffMapX(random, standard_), draws[2 * k] > 50 ? 500 : 3500);
+    EXPECT_EQ(OffMapY(random, {1000, 3001, 3000, 9000}), draws[2 * k + 1] > 50 ? 1500 : 10500);
   }
 }
 
 TEST_F(StarMapTest, MaskCostsOneDrawPerPosition) {
   // A white mask accepts every position, after one more draw each.
-  SeedRandom(21);
+  random.Seed(21);
   std::vector<int32_t> draws;
-  for (int k = 0; k < 6; ++k) draws.push_back(RandomBelow(k % 3 == 2 ? 255 : 1999));
+  for (int k = 0; k < 6; ++k) draws.push_back(random.Below(k % 3 == 2 ? 255 : 1999));
   WriteFileBytes(Path("white.pgm"), "P2\n2 2\n255\n255 255 255 255\n");
   LoadMapMask("white.pgm");
-  SeedRandom(21);
+  random.Seed(21);
   for (int k = 0; k < 2; ++k) {
-    MapPosition p = PlaceInRectangle(standard_);
+    MapPosition p = PlaceInRectangle(random, standard_);
     EXPECT_EQ(p.X, 1001 + draws[3 * k]);
     EXPECT_EQ(p.Y, 1001 + draws[3 * k + 1]);
   }
@@ -185,9 +186,9 @@ TEST_F(StarMapTest, MaskSteersPositionsToItsBrightPixels) {
   // Only the top middle pixel is lit: the middle third of X, the upper half of Y.
   WriteFileBytes(Path("mask.pgm"), std::string("P5\n3 2\n255\n") + std::string("\0\xff\0\0\0\0", 6));
   LoadMapMask("mask.pgm");
-  SeedRandom(4);
+  random.Seed(4);
   for (int k = 0; k < 3000; ++k) {
-    MapPosition p = PlaceInRectangle(standard_);
+    MapPosition p = PlaceInRectangle(random, standard_);
     ASSERT_GE(p.X, 1668) << p.X;
     ASSERT_LE(p.X, 2333) << p.X;
     ASSERT_GE(p.Y, 2001) << p.Y;
@@ -199,8 +200,8 @@ TEST_F(StarMapTest, MaskWithoutReachablePixelStopsAtTheBound) {
   // Only column 0 is ever sampled over a rectangle one position wide.
   WriteFileBytes(Path("dark.pgm"), "P2\n3 1\n9\n0 0 9\n");
   LoadMapMask("dark.pgm");
-  SeedRandom(2);
-  EXPECT_EQ(StopStatus([] { PlaceInRectangle({10, 10, 12, 20}); }), 255);
+  random.Seed(2);
+  EXPECT_EQ(StopStatus([this] { PlaceInRectangle(random, {10, 10, 12, 20}); }), 255);
   EXPECT_EQ(Console(),
             "Error: The map mask dark.pgm refused 1000000 positions in a row for one planet. "
             "Use a mask with more bright area, or run without -k.\n");
@@ -216,15 +217,15 @@ TEST_F(StarMapTest, RectangleScanPutsEveryPlanetOnItsSide) {
   map[2] = {2000, 2000, 0};  // present and fine
   map[3] = {2000, 2000, 0};  // absent inside
   map[4] = {500, 2000, 0};   // absent beside the rectangle
-  SeedRandom(8);
-  EXPECT_TRUE(ScanRectangle(map, universe.Present, standard_));
+  random.Seed(8);
+  EXPECT_TRUE(ScanRectangle(map, random, universe.Present, standard_));
   EXPECT_TRUE(Inside(map[1], standard_));
   EXPECT_EQ(map[2].X, 2000);
   EXPECT_EQ(map[2].Y, 2000);
   EXPECT_TRUE(Off(map[3], standard_));  // X first, Y after the restart
   EXPECT_EQ(map[4].X, 500);             // only Y had to move
   EXPECT_TRUE(Off(map[4], standard_));
-  EXPECT_FALSE(ScanRectangle(map, universe.Present, standard_));
+  EXPECT_FALSE(ScanRectangle(map, random, universe.Present, standard_));
 }
 
 TEST_F(StarMapTest, SpacingAllowsExactlyTheMinimumDistance) {
@@ -252,8 +253,8 @@ TEST_F(StarMapTest, SpacingAllowsExactlyTheMinimumDistance) {
     map[7] = wrapCase ? MapRecord{1001, 2000, 0} : MapRecord{2000, 2000, 0};
     map[9] = c.second;
     WorkingMap before = map;
-    SeedRandom(1);
-    EXPECT_EQ(RunSpacingPass(map, universe, gSettings, standard_), c.moved) << c.minimum << " " << c.wrap;
+    random.Seed(1);
+    EXPECT_EQ(RunSpacingPass(map, random, universe, gSettings, standard_), c.moved) << c.minimum << " " << c.wrap;
     EXPECT_EQ(map[7].X != before[7].X || map[7].Y != before[7].Y, c.moved) << c.minimum;
     EXPECT_EQ(map[9].X, before[9].X);  // the later planet of a pair stays
   }
@@ -268,11 +269,11 @@ TEST_F(StarMapTest, ChangedPassComparesOnlyWithTheNextPresentPlanet) {
   map[2] = {1505, 1500, 0};
   map[3] = {2800, 2800, 0};
   map[4] = {1505, 1505, 0};
-  SeedRandom(6);
-  EXPECT_TRUE(RunSpacingPass(map, universe, gSettings, standard_));
+  random.Seed(6);
+  EXPECT_TRUE(RunSpacingPass(map, random, universe, gSettings, standard_));
   EXPECT_EQ(map[2].X, 1505);  // compared with 3 only in this pass
   EXPECT_EQ(map[2].Y, 1500);
-  while (RunSpacingPass(map, universe, gSettings, standard_)) {
+  while (RunSpacingPass(map, random, universe, gSettings, standard_)) {
   }
   EXPECT_GE(PointDistanceSquared(universe.Wrap, map[2].X, map[2].Y, map[4].X, map[4].Y), 100u);
 }
@@ -282,7 +283,7 @@ TEST_F(StarMapTest, ChangedPassComparesOnlyWithTheNextPresentPlanet) {
 TEST_F(StarMapTest, DefaultMapIsFinishedAndItsSumsAreFixed) {
   for (int32_t number : {500, 250, 120}) {
     gSettings.PlanetsNumber = number;
-    SeedRandom(42);
+    random.Seed(42);
     CreateMap();
     WorkingMap map = ReadMap("xyplan.dat");
     EXPECT_EQ(ReadFileBytes(Path("xyplan.hst")), ReadFileBytes(Path("xyplan.dat")));
@@ -301,7 +302,7 @@ TEST_F(StarMapTest, SumsAreLeftAloneWhenTheStepIsOff) {
     gRunOptions.ChecksumFixEnabled = c.fixEnabled;
     gSettings.FixMapChecksums = c.setting;
     gRunOptions.TestMode = c.testMode;
-    SeedRandom(42);
+    random.Seed(42);
     CreateMap();
     WorkingMap map = ReadMap("xyplan.dat");
     ExpectFinishedMap(map, standard_);
@@ -329,24 +330,24 @@ TEST_F(StarMapTest, SumShiftMovesEveryRecordOnlyBeyondFiveHundred) {
       map[id] = {static_cast<uint16_t>(2000 + sign * offset), 2000, 0};
     }
     ASSERT_EQ(SumX(map), ExpectedSumX + c.d);
-    SeedRandom(31);
+    random.Seed(31);
     std::vector<int32_t> draws;
-    for (int32_t k = 0; k <= c.draws; ++k) draws.push_back(RandomBelow(1000000));
-    SeedRandom(31);
-    EXPECT_TRUE(FixCoordinateSums(map, universe.Present, standard_));
+    for (int32_t k = 0; k <= c.draws; ++k) draws.push_back(random.Below(1000000));
+    random.Seed(31);
+    EXPECT_TRUE(FixCoordinateSums(map, random, universe.Present, standard_));
     EXPECT_EQ(SumX(map), ExpectedSumX) << c.d;
-    EXPECT_EQ(RandomBelow(1000000), draws[c.draws]) << c.d;
+    EXPECT_EQ(random.Below(1000000), draws[c.draws]) << c.d;
   }
 }
 
 TEST_F(StarMapTest, SameSeedSameMap) {
-  SeedRandom(1234);
+  random.Seed(1234);
   CreateMap();
   std::string first = ReadFileBytes(Path("xyplan.dat"));
-  SeedRandom(1234);
+  random.Seed(1234);
   CreateMap();
   EXPECT_EQ(ReadFileBytes(Path("xyplan.dat")), first);
-  SeedRandom(1235);
+  random.Seed(1235);
   CreateMap();
   EXPECT_NE(ReadFileBytes(Path("xyplan.dat")), first);
 }
@@ -365,7 +366,7 @@ std::string KeptBytes(const char* name) {
 // normal run writes to the disk.
 TEST_F(StarMapTest, TestModeKeepsTheMapFilesInMemory) {
   gRunOptions.ChecksumFixEnabled = false;  // the test mode never fixes sums
-  SeedRandom(1234);
+  random.Seed(1234);
   CreateMap();
   const std::string onDisk = ReadFileBytes(Path("xyplan.dat"));
   ASSERT_EQ(onDisk.size(), 3000u);
@@ -375,7 +376,7 @@ TEST_F(StarMapTest, TestModeKeepsTheMapFilesInMemory) {
   WriteFileBytes(Path("xyplan.dat"), std::string(3000, 'x'));
 
   gRunOptions.TestMode = true;
-  SeedRandom(1234);
+  random.Seed(1234);
   CreateMap();
   EXPECT_FALSE(std::filesystem::exists(Path("xyplan.hst")));
   EXPECT_EQ(ReadFileBytes(Path("xyplan.dat")), std::string(3000, 'x')) << "the game's file is not touched";
@@ -397,7 +398,7 @@ TEST_F(StarMapTest, BlackHalfOfTheMaskStaysEmpty) {
   gSettings.PlanetsNumber = 200;
   WriteFileBytes(Path("half.pgm"), "P2\n2 1\n255\n0 255\n");
   LoadMapMask("half.pgm");
-  SeedRandom(42);
+  random.Seed(42);
   CreateMap();
   WorkingMap map = ReadMap("xyplan.dat");
   ExpectFinishedMap(map, standard_);
@@ -441,23 +442,27 @@ TEST_F(StarMapTest, ImpossibleMapsStopNamingTheSettingToChange) {
     gSettings.PlanetsMinDistance = c.minimum;
     gSettings.FixMapChecksums = c.fixSums;
     StartUniverse();
-    SeedRandom(42);
+    random.Seed(42);
     EXPECT_EQ(CreateAndCaptureStop(), c.message);
   }
 }
 
 TEST_F(StarMapTest, UnwritableMapFileStopsTheRun) {
   gGameDirectory = directory_ + "/missing";
-  SeedRandom(42);
+  random.Seed(42);
   EXPECT_EQ(StopStatus([this] { CreateMap(); }), 255);
   EXPECT_EQ(Console().rfind("Error: unable to open '" + directory_ + "/missing/xyplan.dat' for writing", 0), 0u);
 }
 
 TEST_F(StarMapTest, FullDiskStopsTheRunNamingTheMapFile) {
-  ASSERT_NO_FATAL_FAILURE(LinkToFullDevice(Path("xyplan.hst")));
-  SeedRandom(42);
-  EXPECT_EQ(StopStatus([this] { CreateMap(); }), 255);
+  WriteFileBytes(Path("xyplan.hst"), "old map copy");
+  random.Seed(42);
+  {
+    const FullDisk full("xyplan.hst");
+    EXPECT_EQ(StopStatus([this] { CreateMap(); }), 255);
+  }
   EXPECT_EQ(Console(), "Error: Can't write to file '" + directory_ + "/xyplan.hst'\n");
+  ExpectWholeFile(directory_, "xyplan.hst", "old map copy");
   EXPECT_EQ(ReadFileBytes(Path("xyplan.dat")).size(), 3000u);
 }
 

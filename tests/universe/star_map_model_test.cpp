@@ -20,6 +20,8 @@ namespace {
 // up after a generous number of rounds, so a disagreement cannot hang.
 class MapModel {
  public:
+  explicit MapModel(Random& random) : random(random) {}
+
   bool present[kPlanetCount + 1] = {};
   uint16_t X[kPlanetCount + 1] = {}, Y[kPlanetCount + 1] = {}, third[kPlanetCount + 1] = {};
   bool finished = true;
@@ -48,9 +50,10 @@ class MapModel {
   }
 
  private:
+  Random& random;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 
-  int DrawId() { return RandomBelow(500) + 1; }
+  int DrawId() { return random.Below(500) + 1; }
   bool ProvidedByAPlayingRace(int id) {
     for (int r = 1; r <= 11; ++r)
       if (gSettings.RaceIsPlaying[r] && gSettings.Homeworlds[r] == id) return true;
@@ -78,8 +81,8 @@ class MapModel {
     }
   }
   void DrawInside(int i) {
-    X[i] = static_cast<uint16_t>(x1 + 1 + RandomBelow(x2 - x1 - 1));
-    Y[i] = static_cast<uint16_t>(y1 + 1 + RandomBelow(y2 - y1 - 1));
+    X[i] = static_cast<uint16_t>(x1 + 1 + random.Below(x2 - x1 - 1));
+    Y[i] = static_cast<uint16_t>(y1 + 1 + random.Below(y2 - y1 - 1));
   }
   void Place(int i) {
     DrawInside(i);
@@ -87,23 +90,23 @@ class MapModel {
     const MapMask& mask = GetMapMask();
     const unsigned w = x2 - x1 - 1, h = y2 - y1 - 1;
     for (;;) {
-      const int r = RandomBelow(mask.MaskMaxValue);
+      const int r = random.Below(mask.MaskMaxValue);
       const unsigned col = (X[i] - x1 - 1u) * static_cast<unsigned>(mask.MaskWidth) / w;
       const unsigned row = (Y[i] - y1 - 1u) * static_cast<unsigned>(mask.MaskHeight) / h;
       if (r < mask.Pixels[(mask.MaskHeight - 1 - row) * mask.MaskWidth + col]) return;
       DrawInside(i);
     }
   }
-  uint16_t OffX() const { return static_cast<uint16_t>(RandomBelow(100) > 50 ? x1 / 2 : x1 / 2 + x2); }
-  uint16_t OffY() const { return static_cast<uint16_t>(RandomBelow(100) > 50 ? y1 / 2 : y1 / 2 + y2); }
+  uint16_t OffX() const { return static_cast<uint16_t>(random.Below(100) > 50 ? x1 / 2 : x1 / 2 + x2); }
+  uint16_t OffY() const { return static_cast<uint16_t>(random.Below(100) > 50 ? y1 / 2 : y1 / 2 + y2); }
 
   void ScanRectangle() {
     for (int i = 1; i <= kPlanetCount; ++i) {
       bool change = true;
       if (present[i] && (X[i] <= x1 || X[i] >= x2))
-        X[i] = static_cast<uint16_t>(x1 + 1 + RandomBelow(x2 - x1 - 1));
+        X[i] = static_cast<uint16_t>(x1 + 1 + random.Below(x2 - x1 - 1));
       else if (present[i] && (Y[i] <= y1 || Y[i] >= y2))
-        Y[i] = static_cast<uint16_t>(y1 + 1 + RandomBelow(y2 - y1 - 1));
+        Y[i] = static_cast<uint16_t>(y1 + 1 + random.Below(y2 - y1 - 1));
       else if (!present[i] && x1 < X[i] && X[i] < x2)
         X[i] = OffX();
       else if (!present[i] && y1 < Y[i] && Y[i] < y2)
@@ -161,7 +164,7 @@ class MapModel {
     }
     for (int i = 1; i <= kPlanetCount; ++i) {
       if (present[i] && (c[i] <= low || c[i] >= high))
-        c[i] = static_cast<uint16_t>(low + 1 + RandomBelow(high - low - 1));
+        c[i] = static_cast<uint16_t>(low + 1 + random.Below(high - low - 1));
       else if (!present[i] && low < c[i] && c[i] < high)
         c[i] = xAxis ? OffX() : OffY();
     }
@@ -220,15 +223,15 @@ TEST_F(StarMapModelTest, MapsFollowThePlacementAndRepairRules) {
         WriteFileBytes(Path("mask.pgm"), c.mask);
         LoadMapMask("mask.pgm");
       }
-      MapModel model;
-      SeedRandom(seed);
+      Random modelRandom;
+      modelRandom.Seed(seed);
+      MapModel model(modelRandom);
       model.Build();
       ASSERT_TRUE(model.finished) << c.planets << " " << seed;
-      const int32_t nextDraw = RandomBelow(1000000);
       WorkingMap map{};
-      SeedRandom(seed);
-      BuildStarMap(map, universe, gSettings, gRunOptions);
-      EXPECT_EQ(RandomBelow(1000000), nextDraw) << c.planets << " " << seed;
+      random.Seed(seed);
+      BuildStarMap(map, universe, random, gSettings, gRunOptions);
+      EXPECT_EQ(random.Below(1000000), modelRandom.Below(1000000)) << c.planets << " " << seed;
       int differing = 0;
       for (int i = 1; i <= kPlanetCount; ++i)
         differing += universe.Present[i] != model.present[i] || map[i].X != model.X[i] || map[i].Y != model.Y[i] ||

@@ -4,6 +4,7 @@
 
 #include "core/kept_files.h"
 #include "gamedata/datastore.h"
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
 #include "support/file_bytes.h"
@@ -53,6 +54,7 @@ class GeneratorTest : public GameDirectoryTest {
   }
 
   UniverseUnderConstruction universe;
+  Random random;
 };
 
 // GeneratorTest with the data store started for each test and ended after it.
