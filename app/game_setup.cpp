@@ -9,6 +9,7 @@
 #include "core/files.h"
 #include "core/messages.h"
 #include "core/staging.h"
+#include "gamedata/datastore.h"
 #include "players/free_ships.h"
 #include "players/home_planets.h"
 #include "players/ion_storms.h"
@@ -97,13 +98,13 @@ void ReplaceGameFiles() {
 void ShowFinalReports(UniverseUnderConstruction& universe) {
   if (gRunOptions.ShowStatistics) {
     UniverseStatistics statistics;
-    ComputeUniverseStatistics(statistics, universe, gSettings, gRunOptions);
+    ComputeUniverseStatistics(statistics, universe, StoreData(), gSettings, gRunOptions);
     PrintUniverseStatistics(statistics, gSettings, universe.PlanetsNumber);
   }
   if (gRunOptions.ShowSearchStatistics)
     PrintHomeworldCheckStatistics(HomeworldCheckStatistics(universe, gSettings), gSettings, universe.PlanetsNumber);
-  if (gRunOptions.ShowPlanetIds) PrintPlayerPlanetIds(universe, gSettings);
-  if (gRunOptions.ShowPlayerCounts) PrintPlayerCounts(universe, gSettings);
+  if (gRunOptions.ShowPlanetIds) PrintPlayerPlanetIds(universe, StoreData(), gSettings);
+  if (gRunOptions.ShowPlayerCounts) PrintPlayerCounts(universe, StoreData(), gSettings);
 }
 
 void SetUpAndWriteGame(UniverseUnderConstruction& universe) {

@@ -124,7 +124,7 @@ void RunConstruction(UniverseUnderConstruction& universe) {
   // Every game header the construction starts holds this password.
   SetInitialPassword(gSettings.InitialPassword.c_str());
   if (gSettings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, ProcessRandom(), gSettings);
-  if (gRunOptions.TestMode) return RunTestMode(universe, gSettings, gRunOptions);
+  if (gRunOptions.TestMode) return RunTestMode(universe, StoreData(), gSettings, gRunOptions);
   ConstructionProgress progress;
   ConstructUniverse(universe, ProcessRandom(), gSettings, gRunOptions, progress.Observer());
 }

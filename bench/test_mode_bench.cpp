@@ -13,6 +13,7 @@
 
 #include "bench/bench_game.h"
 #include "core/files.h"
+#include "gamedata/datastore.h"
 #include "gamedata/planets.h"
 #include "reports/test_mode.h"
 #include "settings/run_options.h"
@@ -63,7 +64,7 @@ void RunTests(benchmark::State& state, const RunOptions& options, const std::str
   UniverseUnderConstruction universe(gSettings);
   int64_t tests = 0;
   for (auto _ : state) {
-    RunTestMode(universe, gSettings, gRunOptions);
+    RunTestMode(universe, StoreData(), gSettings, gRunOptions);
     tests += options.TestCount;
   }
   state.counters["tests_per_second"] = benchmark::Counter(static_cast<double>(tests), benchmark::Counter::kIsRate);

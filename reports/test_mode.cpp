@@ -49,6 +49,7 @@ class TestProgress {
 // what steers them, their results and progress line.
 struct TestRun {
   UniverseUnderConstruction& universe;
+  GameData& data;
   const GeneratorSettings& settings;
   const RunOptions& options;
   TestModeResults& results;
@@ -129,7 +130,7 @@ void FoldStatistics(const TestRun& run) {
   TestModeResults& results = run.results;
   if (run.options.ShowStatistics) {
     UniverseStatistics statistics;
-    ComputeUniverseStatistics(statistics, run.universe, run.settings, run.options);
+    ComputeUniverseStatistics(statistics, run.universe, run.data, run.settings, run.options);
     FoldSample(results.StatisticsAverages, statistics, results.StatisticsSamples);
   }
   if (run.options.ShowSearchStatistics)
@@ -189,7 +190,8 @@ void RunConstructionTests(const TestRun& run) {
 
 }  // namespace
 
-void RunTestMode(UniverseUnderConstruction& universe, const GeneratorSettings& settings, const RunOptions& options) {
+void RunTestMode(UniverseUnderConstruction& universe, GameData& data, const GeneratorSettings& settings,
+                 const RunOptions& options) {
   const bool fixedMap = FixedMapTests(settings, options);
   universe.GameObjectsCleared = false;
   TestModeResults results;
@@ -197,7 +199,7 @@ void RunTestMode(UniverseUnderConstruction& universe, const GeneratorSettings& s
   const auto start = std::chrono::steady_clock::now();
   {
     TestProgress progress(results, options.TestCount);
-    const TestRun run{universe, settings, options, results, progress, progress.Observer()};
+    const TestRun run{universe, data, settings, options, results, progress, progress.Observer()};
     if (fixedMap)
       RunFixedMapTests(run);
     else

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gamedata/planets.h"
+#include "gamedata/game_data.h"
 #include "reports/homeworld_check_statistics.h"
 #include "reports/universe_statistics.h"
 #include "settings/generator_settings.h"
@@ -76,7 +76,9 @@ std::string TestModeProgressText(uint32_t done, uint32_t total, uint32_t success
 // the summaries. Returns normally; the run then ends without writing a game.
 // While the tests run and standard error is a terminal, their progress line
 // is shown there.
+// The tables each test builds are those of data.
 // REQUIRES: settings read, the generator seeded, options.TestMode on.
-void RunTestMode(UniverseUnderConstruction& universe, const GeneratorSettings& settings, const RunOptions& options);
+void RunTestMode(UniverseUnderConstruction& universe, GameData& data, const GeneratorSettings& settings,
+                 const RunOptions& options);
 
 }  // namespace zenomap

@@ -184,7 +184,7 @@ TEST_F(StatisticsModelTest, UniverseStatisticsMatchThePlainModel) {
     Restart();
     Build(layout, 4242);
     UniverseStatistics measured;
-    CaptureConsole([&] { ComputeUniverseStatistics(measured, universe, gSettings, gRunOptions); });
+    CaptureConsole([&] { ComputeUniverseStatistics(measured, universe, StoreData(), gSettings, gRunOptions); });
     const UniverseStatistics expected = Model();
     EXPECT_GT(expected[20], 0) << layout.name;
     for (int k = 0; k < kUniverseStatisticsCount; ++k)

@@ -18,7 +18,8 @@ class UniverseStatisticsTest : public ReportUniverse {
   UniverseStatistics Measure() {
     UniverseStatistics statistics;
     statistics.fill(-1);
-    Printed printed = CaptureConsole([&] { ComputeUniverseStatistics(statistics, universe, gSettings, gRunOptions); });
+    Printed printed =
+        CaptureConsole([&] { ComputeUniverseStatistics(statistics, universe, StoreData(), gSettings, gRunOptions); });
     EXPECT_FALSE(printed.Stopped) << printed.Text;
     progress_ = printed.Text;
     return statistics;
