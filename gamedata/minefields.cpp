@@ -132,14 +132,7 @@ Status WriteMinefields(const MinefieldTable& fields, MessageSink& out) {
 
 // ---- Checked setters ----
 
-void SetMinefieldX(MinefieldRecord& field, uint16_t x) {
-  ZM_ASSERT(x <= kMaxCoordinate);
-  field.X = x;
-}
-
-void SetMinefieldY(MinefieldRecord& field, uint16_t y) {
-  ZM_ASSERT(y <= kMaxCoordinate);
-  field.Y = y;
-}
+void SetMinefieldX(MinefieldRecord& field, uint16_t x) { StoreInRange(field.X, x, 0, kMaxCoordinate); }
+void SetMinefieldY(MinefieldRecord& field, uint16_t y) { StoreInRange(field.Y, y, 0, kMaxCoordinate); }
 
 }  // namespace zenomap

@@ -167,19 +167,11 @@ void SetCargo(PlanetRecord& planet, uint32_t kind, uint32_t amount) {
 
 void SetDensity(PlanetRecord& planet, uint32_t mineral, uint16_t density) {
   ZM_ASSERT(mineral <= 3);
-  ZM_ASSERT(density >= 1 && density <= 100);
-  planet.*kPlanetDensityFields[mineral] = density;
+  StoreInRange(planet.*kPlanetDensityFields[mineral], density, 1, 100);
 }
 
-void SetColonistTax(PlanetRecord& planet, uint16_t tax) {
-  ZM_ASSERT(tax <= 100);
-  planet.ColonistTax = tax;
-}
-
-void SetNativeTax(PlanetRecord& planet, uint16_t tax) {
-  ZM_ASSERT(tax <= 100);
-  planet.NativeTax = tax;
-}
+void SetColonistTax(PlanetRecord& planet, uint16_t tax) { StoreInRange(planet.ColonistTax, tax, 0, 100); }
+void SetNativeTax(PlanetRecord& planet, uint16_t tax) { StoreInRange(planet.NativeTax, tax, 0, 100); }
 
 void SetColonistHappy(PlanetRecord& planet, int32_t happy) { planet.ColonistHappy = ClampPlanetHappiness(happy); }
 void SetNativeHappy(PlanetRecord& planet, int32_t happy) { planet.NativeHappy = ClampPlanetHappiness(happy); }

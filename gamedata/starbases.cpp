@@ -149,33 +149,14 @@ Status WriteStarbases(const StarbaseTable& bases, uint16_t countWord, uint16_t t
 
 // ---- Checked setters ----
 
-void SetDefence(StarbaseRecord& base, uint16_t defence) {
-  ZM_ASSERT(defence <= 200);
-  base.Defence = defence;
-}
-
-void SetDamage(StarbaseRecord& base, uint16_t damage) {
-  ZM_ASSERT(damage <= 150);
-  base.Damage = damage;
-}
-
-void SetFighters(StarbaseRecord& base, uint16_t fighters) {
-  ZM_ASSERT(fighters <= 60);
-  base.Fighters = fighters;
-}
-
-void SetTargetShip(StarbaseRecord& base, uint16_t shipId) {
-  ZM_ASSERT(shipId <= 999);
-  base.TargetShip = shipId;
-}
+void SetDefence(StarbaseRecord& base, uint16_t defence) { StoreInRange(base.Defence, defence, 0, 200); }
+void SetDamage(StarbaseRecord& base, uint16_t damage) { StoreInRange(base.Damage, damage, 0, 150); }
+void SetFighters(StarbaseRecord& base, uint16_t fighters) { StoreInRange(base.Fighters, fighters, 0, 60); }
+void SetTargetShip(StarbaseRecord& base, uint16_t shipId) { StoreInRange(base.TargetShip, shipId, 0, 999); }
 
 uint16_t TechOf(const StarbaseRecord& base, uint32_t area) { return base.*TechField(area); }
 
-void SetTech(StarbaseRecord& base, uint32_t area, uint16_t level) {
-  uint16_t StarbaseRecord::*field = TechField(area);
-  ZM_ASSERT(level <= 10);
-  base.*field = level;
-}
+void SetTech(StarbaseRecord& base, uint32_t area, uint16_t level) { StoreInRange(base.*TechField(area), level, 0, 10); }
 
 bool IsCompleteBuildOrder(const StarbaseRecord& base) {
   const uint16_t* order = base.BuildOrder;

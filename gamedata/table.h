@@ -96,6 +96,16 @@ class Table {
   mutable Record* records_ = nullptr;
 };
 
+// A checked setter's rule: stores the value unless it lies outside
+// low..high, where the run stops through AssertionFailed naming the file and
+// line of the call.
+template <typename T>
+void StoreInRange(T& field, std::type_identity_t<T> value, std::type_identity_t<T> low, std::type_identity_t<T> high,
+                  const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+  if (value < low || value > high) AssertionFailed(AssertedFileName(file), line);
+  field = value;
+}
+
 // Fixed-width text fields padded with spaces, without terminator (names,
 // friendly codes).
 //
