@@ -59,6 +59,11 @@ void PrintMessages(const Status& status) {
   for (const Message& message : status.Messages()) EmitText(PrefixOf(message.Kind), message.Text);
 }
 
+bool PrintedOk(const Status& status) {
+  PrintMessages(status);
+  return status.Ok();
+}
+
 void PrintMessagesAndStopOnFailure(const Status& status) {
   PrintMessages(status);
   if (status.Failed()) EndAfterFatalMessage();

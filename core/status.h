@@ -79,6 +79,10 @@ class ConsoleSink final : public MessageSink {
 // Prints the messages in order, each as its print operation would.
 void PrintMessages(const Status& status);
 
+// Prints the messages and says whether the operation succeeded, for a caller
+// that goes on either way.
+bool PrintedOk(const Status& status);
+
 // Prints the messages; when the Status failed, stops the run as FatalError
 // does after its message (the follow-up line, exit status 255).
 void PrintMessagesAndStopOnFailure(const Status& status);

@@ -121,7 +121,7 @@ TEST_F(FairnessGameTest, TableAsData) {
   gRootDirectory = root_;
   SetFatalStopsThrow(true);
   FairnessTable table;
-  ASSERT_TRUE(ReadGameFairness(table)) << TakeConsole();
+  ASSERT_TRUE(ReadGameFairness(StoreData(), table)) << TakeConsole();
   ASSERT_EQ(table.Rows.size(), 3u);
   EXPECT_EQ(table.Rows[2].Race, 4);
   EXPECT_EQ(table.Rows[2].NearestRace, 2);
@@ -154,7 +154,7 @@ TEST_F(FairnessGameTest, TerritoriesShareOutTheWholeMap) {
   gRootDirectory = root_;
   SetFatalStopsThrow(true);
   FairnessTable table;
-  ASSERT_TRUE(ReadGameFairness(table)) << TakeConsole();
+  ASSERT_TRUE(ReadGameFairness(StoreData(), table)) << TakeConsole();
   ASSERT_EQ(table.Rows.size(), 3u);
   int planets = 0;
   double cash = 0, minerals = 0;

@@ -87,7 +87,7 @@ class FairestRunTest : public TuneTest {
     gRootDirectory = ZENOMAP_DATA_DIR;
     DataStoreInit();
     SetAllDefaults();
-    const bool read = ReadGameFairness(table);
+    const bool read = ReadGameFairness(StoreData(), table);
     DataStoreExit();
     return read;
   }

@@ -17,8 +17,7 @@ void SetRectangle(MapFrame& frame, int x1, int y1, int x2, int y2) {
   frame.Y2 = std::max(y1, y2);
 }
 
-MapFrame HostFrame(const char* source) {
-  const HostConfig& host = GetHostConfig();
+MapFrame HostFrame(const HostConfig& host, const char* source) {
   const auto& r = host.WraparoundRectangle;
   MapFrame frame;
   SetRectangle(frame, r[0], r[1], r[2], r[3]);
@@ -59,10 +58,10 @@ std::string HostDifference(const MapFrame& generator, const MapFrame& host) {
 
 }  // namespace
 
-MapFrame MapFrameOfGame(const GameSettingsOrigin& origin) {
-  if (!origin.GeneratorFile) return HostFrame(origin.HostFile ? "zconfig.src" : "host defaults");
+MapFrame MapFrameOfGame(const HostConfig& host, const GameSettingsOrigin& origin) {
+  if (!origin.GeneratorFile) return HostFrame(host, origin.HostFile ? "zconfig.src" : "host defaults");
   MapFrame frame = GeneratorFrame(origin);
-  if (origin.HostFile) frame.Remark = HostDifference(frame, HostFrame("zconfig.src"));
+  if (origin.HostFile) frame.Remark = HostDifference(frame, HostFrame(host, "zconfig.src"));
   return frame;
 }
 
