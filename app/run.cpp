@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "app/command_line.h"
 #include "app/construction_progress.h"
@@ -17,7 +19,9 @@
 #include "core/memory.h"
 #include "core/messages.h"
 #include "core/staging.h"
+#include "core/status.h"
 #include "gamedata/datastore.h"
+#include "gamedata/hostconfig.h"
 #include "hostfiles/hostio.h"
 #include "random/ranmar.h"
 #include "reports/test_mode.h"
@@ -40,7 +44,6 @@ FILE* logFile = nullptr;
 }  // namespace
 
 void EmptyGlobalTables() {
-  ResetTemplateTables();
   gGameDirectory = ".";
   gRootDirectory = ".";
   gDataDirectory.clear();
@@ -48,8 +51,8 @@ void EmptyGlobalTables() {
 
 void TakeGameDirectory() { LockGameDirectory(); }
 
-void RefuseLiveGame() {
-  if (gRunOptions.TestMode) return;
+void RefuseLiveGame(const RunOptions& options) {
+  if (options.TestMode) return;
   const unsigned turn = ReadPlayedTurnNumber();
   if (turn == 0) return;
   FatalError(
@@ -58,8 +61,8 @@ void RefuseLiveGame() {
       EscapeControlBytes(gGameDirectory).c_str(), turn);
 }
 
-void OpenLogFile() {
-  if (!gRunOptions.LogEnabled) return;
+void OpenLogFile(const RunOptions& options) {
+  if (!options.LogEnabled) return;
   // The log is written in place, line by line, so that it shows how far a
   // run got whatever happens to it; it is never staged.
   logFile = ReplaceForWrite(kLogFileName, InGameDir | TextMode);
@@ -70,7 +73,7 @@ void StartStaging() { BeginStaging(); }
 
 void StartDataStore() {
   DataStoreInit();
-  SetAllDefaults();
+  SetAllDefaults(GetHostConfig());
 }
 
 void PrintTitle() {
@@ -78,40 +81,54 @@ void PrintTitle() {
   PrintInfo("%s", "");
 }
 
-void ShowCommandLineStrings(int argc, char* const* argv) {
-  if (!gRunOptions.ShowCommandLine) return;
+void ShowCommandLineStrings(const RunOptions& options, int argc, char* const* argv) {
+  if (!options.ShowCommandLine) return;
   PrintInfo("Command line strings :");
   for (int i = 0; i < argc; ++i) PrintInfo("%s", EscapeControlBytes(argv[i]).c_str());
   PrintInfo("%s", "");
 }
 
-void SelectHostGeneration() {
-  if (gRunOptions.Zorax4) {
+void SelectHostGeneration(const RunOptions& options) {
+  if (options.Zorax4) {
     PrintInfo("Create universe for ZORAX4 game...");
     setenv("ZORAX_VERSION", "4", 1);
   } else {
     PrintInfo("Create universe for ZORAX3 game...");
   }
-  gShipLimit = 500;
 }
 
-void ReadSettingsFile() {
-  PrintInfo("Reading file : %s, section : %%ZENOMAP", EscapeControlBytes(gRunOptions.SettingsFileName).c_str());
+HostConfigRead ReadHostFiles(const RunOptions& options) {
+  HostConfigRead host = ReadHostConfig(GetHostConfig(), options.Zorax4);
+  PrintMessagesAndStopOnFailure(host.Status);
+  return host;
+}
+
+SettingsRead ReadSettingsFile(const RunOptions& options, SettingsStart start) {
+  const std::string& name = options.SettingsFileName;
+  PrintInfo("Reading file : %s, section : %%ZENOMAP", EscapeControlBytes(name).c_str());
   // A first run in an empty directory: the reader's error is followed by
   // where the example settings are.
-  if (!SettingsFilePresent()) SetFatalErrorFollowUp(ExampleSettingsHint(gGameDirectory, gRunOptions.SettingsFileName));
-  ReadGeneratorSettings();
+  if (!SettingsFilePresent(name)) SetFatalErrorFollowUp(ExampleSettingsHint(gGameDirectory, name));
+  SettingsRead read = ReadGeneratorSettings(name.c_str(), std::move(start));
+  PrintMessagesAndStopOnFailure(read.Status);
   SetFatalErrorFollowUp("");
+  return read;
 }
 
-void LoadRequestedMask() {
-  if (!gRunOptions.MaskRequested) return;
-  PrintInfo("Reading map mask file : %s", EscapeControlBytes(gRunOptions.MaskFileName).c_str());
-  LoadMapMask(gRunOptions.MaskFileName.c_str());
+void CheckRunSettings(SettingsRead& read, const HostConfigRead& host, const RunOptions& options) {
+  const SettingsCheckOptions check = {options.SettingsFileName, options.MaskRequested, options.ChecksumFixEnabled,
+                                      options.MapEnabled};
+  PrintMessagesAndStopOnFailure(CheckSettings(read.Settings, read.Templates, GetHostConfig(), host.SetByHost, check));
 }
 
-void SeedGenerator() {
-  const int32_t seed = gRunOptions.SeedGiven ? gRunOptions.Seed : TimeSeed();
+void LoadRequestedMask(const RunOptions& options) {
+  if (!options.MaskRequested) return;
+  PrintInfo("Reading map mask file : %s", EscapeControlBytes(options.MaskFileName).c_str());
+  LoadMapMask(options.MaskFileName.c_str());
+}
+
+void SeedGenerator(const RunOptions& options) {
+  const int32_t seed = options.SeedGiven ? options.Seed : TimeSeed();
   if (SeedRandom(seed) != 0) {
     // RMARIN's second line has no line end of its own.
     std::fputc('\n', stdout);
@@ -120,18 +137,19 @@ void SeedGenerator() {
   PrintInfo("Random seed is %ld", static_cast<long>(seed));
 }
 
-void RunConstruction(UniverseUnderConstruction& universe) {
+void RunConstruction(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                     const RunOptions& options) {
   // Every game header the construction starts holds this password.
-  SetInitialPassword(gSettings.InitialPassword.c_str());
-  if (gSettings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, ProcessRandom(), gSettings);
-  if (gRunOptions.TestMode) return RunTestMode(universe, StoreData(), gSettings, gRunOptions);
+  SetInitialPassword(settings.InitialPassword.c_str());
+  if (settings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, ProcessRandom(), settings);
+  if (options.TestMode) return RunTestMode(universe, StoreData(), settings, options);
   ConstructionProgress progress;
-  ConstructUniverse(universe, ProcessRandom(), gSettings, gRunOptions, progress.Observer());
+  ConstructUniverse(universe, ProcessRandom(), settings, options, progress.Observer());
 }
 
-void ShowRunTime(std::time_t start) {
+void ShowRunTime(const RunOptions& options, std::time_t start) {
   const long elapsed = static_cast<long>(std::time(nullptr) - start);
-  if (gRunOptions.RunTimeShown)
+  if (options.RunTimeShown)
     PrintInfo("Total run time :  %02d:%02d", static_cast<int>(elapsed / 60), static_cast<int>(elapsed % 60));
 }
 
@@ -156,25 +174,27 @@ int RunZenomap(int argc, char** argv) {
   LoadFaultPlanFromEnvironment();  // a test hook; no plan in normal use
   EmptyGlobalTables();
   ParseCommandLine(argc, argv);
+  const RunOptions& options = gRunOptions;
   TakeGameDirectory();
-  RefuseLiveGame();
-  OpenLogFile();
+  RefuseLiveGame(options);
+  OpenLogFile(options);
   StartStaging();
   StartDataStore();
   PrintTitle();
-  ShowCommandLineStrings(argc, argv);
-  SelectHostGeneration();
-  ReadHostConfig();
-  ReadSettingsFile();
-  CheckSettings();
-  LoadRequestedMask();
-  FillDefaultHomePlanets();
-  UniverseUnderConstruction universe(gSettings);
-  SeedGenerator();
+  ShowCommandLineStrings(options, argc, argv);
+  SelectHostGeneration(options);
+  const HostConfigRead host = ReadHostFiles(options);
+  SettingsRead read = ReadSettingsFile(options, StartFromHost(GetHostConfig(), host));
+  CheckRunSettings(read, host, options);
+  LoadRequestedMask(options);
+  FillDefaultHomePlanets(read.Templates, read.Settings);
+  const GeneratorSettings& settings = read.Settings;
+  UniverseUnderConstruction universe(settings);
+  SeedGenerator(options);
   const std::time_t start = std::time(nullptr);
-  RunConstruction(universe);
-  if (!gRunOptions.TestMode) SetUpAndWriteGame(universe);
-  ShowRunTime(start);
+  RunConstruction(universe, settings, options);
+  if (!options.TestMode) SetUpAndWriteGame(universe, settings, read.Templates, options, host.ShipLimit);
+  ShowRunTime(options, start);
   EndRun();
   return 0;
 }

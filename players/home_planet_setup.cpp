@@ -65,11 +65,12 @@ void ApplyPlanetTemplate(const GeneratorSettings& settings, uint16_t id, const P
     ClearPlanetNatives(id, settings.DefaultNativesHappy);
 }
 
-void SetUpHomePlanet(const GeneratorSettings& settings, int player, int position, uint16_t id) {
+void SetUpHomePlanet(const GeneratorSettings& settings, const Templates& templates, int player, int position,
+                     uint16_t id) {
   SetPlanetOwner(id, static_cast<uint32_t>(player));
-  ApplyHomePlanetTemplate(id, HomePlanetTemplates[position]);
+  ApplyHomePlanetTemplate(id, templates.HomePlanets[position]);
   if (settings.BioSupport) SetPlanetTemperature(id, DrawHomePlanetTemperature(settings));
-  ApplyPlanetTemplate(settings, id, PlanetTemplates[position]);
+  ApplyPlanetTemplate(settings, id, templates.Planets[position]);
 }
 
 using CopySources = std::array<uint16_t, kPlanetCount + 1>;
@@ -140,12 +141,12 @@ void ApplyCopyRules(const HomePlanetLists& home, const GeneratorSettings& settin
 }  // namespace
 
 void SetUpHomePlanets(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
-                      const GeneratorSettings& settings) {
+                      const GeneratorSettings& settings, const Templates& templates) {
   for (int p = 1; p <= kPlayerCount; ++p) {
     if (!settings.RaceIsPlaying[p]) continue;
     for (int k = 1; k <= kMaxHomePlanets; ++k) {
       const uint16_t id = players.Home[p][k];
-      if (IsMapPlanet(universe, id)) SetUpHomePlanet(settings, p, k, id);
+      if (IsMapPlanet(universe, id)) SetUpHomePlanet(settings, templates, p, k, id);
     }
   }
   ApplyCopyRules(players.Home, settings);

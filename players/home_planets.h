@@ -8,6 +8,7 @@
 
 #include "gamedata/gameheader.h"  // kPlayerCount
 #include "settings/generator_settings.h"
+#include "settings/templates.h"
 #include "universe/universe_under_construction.h"
 
 namespace zenomap {
@@ -45,7 +46,7 @@ void AssignHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets&
 // per planet in that order: temperature pairs, native race, population,
 // government, each only where it applies.
 void SetUpHomePlanets(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
-                      const GeneratorSettings& settings);
+                      const GeneratorSettings& settings, const Templates& templates);
 
 // The BioSupport temperature for a home planet: rejection draws over
 // OwnedPlanetsTempRange favouring its middle, by BioSupportLevel.

@@ -47,6 +47,8 @@ class AppTest : public testing::Test {
   }
 
   int status = -1;
+  // The options the run steps under test read.
+  RunOptions options;
 };
 
 // argv for a list of arguments; the program name comes first.

@@ -19,9 +19,9 @@ namespace {
 using RunStepsTest = AppTest;
 
 TEST_F(RunStepsTest, GivenSeedIsPrintedAndUsed) {
-  gRunOptions.SeedGiven = true;
-  gRunOptions.Seed = 42;
-  EXPECT_EQ(Capture([] { SeedGenerator(); }), "Random seed is 42\n");
+  options.SeedGiven = true;
+  options.Seed = 42;
+  EXPECT_EQ(Capture([this] { SeedGenerator(options); }), "Random seed is 42\n");
   EXPECT_EQ(status, -1);
   std::vector<int32_t> drawn;
   for (int i = 0; i < 5; ++i) drawn.push_back(RandomBelow(1000));
@@ -31,9 +31,9 @@ TEST_F(RunStepsTest, GivenSeedIsPrintedAndUsed) {
 
 TEST_F(RunStepsTest, SeedOutOfRangeStopsTheRun) {
   for (int32_t seed : {-1, kMaxSeed + 1, INT32_MIN}) {
-    gRunOptions.SeedGiven = true;
-    gRunOptions.Seed = seed;
-    EXPECT_EQ(Capture([] { SeedGenerator(); }),
+    options.SeedGiven = true;
+    options.Seed = seed;
+    EXPECT_EQ(Capture([this] { SeedGenerator(options); }),
               "RMARIN: The first random number seed must have a value between 0 and 31328\n"
               "        The second random number seed must have a value between 0 and 30081\n"
               "Error: Random seed " +
@@ -43,7 +43,7 @@ TEST_F(RunStepsTest, SeedOutOfRangeStopsTheRun) {
 }
 
 TEST_F(RunStepsTest, TimeSeedIsUsedWithoutMinusS) {
-  const std::string out = Capture([] { SeedGenerator(); });
+  const std::string out = Capture([this] { SeedGenerator(options); });
   EXPECT_EQ(status, -1);
   ASSERT_EQ(out.rfind("Random seed is ", 0), 0u) << out;
   const long seed = std::stol(out.substr(15));
@@ -65,12 +65,12 @@ TEST_F(RunStepsTest, HostGenerationSetsTheEnvironmentForZorax4Only) {
       {false, nullptr, "Create universe for ZORAX3 game...\n", nullptr},
   };
   for (const GenerationCase& c : cases) {
-    gRunOptions.Zorax4 = c.zorax4;
+    options.Zorax4 = c.zorax4;
     if (c.before)
       setenv("ZORAX_VERSION", c.before, 1);
     else
       unsetenv("ZORAX_VERSION");
-    EXPECT_EQ(Capture([] { SelectHostGeneration(); }), c.line);
+    EXPECT_EQ(Capture([this] { SelectHostGeneration(options); }), c.line);
     const char* after = std::getenv("ZORAX_VERSION");
     if (c.after) {
       ASSERT_NE(after, nullptr) << c.line;
@@ -100,8 +100,8 @@ TEST_F(RunStepsTest, LogThatCannotBeWrittenIsWarnedAboutAtTheEnd) {
   ASSERT_TRUE(scratch.Made());
   gGameDirectory = scratch.string();
   ASSERT_TRUE(SetFaultPlan("full:zenomap.log"));
-  const std::string out = Capture([] {
-    OpenLogFile();
+  const std::string out = Capture([this] {
+    OpenLogFile(options);
     PrintInfo("a message the log cannot hold");
     EndRun();
   });
@@ -119,8 +119,8 @@ TEST_F(RunStepsTest, LogReplacesALinkInsteadOfWritingThroughIt) {
   std::ofstream(directory / "elsewhere") << "not the log's";
   std::filesystem::create_symlink(directory / "elsewhere", directory / "zenomap.log");
   gGameDirectory = scratch.string();
-  EXPECT_EQ(Capture([] {
-              OpenLogFile();
+  EXPECT_EQ(Capture([this] {
+              OpenLogFile(options);
               PrintInfo("logged");
               EndRun();
             }),
@@ -136,8 +136,8 @@ TEST_F(RunStepsTest, WrittenLogEndsTheRunQuietly) {
   ASSERT_TRUE(scratch.Made());
   const std::filesystem::path& directory = scratch.path();
   gGameDirectory = scratch.string();
-  EXPECT_EQ(Capture([] {
-              OpenLogFile();
+  EXPECT_EQ(Capture([this] {
+              OpenLogFile(options);
               PrintWarning("kept");
               EndRun();
             }),

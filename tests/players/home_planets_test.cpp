@@ -128,7 +128,7 @@ TEST_F(HomePlanetSetUpTest, PlacesWithoutTemplateGetDefaultHomePlanetAndKeepThei
 }
 
 TEST_F(HomePlanetSetUpTest, TheTemplateOfThePlaceInTheListIsUsed) {
-  HomePlanetTemplates[2] = {7, 1, 2, 3, 4, 5, 6, 100};
+  templates.HomePlanets[2] = {7, 1, 2, 3, 4, 5, 6, 100};
   SetUpHomes();
   for (uint16_t id : {4, 6}) {
     EXPECT_EQ(GetPlanetCargo(id, CargoColonists), 700u);
@@ -164,7 +164,7 @@ TEST_F(HomePlanetSetUpTest, PlanetTemplatesSetOrRemoveNatives) {
     SetPlanetNativeGovernment(3, 4);
     SetPlanetNatives(3, 12300);
     SetPlanetNativeTax(3, 7);
-    PlanetTemplates[1] = c.natives;
+    templates.Planets[1] = c.natives;
     SetUpHomes();
     SCOPED_TRACE(testing::Message() << c.natives[0] << "," << c.natives[2]);
     EXPECT_EQ(GetPlanetNativeRace(3), c.race);
@@ -179,7 +179,7 @@ TEST_F(HomePlanetSetUpTest, DrawnNativesComeInTheirOrderAfterTheTemperature) {
   gSettings.BioSupport = true;
   gSettings.OwnedPlanetsTempRange = {50, 50};
   gSettings.AdjustPopulations = false;
-  PlanetTemplates[1] = {-1, -1, -1, -1, -1};
+  templates.Planets[1] = {-1, -1, -1, -1, -1};
   SeedRandom(99);
   SetUpHomes();
   const int32_t after = NextDraw();
@@ -239,7 +239,7 @@ TEST_F(HomePlanetSetUpTest, BioSupportTemperaturesStayInTheRange) {
 TEST_F(HomePlanetSetUpTest, PopulationIsCappedByTheClimateAndAmorphousCanBeBarred) {
   gSettings.AdjustPopulations = true;
   SetPlanetTemperature(3, 0);  // the cap at 0 degrees is 0 for every race but 9
-  PlanetTemplates[1] = {3, 2, 40, -1, -1};
+  templates.Planets[1] = {3, 2, 40, -1, -1};
   SetPlanetTemperature(5, 50);
   SetUpHomes();
   ExpectNoNatives(3);
@@ -247,7 +247,7 @@ TEST_F(HomePlanetSetUpTest, PopulationIsCappedByTheClimateAndAmorphousCanBeBarre
   EXPECT_EQ(GetPlanetNatives(5), 4000u);
 
   gSettings.NoAmorphousOnHomePlanets = true;
-  PlanetTemplates[1] = {5, 2, 40, -1, -1};
+  templates.Planets[1] = {5, 2, 40, -1, -1};
   SetUpHomes();
   ExpectNoNatives(5);
   EXPECT_EQ(GetPlanetNativeRace(4), 2u) << "other natives are kept";
@@ -268,7 +268,7 @@ TEST_F(HomePlanetSetUpTest, CopyRulesCopyEveryFieldButOwnerAndFriendlyCode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.allOwned << c.allPlayer);
     for (uint16_t id = 3; id <= 6; ++id) GiveOwnValues(id);
-    HomePlanetTemplates[1] = {10, 11, 12, 13, 14, 15, 16, 17};
+    templates.HomePlanets[1] = {10, 11, 12, 13, 14, 15, 16, 17};
     gSettings.AllOwnedPlanetsTheSame = c.allOwned;
     gSettings.AllPlayerPlanetsTheSame = c.allPlayer;
     SetUpHomes();
@@ -309,7 +309,7 @@ class CopyRulesTest : public SetupFixture {
     for (int k = 1; k <= kMaxHomePlanets; ++k) {
       players.Home[1][k] = static_cast<uint16_t>(9 + k);
       players.Home[11][k] = static_cast<uint16_t>(199 + k);
-      HomePlanetTemplates[k] = {100 + k, 200 + k, 300 + k, 400 + k, 500 + k, 600 + k, 100 - k, k};
+      templates.HomePlanets[k] = {100 + k, 200 + k, 300 + k, 400 + k, 500 + k, 600 + k, 100 - k, k};
     }
     players.Home[2][1] = 300;
     players.Home[2][2] = 301;

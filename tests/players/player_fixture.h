@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "gamedata/hostconfig.h"
 #include "gamedata/starmap.h"
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
@@ -21,7 +22,7 @@ class PlayerFixture : public DataStoreTest {
  protected:
   void SetUp() override {
     DataStoreTest::SetUp();
-    SetAllDefaults();
+    SetAllDefaults(GetHostConfig());
     gSettings = GeneratorSettings{};
     universe = UniverseUnderConstruction(gSettings);
   }

@@ -27,8 +27,7 @@ class SetupFixture : public PlayerFixture {
     PlayerFixture::SetUp();
     gSettings.AllowWraparoundMap = false;
     gSettings.BioSupport = false;
-    ResetTemplateTables();
-    FillDefaultHomePlanets();
+    FillDefaultHomePlanets(templates, gSettings);
     SeedRandom(7);
   }
 
@@ -66,10 +65,12 @@ class SetupFixture : public PlayerFixture {
   // The player set-up steps on the fixture's universe and lists.
   void AssignHomes() { AssignHomePlanets(universe, players, gSettings); }
   void ChooseBases() { ChooseBasePlanets(universe, players, gSettings); }
-  void SetUpHomes() { SetUpHomePlanets(universe, players, gSettings); }
+  void SetUpHomes() { SetUpHomePlanets(universe, players, gSettings, templates); }
   void CreateBases() { CreateStarbases(universe, players, gSettings); }
 
   PlayerPlanets players;
+  // The templates, as after reading none (DefaultHomePlanet filled in).
+  Templates templates;
   // What the console received since the last call.
   std::string NewConsole() {
     std::string all = Console();

@@ -207,10 +207,10 @@ TEST_F(StarbasesTest, BindingPutsBasePlanetsFirstAndGivesThemTheFirstTemplates) 
   gSettings.BaseHopsLimit = {90, 100};  // only planet 5 is far enough
   gSettings.BaseHopsNumber = 20;
   gSettings.BaseHopsFactor = 32767;
-  HomePlanetTemplates[1][1] = 41;
-  HomePlanetTemplates[2][1] = 42;
-  HomePlanetTemplates[3][1] = 43;
-  HomePlanetTemplates[4][1] = 44;
+  templates.HomePlanets[1][1] = 41;
+  templates.HomePlanets[2][1] = 42;
+  templates.HomePlanets[3][1] = 43;
+  templates.HomePlanets[4][1] = 44;
   SeedRandom(11);
   RunSetUp();
   const std::vector<uint16_t> bases = BaseList(1, 2);

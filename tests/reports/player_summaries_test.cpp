@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "gamedata/hostconfig.h"
 #include "gamedata/ships.h"
 #include "gamedata/starbases.h"
 #include "report_universe.h"
@@ -21,7 +22,7 @@ class PlayerSummaries : public ReportUniverse {
  protected:
   void SetUp() override {
     ReportUniverse::SetUp();
-    SetAllDefaults();
+    SetAllDefaults(GetHostConfig());
     ClearStarbases();
     ClearShips();
     universe.ChosenHomeworld[1] = 12;

@@ -42,7 +42,7 @@ bool ReadRequiredPlanets(GameData& data) {
 
 bool Inside(const MapFrame& map, int x, int y) { return x >= map.X1 && x <= map.X2 && y >= map.Y1 && y <= map.Y2; }
 
-PlanetMark MarkPlanet(const GameData& data, uint16_t id) {
+PlanetMark MarkPlanet(const GameData& data, uint16_t id, int32_t maxMineTurns) {
   const PlanetRecord& planet = data.Planets.At(id);
   PlanetMark mark;
   mark.Id = id;
@@ -62,17 +62,17 @@ PlanetMark MarkPlanet(const GameData& data, uint16_t id) {
     mark.Core[m] = planet.*kPlanetCoreFields[m];
     mark.Density[m] = planet.*kPlanetDensityFields[m];
   }
-  for (int m = 1; m <= 3; ++m) mark.Minable[m] = PlanetMinable(id, m, static_cast<uint16_t>(gSettings.MaxMineTurns));
+  for (int m = 1; m <= 3; ++m) mark.Minable[m] = PlanetMinable(id, m, static_cast<uint16_t>(maxMineTurns));
   mark.Clans = CargoOf(planet, CargoColonists) / 100;
   mark.Megacredits = CargoOf(planet, CargoMegacredits);
   mark.Supplies = CargoOf(planet, CargoSupplies);
   return mark;
 }
 
-void CollectPlanets(const GameData& data, UniverseView& view) {
+void CollectPlanets(const GameData& data, UniverseView& view, const GeneratorSettings& settings) {
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     if (!PlanetExists(data, id)) continue;
-    const PlanetMark mark = MarkPlanet(data, id);
+    const PlanetMark mark = MarkPlanet(data, id, settings.MaxMineTurns);
     if (mark.Owner >= 1 && mark.Owner <= 11) ++view.Races[mark.Owner].Planets;
     if (Inside(view.Map, mark.X, mark.Y))
       view.Planets.push_back(mark);
@@ -110,9 +110,10 @@ void NamePlanets(const GameData& data, UniverseView& view) {
   }
 }
 
-void ReadSettings(const GameData& data, UniverseView& view) {
-  GameSettingsOrigin origin;
-  if (!ReadGameSettings(origin)) {
+GameSettings ReadSettings(GameData& data, UniverseView& view) {
+  GameSettings game;
+  const GameSettingsOrigin& origin = game.Origin;
+  if (!ReadGameSettings(data.Host, game)) {
     view.SettingsProblem = origin.Problem.empty() ? "no reason given" : origin.Problem;
     view.Notes.push_back("the settings cannot be processed (" + view.SettingsProblem +
                          "): no HomeworldsRadius rings and no fairness table");
@@ -120,14 +121,15 @@ void ReadSettings(const GameData& data, UniverseView& view) {
     view.Notes.push_back("no zenomap.src: no HomeworldsRadius rings, fairness with the generator's defaults");
   }
   view.SettingsKnown = origin.GeneratorFile;
-  view.HomeworldsRadius = gSettings.HomeworldsRadius;
-  view.NearSearchRadius = gSettings.NearSearchRadius;
-  view.FarSearchRadius = gSettings.FarSearchRadius;
-  view.Map = MapFrameOfGame(data.Host, origin);
+  view.HomeworldsRadius = game.Settings.HomeworldsRadius;
+  view.NearSearchRadius = game.Settings.NearSearchRadius;
+  view.FarSearchRadius = game.Settings.FarSearchRadius;
+  view.Map = MapFrameOfGame(data.Host, game);
   view.Fairness.Origin = origin;
+  return game;
 }
 
-void MeasureFairness(UniverseView& view) {
+void MeasureFairness(UniverseView& view, const GeneratorSettings& settings) {
   FairnessInput input;
   for (int race = 1; race <= 11; ++race) {
     input.Homeworlds[race] = view.Races[race].Homeworld;
@@ -139,7 +141,7 @@ void MeasureFairness(UniverseView& view) {
     }
   }
   const GameSettingsOrigin origin = view.Fairness.Origin;
-  view.Fairness = ComputeFairness(input, gSettings);
+  view.Fairness = ComputeFairness(input, settings);
   view.Fairness.Origin = origin;
 }
 
@@ -159,7 +161,7 @@ bool LoadGameDirectory(const std::string& gameDirectory, const std::string& root
   gRootDirectory = rootDirectory.empty() ? "." : rootDirectory;
   gDataDirectory = rootDirectory.empty() ? FindInstalledDataDirectory() : "";
   DataStoreInit();
-  SetAllDefaults();
+  SetAllDefaults(GetHostConfig());
   view.GameName = DirectoryName(gameDirectory);
   bool loaded = false;
   try {
@@ -173,18 +175,18 @@ bool LoadGameDirectory(const std::string& gameDirectory, const std::string& root
 }
 
 bool LoadUniverseView(GameData& data, UniverseView& view) {
-  ReadSettings(data, view);
+  const GameSettings game = ReadSettings(data, view);
   if (!view.Map.Remark.empty()) view.Notes.push_back(view.Map.Remark);
   if (!ReadRequiredMap(data) || !ReadRequiredPlanets(data)) return false;
   bool planetNames = false, hullNames = false;
   if (!ReadNames(data, view, planetNames, hullNames)) return false;
-  CollectPlanets(data, view);
+  CollectPlanets(data, view, game.Settings);
   if (planetNames) NamePlanets(data, view);
   if (!LoadPlayersFile(data, view) || !LoadStarbases(data, view) || !LoadShips(data, view, hullNames) ||
       !LoadWormholes(view) || !LoadIonStorms(view) || !LoadHomeworlds(view))
     return false;
   view.FairnessKnown = view.SettingsProblem.empty() && view.HomeworldsKnown;
-  if (view.FairnessKnown) MeasureFairness(view);
+  if (view.FairnessKnown) MeasureFairness(view, game.Settings);
   return true;
 }
 

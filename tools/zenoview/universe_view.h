@@ -114,8 +114,8 @@ bool LoadGameDirectory(const std::string& gameDirectory, const std::string& root
 // AllowWraparoundMap and WraparoundRectangle (each from zenomap.src when it
 // sets it, else from zconfig.src, else the generator's default); without,
 // the host's values (zconfig.src, else the host defaults). When zconfig.src
-// plays the map otherwise, Remark says how; host holds the host options.
-// REQUIRES: ReadGameSettings done.
-MapFrame MapFrameOfGame(const HostConfig& host, const GameSettingsOrigin& origin);
+// plays the map otherwise, Remark says how.
+// host is the configuration ReadGameSettings read game with.
+MapFrame MapFrameOfGame(const HostConfig& host, const GameSettings& game);
 
 }  // namespace zenomap

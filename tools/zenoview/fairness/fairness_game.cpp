@@ -58,10 +58,10 @@ bool NameRaces(GameData& data, FairnessInput& input) {
 }  // namespace
 
 bool ReadGameFairness(GameData& data, FairnessTable& table) {
-  GameSettingsOrigin origin;
-  if (!ReadGameSettings(origin)) {
+  GameSettings game;
+  if (!ReadGameSettings(data.Host, game)) {
     PrintError("The settings of the game directory '%s' cannot be processed: %s", gGameDirectory.c_str(),
-               origin.Problem.c_str());
+               game.Origin.Problem.c_str());
     return false;
   }
   FairnessInput input;
@@ -75,8 +75,8 @@ bool ReadGameFairness(GameData& data, FairnessTable& table) {
   if (!ReadReferenceFile(input.Homeworlds)) return false;
   if (GameFileFound("bdata.hst") && !ReadStarbaseTable(data)) return false;
   if (!NameRaces(data, input)) return false;
-  table = ComputeFairness(input, gSettings);
-  table.Origin = origin;
+  table = ComputeFairness(input, game.Settings);
+  table.Origin = game.Origin;
   return true;
 }
 
