@@ -39,32 +39,32 @@ void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlan
   PrintInfo("Initializing HomePlanets...");
   AssignHomePlanets(universe, players, settings);
   ChooseBasePlanets(universe, players, settings);
-  SetUpHomePlanets(universe, players, settings, templates);
+  SetUpHomePlanets(universe, StoreData(), players, settings, templates);
 }
 
 void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
                      const GeneratorSettings& settings) {
   PrintInfo("Initializing Bases...");
-  CreateStarbases(universe, players, settings);
+  CreateStarbases(universe, StoreData(), players, settings);
 }
 
 void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
                      const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit) {
   if (!settings.FreeShips) return;
   PrintInfo("Initializing Ships...");
-  CreateFreeShips(universe, players, settings, templates, shipLimit);
+  CreateFreeShips(universe, StoreData(), players, settings, templates, shipLimit);
 }
 
 void InitializeWormholes(const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
                          const RunOptions& options) {
   if (!options.WormholesEnabled || !settings.CreateWormholes) return;
   PrintInfo("Initializing Wormholes...");
-  GenerateWormholes(universe, settings);
+  GenerateWormholes(universe, StoreData(), settings);
 }
 
 void InitializeIonStorms(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
   if (settings.CreateIonStorms) PrintInfo("Initializing Ion Storms...");
-  GenerateIonStorms(universe, settings);
+  GenerateIonStorms(universe, StoreData(), settings);
   WriteReferenceFile(universe.ChosenHomeworld, settings);
 }
 

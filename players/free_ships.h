@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "gamedata/game_data.h"
 #include "players/home_planets.h"
 #include "settings/generator_settings.h"
 #include "settings/templates.h"
@@ -12,15 +13,16 @@
 
 namespace zenomap {
 
-// Free ship ids are drawn from 1..FreeShipIdLimit(shipLimit): the smaller of
-// the ship count word of ship.hst (shipLimit) and the host's NumShips, so
-// that every id holds a placeholder.
-int32_t FreeShipIdLimit(int32_t shipLimit);
+// Free ship ids are drawn from 1..FreeShipIdLimit(host, shipLimit): the
+// smaller of the ship count word of ship.hst (shipLimit) and the host's
+// NumShips, so that every id holds a placeholder.
+int32_t FreeShipIdLimit(const HostConfig& host, int32_t shipLimit);
 
+// The ships go into data.Ships, equipped from data's component tables.
 // REQUIRES: an empty ship table, the component tables loaded, the
 // homeworlds, the bases and the star map of the current universe. The
 // designs come from the FreeShips* settings and the templates; ids from
-// 1..FreeShipIdLimit(shipLimit).
+// 1..FreeShipIdLimit(data.Host, shipLimit).
 // For each playing race, FreeShipsNumber ships per row (row 0 at the
 // homeworld, row j at players.Bases[p][j], or at the homeworld when that place
 // is empty; a race without homeworld at one drawn position). Stops with a
@@ -30,7 +32,7 @@ int32_t FreeShipIdLimit(int32_t shipLimit);
 // launchers or fighter bays from hullspec.dat than a ship record holds.
 // Warns "Cannot create ship ! No ship slots free." when no free id is
 // drawn and skips that ship.
-void CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
+void CreateFreeShips(const UniverseUnderConstruction& universe, GameData& data, const PlayerPlanets& players,
                      const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit);
 
 }  // namespace zenomap

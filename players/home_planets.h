@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "gamedata/gameheader.h"  // kPlayerCount
+#include "gamedata/game_data.h"
 #include "settings/generator_settings.h"
 #include "settings/templates.h"
 #include "universe/universe_under_construction.h"
@@ -44,8 +44,9 @@ void AssignHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets&
 // with BioSupport, natives from PLANETk (and NoAmorphousOnHomePlanets); then
 // the copy rules AllOwnedPlanetsTheSame and AllPlayerPlanetsTheSame. Draws,
 // per planet in that order: temperature pairs, native race, population,
-// government, each only where it applies.
-void SetUpHomePlanets(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
+// government, each only where it applies. The planets are those of
+// data.Planets.
+void SetUpHomePlanets(const UniverseUnderConstruction& universe, GameData& data, const PlayerPlanets& players,
                       const GeneratorSettings& settings, const Templates& templates);
 
 // The BioSupport temperature for a home planet: rejection draws over

@@ -30,25 +30,27 @@ bool HasHomeworld(const GeneratorSettings& settings, int player) {
   return settings.RaceIsPlaying[player] && settings.OwnedPlanets[player] != 0;
 }
 
-bool FarFromHomeworlds(const UniverseUnderConstruction& universe, const GeneratorSettings& settings, int32_t x,
-                       int32_t y) {
+bool FarFromHomeworlds(const UniverseUnderConstruction& universe, const StarMapTable& map,
+                       const GeneratorSettings& settings, int32_t x, int32_t y) {
   if (!settings.NoIonStormsNearHomeworlds) return true;
   const int64_t limit = static_cast<int64_t>(settings.MinIonStormsHomeDistance) * settings.MinIonStormsHomeDistance;
   for (int player = 1; player <= kPlayerCount; ++player) {
     if (!HasHomeworld(settings, player)) continue;
     uint16_t home = universe.ChosenHomeworld[player];
-    if (PointDistanceSquared(universe.Wrap, x, y, GetStarMapX(home), GetStarMapY(home)) <= limit) return false;
+    const StarMapEntry& place = map.At(home);
+    if (PointDistanceSquared(universe.Wrap, x, y, place.X, place.Y) <= limit) return false;
   }
   return true;
 }
 
 // A centre strictly inside the rectangle, far enough from the homeworlds.
-void DrawCentre(const UniverseUnderConstruction& universe, const GeneratorSettings& settings, IonStorm& storm) {
+void DrawCentre(const UniverseUnderConstruction& universe, const StarMapTable& map, const GeneratorSettings& settings,
+                IonStorm& storm) {
   const SettingsRectangle& r = settings.IonStormsCenterRange;
   for (int draws = 0; draws < kMaxCentreDraws; ++draws) {
     int32_t x = r[0] + 1 + RandomBelow(r[2] - r[0] - 1);
     int32_t y = r[1] + 1 + RandomBelow(r[3] - r[1] - 1);
-    if (!FarFromHomeworlds(universe, settings, x, y)) continue;
+    if (!FarFromHomeworlds(universe, map, settings, x, y)) continue;
     storm.X = static_cast<uint16_t>(x);
     storm.Y = static_cast<uint16_t>(y);
     return;
@@ -64,14 +66,15 @@ uint16_t DrawInRange(const SettingsPair& range) {
   return static_cast<uint16_t>(range[0] + RandomBelow(range[1] - range[0] + 1));
 }
 
-IonStormTable DrawStorms(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+IonStormTable DrawStorms(const UniverseUnderConstruction& universe, const StarMapTable& map,
+                         const GeneratorSettings& settings) {
   IonStormTable storms{};
   for (int n = 0; n < settings.IonStormsNumber; ++n) {
     int slot = RandomBelow(kIonStormSlots) + 1;
     while (storms[slot].Taken) slot = RandomBelow(kIonStormSlots) + 1;
     IonStorm& storm = storms[slot];
     storm.Taken = true;
-    DrawCentre(universe, settings, storm);
+    DrawCentre(universe, map, settings, storm);
     storm.Voltage = DrawInRange(settings.IonStormsVoltageRange);
     storm.Radius = DrawInRange(settings.IonStormsRadiusRange);
     storm.Heading = static_cast<uint16_t>(RandomBelow(360));
@@ -114,11 +117,12 @@ bool ReadFixedFile(const char* name, std::vector<uint16_t>& words, uint16_t coun
 
 }  // namespace
 
-void GenerateIonStorms(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+void GenerateIonStorms(const UniverseUnderConstruction& universe, const GameData& data,
+                       const GeneratorSettings& settings) {
   FileHandle file(OpenForWrite(kGreyFile, InGameDir));
   bool ok = WriteZeroWords(file.get(), kGreyLeadingWords);
   if (settings.CreateIonStorms) {
-    IonStormTable storms = DrawStorms(universe, settings);
+    IonStormTable storms = DrawStorms(universe, data.StarMap, settings);
     ok = ok && WriteStormRecords(file.get(), storms);
   } else {
     ok = ok && WriteZeroWords(file.get(), kStormRecordsWords);

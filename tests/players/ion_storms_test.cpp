@@ -18,7 +18,7 @@ class IonStormsTest : public PlayerFixture {
     SeedRandom(7);
   }
   IonStormTable Generate() {
-    GenerateIonStorms(universe, gSettings);
+    GenerateIonStorms(universe, StoreData(), gSettings);
     IonStormTable storms{};
     EXPECT_TRUE(ReadIonStormFile(storms));
     return storms;
@@ -27,7 +27,7 @@ class IonStormsTest : public PlayerFixture {
 
 TEST_F(IonStormsTest, WithoutStormsTheFileIsZerosAndNothingIsDrawn) {
   gSettings.CreateIonStorms = false;
-  GenerateIonStorms(universe, gSettings);
+  GenerateIonStorms(universe, StoreData(), gSettings);
   EXPECT_EQ(ReadFileBytes(Path("grey.hst")), std::string(kGreyFileSize, '\0'));
   double next = RANMAR();
   SeedRandom(7);
@@ -94,7 +94,7 @@ TEST_P(StormCentreTest, CentreAtTheHomeworldLimitIsRefused) {
     EXPECT_EQ(storms[found].X, 1500);
     EXPECT_EQ(storms[found].Y, 1500);
   } else {
-    EXPECT_THROW(GenerateIonStorms(universe, gSettings), FatalStop);
+    EXPECT_THROW(GenerateIonStorms(universe, StoreData(), gSettings), FatalStop);
     EXPECT_NE(Console().find("Error: Cannot place ion storms"), std::string::npos);
   }
 }
@@ -127,7 +127,7 @@ TEST_F(IonStormsTest, UnwritableFilesStopTheRunNamingThem) {
     try {
       const FullDisk full(name);
       if (std::string(name) == "grey.hst")
-        GenerateIonStorms(universe, gSettings);
+        GenerateIonStorms(universe, StoreData(), gSettings);
       else
         WriteReferenceFile(universe.ChosenHomeworld, gSettings);
       ADD_FAILURE() << name;

@@ -65,8 +65,8 @@ class SetupFixture : public PlayerFixture {
   // The player set-up steps on the fixture's universe and lists.
   void AssignHomes() { AssignHomePlanets(universe, players, gSettings); }
   void ChooseBases() { ChooseBasePlanets(universe, players, gSettings); }
-  void SetUpHomes() { SetUpHomePlanets(universe, players, gSettings, templates); }
-  void CreateBases() { CreateStarbases(universe, players, gSettings); }
+  void SetUpHomes() { SetUpHomePlanets(universe, StoreData(), players, gSettings, templates); }
+  void CreateBases() { CreateStarbases(universe, StoreData(), players, gSettings); }
 
   PlayerPlanets players;
   // The templates, as after reading none (DefaultHomePlanet filled in).
