@@ -34,12 +34,12 @@ void InitializePlayers(const GeneratorSettings& settings) {
   SetHeaderPlayersAndPasswords(settings);
 }
 
-void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players,
+void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players, Random& random,
                            const GeneratorSettings& settings, const Templates& templates) {
   PrintInfo("Initializing HomePlanets...");
   AssignHomePlanets(universe, players, settings);
-  ChooseBasePlanets(universe, players, settings);
-  SetUpHomePlanets(universe, StoreData(), players, settings, templates);
+  ChooseBasePlanets(universe, players, random, settings);
+  SetUpHomePlanets(universe, StoreData(), players, random, settings, templates);
 }
 
 void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
@@ -48,23 +48,23 @@ void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlan
   CreateStarbases(universe, StoreData(), players, settings);
 }
 
-void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
+void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
                      const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit) {
   if (!settings.FreeShips) return;
   PrintInfo("Initializing Ships...");
-  CreateFreeShips(universe, StoreData(), players, settings, templates, shipLimit);
+  CreateFreeShips(universe, StoreData(), players, random, settings, templates, shipLimit);
 }
 
-void InitializeWormholes(const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+void InitializeWormholes(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
                          const RunOptions& options) {
   if (!options.WormholesEnabled || !settings.CreateWormholes) return;
   PrintInfo("Initializing Wormholes...");
-  GenerateWormholes(universe, StoreData(), settings);
+  GenerateWormholes(universe, StoreData(), random, settings);
 }
 
-void InitializeIonStorms(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+void InitializeIonStorms(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
   if (settings.CreateIonStorms) PrintInfo("Initializing Ion Storms...");
-  GenerateIonStorms(universe, StoreData(), settings);
+  GenerateIonStorms(universe, StoreData(), random, settings);
   WriteReferenceFile(universe.ChosenHomeworld, settings);
 }
 
@@ -110,16 +110,16 @@ void ShowFinalReports(UniverseUnderConstruction& universe, const GeneratorSettin
   if (options.ShowPlayerCounts) PrintPlayerCounts(universe, StoreData(), settings);
 }
 
-void SetUpAndWriteGame(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+void SetUpAndWriteGame(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
                        const Templates& templates, const RunOptions& options, int32_t shipLimit) {
   PlayerPlanets players;
   PrintRestartCounts(universe.Counters);
   InitializePlayers(settings);
-  InitializeHomePlanets(universe, players, settings, templates);
+  InitializeHomePlanets(universe, players, random, settings, templates);
   InitializeBases(universe, players, settings);
-  InitializeShips(universe, players, settings, templates, shipLimit);
-  InitializeWormholes(universe, settings, options);
-  InitializeIonStorms(universe, settings);
+  InitializeShips(universe, players, random, settings, templates, shipLimit);
+  InitializeWormholes(universe, random, settings, options);
+  InitializeIonStorms(universe, random, settings);
   WriteOut(shipLimit);
   CreateNextTurnMarker();
   SendGreetings(settings, options);

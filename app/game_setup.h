@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "players/home_planets.h"
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
 #include "settings/templates.h"
@@ -14,27 +15,28 @@
 namespace zenomap {
 
 // The parts below, in order, from the settings and templates read, the
-// run's options and the ship count word of ship.hst (shipLimit).
-void SetUpAndWriteGame(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+// run's options and the ship count word of ship.hst (shipLimit), drawing
+// from the run's generator.
+void SetUpAndWriteGame(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
                        const Templates& templates, const RunOptions& options, int32_t shipLimit);
 
 // After PrintRestartCounts (app/construction_progress.h): the active flags
 // and passwords.
 void InitializePlayers(const GeneratorSettings& settings);
 // The home planets and the bases of every race, chosen into players.
-void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players,
+void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players, Random& random,
                            const GeneratorSettings& settings, const Templates& templates);
 // The starbases.
 void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
                      const GeneratorSettings& settings);
 // With FreeShips, the free ships.
-void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
+void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
                      const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit);
 // With -w not given and CreateWormholes, the wormholes.
-void InitializeWormholes(const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+void InitializeWormholes(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
                          const RunOptions& options);
 // Ion storms and the reference file.
-void InitializeIonStorms(const UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+void InitializeIonStorms(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings);
 // The host's data files.
 void WriteOut(int32_t shipLimit);
 // The empty nextturn.hst in the game directory; a failure to create or

@@ -127,24 +127,26 @@ void LoadRequestedMask(const RunOptions& options) {
   LoadMapMask(options.MaskFileName.c_str());
 }
 
-void SeedGenerator(const RunOptions& options) {
+void SeedGenerator(Random& random, const RunOptions& options) {
   const int32_t seed = options.SeedGiven ? options.Seed : TimeSeed();
-  if (SeedRandom(seed) != 0) {
-    // RMARIN's second line has no line end of its own.
+  if (random.Seed(seed) != 0) {
+    // The published initialisation's two lines go to standard output
+    // alone, not to the log; the second has no line end of its own.
+    std::fputs(kSeedRangeText, stdout);
     std::fputc('\n', stdout);
     FatalError("Random seed %ld is out of range.", static_cast<long>(seed));
   }
   PrintInfo("Random seed is %ld", static_cast<long>(seed));
 }
 
-void RunConstruction(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+void RunConstruction(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
                      const RunOptions& options) {
   // Every game header the construction starts holds this password.
   SetInitialPassword(settings.InitialPassword.c_str());
-  if (settings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, ProcessRandom(), settings);
-  if (options.TestMode) return RunTestMode(universe, StoreData(), settings, options);
+  if (settings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, random, settings);
+  if (options.TestMode) return RunTestMode(universe, StoreData(), random, settings, options);
   ConstructionProgress progress;
-  ConstructUniverse(universe, ProcessRandom(), settings, options, progress.Observer());
+  ConstructUniverse(universe, random, settings, options, progress.Observer());
 }
 
 void ShowRunTime(const RunOptions& options, std::time_t start) {
@@ -190,10 +192,12 @@ int RunZenomap(int argc, char** argv) {
   FillDefaultHomePlanets(read.Templates, read.Settings);
   const GeneratorSettings& settings = read.Settings;
   UniverseUnderConstruction universe(settings);
-  SeedGenerator(options);
+  // The run's one generator: every draw of the run comes from it, in order.
+  Random random;
+  SeedGenerator(random, options);
   const std::time_t start = std::time(nullptr);
-  RunConstruction(universe, settings, options);
-  if (!options.TestMode) SetUpAndWriteGame(universe, settings, read.Templates, options, host.ShipLimit);
+  RunConstruction(universe, random, settings, options);
+  if (!options.TestMode) SetUpAndWriteGame(universe, random, settings, read.Templates, options, host.ShipLimit);
   ShowRunTime(options, start);
   EndRun();
   return 0;

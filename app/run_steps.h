@@ -5,6 +5,7 @@
 
 #include <ctime>
 
+#include "random/ranmar.h"
 #include "settings/generator_reader.h"
 #include "settings/run_options.h"
 #include "settings/zconfig.h"
@@ -57,16 +58,18 @@ void LoadRequestedMask(const RunOptions& options);
 // for the home planet templates not given.
 // The universe the run builds (universe/universe_under_construction.h),
 // with the wrap periods of WraparoundRectangle and BorderWidth.
-// Seeds the generator with options.Seed (-s) or the time seed and
+// Seeds the run's generator with options.Seed (-s) or the time seed and
 // prints "Random seed is %ld". A seed outside 0..942408895 stops the run
-// with "Random seed %ld is out of range." after RMARIN's two lines.
-void SeedGenerator(const RunOptions& options);
+// with "Random seed %ld is out of range." after the two lines of
+// kSeedRangeText, which go to standard output only.
+void SeedGenerator(Random& random, const RunOptions& options);
 // Hands the InitialPassword setting to the game header, then builds the
 // universe the way the settings and options ask: the map-manipulative path
 // when MapManipulativeAlgorithm is Yes (which ends the run: it builds no
 // game), else with -z the test mode, else the construction driver with its
 // progress line.
-void RunConstruction(UniverseUnderConstruction& universe, const GeneratorSettings& settings, const RunOptions& options);
+void RunConstruction(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
+                     const RunOptions& options);
 // Without -z, SetUpAndWriteGame (app/game_setup.h).
 // With RunTimeShown, "Total run time :  %02d:%02d" since start.
 void ShowRunTime(const RunOptions& options, std::time_t start);

@@ -64,7 +64,7 @@ void RunTests(benchmark::State& state, const RunOptions& options, const std::str
   UniverseUnderConstruction universe(gSettings);
   int64_t tests = 0;
   for (auto _ : state) {
-    RunTestMode(universe, StoreData(), gSettings, gRunOptions);
+    RunTestMode(universe, StoreData(), TestModeGame::Get().random(), gSettings, gRunOptions);
     tests += options.TestCount;
   }
   state.counters["tests_per_second"] = benchmark::Counter(static_cast<double>(tests), benchmark::Counter::kIsRate);

@@ -52,12 +52,12 @@ void AnalyseLoadedMap(UniverseUnderConstruction& universe) {
   CountNearFarPlanets(universe, gSettings);
 }
 
-void BM_StepRandomBelow(benchmark::State& state) {
+void BM_StepDraw(benchmark::State& state) {
   Random random;
   random.Seed(42);
   for (auto _ : state) benchmark::DoNotOptimize(random.Below(500));
 }
-BENCHMARK(BM_StepRandomBelow);
+BENCHMARK(BM_StepDraw);
 
 // The star map of seed 42 with the default settings, without its files.
 void BM_StepBuildStarMap(benchmark::State& state) {

@@ -183,9 +183,9 @@ std::vector<ShipValues> ChooseShipDesigns(const HullTable& hulls, const Generato
   return designs;
 }
 
-uint16_t DrawFreeId(std::vector<bool>& used, int32_t limit) {
-  int32_t id = 1 + RandomBelow(limit);
-  for (int extra = 0; used[id] && extra < kMaxExtraIdDraws; ++extra) id = 1 + RandomBelow(limit);
+uint16_t DrawFreeId(Random& random, std::vector<bool>& used, int32_t limit) {
+  int32_t id = 1 + random.Below(limit);
+  for (int extra = 0; used[id] && extra < kMaxExtraIdDraws; ++extra) id = 1 + random.Below(limit);
   if (used[id]) return 0;
   used[id] = true;
   return static_cast<uint16_t>(id);
@@ -211,7 +211,7 @@ void EquipShip(const HullTable& hulls, const GeneratorSettings& settings, ShipRe
   }
 }
 
-void FinishShip(const GameData& data, ShipRecord& ship, uint16_t hull, Position at) {
+void FinishShip(const GameData& data, Random& random, ShipRecord& ship, uint16_t hull, Position at) {
   SetWarp(ship, 0);
   SetShipX(ship, data.Wrap, at.X);
   SetShipY(ship, data.Wrap, at.Y);
@@ -222,7 +222,7 @@ void FinishShip(const GameData& data, ShipRecord& ship, uint16_t hull, Position 
   char name[kHullNameLength + 1];
   SetShipName(ship, CopyTextField(spec.Name, name));  // its first 20 characters
   char code[8];
-  std::snprintf(code, sizeof code, "%03lu", static_cast<unsigned long>(RandomBelow(1000)));
+  std::snprintf(code, sizeof code, "%03lu", static_cast<unsigned long>(random.Below(1000)));
   SetFriendlyCode(ship, code);
 }
 
@@ -241,24 +241,24 @@ Position RowPosition(const UniverseUnderConstruction& universe, const StarMapTab
   return PlanetPosition(map, base != 0 ? base : universe.ChosenHomeworld[p]);
 }
 
-std::array<Position, kPlayerCount + 1> DrawFallbackPositions(const GeneratorSettings& settings) {
+std::array<Position, kPlayerCount + 1> DrawFallbackPositions(Random& random, const GeneratorSettings& settings) {
   std::array<Position, kPlayerCount + 1> positions{};
   const SettingsRectangle& r = settings.WraparoundRectangle;
   for (int p = 1; p <= kPlayerCount; ++p) {
     if (!settings.RaceIsPlaying[p] || HasHomeworld(settings, p)) continue;
-    positions[p].X = static_cast<int16_t>(r[0] + 1 + RandomBelow(r[2] - r[0] - 1));
-    positions[p].Y = static_cast<int16_t>(r[1] + 1 + RandomBelow(r[3] - r[1] - 1));
+    positions[p].X = static_cast<int16_t>(r[0] + 1 + random.Below(r[2] - r[0] - 1));
+    positions[p].Y = static_cast<int16_t>(r[1] + 1 + random.Below(r[3] - r[1] - 1));
   }
   return positions;
 }
 
 void CreateRaceShips(const UniverseUnderConstruction& universe, GameData& data, const PlayerPlanets& players,
-                     const GeneratorSettings& settings, int p, const std::vector<ShipValues>& designs,
+                     Random& random, const GeneratorSettings& settings, int p, const std::vector<ShipValues>& designs,
                      const std::array<Position, kPlayerCount + 1>& fallback, std::vector<bool>& used, int32_t limit) {
   const int n = settings.FreeShipsNumber[p];
   for (int row = 0; row < RowCount(settings, p); ++row) {
     for (int s = n * row + 1; s <= n * row + n; ++s) {
-      const uint16_t id = DrawFreeId(used, limit);
+      const uint16_t id = DrawFreeId(random, used, limit);
       if (id == 0) {
         PrintWarning("Cannot create ship ! No ship slots free.");
         PrintWarning("Race %d, ship #%d will not be created.", p, s);
@@ -267,7 +267,7 @@ void CreateRaceShips(const UniverseUnderConstruction& universe, GameData& data, 
       ShipRecord& ship = data.Ships.At(id);
       ship.Owner = static_cast<uint32_t>(p);
       EquipShip(data.Hulls, settings, ship, designs[s - 1]);
-      FinishShip(data, ship, static_cast<uint16_t>(designs[s - 1][ShipHullType]),
+      FinishShip(data, random, ship, static_cast<uint16_t>(designs[s - 1][ShipHullType]),
                  RowPosition(universe, data.StarMap, players, settings, p, row, fallback));
     }
   }
@@ -280,16 +280,16 @@ int32_t FreeShipIdLimit(const HostConfig& host, int32_t shipLimit) {
 }
 
 void CreateFreeShips(const UniverseUnderConstruction& universe, GameData& data, const PlayerPlanets& players,
-                     const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit) {
+                     Random& random, const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit) {
   const int32_t limit = FreeShipIdLimit(data.Host, shipLimit);
   std::vector<bool> used(static_cast<std::size_t>(std::max(limit, 0)) + 1, false);
   for (int32_t id = 1; id <= limit; ++id) CreateShip(data, 1);
   const HullLists lists = CollectHullLists(data.TrueHulls);
-  const auto fallback = DrawFallbackPositions(settings);
+  const auto fallback = DrawFallbackPositions(random, settings);
   for (int p = 1; p <= kPlayerCount; ++p) {
     if (!settings.RaceIsPlaying[p]) continue;
     const std::vector<ShipValues> designs = ChooseShipDesigns(data.Hulls, settings, templates, p, lists);
-    CreateRaceShips(universe, data, players, settings, p, designs, fallback, used, limit);
+    CreateRaceShips(universe, data, players, random, settings, p, designs, fallback, used, limit);
   }
   for (int32_t id = 1; id <= limit; ++id)
     if (!used[id]) data.Ships.At(id).Owner = 0;  // the placeholder goes

@@ -33,6 +33,6 @@ int32_t FreeShipIdLimit(const HostConfig& host, int32_t shipLimit);
 // Warns "Cannot create ship ! No ship slots free." when no free id is
 // drawn and skips that ship.
 void CreateFreeShips(const UniverseUnderConstruction& universe, GameData& data, const PlayerPlanets& players,
-                     const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit);
+                     Random& random, const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit);
 
 }  // namespace zenomap

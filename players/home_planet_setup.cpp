@@ -23,14 +23,14 @@ void ApplyHomePlanetTemplate(PlanetRecord& planet, const HomePlanetTemplate& t) 
   SetCargo(planet, CargoMegacredits, static_cast<uint32_t>(t[HomeMegacredits]));
 }
 
-uint32_t TemplatePopulation(const GeneratorSettings& settings, const PlanetRecord& planet, uint32_t race,
-                            int32_t clans) {
+uint32_t TemplatePopulation(Random& random, const GeneratorSettings& settings, const PlanetRecord& planet,
+                            uint32_t race, int32_t clans) {
   int64_t natives = 0;
   if (clans != -1) {
     natives = static_cast<int64_t>(clans) * 100;
   } else {
     const SettingsPair& range = settings.NativeRange;
-    natives = static_cast<int64_t>(range[0] + RandomBelow(range[1] - range[0] + 1)) * 1000;
+    natives = static_cast<int64_t>(range[0] + random.Below(range[1] - range[0] + 1)) * 1000;
   }
   if (settings.AdjustPopulations) {
     const double cap = NativePopulationCap(settings, race, TemperatureOf(planet));
@@ -45,25 +45,26 @@ void ClearNatives(PlanetRecord& planet, const GeneratorSettings& settings) {
   ClearPlanetNatives(planet, ClampPlanetHappiness(settings.DefaultNativesHappy));
 }
 
-void SettleTemplateNatives(const GeneratorSettings& settings, PlanetRecord& planet, uint32_t race,
+void SettleTemplateNatives(Random& random, const GeneratorSettings& settings, PlanetRecord& planet, uint32_t race,
                            const PlanetTemplate& n) {
-  SetNatives(planet, TemplatePopulation(settings, planet, race, n[TemplateNativeClans]));
+  SetNatives(planet, TemplatePopulation(random, settings, planet, race, n[TemplateNativeClans]));
   if (NativesOf(planet) < 100) return ClearNatives(planet, settings);
   planet.NativeRace = race;
   const int32_t government = n[TemplateNativeGovernment];
-  planet.NativeGovernment = government != -1 ? static_cast<uint32_t>(government)
-                                             : PickWeighted(ProcessRandom(), settings.NativeGovFrequencies);
+  planet.NativeGovernment =
+      government != -1 ? static_cast<uint32_t>(government) : PickWeighted(random, settings.NativeGovFrequencies);
   const int32_t happy = n[TemplateNativeHappy];
   SetNativeHappy(planet, happy != -1 ? static_cast<int16_t>(happy) : settings.DefaultNativesHappy);
   const int32_t tax = n[TemplateNativeTax];
   SetNativeTax(planet, tax != -1 ? static_cast<uint16_t>(tax) : 0);
 }
 
-void ApplyPlanetTemplate(const GeneratorSettings& settings, PlanetRecord& planet, const PlanetTemplate& n) {
+void ApplyPlanetTemplate(Random& random, const GeneratorSettings& settings, PlanetRecord& planet,
+                         const PlanetTemplate& n) {
   int32_t race = n[TemplateNativeRace];
-  if (race == -1) race = static_cast<int32_t>(PickWeighted(ProcessRandom(), settings.NativeTypeFrequencies));
+  if (race == -1) race = static_cast<int32_t>(PickWeighted(random, settings.NativeTypeFrequencies));
   if (race > 0) {
-    SettleTemplateNatives(settings, planet, static_cast<uint32_t>(race), n);
+    SettleTemplateNatives(random, settings, planet, static_cast<uint32_t>(race), n);
   } else if (race == 0) {
     ClearNatives(planet, settings);  // also where every weight of the draw is 0
   }
@@ -71,12 +72,12 @@ void ApplyPlanetTemplate(const GeneratorSettings& settings, PlanetRecord& planet
   if (settings.NoAmorphousOnHomePlanets && planet.NativeRace == NativeAmorphous) ClearNatives(planet, settings);
 }
 
-void SetUpHomePlanet(const GeneratorSettings& settings, const Templates& templates, int player, int position,
-                     PlanetRecord& planet) {
+void SetUpHomePlanet(Random& random, const GeneratorSettings& settings, const Templates& templates, int player,
+                     int position, PlanetRecord& planet) {
   planet.Owner = static_cast<uint32_t>(player);
   ApplyHomePlanetTemplate(planet, templates.HomePlanets[position]);
-  if (settings.BioSupport) SetTemperature(planet, DrawHomePlanetTemperature(settings));
-  ApplyPlanetTemplate(settings, planet, templates.Planets[position]);
+  if (settings.BioSupport) SetTemperature(planet, DrawHomePlanetTemperature(random, settings));
+  ApplyPlanetTemplate(random, settings, planet, templates.Planets[position]);
 }
 
 using CopySources = std::array<uint16_t, kPlanetCount + 1>;
@@ -150,12 +151,12 @@ void ApplyCopyRules(GameData& data, const HomePlanetLists& home, const Generator
 }  // namespace
 
 void SetUpHomePlanets(const UniverseUnderConstruction& universe, GameData& data, const PlayerPlanets& players,
-                      const GeneratorSettings& settings, const Templates& templates) {
+                      Random& random, const GeneratorSettings& settings, const Templates& templates) {
   for (int p = 1; p <= kPlayerCount; ++p) {
     if (!settings.RaceIsPlaying[p]) continue;
     for (int k = 1; k <= kMaxHomePlanets; ++k) {
       const uint16_t id = players.Home[p][k];
-      if (IsMapPlanet(universe, id)) SetUpHomePlanet(settings, templates, p, k, data.Planets.At(id));
+      if (IsMapPlanet(universe, id)) SetUpHomePlanet(random, settings, templates, p, k, data.Planets.At(id));
     }
   }
   ApplyCopyRules(data, players.Home, settings);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "gamedata/game_data.h"
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "settings/templates.h"
 #include "universe/universe_under_construction.h"
@@ -47,10 +48,10 @@ void AssignHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets&
 // government, each only where it applies. The planets are those of
 // data.Planets.
 void SetUpHomePlanets(const UniverseUnderConstruction& universe, GameData& data, const PlayerPlanets& players,
-                      const GeneratorSettings& settings, const Templates& templates);
+                      Random& random, const GeneratorSettings& settings, const Templates& templates);
 
 // The BioSupport temperature for a home planet: rejection draws over
 // OwnedPlanetsTempRange favouring its middle, by BioSupportLevel.
-uint16_t DrawHomePlanetTemperature(const GeneratorSettings& settings);
+uint16_t DrawHomePlanetTemperature(Random& random, const GeneratorSettings& settings);
 
 }  // namespace zenomap

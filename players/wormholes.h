@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gamedata/game_data.h"
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
@@ -36,7 +37,7 @@ struct WormholePointCounter {
 // universe. Stops with "Cannot create wormholes. Too many iterations." once
 // more than MaxWormholesCounter points were drawn, and with "Can't write
 // file '%s'" when the file cannot be written.
-void GenerateWormholes(const UniverseUnderConstruction& universe, const GameData& data,
+void GenerateWormholes(const UniverseUnderConstruction& universe, const GameData& data, Random& random,
                        const GeneratorSettings& settings);
 
 // One record line of wormhole.txt, line feed included.

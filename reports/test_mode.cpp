@@ -50,6 +50,7 @@ class TestProgress {
 struct TestRun {
   UniverseUnderConstruction& universe;
   GameData& data;
+  Random& random;
   const GeneratorSettings& settings;
   const RunOptions& options;
   TestModeResults& results;
@@ -178,19 +179,19 @@ void RunFixedMapTests(const TestRun& run) {
   AnalyseMap(run.universe, run.settings);
   const bool mapCanHold = CheckMapCandidates(run.universe, run.settings) >= needed;
   while (TestsLeft(run))
-    CountTest(run, true,
-              mapCanHold &&
-                  TryPlanetGenerations(run.universe, ProcessRandom(), run.settings, run.options, run.observer, needed));
+    CountTest(
+        run, true,
+        mapCanHold && TryPlanetGenerations(run.universe, run.random, run.settings, run.options, run.observer, needed));
 }
 
 void RunConstructionTests(const TestRun& run) {
   while (TestsLeft(run))
-    CountTest(run, false, TryConstruction(run.universe, ProcessRandom(), run.settings, run.options, run.observer));
+    CountTest(run, false, TryConstruction(run.universe, run.random, run.settings, run.options, run.observer));
 }
 
 }  // namespace
 
-void RunTestMode(UniverseUnderConstruction& universe, GameData& data, const GeneratorSettings& settings,
+void RunTestMode(UniverseUnderConstruction& universe, GameData& data, Random& random, const GeneratorSettings& settings,
                  const RunOptions& options) {
   const bool fixedMap = FixedMapTests(settings, options);
   universe.GameObjectsCleared = false;
@@ -199,7 +200,7 @@ void RunTestMode(UniverseUnderConstruction& universe, GameData& data, const Gene
   const auto start = std::chrono::steady_clock::now();
   {
     TestProgress progress(results, options.TestCount);
-    const TestRun run{universe, data, settings, options, results, progress, progress.Observer()};
+    const TestRun run{universe, data, random, settings, options, results, progress, progress.Observer()};
     if (fixedMap)
       RunFixedMapTests(run);
     else

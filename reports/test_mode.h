@@ -14,6 +14,7 @@
 #include <string>
 
 #include "gamedata/game_data.h"
+#include "random/ranmar.h"
 #include "reports/homeworld_check_statistics.h"
 #include "reports/universe_statistics.h"
 #include "settings/generator_settings.h"
@@ -78,7 +79,7 @@ std::string TestModeProgressText(uint32_t done, uint32_t total, uint32_t success
 // is shown there.
 // The tables each test builds are those of data.
 // REQUIRES: settings read, the generator seeded, options.TestMode on.
-void RunTestMode(UniverseUnderConstruction& universe, GameData& data, const GeneratorSettings& settings,
+void RunTestMode(UniverseUnderConstruction& universe, GameData& data, Random& random, const GeneratorSettings& settings,
                  const RunOptions& options);
 
 }  // namespace zenomap

@@ -10,7 +10,7 @@ namespace zenomap {
 
 // REQUIRES: HomeworldCandidate and Distances hold the current universe.
 // For races 1..11 in order, a race that needs a homeworld draws up to 5000
-// planets (RandomBelow(500) + 1) until one is a candidate at least
+// planets (Below(500) + 1) until one is a candidate at least
 // HomeworldsRadius from the homeworld of every earlier race (with
 // HomeworldsRadius 0: not the homeworld of an earlier race) and becomes its
 // ChosenHomeworld; the others get 0. Each refused draw counts; after 5000

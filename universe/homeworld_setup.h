@@ -17,7 +17,7 @@ void CheckHomeworldValues(const GeneratorSettings& settings);
 // REQUIRES: ChosenHomeworld holds a planet in use for every race that needs
 // a homeworld; CheckHomeworldValues passed.
 // For races 1..11 that need a homeworld, in order: owner, friendly code
-// (RandomBelow(1000), the only draw), mines, factories, defence, surface
+// (Below(1000), the only draw), mines, factories, defence, surface
 // minerals, colonists (HomeworldClans x 100), supplies, cash, core minerals,
 // densities, colonist tax and happiness from the race's homeworld settings;
 // no natives (happiness DefaultNativesHappy); temperature 100 for player

@@ -11,7 +11,7 @@ namespace zenomap {
 
 // Prints "MapManipulativeAlgorithm", chooses the present planets, then for
 // each playing race takes its Homeworlds id or, when that is 0, draws
-// RandomBelow(500) + 1 until the draw is present and no playing race's
+// Below(500) + 1 until the draw is present and no playing race's
 // Homeworlds id. Stops the run when 1000000 draws of one race find no such
 // planet. The construction counters stay 0.
 void ChooseManipulativeHomeworlds(UniverseUnderConstruction& universe, Random& random,

@@ -52,9 +52,9 @@ uint16_t MinableFor(uint32_t core, uint16_t density, uint32_t nativeRace, uint16
 uint16_t PlanetNativeCash(uint16_t planetId);
 uint16_t PlanetMinable(uint16_t planetId, int mineral, uint16_t maxMineTurns);
 
-// A weighted pick over nine weights: r = RandomBelow(sum), the first i in 1..9
+// A weighted pick over nine weights: r = Below(sum), the first i in 1..9
 // whose running sum exceeds r; 0 ("none") when all weights are 0 (the draw
-// RandomBelow(0) still happens).
+// Below(0) still happens).
 uint32_t PickWeighted(Random& random, const NativeRaceValues& weights);
 
 }  // namespace zenomap

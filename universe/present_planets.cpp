@@ -18,7 +18,7 @@ int32_t CountPresent(const PlanetFlags& present) {
   return count;
 }
 
-// RandomBelow(500) + 1 until the planet's presence is the wanted one.
+// Below(500) + 1 until the planet's presence is the wanted one.
 uint16_t DrawPlanet(Random& random, const PlanetFlags& present, bool wanted) {
   for (int32_t draw = 0; draw < kMaxPlanetDraws; ++draw) {
     uint16_t id = static_cast<uint16_t>(random.Below(kPlanetCount) + 1);

@@ -1,9 +1,9 @@
 // Building a new star map: which planets take part, where each lies, the
 // repairs that keep present planets strictly inside the map rectangle and
 // PlanetsMinDistance apart, the optional coordinate-sum step, and the map
-// files xyplan.dat and xyplan.hst in the game directory. Every draw is
-// RandomBelow, in the order given below; one seed and one set of settings
-// give one map.
+// files xyplan.dat and xyplan.hst in the game directory. Every draw is a
+// Below of the generator passed in, in the order given below; one seed and
+// one set of settings give one map.
 #pragma once
 
 #include <array>
@@ -50,15 +50,15 @@ void ChoosePresentPlanets(UniverseUnderConstruction& universe, Random& random, c
 // The id is the Homeworlds setting of a playing race.
 bool IsProvidedHomeworld(const GeneratorSettings& settings, uint16_t id);
 
-// A position strictly inside the rectangle: X = x1 + 1 + RandomBelow(x2 - x1
-// - 1), then Y likewise; with a loaded mask, then r = RandomBelow(max) and the
+// A position strictly inside the rectangle: X = x1 + 1 + Below(x2 - x1
+// - 1), then Y likewise; with a loaded mask, then r = Below(max) and the
 // position is kept when r is below the pixel under it, else all three are
 // drawn again. REQUIRES: x2 - x1 >= 2 and y2 - y1 >= 2. Stops with a
 // FatalError naming the mask after kMaxMaskPlacements refused positions.
 MapPosition PlaceInRectangle(Random& random, const MapRectangle& rectangle);
 constexpr int32_t kMaxMaskPlacements = 1000000;
 
-// x1 / 2 when RandomBelow(100) > 50, else x1 / 2 + x2 (left or right of the
+// x1 / 2 when Below(100) > 50, else x1 / 2 + x2 (left or right of the
 // rectangle); OffMapY likewise with y1 and y2.
 uint16_t OffMapX(Random& random, const MapRectangle& rectangle);
 uint16_t OffMapY(Random& random, const MapRectangle& rectangle);

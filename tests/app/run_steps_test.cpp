@@ -21,29 +21,32 @@ using RunStepsTest = AppTest;
 TEST_F(RunStepsTest, GivenSeedIsPrintedAndUsed) {
   options.SeedGiven = true;
   options.Seed = 42;
-  EXPECT_EQ(Capture([this] { SeedGenerator(options); }), "Random seed is 42\n");
+  Random random;
+  EXPECT_EQ(Capture([this, &random] { SeedGenerator(random, options); }), "Random seed is 42\n");
   EXPECT_EQ(status, -1);
-  std::vector<int32_t> drawn;
-  for (int i = 0; i < 5; ++i) drawn.push_back(RandomBelow(1000));
-  SeedRandom(42);
-  for (int32_t value : drawn) EXPECT_EQ(RandomBelow(1000), value);
+  Random expected;
+  expected.Seed(42);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(random.Below(1000), expected.Below(1000)) << i;
 }
 
 TEST_F(RunStepsTest, SeedOutOfRangeStopsTheRun) {
   for (int32_t seed : {-1, kMaxSeed + 1, INT32_MIN}) {
     options.SeedGiven = true;
     options.Seed = seed;
-    EXPECT_EQ(Capture([this] { SeedGenerator(options); }),
+    Random random;
+    EXPECT_EQ(Capture([this, &random] { SeedGenerator(random, options); }),
               "RMARIN: The first random number seed must have a value between 0 and 31328\n"
               "        The second random number seed must have a value between 0 and 30081\n"
               "Error: Random seed " +
                   std::to_string(seed) + " is out of range.\n");
     EXPECT_EQ(status, 255) << seed;
+    EXPECT_EQ(random.Below(1000), 0) << "a refused seed leaves the generator unseeded";
   }
 }
 
 TEST_F(RunStepsTest, TimeSeedIsUsedWithoutMinusS) {
-  const std::string out = Capture([this] { SeedGenerator(options); });
+  Random random;
+  const std::string out = Capture([this, &random] { SeedGenerator(random, options); });
   EXPECT_EQ(status, -1);
   ASSERT_EQ(out.rfind("Random seed is ", 0), 0u) << out;
   const long seed = std::stol(out.substr(15));

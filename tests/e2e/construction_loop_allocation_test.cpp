@@ -13,8 +13,8 @@ namespace {
 using GenerationLoop = HandUniverse;
 
 TEST_F(GenerationLoop, GenerationChecksAndSearchAllocateNothing) {
-  SeedRandom(3);
-  for (int p = 1; p <= 500; ++p) Place(p, 1001 + RandomBelow(1999), 1001 + RandomBelow(1999));
+  random.Seed(3);
+  for (int p = 1; p <= 500; ++p) Place(p, 1001 + random.Below(1999), 1001 + random.Below(1999));
   Analyse();
   SetAllMapCandidates(universe);
   CheckMapCandidates(universe, gSettings);
@@ -25,10 +25,9 @@ TEST_F(GenerationLoop, GenerationChecksAndSearchAllocateNothing) {
 
   auto generation = [this] {
     InitPlanets();
-    GeneratePlanets(universe, ProcessRandom(), gSettings);
+    GeneratePlanets(universe, random, gSettings);
     const int32_t needed = CountHomeworldsNeeded(gSettings);
-    if (CheckPlanetCandidates(universe, gSettings, needed) >= needed)
-      SearchHomeworlds(universe, ProcessRandom(), gSettings);
+    if (CheckPlanetCandidates(universe, gSettings, needed) >= needed) SearchHomeworlds(universe, random, gSettings);
   };
   generation();  // tables of the store are created on first use
   long before = AllocationCount.load();

@@ -74,7 +74,7 @@ class FreeShipsTest : public SetupFixture {
   // The one ship race 1 gets.
   uint16_t CreateOneShip() {
     gSettings.FreeShipsNumber[1] = 1;
-    CreateFreeShips(universe, StoreData(), players, gSettings, templates, shipLimit);
+    CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
     const std::vector<uint16_t> ids = ShipIds();
     EXPECT_EQ(ids.size(), 1u);
     return ids.empty() ? 0 : ids[0];
@@ -84,7 +84,7 @@ class FreeShipsTest : public SetupFixture {
 
   std::string StopMessage() {
     try {
-      CreateFreeShips(universe, StoreData(), players, gSettings, templates, shipLimit);
+      CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
       ADD_FAILURE() << "the run went on";
     } catch (const FatalStop& stop) {
       EXPECT_EQ(stop.status, 255);
@@ -98,21 +98,21 @@ TEST_F(FreeShipsTest, TwoShipsEachAtTheHomeworldsAtRandomIds) {
   gSettings.OwnedPlanets[3] = 0;
   gSettings.FreeShipsNumber[1] = 2;
   gSettings.FreeShipsNumber[2] = 2;
-  SeedRandom(21);
-  CreateFreeShips(universe, StoreData(), players, gSettings, templates, shipLimit);
+  random.Seed(21);
+  CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
   // Races 1 then 2, each ship its id draw and its friendly code draw; race
   // 3 has no homeworld and draws its fall-back position first.
-  SeedRandom(21);
-  RandomBelow(1999);
-  RandomBelow(1999);
+  random.Seed(21);
+  random.Below(1999);
+  random.Below(1999);
   std::vector<std::pair<uint16_t, std::string>> expected;
   std::vector<bool> used(501);
   for (int ship = 0; ship < 4; ++ship) {
-    int32_t id = 1 + RandomBelow(500);
-    while (used[id]) id = 1 + RandomBelow(500);
+    int32_t id = 1 + random.Below(500);
+    while (used[id]) id = 1 + random.Below(500);
     used[id] = true;
     char code[8];
-    std::snprintf(code, sizeof code, "%03d", RandomBelow(1000));
+    std::snprintf(code, sizeof code, "%03d", random.Below(1000));
     expected.emplace_back(static_cast<uint16_t>(id), code);
   }
   ASSERT_EQ(ShipIds().size(), 4u);
@@ -196,7 +196,7 @@ TEST_F(FreeShipsTest, RowsStandAtTheBasesOrAtTheHomeworldWhereABaseIsMissing) {
   gSettings.OwnedBases[1] = 3;
   players.Bases[1][1] = 3;  // the second further base could not be placed
   templates.RaceShips = {RaceShip{3, 1, -1, {30, -1, -1, -1, -1, -1}}, RaceShip{4, 1, -1, {30, -1, -1, -1, -1, -1}}};
-  CreateFreeShips(universe, StoreData(), players, gSettings, templates, shipLimit);
+  CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
   EXPECT_EQ(ShipIds().size(), 6u);
   EXPECT_EQ(HullsAt(3), (std::map<uint16_t, int>{{30, 2}})) << "ships 3 and 4 form row 1";
   EXPECT_EQ(HullsAt(1), (std::map<uint16_t, int>{{10, 4}}));
@@ -209,7 +209,7 @@ TEST_F(FreeShipsTest, WithoutShipsOnBasesOrWithoutBasesThereIsOneRow) {
     gSettings.FreeShipsOnBases[1] = onBases;
     gSettings.OwnedBases[1] = bases;
     players.Bases[1][1] = 3;
-    CreateFreeShips(universe, StoreData(), players, gSettings, templates, shipLimit);
+    CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
     EXPECT_EQ(HullsAt(1), (std::map<uint16_t, int>{{10, 2}})) << onBases;
     EXPECT_EQ(ShipIds().size(), 2u);
   }
@@ -239,7 +239,7 @@ TEST_F(FreeShipsTest, HullsComeInTurnFromTheListOrTheRaceHullList) {
     gSettings.FreeShipsOnBases[1] = true;
     gSettings.OwnedBases[1] = 2;
     players.Bases[1][1] = 3;
-    CreateFreeShips(universe, StoreData(), players, gSettings, templates, shipLimit);
+    CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
     EXPECT_EQ(HullsAt(1), c.home);
     EXPECT_EQ(HullsAt(3), c.base);
   }
@@ -259,7 +259,7 @@ TEST_F(FreeShipsTest, AHullListWithoutHullsStopsTheRunNamingIt) {
             "Set PlayerRace to 1..11 or FreeShipsAllTheSame to Yes.\n");
   ClearShips();
   gSettings.FreeShipsNumber[1] = 0;
-  CreateFreeShips(universe, StoreData(), players, gSettings, templates, shipLimit);
+  CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
   EXPECT_TRUE(ShipIds().empty()) << "a race without ships needs no hull";
   EXPECT_EQ(NewConsole(), "");
 }
@@ -268,7 +268,7 @@ TEST_F(FreeShipsTest, ARaceWithoutHomeworldGetsADrawnPositionInsideTheRectangle)
   gSettings.OwnedPlanets[1] = 0;
   gSettings.FreeShipsNumber[1] = 3;
   gSettings.WraparoundRectangle = {1000, 1000, 1002, 1010};
-  CreateFreeShips(universe, StoreData(), players, gSettings, templates, shipLimit);
+  CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
   ASSERT_EQ(ShipIds().size(), 3u);
   for (uint16_t id : ShipIds()) {
     EXPECT_EQ(GetShipX(id), 1001);
@@ -282,7 +282,7 @@ TEST_F(FreeShipsTest, IdsStayWithinTheHostsShipCount) {
   GetHostConfig().NumShips = 150;
   gSettings.FreeShipsNumber[1] = 60;
   gSettings.FreeShipsNumber[2] = 60;
-  CreateFreeShips(universe, StoreData(), players, gSettings, templates, shipLimit);
+  CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
   const std::vector<uint16_t> ids = ShipIds();
   EXPECT_EQ(ids.size(), 120u);
   EXPECT_LE(ids.back(), 150);
@@ -293,7 +293,7 @@ TEST_F(FreeShipsTest, IdsStayWithinTheHostsShipCount) {
 TEST_F(FreeShipsTest, ShipsBeyondTheFreeIdsAreSkippedWithTwoWarnings) {
   GetHostConfig().NumShips = 100;
   gSettings.FreeShipsNumber[1] = 101;
-  CreateFreeShips(universe, StoreData(), players, gSettings, templates, shipLimit);
+  CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
   EXPECT_EQ(ShipIds().size(), 100u);
   EXPECT_EQ(Console(),
             "Warning: Cannot create ship ! No ship slots free.\n"
@@ -301,7 +301,7 @@ TEST_F(FreeShipsTest, ShipsBeyondTheFreeIdsAreSkippedWithTwoWarnings) {
 }
 
 TEST_F(FreeShipsTest, NoShipsLeaveTheTableEmpty) {
-  CreateFreeShips(universe, StoreData(), players, gSettings, templates, shipLimit);
+  CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
   EXPECT_TRUE(ShipIds().empty());
 }
 
@@ -396,9 +396,9 @@ TEST_F(FreeShipsTest, ComponentFiguresAShipCannotHoldStopTheRunNamingTheFile) {
     gSettings.FreeShipsAllTheSame = false;
     gSettings.MapTruehullByPlayerRace = false;
     gSettings.FreeShipsNumber[1] = 2;
-    SeedRandom(5);
+    random.Seed(5);
     if (c.message == nullptr) {
-      CreateFreeShips(universe, StoreData(), players, gSettings, templates, shipLimit);
+      CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
       EXPECT_EQ(ShipIds().size(), 2u);
       for (uint16_t id : ShipIds()) EXPECT_LE(GetShipBeams(id), 20);
       EXPECT_EQ(NewConsole(), "");

@@ -180,25 +180,25 @@ TEST_F(HomePlanetSetUpTest, DrawnNativesComeInTheirOrderAfterTheTemperature) {
   gSettings.OwnedPlanetsTempRange = {50, 50};
   gSettings.AdjustPopulations = false;
   templates.Planets[1] = {-1, -1, -1, -1, -1};
-  SeedRandom(99);
+  random.Seed(99);
   SetUpHomes();
   const int32_t after = NextDraw();
 
   // The model: two temperature draws, race, population, government, for
   // planet 3 and then planet 5 (the first places of races 1 and 2); the
   // other places draw their temperatures.
-  SeedRandom(99);
+  random.Seed(99);
   struct Drawn {
     uint32_t race, people, government;
   } drawn[2];
   for (Drawn& d : drawn) {
-    RandomBelow(1);
-    RandomBelow(101);
-    d.race = PickWeighted(ProcessRandom(), gSettings.NativeTypeFrequencies);
-    d.people = static_cast<uint32_t>(250 + RandomBelow(10000 - 250 + 1)) * 1000;
-    d.government = PickWeighted(ProcessRandom(), gSettings.NativeGovFrequencies);
-    RandomBelow(1);
-    RandomBelow(101);
+    random.Below(1);
+    random.Below(101);
+    d.race = PickWeighted(random, gSettings.NativeTypeFrequencies);
+    d.people = static_cast<uint32_t>(250 + random.Below(10000 - 250 + 1)) * 1000;
+    d.government = PickWeighted(random, gSettings.NativeGovFrequencies);
+    random.Below(1);
+    random.Below(101);
   }
   EXPECT_EQ(NextDraw(), after);
   for (int i = 0; i < 2; ++i) {
@@ -215,7 +215,7 @@ TEST_F(HomePlanetSetUpTest, DrawnNativesComeInTheirOrderAfterTheTemperature) {
 TEST_F(HomePlanetSetUpTest, BioSupportWithOneTemperatureDrawsTwiceForEachPlanet) {
   gSettings.BioSupport = true;
   gSettings.OwnedPlanetsTempRange = {50, 50};
-  SeedRandom(5);
+  random.Seed(5);
   SetUpHomes();
   const int32_t after = NextDraw();
   EXPECT_EQ(after, DrawAfter(5, 8));
@@ -227,9 +227,9 @@ TEST_F(HomePlanetSetUpTest, BioSupportTemperaturesStayInTheRange) {
   gSettings.OwnedPlanetsTempRange = {15, 84};
   gSettings.BioSupportLevel = 100;
   for (int32_t seed = 1; seed <= 50; ++seed) {
-    SeedRandom(seed);
+    random.Seed(seed);
     for (int i = 0; i < 20; ++i) {
-      const uint16_t t = DrawHomePlanetTemperature(gSettings);
+      const uint16_t t = DrawHomePlanetTemperature(random, gSettings);
       ASSERT_GE(t, 15);
       ASSERT_LE(t, 84);
     }

@@ -15,10 +15,10 @@ class IonStormsTest : public PlayerFixture {
   void SetUp() override {
     PlayerFixture::SetUp();
     SetOnlyPlaying({});
-    SeedRandom(7);
+    random.Seed(7);
   }
   IonStormTable Generate() {
-    GenerateIonStorms(universe, StoreData(), gSettings);
+    GenerateIonStorms(universe, StoreData(), random, gSettings);
     IonStormTable storms{};
     EXPECT_TRUE(ReadIonStormFile(storms));
     return storms;
@@ -27,11 +27,11 @@ class IonStormsTest : public PlayerFixture {
 
 TEST_F(IonStormsTest, WithoutStormsTheFileIsZerosAndNothingIsDrawn) {
   gSettings.CreateIonStorms = false;
-  GenerateIonStorms(universe, StoreData(), gSettings);
+  GenerateIonStorms(universe, StoreData(), random, gSettings);
   EXPECT_EQ(ReadFileBytes(Path("grey.hst")), std::string(kGreyFileSize, '\0'));
-  double next = RANMAR();
-  SeedRandom(7);
-  EXPECT_EQ(RANMAR(), next);
+  double next = random.Uniform();
+  random.Seed(7);
+  EXPECT_EQ(random.Uniform(), next);
 }
 
 TEST_F(IonStormsTest, FiftyStormsFillEverySlot) {
@@ -94,7 +94,7 @@ TEST_P(StormCentreTest, CentreAtTheHomeworldLimitIsRefused) {
     EXPECT_EQ(storms[found].X, 1500);
     EXPECT_EQ(storms[found].Y, 1500);
   } else {
-    EXPECT_THROW(GenerateIonStorms(universe, StoreData(), gSettings), FatalStop);
+    EXPECT_THROW(GenerateIonStorms(universe, StoreData(), random, gSettings), FatalStop);
     EXPECT_NE(Console().find("Error: Cannot place ion storms"), std::string::npos);
   }
 }
@@ -127,7 +127,7 @@ TEST_F(IonStormsTest, UnwritableFilesStopTheRunNamingThem) {
     try {
       const FullDisk full(name);
       if (std::string(name) == "grey.hst")
-        GenerateIonStorms(universe, StoreData(), gSettings);
+        GenerateIonStorms(universe, StoreData(), random, gSettings);
       else
         WriteReferenceFile(universe.ChosenHomeworld, gSettings);
       ADD_FAILURE() << name;

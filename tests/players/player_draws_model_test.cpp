@@ -46,7 +46,7 @@ class PlayerDrawsModel : public SetupFixture {
   uint32_t D(uint16_t homeworld, uint16_t id) const { return universe.Distances[homeworld][id]; }
 
   // The second pass for one race, on its lists after the first pass.
-  void ModelMoveBases(uint16_t h, int P, int B, Places& home, Places& bases) {
+  void ModelMoveBases(Random& model, uint16_t h, int P, int B, Places& home, Places& bases) {
     auto isBase = [&](uint16_t id) {
       for (int i = 1; i <= B - 1; ++i)
         if (bases[i] == id) return true;
@@ -59,10 +59,10 @@ class PlayerDrawsModel : public SetupFixture {
     std::array<bool, kMaxHomePlanets + 1> eligible{};
     for (int k = 1; k <= P - 1; ++k) eligible[k] = loLimit <= D(h, home[k]) && D(h, home[k]) <= hiLimit;
     for (int hop = 0; hop < gSettings.BaseHopsNumber - 1; ++hop) {
-      const int b = 1 + RandomBelow(B - 1);
+      const int b = 1 + model.Below(B - 1);
       int failures = 0, taken = 0;
       while (taken == 0 && failures < 500) {
-        const int c = 1 + RandomBelow(P - 1);
+        const int c = 1 + model.Below(P - 1);
         const int before = failures;
         if (!eligible[c]) ++failures;
         if (isBase(home[c])) ++failures;
@@ -71,7 +71,7 @@ class PlayerDrawsModel : public SetupFixture {
       if (taken == 0) continue;
       const double distance = std::sqrt(static_cast<double>(universe.Distances[bases[b]][home[taken]]));
       const double x = std::exp(-distance / gSettings.BaseHopsFactor) * 10000;
-      const int32_t r = RandomBelow(10000);
+      const int32_t r = model.Below(10000);
       if (x > r) bases[b] = home[taken];
     }
     if (!gSettings.BindPlanetsToBases) return;
@@ -119,15 +119,14 @@ TEST_F(PlayerDrawsModel, BaseHopsAndBindingFollowThePlainRules) {
       for (int k = 1; k < gSettings.OwnedBases[p]; ++k) bases[p][k] = home[p][k];
     }
 
-    SeedRandom(seed);
+    Random model;
+    model.Seed(seed);
     for (int p = 1; p <= 2; ++p)
-      ModelMoveBases(universe.ChosenHomeworld[p], gSettings.OwnedPlanets[p], gSettings.OwnedBases[p], home[p],
+      ModelMoveBases(model, universe.ChosenHomeworld[p], gSettings.OwnedPlanets[p], gSettings.OwnedBases[p], home[p],
                      bases[p]);
-    const int32_t expectedNext = NextDraw();
-
-    SeedRandom(seed);
+    random.Seed(seed);
     ChooseBases();
-    ASSERT_EQ(NextDraw(), expectedNext) << "number of draws";
+    ASSERT_EQ(NextDraw(), model.Below(1000000)) << "number of draws";
     for (int p = 1; p <= 2; ++p) {
       for (int k = 1; k <= kMaxHomePlanets; ++k) {
         ASSERT_EQ(players.Bases[p][k], bases[p][k]) << "race " << p << ", base place " << k;
@@ -144,14 +143,14 @@ TEST_F(PlayerDrawsModel, BaseHopsAndBindingFollowThePlainRules) {
   EXPECT_GT(bound, 20);
 }
 
-// t = lo + RandomBelow(hi - lo + 1), r = RandomBelow(101); accepted unless
+// t = lo + Below(hi - lo + 1), r = Below(101); accepted unless
 // r > sin((t - lo) x 3.14159 / (hi - lo)) x L + (100 - L).
-uint16_t ModelTemperature() {
+uint16_t ModelTemperature(Random& random) {
   const int32_t lo = gSettings.OwnedPlanetsTempRange[0], hi = gSettings.OwnedPlanetsTempRange[1];
   const double level = gSettings.BioSupportLevel;
   for (;;) {
-    const int32_t t = lo + RandomBelow(hi - lo + 1);
-    const int32_t r = RandomBelow(101);
+    const int32_t t = lo + random.Below(hi - lo + 1);
+    const int32_t r = random.Below(101);
     const double f = std::sin((t - lo) * 3.14159 / (hi - lo)) * level + (100 - level);
     if (r > f) continue;
     return static_cast<uint16_t>(t);
@@ -168,14 +167,14 @@ TEST_F(PlayerDrawsModel, BioSupportTemperatureFollowsTheRejectionRule) {
     gSettings.OwnedPlanetsTempRange = {c.lo, c.hi};
     gSettings.BioSupportLevel = c.level;
     for (int32_t seed = 1; seed <= 40; ++seed) {
-      SeedRandom(seed);
+      Random model;
+      model.Seed(seed);
       std::vector<uint16_t> expected;
-      for (int i = 0; i < 25; ++i) expected.push_back(ModelTemperature());
-      const int32_t expectedNext = NextDraw();
-      SeedRandom(seed);
+      for (int i = 0; i < 25; ++i) expected.push_back(ModelTemperature(model));
+      random.Seed(seed);
       for (int i = 0; i < 25; ++i)
-        ASSERT_EQ(DrawHomePlanetTemperature(gSettings), expected[i]) << "seed " << seed << ", " << i;
-      ASSERT_EQ(NextDraw(), expectedNext) << "seed " << seed;
+        ASSERT_EQ(DrawHomePlanetTemperature(random, gSettings), expected[i]) << "seed " << seed << ", " << i;
+      ASSERT_EQ(NextDraw(), model.Below(1000000)) << "seed " << seed;
     }
   }
 }

@@ -9,6 +9,7 @@
 
 #include "gamedata/hostconfig.h"
 #include "gamedata/starmap.h"
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
 #include "settings/zconfig.h"
@@ -42,6 +43,8 @@ class PlayerFixture : public DataStoreTest {
   // The universe the set-up works on; its wrap periods those of the
   // default settings.
   UniverseUnderConstruction universe;
+  // The generator the set-up draws from.
+  Random random;
 };
 
 }  // namespace zenomap

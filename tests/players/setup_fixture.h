@@ -28,7 +28,7 @@ class SetupFixture : public PlayerFixture {
     gSettings.AllowWraparoundMap = false;
     gSettings.BioSupport = false;
     FillDefaultHomePlanets(templates, gSettings);
-    SeedRandom(7);
+    random.Seed(7);
   }
 
   // Puts the planets on the map; each gets values derived from its id so
@@ -64,8 +64,8 @@ class SetupFixture : public PlayerFixture {
   }
   // The player set-up steps on the fixture's universe and lists.
   void AssignHomes() { AssignHomePlanets(universe, players, gSettings); }
-  void ChooseBases() { ChooseBasePlanets(universe, players, gSettings); }
-  void SetUpHomes() { SetUpHomePlanets(universe, StoreData(), players, gSettings, templates); }
+  void ChooseBases() { ChooseBasePlanets(universe, players, random, gSettings); }
+  void SetUpHomes() { SetUpHomePlanets(universe, StoreData(), players, random, gSettings, templates); }
   void CreateBases() { CreateStarbases(universe, StoreData(), players, gSettings); }
 
   PlayerPlanets players;
@@ -81,11 +81,13 @@ class SetupFixture : public PlayerFixture {
   std::size_t consoleSeen_ = 0;
 
   // The next draw of the generator, to compare how many draws were made.
-  static int32_t NextDraw() { return RandomBelow(1000000); }
+  int32_t NextDraw() { return random.Below(1000000); }
+  // The same on a generator of its own, after the given draws from the seed.
   static int32_t DrawAfter(int32_t seed, int draws) {
-    SeedRandom(seed);
-    for (int i = 0; i < draws; ++i) RandomBelow(2);
-    return NextDraw();
+    Random replay;
+    replay.Seed(seed);
+    for (int i = 0; i < draws; ++i) replay.Below(2);
+    return replay.Below(1000000);
   }
 };
 

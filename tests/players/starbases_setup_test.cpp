@@ -85,7 +85,7 @@ TEST_F(StarbasesTest, EveryHomePlanetWithABaseMeansNoHopsAndNoDraws) {
   Own(5, 5);
   gSettings.BaseHopsNumber = 50;
   AssignHomes();
-  SeedRandom(3);
+  random.Seed(3);
   ChooseBases();
   const int32_t after = NextDraw();
   EXPECT_EQ(after, DrawAfter(3, 0));
@@ -171,18 +171,18 @@ TEST_F(StarbasesTest, HopsNumberTwoMakesExactlyOneHop) {
     SCOPED_TRACE(seed);
     players.Bases = HomePlanetLists{};
     for (int k = 1; k <= 3; ++k) players.Home[1][k] = static_cast<uint16_t>(k + 1);
-    SeedRandom(seed);
+    random.Seed(seed);
     ChooseBases();
     const int32_t after = NextDraw();
     // The model of one hop: the base place, candidates until one without a
     // base, the move draw.
-    SeedRandom(seed);
-    RandomBelow(1);
+    random.Seed(seed);
+    random.Below(1);
     int c = 1;
-    while (c == 1) c = 1 + RandomBelow(3);
+    while (c == 1) c = 1 + random.Below(3);
     const uint16_t candidate = static_cast<uint16_t>(c + 1);
     const double chance = std::exp(-20.0 * (candidate - 2) / 100) * 10000;
-    const bool moves = chance > RandomBelow(10000);
+    const bool moves = chance > random.Below(10000);
     EXPECT_EQ(NextDraw(), after);
     const uint16_t base = moves ? candidate : 2;
     EXPECT_EQ(players.Bases[1][1], base);
@@ -211,7 +211,7 @@ TEST_F(StarbasesTest, BindingPutsBasePlanetsFirstAndGivesThemTheFirstTemplates) 
   templates.HomePlanets[2][1] = 42;
   templates.HomePlanets[3][1] = 43;
   templates.HomePlanets[4][1] = 44;
-  SeedRandom(11);
+  random.Seed(11);
   RunSetUp();
   const std::vector<uint16_t> bases = BaseList(1, 2);
   ASSERT_TRUE(bases == (std::vector<uint16_t>{2, 5}) || bases == (std::vector<uint16_t>{3, 5}))
@@ -262,7 +262,7 @@ TEST_F(BaseHopBandTest, BandIncludesItsBoundsExactly) {
     for (int32_t seed = 1; seed <= 40; ++seed) {
       players = PlayerPlanets{};
       for (uint16_t k = 1; k <= 4; ++k) players.Home[1][k] = static_cast<uint16_t>(k + 1);
-      SeedRandom(seed);
+      random.Seed(seed);
       ChooseBases();
       reached.push_back(players.Bases[1][1]);
     }
@@ -282,7 +282,7 @@ TEST_F(StarbasesTest, EmptyHomePlanetPlacesNeverReceiveABase) {
     players = PlayerPlanets{};
     ClearStarbases();
     for (uint16_t id = 2; id <= 4; ++id) SetPlanetOwner(id, 0);
-    SeedRandom(seed);
+    random.Seed(seed);
     RunSetUp();
     EXPECT_EQ(Bases().size(), 3u);
     for (int k = 1; k <= 2; ++k) EXPECT_NE(players.Bases[1][k], 0) << k;

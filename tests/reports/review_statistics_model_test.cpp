@@ -37,11 +37,11 @@ class StatisticsModelTest : public HandUniverse {
     gSettings.NativeCashSearchRadius = layout.cashRadius;
     gSettings.MineSearchRadius = layout.mineRadius;
     gSettings.NativesOnPlanetFrequency = 80;
-    SeedRandom(static_cast<int32_t>(seed));
+    random.Seed(static_cast<int32_t>(seed));
     for (int k = 1; k <= layout.planets; ++k)
-      Place(k, 1001 + static_cast<int>(RandomBelow(1999)), 1001 + static_cast<int>(RandomBelow(1999)));
+      Place(k, 1001 + static_cast<int>(random.Below(1999)), 1001 + static_cast<int>(random.Below(1999)));
     Analyse();
-    GeneratePlanets(universe, ProcessRandom(), gSettings);
+    GeneratePlanets(universe, random, gSettings);
     for (int race = 1; race <= kPlayerCount; ++race) {
       gSettings.RaceIsPlaying[race] = race <= 6;
       gSettings.OwnedPlanets[race] = race == 6 ? 0 : 3;
@@ -208,7 +208,7 @@ TEST_F(StatisticsModelTest, CheckStatisticsMatchThePlainModel) {
       gSettings.NativeCashCheck = checks.cash;
       gSettings.MineCheck = checks.mine;
       Analyse();
-      GeneratePlanets(universe, ProcessRandom(), gSettings);  // the check values of the checks that are on
+      GeneratePlanets(universe, random, gSettings);  // the check values of the checks that are on
       const CheckStatistics expected = CheckModel();
       EXPECT_LT(expected[5], universe.PlanetsNumber) << layout.name;
       EXPECT_EQ(HomeworldCheckStatistics(universe, gSettings), expected)

@@ -39,7 +39,7 @@ class TestConstruction : public HandUniverse {
       std::fwrite(bytes.data(), 1, bytes.size(), out);
       std::fclose(out);
     }
-    SeedRandom(42);
+    random.Seed(42);
     // Three races; the checks are on, so a normal run would print -i lines.
     for (int race = 4; race <= kPlayerCount; ++race) gSettings.RaceIsPlaying[race] = false;
     gSettings.NearPlanetsNo = {0, 500};
@@ -54,7 +54,7 @@ class TestConstruction : public HandUniverse {
     gGameDirectory = gRootDirectory = ".";
   }
   // One test's construction, with the options as the test sets them.
-  bool Try() { return TryConstruction(universe, ProcessRandom(), gSettings, gRunOptions, {}); }
+  bool Try() { return TryConstruction(universe, random, gSettings, gRunOptions, {}); }
   std::string directory_;
 };
 

@@ -39,7 +39,7 @@ class PlanetGenerationTest : public GeneratorStoreTest {
 };
 
 TEST_F(PlanetGenerationTest, OnePlanetTakesEveryDrawInOrder) {
-  // Seed 2026 gives, as RandomBelow with the sizes each step uses: 423 (code),
+  // Seed 2026 gives, as Below with the sizes each step uses: 423 (code),
   // 79 (temperature), 125, 4 < 65 usual, 414 of 701, 10 + 59 (N), 47, 26 <
   // 75 usual, 123 of 501, 10 + 44 (T), 31, 52 < 85, 217, 10 + 31 (D), 21, 48 <
   // 95, 48 of 201, 10 + 1 (M), 25 < 60 natives, 190 of 500 (race 4), 250 +
@@ -73,7 +73,7 @@ TEST_F(PlanetGenerationTest, OnePlanetTakesEveryDrawInOrder) {
 
 TEST_F(PlanetGenerationTest, AllZeroWeightsGiveNoNativesAfterTheirDraw) {
   // Same seed as above: the race pick is draw 20, the government pick draw
-  // 22; each still draws random.Below(0), and the planet then ends, so the next
+  // 22; each still draws Below(0), and the planet then ends, so the next
   // planet's code is draw 21 (943) or draw 23 (858).
   struct Case {
     bool raceWeightsZero;
