@@ -31,7 +31,7 @@ const std::vector<std::string> kFilesNotAlwaysWritten = {"wormhole.txt"};
 
 void InitializePlayers(const GeneratorSettings& settings) {
   PrintInfo("Initializing Players...");
-  SetHeaderPlayersAndPasswords(settings);
+  SetHeaderPlayersAndPasswords(StoreData().Header, settings);
 }
 
 void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players, Random& random,
@@ -70,7 +70,7 @@ void InitializeIonStorms(const UniverseUnderConstruction& universe, Random& rand
 
 void WriteOut(int32_t shipLimit) {
   PrintInfo("Writing out...");
-  WriteGameFiles(shipLimit);
+  WriteGameFiles(StoreData(), shipLimit);
 }
 
 void CreateNextTurnMarker() {
