@@ -123,6 +123,10 @@ Status WriteShips(const GameData& data, uint16_t countWord);
 
 // ---- Checked setters (REQUIRES: the value in the range named) ----
 
+// Defined by a macro whose parameter is named value; the names here say what
+// each takes.
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
+
 void SetWarp(ShipRecord& ship, uint16_t warp);               // 0..9
 void SetEngine(ShipRecord& ship, uint16_t engine);           // 1..9
 void SetHull(ShipRecord& ship, uint16_t hull);               // 1..105
@@ -136,6 +140,7 @@ void SetInterceptTarget(ShipRecord& ship, uint16_t target);  // ship id 0..999
 void SetTransferTarget(ShipRecord& ship, uint16_t target);   // ship id 0..999
 void SetUnloadTarget(ShipRecord& ship, uint16_t planetId);   // planet id 0..500
 void SetDamage(ShipRecord& ship, uint16_t damage);           // 0..150
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)
 
 // The beams a ship carries: 0 when BeamType is 0; likewise the launchers
 // when TorpType is 0.

@@ -26,7 +26,7 @@ inline const char* AssertedFileName(const char* path) {
 
 // Every slot of a table without a notion of free slots is in use.
 template <typename Record>
-constexpr bool EverySlotInUse(const Record&) {
+constexpr bool EverySlotInUse(const Record& /*record*/) {
   return true;
 }
 

@@ -52,7 +52,7 @@ Status ReadGameData(GameData& data, HostGame& game, HostConfigReader reader) {
 Status WriteGameData(const GameData& data, const HostGame& game, MessageSink& out) {
   const CountWords& words = game.Words;
   Status result;
-  auto step = [&](Status written) {
+  auto step = [&](const Status& written) {
     PassMessages(written, out);
     if (written.Failed()) result.MarkFailed();
     return written.Ok();

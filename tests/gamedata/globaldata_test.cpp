@@ -36,7 +36,7 @@ TEST_F(GlobalDataTest, LoadsEveryFileFromTheRootDirectory) {
   EXPECT_EQ(FuelUseOf(data->Engines.At(9), 9), 0x72727272u);
   EXPECT_EQ(TrueHullOf(data->TrueHulls, 11, 20), 0x7272);
   EXPECT_EQ(data->StarMap.At(500).Y, 0x7272);
-  EXPECT_EQ(std::string(FieldText(data->PlanetNames.Names[500 - 1]).c_str()), std::string(20, 'r'));
+  EXPECT_EQ(FieldText(data->PlanetNames.Names[500 - 1]), std::string(20, 'r'));
   EXPECT_EQ(TakeConsole(), "");
 }
 
@@ -107,7 +107,7 @@ TEST_F(InstalledDataTest, FilesMissingFromBothDirectoriesComeFromTheDataDirector
   EXPECT_EQ(data->Beams.At(10).Kill, 0x7272);
   EXPECT_EQ(data->Hulls.At(1).Crew, 0x6767);
   EXPECT_EQ(data->Torps.At(10).Damage, 0x6464);
-  EXPECT_EQ(std::string(FieldText(data->PlanetNames.Names[500 - 1]).c_str()), std::string(20, 'd'));
+  EXPECT_EQ(FieldText(data->PlanetNames.Names[500 - 1]), std::string(20, 'd'));
   EXPECT_EQ(TakeConsole(),
             "Data files missing from the game and root directories are read from the installed data "
             "directory '" +

@@ -181,7 +181,8 @@ TEST_F(PlanetsTest, FriendlyCodeIsPaddedWithSpaces) {
   for (auto [code, stored] : cases) {
     SetFriendlyCode(data->Planets.At(6), "QQQ");
     SetFriendlyCode(data->Planets.At(6), code);
-    EXPECT_STREQ(FieldText(data->Planets.At(6).FriendlyCode).c_str(), stored) << '"' << code << '"';
+    char buffer[4];
+    EXPECT_STREQ(FriendlyCodeOf(data->Planets.At(6), buffer), stored) << '"' << code << '"';
   }
   EXPECT_THROW(SetFriendlyCode(data->Planets.At(6), "abcd"), FatalStop);
   EXPECT_THROW(SetFriendlyCode(data->Planets.At(6), nullptr), FatalStop);

@@ -116,7 +116,7 @@ TEST_F(GameFilesTest, MissingFileFailsTheRead) {
 }
 
 bool failingReaderCalled = false;
-bool FailingHostConfigReader(GameData&) {
+bool FailingHostConfigReader(GameData& /*data*/) {
   failingReaderCalled = true;
   return false;
 }

@@ -64,7 +64,7 @@ TEST_F(DefaultDataTest, HullsAreSoundAndCostRisesWithTechLevel) {
   std::map<int, std::pair<long, int>> costByTech;  // tech level -> (sum, count)
   for (uint16_t hull = 1; hull <= kHullCount; ++hull) {
     SCOPED_TRACE("hull " + std::to_string(hull));
-    EXPECT_FALSE(Trimmed(FieldText(data->Hulls.At(hull).Name).c_str()).empty());
+    EXPECT_FALSE(Trimmed(FieldText(data->Hulls.At(hull).Name)).empty());
     EXPECT_GE(data->Hulls.At(hull).TechLevel, 1);
     EXPECT_LE(data->Hulls.At(hull).TechLevel, 10);
     EXPECT_GE(data->Hulls.At(hull).EngineCount, 1);
@@ -88,7 +88,7 @@ TEST_F(DefaultDataTest, HullsAreSoundAndCostRisesWithTechLevel) {
 }
 
 TEST_F(DefaultDataTest, Hull17IsALargeFreighter) {
-  EXPECT_NE(std::string(FieldText(data->Hulls.At(17).Name).c_str()).find("Large Freighter"), std::string::npos);
+  EXPECT_NE(FieldText(data->Hulls.At(17).Name).find("Large Freighter"), std::string::npos);
   EXPECT_GE(data->Hulls.At(17).Cargo, 1000);
   EXPECT_EQ(data->Hulls.At(17).MaxBeams + data->Hulls.At(17).MaxLaunchers + data->Hulls.At(17).FighterBays, 0);
 }
@@ -122,7 +122,7 @@ TEST_F(DefaultDataTest, NamesAreFilledAndDistinct) {
   }
   std::set<std::string> planets;
   for (uint16_t id = 1; id <= kPlanetNameCount; ++id) {
-    std::string name = Trimmed(FieldText(data->PlanetNames.Names[id - 1]).c_str());
+    std::string name = Trimmed(FieldText(data->PlanetNames.Names[id - 1]));
     EXPECT_FALSE(name.empty()) << id;
     EXPECT_TRUE(planets.insert(name).second) << name;
   }

@@ -35,7 +35,7 @@ bool DumpExtMines(GameData& data, FileDump& dump) {
   return DumpMinefieldRange(data, dump, "extmines.hst", kMinefieldsInMinesFile + 1, kMinefieldCount);
 }
 
-bool DumpIonStorms(GameData&, FileDump& dump) {
+bool DumpIonStorms(GameData& /*data*/, FileDump& dump) {
   IonStormTable storms;
   if (!ReadIonStormFile(storms)) return false;
   for (int slot = 1; slot <= kIonStormSlots; ++slot) {
@@ -49,7 +49,7 @@ bool DumpIonStorms(GameData&, FileDump& dump) {
   return true;
 }
 
-bool DumpReference(GameData&, FileDump& dump) {
+bool DumpReference(GameData& /*data*/, FileDump& dump) {
   std::array<uint16_t, 12> homeworlds{};
   if (!ReadReferenceFile(homeworlds)) return false;
   for (int player = 1; player <= 11; ++player) {
@@ -60,7 +60,7 @@ bool DumpReference(GameData&, FileDump& dump) {
   return true;
 }
 
-bool DumpMessages(GameData&, FileDump& dump) {
+bool DumpMessages(GameData& /*data*/, FileDump& dump) {
   std::vector<StoredMessage> messages;
   if (!ReadPlayerMessages(messages)) return false;
   dump.Summary = "# messpnt.ext with mess.ext: " + std::to_string(messages.size()) +
@@ -74,7 +74,7 @@ bool DumpMessages(GameData&, FileDump& dump) {
   return true;
 }
 
-bool DumpWormholes(GameData&, FileDump& dump) {
+bool DumpWormholes(GameData& /*data*/, FileDump& dump) {
   std::vector<WormholeRecord> wormholes;
   if (!ReadWormholeFile(wormholes)) return false;
   dump.Summary = "# wormhole.txt: " + std::to_string(wormholes.size()) + " wormholes (negative mass: one-way)";

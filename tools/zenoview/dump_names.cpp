@@ -33,7 +33,7 @@ bool DumpStarMap(GameData& data, FileDump& dump) {
 
 // The store reads only xyplan.dat; its copy is read here, record by record in
 // the same layout.
-bool DumpStarMapCopy(GameData&, FileDump& dump) {
+bool DumpStarMapCopy(GameData& /*data*/, FileDump& dump) {
   FileHandle stream(OpenForRead("xyplan.hst", InGameDir | Optional));
   uint8_t records[kStarMapPlanets * kStarMapRecordSize];
   if (stream == nullptr || std::fread(records, 1, sizeof records, stream.get()) != sizeof records) {
