@@ -224,15 +224,17 @@ void SetTorpName(uint16_t torp, const char* name);
 #define ZM_COMPAT_FIELD(Table, Field)      \
   uint16_t Get##Table##Field(uint16_t id); \
   void Set##Table##Field(uint16_t id, uint16_t value);
-#define ZM_COMPAT_HULL_FIELDS(F)                                                                                      \
-  F(Hull, Picture)                                                                                                    \
-  F(Hull, CostT)                                                                                                      \
-  F(Hull, CostD) F(Hull, CostM) F(Hull, FuelTank) F(Hull, Crew) F(Hull, EngineCount) F(Hull, Mass) F(Hull, TechLevel) \
-      F(Hull, Cargo) F(Hull, FighterBays) F(Hull, MaxLaunchers) F(Hull, MaxBeams) F(Hull, CostMc) F(Engine, CostMc)   \
-          F(Engine, CostT) F(Engine, CostD) F(Engine, CostM) F(Engine, TechLevel) F(Beam, CostMc) F(Beam, CostT)      \
-              F(Beam, CostD) F(Beam, CostM) F(Beam, Mass) F(Beam, TechLevel) F(Beam, Kill) F(Beam, Damage)            \
-                  F(Torp, TorpCost) F(Torp, LauncherCost) F(Torp, CostT) F(Torp, CostD) F(Torp, CostM) F(Torp, Mass)  \
-                      F(Torp, TechLevel) F(Torp, Kill) F(Torp, Damage)
+// clang-format off
+#define ZM_COMPAT_HULL_FIELDS(F)                                                                        \
+  F(Hull, Picture) F(Hull, CostT) F(Hull, CostD) F(Hull, CostM) F(Hull, FuelTank) F(Hull, Crew)         \
+  F(Hull, EngineCount) F(Hull, Mass) F(Hull, TechLevel) F(Hull, Cargo) F(Hull, FighterBays)             \
+  F(Hull, MaxLaunchers) F(Hull, MaxBeams) F(Hull, CostMc)                                               \
+  F(Engine, CostMc) F(Engine, CostT) F(Engine, CostD) F(Engine, CostM) F(Engine, TechLevel)             \
+  F(Beam, CostMc) F(Beam, CostT) F(Beam, CostD) F(Beam, CostM) F(Beam, Mass) F(Beam, TechLevel)         \
+  F(Beam, Kill) F(Beam, Damage)                                                                         \
+  F(Torp, TorpCost) F(Torp, LauncherCost) F(Torp, CostT) F(Torp, CostD) F(Torp, CostM) F(Torp, Mass)    \
+  F(Torp, TechLevel) F(Torp, Kill) F(Torp, Damage)
+// clang-format on
 ZM_COMPAT_HULL_FIELDS(ZM_COMPAT_FIELD)
 #undef ZM_COMPAT_FIELD
 bool ReadHullSpecs();
