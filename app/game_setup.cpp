@@ -101,7 +101,7 @@ void ShowFinalReports(UniverseUnderConstruction& universe, const GeneratorSettin
                       const RunOptions& options) {
   if (options.ShowStatistics) {
     UniverseStatistics statistics;
-    ComputeUniverseStatistics(statistics, universe, StoreData(), settings, options);
+    ComputeUniverseStatistics(statistics, universe, StoreData(), settings, ConstructionOptionsOf(options));
     PrintUniverseStatistics(statistics, settings, universe.PlanetsNumber);
   }
   if (options.ShowSearchStatistics)

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
+#include "app/run_options.h"
 #include "players/home_planets.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
-#include "settings/run_options.h"
 #include "settings/templates.h"
 #include "universe/universe_under_construction.h"
 

@@ -11,7 +11,9 @@
 #include "app/example_settings.h"
 #include "app/game_setup.h"
 #include "app/help_text.h"
+#include "app/run_options.h"
 #include "app/run_steps.h"
+#include "core/data_directory.h"
 #include "core/escape.h"
 #include "core/fault_plan.h"
 #include "core/files.h"
@@ -28,7 +30,6 @@
 #include "settings/check_settings.h"
 #include "settings/generator_reader.h"
 #include "settings/generator_settings.h"
-#include "settings/run_options.h"
 #include "settings/templates.h"
 #include "settings/zconfig.h"
 #include "universe/construction.h"
@@ -40,13 +41,22 @@ namespace zenomap {
 
 namespace {
 constexpr const char* kLogFileName = "zenomap.log";
-FILE* logFile = nullptr;
 }  // namespace
 
-void EmptyGlobalTables() {
-  gGameDirectory = ".";
-  gRootDirectory = ".";
-  gDataDirectory.clear();
+int EndWithoutRun(const CommandLine& command) {
+  switch (command.Action) {
+    case CommandAction::Help: PrintHelpText(); break;
+    case CommandAction::Version: PrintVersionBlock(); break;
+    case CommandAction::Stop: PrintMessagesAndStopOnFailure(command.Status); break;
+    case CommandAction::Run: break;
+  }
+  return command.ExitStatus;
+}
+
+void SetDirectories(const RunOptions& options) {
+  gGameDirectory = options.GameDirectory;
+  gRootDirectory = options.RootDirectory;
+  gDataDirectory = options.RootDirectoryGiven ? "" : FindInstalledDataDirectory();
 }
 
 void TakeGameDirectory() { LockGameDirectory(); }
@@ -61,12 +71,13 @@ void RefuseLiveGame(const RunOptions& options) {
       EscapeControlBytes(gGameDirectory).c_str(), turn);
 }
 
-void OpenLogFile(const RunOptions& options) {
-  if (!options.LogEnabled) return;
+FILE* OpenLogFile(const RunOptions& options) {
+  if (!options.LogEnabled) return nullptr;
   // The log is written in place, line by line, so that it shows how far a
   // run got whatever happens to it; it is never staged.
-  logFile = ReplaceForWrite(kLogFileName, InGameDir | TextMode);
-  SetLogStream(logFile);
+  FILE* log = ReplaceForWrite(kLogFileName, InGameDir | TextMode);
+  SetLogStream(log);
+  return log;
 }
 
 void StartStaging() { BeginStaging(); }
@@ -94,6 +105,7 @@ void SelectHostGeneration(const RunOptions& options) {
     setenv("ZORAX_VERSION", "4", 1);
   } else {
     PrintInfo("Create universe for ZORAX3 game...");
+    setenv("ZORAX_VERSION", "3", 1);
   }
 }
 
@@ -116,9 +128,8 @@ SettingsRead ReadSettingsFile(const RunOptions& options, SettingsStart start) {
 }
 
 void CheckRunSettings(SettingsRead& read, const HostConfigRead& host, const RunOptions& options) {
-  const SettingsCheckOptions check = {options.SettingsFileName, options.MaskRequested, options.ChecksumFixEnabled,
-                                      options.MapEnabled};
-  PrintMessagesAndStopOnFailure(CheckSettings(read.Settings, read.Templates, GetHostConfig(), host.SetByHost, check));
+  PrintMessagesAndStopOnFailure(
+      CheckSettings(read.Settings, read.Templates, GetHostConfig(), host.SetByHost, SettingsCheckOptionsOf(options)));
 }
 
 void LoadRequestedMask(const RunOptions& options) {
@@ -144,9 +155,9 @@ void RunConstruction(UniverseUnderConstruction& universe, Random& random, const 
   // Every game header the construction starts holds this password.
   SetInitialPassword(settings.InitialPassword.c_str());
   if (settings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, random, settings);
-  if (options.TestMode) return RunTestMode(universe, StoreData(), random, settings, options);
+  if (options.TestMode) return RunTestMode(universe, StoreData(), random, settings, TestModeOptionsOf(options));
   ConstructionProgress progress;
-  ConstructUniverse(universe, random, settings, options, progress.Observer());
+  ConstructUniverse(universe, random, settings, ConstructionOptionsOf(options), progress.Observer());
 }
 
 void ShowRunTime(const RunOptions& options, std::time_t start) {
@@ -155,11 +166,9 @@ void ShowRunTime(const RunOptions& options, std::time_t start) {
     PrintInfo("Total run time :  %02d:%02d", static_cast<int>(elapsed / 60), static_cast<int>(elapsed % 60));
 }
 
-void EndRun() {
+void EndRun(FILE* log) {
   // Whatever is still staged (the map files of a test-mode run) is not a game.
   EndStaging();
-  FILE* log = logFile;
-  logFile = nullptr;
   SetLogStream(nullptr);
   // The game is complete by now: a log that could not be written is only
   // worth a warning on the console.
@@ -174,12 +183,13 @@ int RunZenomap(int argc, char** argv) {
   InstallOutOfMemoryHandler();
   InstallInterruptHandlers();
   LoadFaultPlanFromEnvironment();  // a test hook; no plan in normal use
-  EmptyGlobalTables();
-  ParseCommandLine(argc, argv);
-  const RunOptions& options = gRunOptions;
+  const CommandLine command = ParseCommandLine(argc, argv);
+  if (command.Action != CommandAction::Run) return EndWithoutRun(command);
+  const RunOptions& options = command.Options;
+  SetDirectories(options);
   TakeGameDirectory();
   RefuseLiveGame(options);
-  OpenLogFile(options);
+  FILE* log = OpenLogFile(options);
   StartStaging();
   StartDataStore();
   PrintTitle();
@@ -199,7 +209,7 @@ int RunZenomap(int argc, char** argv) {
   RunConstruction(universe, random, settings, options);
   if (!options.TestMode) SetUpAndWriteGame(universe, random, settings, read.Templates, options, host.ShipLimit);
   ShowRunTime(options, start);
-  EndRun();
+  EndRun(log);
   return 0;
 }
 

@@ -3,19 +3,26 @@
 // can drive single steps; the program itself only calls RunZenomap.
 #pragma once
 
+#include <cstdio>
 #include <ctime>
 
+#include "app/command_line.h"
+#include "app/run_options.h"
 #include "random/ranmar.h"
 #include "settings/generator_reader.h"
-#include "settings/run_options.h"
 #include "settings/zconfig.h"
 #include "universe/universe_under_construction.h"
 
 namespace zenomap {
 
-// Sets both directories to "." and forgets the data directory.
-void EmptyGlobalTables();
-// ParseCommandLine (app/command_line.h).
+// ParseCommandLine (app/command_line.h); a command line that asks for no
+// run ends here (EndWithoutRun).
+// Prints the help text or the version block and returns its exit status, or
+// prints the error and stops as a fatal error does.
+int EndWithoutRun(const CommandLine& command);
+// The game and root directories of the command line, and the installed data
+// directory (core/data_directory.h) when it names no root directory.
+void SetDirectories(const RunOptions& options);
 // The lock of the game directory (core/staging.h), taken before the
 // log is touched: a second run stops there, leaving the first run's log
 // and files alone.
@@ -26,9 +33,10 @@ void TakeGameDirectory();
 // nextturn.hst that zenomap writes is a new game, and may be replaced.
 void RefuseLiveGame(const RunOptions& options);
 // With LogEnabled, creates zenomap.log in the game directory afresh
-// (a link there is replaced, never written through) and makes it the log;
-// a failure to create it stops the run.
-void OpenLogFile(const RunOptions& options);
+// (a link there is replaced, never written through), makes it the log and
+// returns it for EndRun (null without a log); a failure to create it stops
+// the run.
+FILE* OpenLogFile(const RunOptions& options);
 // What an earlier, stopped run left is undone or cleared, and from
 // here on every file written into the game directory is staged.
 void StartStaging();
@@ -39,7 +47,7 @@ void PrintTitle();
 // With ShowCommandLine, "Command line strings :", every argument and
 // an empty line.
 void ShowCommandLineStrings(const RunOptions& options, int argc, char* const* argv);
-// Announces the host generation and sets ZORAX_VERSION for ZORAX4.
+// Announces the host generation and sets ZORAX_VERSION to 4 or 3.
 void SelectHostGeneration(const RunOptions& options);
 // ReadHostConfig (settings/zconfig.h) into the data store's host
 // configuration; its messages are printed, and a failure stops the run.
@@ -74,9 +82,10 @@ void RunConstruction(UniverseUnderConstruction& universe, Random& random, const 
 // With RunTimeShown, "Total run time :  %02d:%02d" since start.
 void ShowRunTime(const RunOptions& options, std::time_t start);
 // Removes anything still staged (nothing after a normal run, the
-// map files after a test-mode run), closes the log, ends the data store and
-// lets the lock go. A log that could not be written completely gives a
-// warning on the console; the run still succeeds.
-void EndRun();
+// map files after a test-mode run), closes the log OpenLogFile gave (if
+// any), ends the data store and lets the lock go. A log that could not be
+// written completely gives a warning on the console; the run still
+// succeeds.
+void EndRun(FILE* log);
 
 }  // namespace zenomap

@@ -33,12 +33,15 @@ BenchGame::~BenchGame() {
   std::filesystem::remove_all(directory_, ignored);
 }
 
-void BenchGame::Enter(const RunOptions& options) {
+void BenchGame::Enter() {
   gGameDirectory = directory_;
   gRootDirectory = ZENOMAP_DATA_DIR;
-  gSettings = GeneratorSettings{};
-  gRunOptions = options;
   random_.Seed(42);
+}
+
+const GeneratorSettings& DefaultSettings() {
+  static const GeneratorSettings defaults;
+  return defaults;
 }
 
 }  // namespace zenomap

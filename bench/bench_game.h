@@ -1,13 +1,13 @@
-// A game directory below /tmp for benchmarks: the default settings, the
-// bundled data as root directory, the console dropped and the data store
-// started while the object lives. The directory goes with the object.
+// A game directory below /tmp for benchmarks: the bundled data as root
+// directory, the console dropped and the data store started while the object
+// lives. The directory goes with the object.
 #pragma once
 
 #include <cstdio>
 #include <string>
 
 #include "random/ranmar.h"
-#include "settings/run_options.h"
+#include "settings/generator_settings.h"
 
 namespace zenomap {
 
@@ -18,9 +18,8 @@ class BenchGame {
   BenchGame(const BenchGame&) = delete;
   BenchGame& operator=(const BenchGame&) = delete;
 
-  // This game's directory current again with the default settings, the
-  // options and its generator seeded with 42.
-  void Enter(const RunOptions& options = RunOptions{});
+  // This game's directory current again and its generator seeded with 42.
+  void Enter();
   const std::string& directory() const { return directory_; }
   Random& random() { return random_; }
 
@@ -29,5 +28,8 @@ class BenchGame {
   Random random_;
   FILE* quiet_ = nullptr;
 };
+
+// The generator's default settings, which every benchmark runs with.
+const GeneratorSettings& DefaultSettings();
 
 }  // namespace zenomap

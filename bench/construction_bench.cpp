@@ -10,6 +10,7 @@
 #include "gamedata/planets.h"
 #include "random/ranmar.h"
 #include "universe/construction.h"
+#include "universe/construction_options.h"
 #include "universe/homeworld_checks.h"
 #include "universe/map_analysis.h"
 #include "universe/planet_generation.h"
@@ -22,15 +23,15 @@ namespace {
 // The map of the first map attempt, analysed and checked.
 void PrepareMap(UniverseUnderConstruction& universe, Random& random) {
   SetAllMapCandidates(universe);
-  CreateStarMap(universe, random, gSettings, gRunOptions);
-  AnalyseMap(universe, gSettings);
-  CheckMapCandidates(universe, gSettings);
+  CreateStarMap(universe, random, DefaultSettings(), ConstructionOptions{});
+  AnalyseMap(universe, DefaultSettings());
+  CheckMapCandidates(universe, DefaultSettings());
 }
 
 void GenerateWithChecks(UniverseUnderConstruction& universe, Random& random) {
   InitPlanets();
-  GeneratePlanets(universe, random, gSettings);
-  CheckPlanetCandidates(universe, gSettings, CountHomeworldsNeeded(gSettings));
+  GeneratePlanets(universe, random, DefaultSettings());
+  CheckPlanetCandidates(universe, DefaultSettings(), CountHomeworldsNeeded(DefaultSettings()));
 }
 
 // Number of draws one generation makes: a generator is stepped from the
@@ -54,7 +55,7 @@ int64_t CountGenerationDraws(UniverseUnderConstruction& universe) {
 
 void BM_PlanetGenerationWithChecks(benchmark::State& state) {
   BenchGame game;
-  UniverseUnderConstruction universe(gSettings);
+  UniverseUnderConstruction universe(DefaultSettings());
   PrepareMap(universe, game.random());
   const int64_t draws = CountGenerationDraws(universe);
   for (auto _ : state) {
@@ -68,12 +69,12 @@ BENCHMARK(BM_PlanetGenerationWithChecks)->Unit(benchmark::kMicrosecond);
 // The planet-level checks alone, on the universe of one generation.
 void BM_PlanetChecksOfOneGeneration(benchmark::State& state) {
   BenchGame game;
-  UniverseUnderConstruction universe(gSettings);
+  UniverseUnderConstruction universe(DefaultSettings());
   PrepareMap(universe, game.random());
   InitPlanets();
-  GeneratePlanets(universe, game.random(), gSettings);
-  const int32_t needed = CountHomeworldsNeeded(gSettings);
-  for (auto _ : state) benchmark::DoNotOptimize(CheckPlanetCandidates(universe, gSettings, needed));
+  GeneratePlanets(universe, game.random(), DefaultSettings());
+  const int32_t needed = CountHomeworldsNeeded(DefaultSettings());
+  for (auto _ : state) benchmark::DoNotOptimize(CheckPlanetCandidates(universe, DefaultSettings(), needed));
 }
 BENCHMARK(BM_PlanetChecksOfOneGeneration)->Unit(benchmark::kMicrosecond);
 
@@ -81,7 +82,7 @@ void BM_RandomDrawsOfOneGeneration(benchmark::State& state) {
   int64_t draws;
   {
     BenchGame game;
-    UniverseUnderConstruction universe(gSettings);
+    UniverseUnderConstruction universe(DefaultSettings());
     PrepareMap(universe, game.random());
     draws = CountGenerationDraws(universe);
   }
@@ -101,7 +102,7 @@ BENCHMARK(BM_RandomDrawsOfOneGeneration)->Unit(benchmark::kMicrosecond);
 void BM_GenerationToDrawsRatio(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   BenchGame game;
-  UniverseUnderConstruction universe(gSettings);
+  UniverseUnderConstruction universe(DefaultSettings());
   PrepareMap(universe, game.random());
   const int64_t draws = CountGenerationDraws(universe);
   Random alone;
@@ -132,8 +133,8 @@ void BM_WholeConstruction(benchmark::State& state) {
   BenchGame game;
   ConstructionCounters counters;
   for (auto _ : state) {
-    UniverseUnderConstruction universe(gSettings);
-    ConstructUniverse(universe, game.random(), gSettings, gRunOptions, {});
+    UniverseUnderConstruction universe(DefaultSettings());
+    ConstructUniverse(universe, game.random(), DefaultSettings(), ConstructionOptions{}, {});
     counters = universe.Counters;
   }
   state.counters["maps"] = static_cast<double>(counters.MapCreations);

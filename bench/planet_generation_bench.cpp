@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "bench/allocation_counter.h"
+#include "bench/bench_game.h"
 #include "gamedata/datastore.h"
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"
@@ -27,8 +28,7 @@ UniverseUnderConstruction& SetUpUniverse() {
   if (done) return universe;
   done = true;
   DataStoreInit();
-  gSettings = GeneratorSettings{};
-  universe = UniverseUnderConstruction(gSettings);
+  universe = UniverseUnderConstruction(DefaultSettings());
   universe.Present.fill(true);
   universe.Present[0] = false;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
@@ -41,7 +41,7 @@ UniverseUnderConstruction& SetUpUniverse() {
 
 void GenerateOnce(UniverseUnderConstruction& universe, Random& random) {
   InitPlanets();
-  GeneratePlanets(universe, random, gSettings);
+  GeneratePlanets(universe, random, DefaultSettings());
 }
 
 // The number of draws one generation makes: the generator's next value after

@@ -10,6 +10,7 @@
 #include "gamedata/planets.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
+#include "universe/construction_options.h"
 #include "universe/homeworld_checks.h"
 #include "universe/homeworld_search.h"
 #include "universe/map_analysis.h"
@@ -35,10 +36,10 @@ class StepGame {
   Random& random() { return game_.random(); }
 
  private:
-  StepGame() : game_("steps"), universe_(gSettings) {
+  StepGame() : game_("steps"), universe_(DefaultSettings()) {
     SetAllMapCandidates(universe_);
-    CreateStarMap(universe_, game_.random(), gSettings, gRunOptions);
-    AnalyseMap(universe_, gSettings);
+    CreateStarMap(universe_, game_.random(), DefaultSettings(), ConstructionOptions{});
+    AnalyseMap(universe_, DefaultSettings());
   }
   BenchGame game_;
   UniverseUnderConstruction universe_;
@@ -46,10 +47,10 @@ class StepGame {
 
 // The steps of the map analysis after the load.
 void AnalyseLoadedMap(UniverseUnderConstruction& universe) {
-  MarkPresentPlanets(universe, gSettings);
+  MarkPresentPlanets(universe, DefaultSettings());
   FillDistanceTable(universe);
-  universe.Neighbours.Build(universe.Distances, SearchReachSquared(gSettings), gSettings);
-  CountNearFarPlanets(universe, gSettings);
+  universe.Neighbours.Build(universe.Distances, SearchReachSquared(DefaultSettings()), DefaultSettings());
+  CountNearFarPlanets(universe, DefaultSettings());
 }
 
 void BM_StepDraw(benchmark::State& state) {
@@ -66,7 +67,7 @@ void BM_StepBuildStarMap(benchmark::State& state) {
   WorkingMap map{};
   for (auto _ : state) {
     game.random().Seed(42);
-    BuildStarMap(map, game.universe(), game.random(), gSettings, gRunOptions);
+    BuildStarMap(map, game.universe(), game.random(), DefaultSettings(), ConstructionOptions{});
     benchmark::DoNotOptimize(map.data());
   }
 }
@@ -92,11 +93,11 @@ void BM_StepHardHomeworldSearch(benchmark::State& state) {
   UniverseUnderConstruction& universe = game.universe();
   AnalyseLoadedMap(universe);
   SetAllMapCandidates(universe);
-  CheckMapCandidates(universe, gSettings);
+  CheckMapCandidates(universe, DefaultSettings());
   InitPlanets();
-  GeneratePlanets(universe, game.random(), gSettings);
-  CheckPlanetCandidates(universe, gSettings, CountHomeworldsNeeded(gSettings));
-  GeneratorSettings hard = gSettings;
+  GeneratePlanets(universe, game.random(), DefaultSettings());
+  CheckPlanetCandidates(universe, DefaultSettings(), CountHomeworldsNeeded(DefaultSettings()));
+  GeneratorSettings hard = DefaultSettings();
   hard.HomeworldsRadius = 550;
   for (auto _ : state) benchmark::DoNotOptimize(SearchHomeworlds(universe, game.random(), hard));
 }

@@ -21,16 +21,16 @@ int AssignTableKey(SettingsRead& read, const char* key, const char* value) {
     read.Status.Error("Not valid ZENOMAP parameter : %s", EscapeControlBytes(key).c_str());
     return 0;
   }
-  const GeneratorKey& key_row = GetGeneratorKeyTable()[row];
+  const GeneratorKey& keyRow = GetGeneratorKeyTable()[row];
   KeyValue parsed;
-  if (const char* refusal = ParseKeyValue(key_row, value, parsed); refusal != nullptr) {
+  if (const char* refusal = ParseKeyValue(keyRow, value, parsed); refusal != nullptr) {
     read.Status.Error("%s", refusal);
     return 0;
   }
-  StoreKeyValue(read.Settings, key_row.name, parsed);
+  StoreKeyValue(read.Settings, keyRow.name, parsed);
   read.States[static_cast<std::size_t>(row)] = KeyRead;
   read.AssignedByFile[static_cast<std::size_t>(row)] = true;
-  ApplySwitchAssignment(read.States, read.Settings, key_row.name);
+  ApplySwitchAssignment(read.States, read.Settings, keyRow.name);
   return 1;
 }
 

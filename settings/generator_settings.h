@@ -116,10 +116,6 @@ struct GeneratorSettings {
   bool operator==(const GeneratorSettings&) const = default;
 };
 
-// Transitional: an instance the tests and tools still name; the run owns its
-// own value. Its start values are the defaults above.
-extern GeneratorSettings gSettings;
-
 // Returns the text of Password1..Password11 for player 1..11.
 // REQUIRES: player in 1..11 (else AssertionFailed).
 const std::string& GetPlayerPassword(const GeneratorSettings& settings, int player);

@@ -25,7 +25,7 @@ struct Attempts {
   UniverseUnderConstruction& universe;
   Random& random;
   const GeneratorSettings& settings;
-  const RunOptions& options;
+  const ConstructionOptions& options;
   const ConstructionObserver& observer;
 
   void Notify() const {
@@ -124,7 +124,8 @@ bool SearchOnce(const Attempts& run, int32_t homeworldsNeeded) {
 }  // namespace
 
 bool TryPlanetGenerations(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
-                          const RunOptions& options, const ConstructionObserver& observer, int32_t homeworldsNeeded) {
+                          const ConstructionOptions& options, const ConstructionObserver& observer,
+                          int32_t homeworldsNeeded) {
   const Attempts run{universe, random, settings, options, observer};
   const uint32_t limit = static_cast<uint32_t>(settings.MaxPlanetCounter);
   for (uint32_t attempts = 0; attempts < limit; ++attempts) {
@@ -136,7 +137,7 @@ bool TryPlanetGenerations(UniverseUnderConstruction& universe, Random& random, c
 }
 
 bool TryConstruction(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
-                     const RunOptions& options, const ConstructionObserver& observer) {
+                     const ConstructionOptions& options, const ConstructionObserver& observer) {
   const Attempts run{universe, random, settings, options, observer};
   const int32_t homeworldsNeeded = CountHomeworldsNeeded(settings);
   if (!options.TestMode || settings.ProvideHomeworlds) CheckHomeworldValues(settings);
@@ -155,7 +156,7 @@ bool TryConstruction(UniverseUnderConstruction& universe, Random& random, const 
 }
 
 void ConstructUniverse(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
-                       const RunOptions& options, const ConstructionObserver& observer) {
+                       const ConstructionOptions& options, const ConstructionObserver& observer) {
   // The test mode (reports/test_mode.h) runs instead of this call.
   ZM_ASSERT(!options.TestMode);
   universe.Counters.WaitShown = false;

@@ -31,7 +31,7 @@ bool SpaceOutPlanets(WorkingMap& map, Random& random, const UniverseUnderConstru
   return changed;
 }
 
-bool CoordinateSumsWanted(const GeneratorSettings& settings, const RunOptions& options) {
+bool CoordinateSumsWanted(const GeneratorSettings& settings, const ConstructionOptions& options) {
   return settings.FixMapChecksums && options.ChecksumFixEnabled && !options.TestMode;
 }
 
@@ -89,7 +89,7 @@ bool ScanRectangle(WorkingMap& map, Random& random, const PlanetFlags& present, 
 }
 
 void BuildStarMap(WorkingMap& map, UniverseUnderConstruction& universe, Random& random,
-                  const GeneratorSettings& settings, const RunOptions& options) {
+                  const GeneratorSettings& settings, const ConstructionOptions& options) {
   const MapRectangle rectangle = GeneratorRectangle(settings);
   CheckRectangle(rectangle);
   ChoosePresentPlanets(universe, random, settings);
@@ -128,7 +128,7 @@ void WriteMapFiles(const WorkingMap& map, MapFilePlace place) {
 }
 
 void CreateStarMap(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
-                   const RunOptions& options) {
+                   const ConstructionOptions& options) {
   WorkingMap map{};
   BuildStarMap(map, universe, random, settings, options);
   WriteMapFiles(map, options.TestMode ? MapFilePlace::Memory : MapFilePlace::GameDirectory);

@@ -11,7 +11,7 @@
 
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
-#include "settings/run_options.h"
+#include "universe/construction_options.h"
 #include "universe/universe_under_construction.h"
 
 namespace zenomap {
@@ -72,7 +72,7 @@ uint16_t OffMapY(Random& random, const MapRectangle& rectangle);
 // WraparoundRectangle); when the repairs reach their bounds (naming the
 // settings to change); when a map file cannot be written completely.
 void CreateStarMap(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
-                   const RunOptions& options);
+                   const ConstructionOptions& options);
 
 // The working map, indexed by planet id 1..500 (slot 0 unused).
 using WorkingMap = std::array<MapRecord, kPlanetCount + 1>;
@@ -101,7 +101,7 @@ bool FixCoordinateSums(WorkingMap& map, Random& random, const PlanetFlags& prese
 // CreateStarMap without the files: the present planets chosen, their
 // positions placed and repaired until nothing changes.
 void BuildStarMap(WorkingMap& map, UniverseUnderConstruction& universe, Random& random,
-                  const GeneratorSettings& settings, const RunOptions& options);
+                  const GeneratorSettings& settings, const ConstructionOptions& options);
 // Where the map files go: the game directory (staged like every game
 // file), or memory (core/kept_files.h), where the test mode keeps the maps of
 // its tests and reads them back from.

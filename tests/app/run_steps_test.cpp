@@ -54,7 +54,7 @@ TEST_F(RunStepsTest, TimeSeedIsUsedWithoutMinusS) {
   EXPECT_LE(seed, kMaxSeed);
 }
 
-TEST_F(RunStepsTest, HostGenerationSetsTheEnvironmentForZorax4Only) {
+TEST_F(RunStepsTest, HostGenerationSetsTheEnvironment) {
   struct GenerationCase {
     bool zorax4;
     const char* before;  // ZORAX_VERSION before the step, or null
@@ -65,7 +65,7 @@ TEST_F(RunStepsTest, HostGenerationSetsTheEnvironmentForZorax4Only) {
       {true, nullptr, "Create universe for ZORAX4 game...\n", "4"},
       {true, "3", "Create universe for ZORAX4 game...\n", "4"},
       {false, "3", "Create universe for ZORAX3 game...\n", "3"},
-      {false, nullptr, "Create universe for ZORAX3 game...\n", nullptr},
+      {false, nullptr, "Create universe for ZORAX3 game...\n", "3"},
   };
   for (const GenerationCase& c : cases) {
     options.Zorax4 = c.zorax4;
@@ -104,9 +104,9 @@ TEST_F(RunStepsTest, LogThatCannotBeWrittenIsWarnedAboutAtTheEnd) {
   gGameDirectory = scratch.string();
   ASSERT_TRUE(SetFaultPlan("full:zenomap.log"));
   const std::string out = Capture([this] {
-    OpenLogFile(options);
+    FILE* log = OpenLogFile(options);
     PrintInfo("a message the log cannot hold");
-    EndRun();
+    EndRun(log);
   });
   SetFaultPlan(nullptr);
   EXPECT_EQ(out, "a message the log cannot hold\nWarning: Can't write file '" + gGameDirectory +
@@ -123,9 +123,9 @@ TEST_F(RunStepsTest, LogReplacesALinkInsteadOfWritingThroughIt) {
   std::filesystem::create_symlink(directory / "elsewhere", directory / "zenomap.log");
   gGameDirectory = scratch.string();
   EXPECT_EQ(Capture([this] {
-              OpenLogFile(options);
+              FILE* log = OpenLogFile(options);
               PrintInfo("logged");
-              EndRun();
+              EndRun(log);
             }),
             "logged\n");
   EXPECT_FALSE(std::filesystem::is_symlink(directory / "zenomap.log"));
@@ -140,9 +140,9 @@ TEST_F(RunStepsTest, WrittenLogEndsTheRunQuietly) {
   const std::filesystem::path& directory = scratch.path();
   gGameDirectory = scratch.string();
   EXPECT_EQ(Capture([this] {
-              OpenLogFile(options);
+              FILE* log = OpenLogFile(options);
               PrintWarning("kept");
-              EndRun();
+              EndRun(log);
             }),
             "Warning: kept\n");
   EXPECT_EQ(status, -1);

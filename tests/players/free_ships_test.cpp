@@ -53,10 +53,10 @@ class FreeShipsTest : public SetupFixture {
     SetTrueHull(3, 1, 30);
     SetTrueHull(3, 2, 10);
     ClearShips();
-    gSettings.FreeShips = true;
-    gSettings.FreeShipsNumber = AllPlayerValues(0);
-    gSettings.FreeShipsHull[0] = 10;
-    gSettings.FreeShipsHullCount = 1;
+    settings.FreeShips = true;
+    settings.FreeShipsNumber = AllPlayerValues(0);
+    settings.FreeShipsHull[0] = 10;
+    settings.FreeShipsHullCount = 1;
   }
   static std::vector<uint16_t> ShipIds() {
     std::vector<uint16_t> ids;
@@ -73,8 +73,8 @@ class FreeShipsTest : public SetupFixture {
   }
   // The one ship race 1 gets.
   uint16_t CreateOneShip() {
-    gSettings.FreeShipsNumber[1] = 1;
-    CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
+    settings.FreeShipsNumber[1] = 1;
+    CreateFreeShips(universe, StoreData(), players, random, settings, templates, shipLimit);
     const std::vector<uint16_t> ids = ShipIds();
     EXPECT_EQ(ids.size(), 1u);
     return ids.empty() ? 0 : ids[0];
@@ -84,7 +84,7 @@ class FreeShipsTest : public SetupFixture {
 
   std::string StopMessage() {
     try {
-      CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
+      CreateFreeShips(universe, StoreData(), players, random, settings, templates, shipLimit);
       ADD_FAILURE() << "the run went on";
     } catch (const FatalStop& stop) {
       EXPECT_EQ(stop.status, 255);
@@ -94,12 +94,12 @@ class FreeShipsTest : public SetupFixture {
 };
 
 TEST_F(FreeShipsTest, TwoShipsEachAtTheHomeworldsAtRandomIds) {
-  gSettings.RaceIsPlaying[3] = true;  // plays without ships
-  gSettings.OwnedPlanets[3] = 0;
-  gSettings.FreeShipsNumber[1] = 2;
-  gSettings.FreeShipsNumber[2] = 2;
+  settings.RaceIsPlaying[3] = true;  // plays without ships
+  settings.OwnedPlanets[3] = 0;
+  settings.FreeShipsNumber[1] = 2;
+  settings.FreeShipsNumber[2] = 2;
   random.Seed(21);
-  CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
+  CreateFreeShips(universe, StoreData(), players, random, settings, templates, shipLimit);
   // Races 1 then 2, each ship its id draw and its friendly code draw; race
   // 3 has no homeworld and draws its fall-back position first.
   random.Seed(21);
@@ -171,7 +171,7 @@ TEST_F(FreeShipsTest, RaceEntriesAndTemplatesChangeTheEquipment) {
     SCOPED_TRACE(c.what);
     ClearShips();
     templates.RaceShips = {c.entry};
-    gSettings.FreeShipsAmmo = c.ammo;
+    settings.FreeShipsAmmo = c.ammo;
     const uint16_t id = CreateOneShip();
     if (id == 0) continue;
     EXPECT_EQ(GetShipHull(id), c.hull);
@@ -191,12 +191,12 @@ TEST_F(FreeShipsTest, OnlyTheFirstEntryForAShipCounts) {
 }
 
 TEST_F(FreeShipsTest, RowsStandAtTheBasesOrAtTheHomeworldWhereABaseIsMissing) {
-  gSettings.FreeShipsNumber[1] = 2;
-  gSettings.FreeShipsOnBases[1] = true;
-  gSettings.OwnedBases[1] = 3;
+  settings.FreeShipsNumber[1] = 2;
+  settings.FreeShipsOnBases[1] = true;
+  settings.OwnedBases[1] = 3;
   players.Bases[1][1] = 3;  // the second further base could not be placed
   templates.RaceShips = {RaceShip{3, 1, -1, {30, -1, -1, -1, -1, -1}}, RaceShip{4, 1, -1, {30, -1, -1, -1, -1, -1}}};
-  CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
+  CreateFreeShips(universe, StoreData(), players, random, settings, templates, shipLimit);
   EXPECT_EQ(ShipIds().size(), 6u);
   EXPECT_EQ(HullsAt(3), (std::map<uint16_t, int>{{30, 2}})) << "ships 3 and 4 form row 1";
   EXPECT_EQ(HullsAt(1), (std::map<uint16_t, int>{{10, 4}}));
@@ -205,11 +205,11 @@ TEST_F(FreeShipsTest, RowsStandAtTheBasesOrAtTheHomeworldWhereABaseIsMissing) {
 TEST_F(FreeShipsTest, WithoutShipsOnBasesOrWithoutBasesThereIsOneRow) {
   for (auto [onBases, bases] : {std::pair{false, 3}, std::pair{true, 0}}) {
     ClearShips();
-    gSettings.FreeShipsNumber[1] = 2;
-    gSettings.FreeShipsOnBases[1] = onBases;
-    gSettings.OwnedBases[1] = bases;
+    settings.FreeShipsNumber[1] = 2;
+    settings.FreeShipsOnBases[1] = onBases;
+    settings.OwnedBases[1] = bases;
     players.Bases[1][1] = 3;
-    CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
+    CreateFreeShips(universe, StoreData(), players, random, settings, templates, shipLimit);
     EXPECT_EQ(HullsAt(1), (std::map<uint16_t, int>{{10, 2}})) << onBases;
     EXPECT_EQ(ShipIds().size(), 2u);
   }
@@ -230,45 +230,45 @@ TEST_F(FreeShipsTest, HullsComeInTurnFromTheListOrTheRaceHullList) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ClearShips();
-    gSettings.FreeShipsHull = {10, 30};
-    gSettings.FreeShipsHullCount = 2;
-    gSettings.FreeShipsAllTheSame = c.allTheSame;
-    gSettings.MapTruehullByPlayerRace = c.byPlayerRace;
-    gSettings.PlayerRace[1] = c.playerRace;
-    gSettings.FreeShipsNumber[1] = 3;
-    gSettings.FreeShipsOnBases[1] = true;
-    gSettings.OwnedBases[1] = 2;
+    settings.FreeShipsHull = {10, 30};
+    settings.FreeShipsHullCount = 2;
+    settings.FreeShipsAllTheSame = c.allTheSame;
+    settings.MapTruehullByPlayerRace = c.byPlayerRace;
+    settings.PlayerRace[1] = c.playerRace;
+    settings.FreeShipsNumber[1] = 3;
+    settings.FreeShipsOnBases[1] = true;
+    settings.OwnedBases[1] = 2;
     players.Bases[1][1] = 3;
-    CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
+    CreateFreeShips(universe, StoreData(), players, random, settings, templates, shipLimit);
     EXPECT_EQ(HullsAt(1), c.home);
     EXPECT_EQ(HullsAt(3), c.base);
   }
 }
 
 TEST_F(FreeShipsTest, AHullListWithoutHullsStopsTheRunNamingIt) {
-  gSettings.FreeShipsAllTheSame = false;
-  gSettings.FreeShipsNumber[1] = 1;
-  gSettings.PlayerRace[1] = 4;
+  settings.FreeShipsAllTheSame = false;
+  settings.FreeShipsNumber[1] = 1;
+  settings.PlayerRace[1] = 4;
   EXPECT_EQ(StopMessage(),
             "Error: Race 1 gets free ships from hull list 4 of truehull.dat, which holds no hull. Fill that list "
             "or set FreeShipsAllTheSame to Yes.\n");
   ClearShips();
-  gSettings.PlayerRace[1] = 12;
+  settings.PlayerRace[1] = 12;
   EXPECT_EQ(StopMessage(),
             "Error: Race 1 gets free ships from hull list 12 (its PlayerRace), but only hull lists 1 to 11 exist. "
             "Set PlayerRace to 1..11 or FreeShipsAllTheSame to Yes.\n");
   ClearShips();
-  gSettings.FreeShipsNumber[1] = 0;
-  CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
+  settings.FreeShipsNumber[1] = 0;
+  CreateFreeShips(universe, StoreData(), players, random, settings, templates, shipLimit);
   EXPECT_TRUE(ShipIds().empty()) << "a race without ships needs no hull";
   EXPECT_EQ(NewConsole(), "");
 }
 
 TEST_F(FreeShipsTest, ARaceWithoutHomeworldGetsADrawnPositionInsideTheRectangle) {
-  gSettings.OwnedPlanets[1] = 0;
-  gSettings.FreeShipsNumber[1] = 3;
-  gSettings.WraparoundRectangle = {1000, 1000, 1002, 1010};
-  CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
+  settings.OwnedPlanets[1] = 0;
+  settings.FreeShipsNumber[1] = 3;
+  settings.WraparoundRectangle = {1000, 1000, 1002, 1010};
+  CreateFreeShips(universe, StoreData(), players, random, settings, templates, shipLimit);
   ASSERT_EQ(ShipIds().size(), 3u);
   for (uint16_t id : ShipIds()) {
     EXPECT_EQ(GetShipX(id), 1001);
@@ -280,9 +280,9 @@ TEST_F(FreeShipsTest, ARaceWithoutHomeworldGetsADrawnPositionInsideTheRectangle)
 
 TEST_F(FreeShipsTest, IdsStayWithinTheHostsShipCount) {
   GetHostConfig().NumShips = 150;
-  gSettings.FreeShipsNumber[1] = 60;
-  gSettings.FreeShipsNumber[2] = 60;
-  CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
+  settings.FreeShipsNumber[1] = 60;
+  settings.FreeShipsNumber[2] = 60;
+  CreateFreeShips(universe, StoreData(), players, random, settings, templates, shipLimit);
   const std::vector<uint16_t> ids = ShipIds();
   EXPECT_EQ(ids.size(), 120u);
   EXPECT_LE(ids.back(), 150);
@@ -292,8 +292,8 @@ TEST_F(FreeShipsTest, IdsStayWithinTheHostsShipCount) {
 
 TEST_F(FreeShipsTest, ShipsBeyondTheFreeIdsAreSkippedWithTwoWarnings) {
   GetHostConfig().NumShips = 100;
-  gSettings.FreeShipsNumber[1] = 101;
-  CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
+  settings.FreeShipsNumber[1] = 101;
+  CreateFreeShips(universe, StoreData(), players, random, settings, templates, shipLimit);
   EXPECT_EQ(ShipIds().size(), 100u);
   EXPECT_EQ(Console(),
             "Warning: Cannot create ship ! No ship slots free.\n"
@@ -301,7 +301,7 @@ TEST_F(FreeShipsTest, ShipsBeyondTheFreeIdsAreSkippedWithTwoWarnings) {
 }
 
 TEST_F(FreeShipsTest, NoShipsLeaveTheTableEmpty) {
-  CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
+  CreateFreeShips(universe, StoreData(), players, random, settings, templates, shipLimit);
   EXPECT_TRUE(ShipIds().empty());
 }
 
@@ -393,12 +393,12 @@ TEST_F(FreeShipsTest, ComponentFiguresAShipCannotHoldStopTheRunNamingTheFile) {
     SetHullName(10, c.hull10.name);
     ClearShips();
     templates.RaceShips = c.entries;
-    gSettings.FreeShipsAllTheSame = false;
-    gSettings.MapTruehullByPlayerRace = false;
-    gSettings.FreeShipsNumber[1] = 2;
+    settings.FreeShipsAllTheSame = false;
+    settings.MapTruehullByPlayerRace = false;
+    settings.FreeShipsNumber[1] = 2;
     random.Seed(5);
     if (c.message == nullptr) {
-      CreateFreeShips(universe, StoreData(), players, random, gSettings, templates, shipLimit);
+      CreateFreeShips(universe, StoreData(), players, random, settings, templates, shipLimit);
       EXPECT_EQ(ShipIds().size(), 2u);
       for (uint16_t id : ShipIds()) EXPECT_LE(GetShipBeams(id), 20);
       EXPECT_EQ(NewConsole(), "");

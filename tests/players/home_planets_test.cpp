@@ -32,8 +32,8 @@ class HomePlanetsTest : public SetupFixture {
 };
 
 TEST_F(HomePlanetsTest, RacesTakeTurnsNearestFirstAndTiesGoToTheLowerRaceAndId) {
-  gSettings.OwnedPlanets[1] = 3;
-  gSettings.OwnedPlanets[2] = 3;
+  settings.OwnedPlanets[1] = 3;
+  settings.OwnedPlanets[2] = 3;
   AssignHomes();
   // Pass 1: race 1 has 3 and 4 at 200 and takes the lower id; race 2 then
   // finds 3 taken and has 5 at 200. Pass 2: race 1 takes 4, race 2 takes 6
@@ -50,9 +50,9 @@ TEST_F(HomePlanetsTest, OwnedPlanetsOneOrZeroOrNotPlayingGiveNoHomePlanets) {
   };
   for (Case c : {Case{1, true}, Case{0, true}, Case{5, false}}) {
     players.Home = HomePlanetLists{};
-    gSettings.OwnedPlanets[1] = c.owned;
-    gSettings.RaceIsPlaying[1] = c.playing;
-    gSettings.OwnedPlanets[2] = 2;
+    settings.OwnedPlanets[1] = c.owned;
+    settings.RaceIsPlaying[1] = c.playing;
+    settings.OwnedPlanets[2] = 2;
     AssignHomes();
     EXPECT_EQ(HomeList(1, 3), (std::vector<uint16_t>{0, 0, 0})) << c.owned << c.playing;
     EXPECT_EQ(players.Home[2][1], 3) << "race 2 then takes the shared nearest planet";
@@ -60,8 +60,8 @@ TEST_F(HomePlanetsTest, OwnedPlanetsOneOrZeroOrNotPlayingGiveNoHomePlanets) {
 }
 
 TEST_F(HomePlanetsTest, RunningOutWarnsTwiceForEveryPlaceLeftEmpty) {
-  gSettings.OwnedPlanets[1] = 5;
-  gSettings.OwnedPlanets[2] = 4;
+  settings.OwnedPlanets[1] = 5;
+  settings.OwnedPlanets[2] = 4;
   AssignHomes();
   EXPECT_EQ(HomeList(1, 4), (std::vector<uint16_t>{3, 4, 7, 0}));
   EXPECT_EQ(HomeList(2, 3), (std::vector<uint16_t>{5, 6, 0}));
@@ -73,8 +73,8 @@ TEST_F(HomePlanetsTest, RunningOutWarnsTwiceForEveryPlaceLeftEmpty) {
 }
 
 TEST_F(HomePlanetsTest, AbsentAndTooDistantPlanetsAreNeverTaken) {
-  gSettings.OwnedPlanets[1] = 3;
-  gSettings.RaceIsPlaying[2] = false;
+  settings.OwnedPlanets[1] = 3;
+  settings.RaceIsPlaying[2] = false;
   universe.Present[3] = false;
   for (uint16_t id : {4, 5, 6}) universe.Distances[id][1] = universe.Distances[1][id] = 10000000;
   universe.Distances[7][1] = universe.Distances[1][7] = 9999999;
@@ -86,8 +86,8 @@ class HomePlanetSetUpTest : public HomePlanetsTest {
  protected:
   void SetUp() override {
     HomePlanetsTest::SetUp();
-    gSettings.OwnedPlanets[1] = 3;
-    gSettings.OwnedPlanets[2] = 3;
+    settings.OwnedPlanets[1] = 3;
+    settings.OwnedPlanets[2] = 3;
     AssignHomes();  // race 1: 3, 4; race 2: 5, 6
     for (uint16_t id = 3; id <= 7; ++id) {
       SetPlanetNativeRace(id, 2);
@@ -96,12 +96,12 @@ class HomePlanetSetUpTest : public HomePlanetsTest {
       SetPlanetNativeTax(id, 7);
     }
   }
-  static void ExpectNoNatives(uint16_t id) {
+  void ExpectNoNatives(uint16_t id) const {
     EXPECT_EQ(GetPlanetNatives(id), 0u) << id;
     EXPECT_EQ(GetPlanetNativeRace(id), 0u) << id;
     EXPECT_EQ(GetPlanetNativeGovernment(id), 0u) << id;
     EXPECT_EQ(GetPlanetNativeTax(id), 0u) << id;
-    EXPECT_EQ(GetPlanetNativeHappy(id), gSettings.DefaultNativesHappy) << id;
+    EXPECT_EQ(GetPlanetNativeHappy(id), settings.DefaultNativesHappy) << id;
   }
 };
 
@@ -144,7 +144,7 @@ TEST_F(HomePlanetSetUpTest, TheTemplateOfThePlaceInTheListIsUsed) {
 }
 
 TEST_F(HomePlanetSetUpTest, PlanetTemplatesSetOrRemoveNatives) {
-  gSettings.AdjustPopulations = false;
+  settings.AdjustPopulations = false;
   struct Case {
     PlanetTemplate natives;
     uint32_t race, government, people;
@@ -176,9 +176,9 @@ TEST_F(HomePlanetSetUpTest, PlanetTemplatesSetOrRemoveNatives) {
 }
 
 TEST_F(HomePlanetSetUpTest, DrawnNativesComeInTheirOrderAfterTheTemperature) {
-  gSettings.BioSupport = true;
-  gSettings.OwnedPlanetsTempRange = {50, 50};
-  gSettings.AdjustPopulations = false;
+  settings.BioSupport = true;
+  settings.OwnedPlanetsTempRange = {50, 50};
+  settings.AdjustPopulations = false;
   templates.Planets[1] = {-1, -1, -1, -1, -1};
   random.Seed(99);
   SetUpHomes();
@@ -194,9 +194,9 @@ TEST_F(HomePlanetSetUpTest, DrawnNativesComeInTheirOrderAfterTheTemperature) {
   for (Drawn& d : drawn) {
     random.Below(1);
     random.Below(101);
-    d.race = PickWeighted(random, gSettings.NativeTypeFrequencies);
+    d.race = PickWeighted(random, settings.NativeTypeFrequencies);
     d.people = static_cast<uint32_t>(250 + random.Below(10000 - 250 + 1)) * 1000;
-    d.government = PickWeighted(random, gSettings.NativeGovFrequencies);
+    d.government = PickWeighted(random, settings.NativeGovFrequencies);
     random.Below(1);
     random.Below(101);
   }
@@ -213,8 +213,8 @@ TEST_F(HomePlanetSetUpTest, DrawnNativesComeInTheirOrderAfterTheTemperature) {
 }
 
 TEST_F(HomePlanetSetUpTest, BioSupportWithOneTemperatureDrawsTwiceForEachPlanet) {
-  gSettings.BioSupport = true;
-  gSettings.OwnedPlanetsTempRange = {50, 50};
+  settings.BioSupport = true;
+  settings.OwnedPlanetsTempRange = {50, 50};
   random.Seed(5);
   SetUpHomes();
   const int32_t after = NextDraw();
@@ -223,13 +223,13 @@ TEST_F(HomePlanetSetUpTest, BioSupportWithOneTemperatureDrawsTwiceForEachPlanet)
 }
 
 TEST_F(HomePlanetSetUpTest, BioSupportTemperaturesStayInTheRange) {
-  gSettings.BioSupport = true;
-  gSettings.OwnedPlanetsTempRange = {15, 84};
-  gSettings.BioSupportLevel = 100;
+  settings.BioSupport = true;
+  settings.OwnedPlanetsTempRange = {15, 84};
+  settings.BioSupportLevel = 100;
   for (int32_t seed = 1; seed <= 50; ++seed) {
     random.Seed(seed);
     for (int i = 0; i < 20; ++i) {
-      const uint16_t t = DrawHomePlanetTemperature(random, gSettings);
+      const uint16_t t = DrawHomePlanetTemperature(random, settings);
       ASSERT_GE(t, 15);
       ASSERT_LE(t, 84);
     }
@@ -237,7 +237,7 @@ TEST_F(HomePlanetSetUpTest, BioSupportTemperaturesStayInTheRange) {
 }
 
 TEST_F(HomePlanetSetUpTest, PopulationIsCappedByTheClimateAndAmorphousCanBeBarred) {
-  gSettings.AdjustPopulations = true;
+  settings.AdjustPopulations = true;
   SetPlanetTemperature(3, 0);  // the cap at 0 degrees is 0 for every race but 9
   templates.Planets[1] = {3, 2, 40, -1, -1};
   SetPlanetTemperature(5, 50);
@@ -246,7 +246,7 @@ TEST_F(HomePlanetSetUpTest, PopulationIsCappedByTheClimateAndAmorphousCanBeBarre
   EXPECT_EQ(GetPlanetNativeRace(5), 3u);
   EXPECT_EQ(GetPlanetNatives(5), 4000u);
 
-  gSettings.NoAmorphousOnHomePlanets = true;
+  settings.NoAmorphousOnHomePlanets = true;
   templates.Planets[1] = {5, 2, 40, -1, -1};
   SetUpHomes();
   ExpectNoNatives(5);
@@ -269,8 +269,8 @@ TEST_F(HomePlanetSetUpTest, CopyRulesCopyEveryFieldButOwnerAndFriendlyCode) {
     SCOPED_TRACE(testing::Message() << c.allOwned << c.allPlayer);
     for (uint16_t id = 3; id <= 6; ++id) GiveOwnValues(id);
     templates.HomePlanets[1] = {10, 11, 12, 13, 14, 15, 16, 17};
-    gSettings.AllOwnedPlanetsTheSame = c.allOwned;
-    gSettings.AllPlayerPlanetsTheSame = c.allPlayer;
+    settings.AllOwnedPlanetsTheSame = c.allOwned;
+    settings.AllPlayerPlanetsTheSame = c.allPlayer;
     SetUpHomes();
     const uint16_t planets[4] = {3, 4, 5, 6};
     for (int i = 0; i < 4; ++i) {
@@ -387,8 +387,8 @@ TEST_F(CopyRulesTest, EveryCopiedFieldEqualsItsSource) {
     SCOPED_TRACE(testing::Message() << "AllOwnedPlanetsTheSame " << c.allOwned << ", AllPlayerPlanetsTheSame "
                                     << c.allPlayer);
     for (uint16_t id : Planets()) GiveDistinctValues(id);
-    gSettings.AllOwnedPlanetsTheSame = c.allOwned;
-    gSettings.AllPlayerPlanetsTheSame = c.allPlayer;
+    settings.AllOwnedPlanetsTheSame = c.allOwned;
+    settings.AllPlayerPlanetsTheSame = c.allPlayer;
     SetUpHomes();
     for (int p : races) {
       for (int k = 1; k <= kMaxHomePlanets; ++k) {
@@ -407,11 +407,11 @@ TEST_F(CopyRulesTest, EveryCopiedFieldEqualsItsSource) {
 
 TEST_F(HomePlanetSetUpTest, CopyReferenceIsTheLowestRaceThatHasAPlace) {
   players.Home = HomePlanetLists{};
-  gSettings.OwnedPlanets[1] = 1;
+  settings.OwnedPlanets[1] = 1;
   AssignHomes();  // race 2 now takes 3 and 5
   ASSERT_EQ(HomeList(2, 2), (std::vector<uint16_t>{3, 5}));
-  gSettings.AllOwnedPlanetsTheSame = true;
-  gSettings.AllPlayerPlanetsTheSame = true;
+  settings.AllOwnedPlanetsTheSame = true;
+  settings.AllPlayerPlanetsTheSame = true;
   SetUpHomes();
   EXPECT_EQ(GetPlanetCore(5, 0), 300u);
   EXPECT_EQ(GetPlanetCore(3, 0), 300u);

@@ -11,10 +11,10 @@
 #include "gamedata/starmap.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
-#include "settings/run_options.h"
 #include "settings/zconfig.h"
 #include "support/data_store.h"
 #include "support/file_bytes.h"
+#include "universe/construction_options.h"
 #include "universe/universe_under_construction.h"
 
 namespace zenomap {
@@ -24,8 +24,7 @@ class PlayerFixture : public DataStoreTest {
   void SetUp() override {
     DataStoreTest::SetUp();
     SetAllDefaults(GetHostConfig());
-    gSettings = GeneratorSettings{};
-    universe = UniverseUnderConstruction(gSettings);
+    universe = UniverseUnderConstruction(settings);
   }
 
   // Puts a present planet on the star map.
@@ -36,10 +35,12 @@ class PlayerFixture : public DataStoreTest {
   }
   // Lets only the given races play, each with its homeworld at a planet.
   void SetOnlyPlaying(std::initializer_list<int> players) {
-    gSettings.RaceIsPlaying.fill(false);
-    for (int p : players) gSettings.RaceIsPlaying[p] = true;
+    settings.RaceIsPlaying.fill(false);
+    for (int p : players) settings.RaceIsPlaying[p] = true;
   }
 
+  // The settings a test sets before the step it drives.
+  GeneratorSettings settings;
   // The universe the set-up works on; its wrap periods those of the
   // default settings.
   UniverseUnderConstruction universe;

@@ -25,16 +25,16 @@ class SetupFixture : public PlayerFixture {
  protected:
   void SetUp() override {
     PlayerFixture::SetUp();
-    gSettings.AllowWraparoundMap = false;
-    gSettings.BioSupport = false;
-    FillDefaultHomePlanets(templates, gSettings);
+    settings.AllowWraparoundMap = false;
+    settings.BioSupport = false;
+    FillDefaultHomePlanets(templates, settings);
     random.Seed(7);
   }
 
   // Puts the planets on the map; each gets values derived from its id so
   // that a copy can be told from the original.
   void BuildMap(const std::vector<PlacedPlanet>& planets) {
-    universe.Wrap = WrapPeriodsOf(gSettings);
+    universe.Wrap = WrapPeriodsOf(settings);
     for (const PlacedPlanet& p : planets) PlacePlanet(p.id, p.x, p.y);
     InitPlanets();
     FillDistanceTable(universe);
@@ -52,7 +52,7 @@ class SetupFixture : public PlayerFixture {
   }
   // Race p plays and has its homeworld at the planet (which it owns).
   void GiveHomeworld(int player, uint16_t planet) {
-    gSettings.RaceIsPlaying[player] = true;
+    settings.RaceIsPlaying[player] = true;
     universe.ChosenHomeworld[player] = planet;
     SetPlanetOwner(planet, static_cast<uint32_t>(player));
   }
@@ -63,10 +63,10 @@ class SetupFixture : public PlayerFixture {
     return {players.Bases[player].begin() + 1, players.Bases[player].begin() + 1 + count};
   }
   // The player set-up steps on the fixture's universe and lists.
-  void AssignHomes() { AssignHomePlanets(universe, players, gSettings); }
-  void ChooseBases() { ChooseBasePlanets(universe, players, random, gSettings); }
-  void SetUpHomes() { SetUpHomePlanets(universe, StoreData(), players, random, gSettings, templates); }
-  void CreateBases() { CreateStarbases(universe, StoreData(), players, gSettings); }
+  void AssignHomes() { AssignHomePlanets(universe, players, settings); }
+  void ChooseBases() { ChooseBasePlanets(universe, players, random, settings); }
+  void SetUpHomes() { SetUpHomePlanets(universe, StoreData(), players, random, settings, templates); }
+  void CreateBases() { CreateStarbases(universe, StoreData(), players, settings); }
 
   PlayerPlanets players;
   // The templates, as after reading none (DefaultHomePlanet filled in).

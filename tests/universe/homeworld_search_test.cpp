@@ -24,20 +24,18 @@ std::vector<int> DrawsOf(int32_t seed, int count) {
 
 class Search : public testing::Test {
  protected:
-  void SetUp() override {
-    gSettings = GeneratorSettings{};
-    random.Seed(kSeed);
-  }
+  void SetUp() override { random.Seed(kSeed); }
   // Only races 1..count play.
-  static void PlayRaces(int count) {
-    for (int r = 1; r <= 11; ++r) gSettings.RaceIsPlaying[r] = r <= count;
+  void PlayRaces(int count) {
+    for (int r = 1; r <= 11; ++r) settings.RaceIsPlaying[r] = r <= count;
   }
   void SetDistance(int a, int b, uint32_t squared) {
     universe.Distances[a][b] = squared;
     universe.Distances[b][a] = squared;
   }
-  bool RunSearch() { return SearchHomeworlds(universe, random, gSettings); }
+  bool RunSearch() { return SearchHomeworlds(universe, random, settings); }
 
+  GeneratorSettings settings;
   UniverseUnderConstruction universe;
   Random random;
 };
@@ -51,8 +49,8 @@ TEST_F(Search, MaxHWCounterZeroNeedsEveryFirstDrawAccepted) {
   };
   for (Case c : {Case{"all first draws accepted", -1, true}, Case{"third race refused once", 2, false},
                  Case{"last race refused once", 10, false}}) {
-    gSettings.MaxHWCounter = 0;
-    gSettings.HomeworldsRadius = 0;
+    settings.MaxHWCounter = 0;
+    settings.HomeworldsRadius = 0;
     universe.HomeworldCandidate.fill(true);
     universe.HomeworldCandidate[0] = false;
     if (c.refusedDraw >= 0) universe.HomeworldCandidate[first[c.refusedDraw]] = false;
@@ -66,7 +64,7 @@ TEST_F(Search, MaxHWCounterZeroNeedsEveryFirstDrawAccepted) {
 
 TEST_F(Search, HomeworldsExactlyTheRadiusApartAreAllowed) {
   PlayRaces(2);
-  gSettings.HomeworldsRadius = 400;
+  settings.HomeworldsRadius = 400;
   universe.HomeworldCandidate[10] = universe.HomeworldCandidate[20] = true;
   SetDistance(10, 10, 0);
   SetDistance(20, 20, 0);
@@ -80,7 +78,7 @@ TEST_F(Search, HomeworldsExactlyTheRadiusApartAreAllowed) {
 
 TEST_F(Search, RadiusZeroNeverGivesOnePlanetToTwoRaces) {
   PlayRaces(2);
-  gSettings.HomeworldsRadius = 0;
+  settings.HomeworldsRadius = 0;
   universe.HomeworldCandidate[33] = true;
   SetDistance(33, 33, 0);
   EXPECT_FALSE(RunSearch());
@@ -94,8 +92,8 @@ TEST_F(Search, RadiusZeroNeverGivesOnePlanetToTwoRaces) {
 
 TEST_F(Search, RaceWithoutOwnedPlanetsGetsNoneAndConstrainsNobody) {
   PlayRaces(3);
-  gSettings.OwnedPlanets[1] = 0;
-  gSettings.RaceIsPlaying[2] = false;
+  settings.OwnedPlanets[1] = 0;
+  settings.RaceIsPlaying[2] = false;
   universe.HomeworldCandidate[7] = true;
   SetDistance(7, 7, 0);
   ASSERT_TRUE(RunSearch());
@@ -112,7 +110,7 @@ TEST_F(Search, FailsOnceTheRefusalsExceedMaxHWCounter) {
   };
   const std::vector<int> sequence = DrawsOf(kSeed, 15001);
   for (Case c : {Case{0, 5000}, Case{4999, 5000}, Case{5000, 10000}, Case{9999, 10000}, Case{10000, 15000}}) {
-    gSettings.MaxHWCounter = c.limit;
+    settings.MaxHWCounter = c.limit;
     random.Seed(kSeed);
     EXPECT_FALSE(RunSearch()) << c.limit;
     EXPECT_EQ(random.Below(500) + 1, sequence[c.draws]) << c.limit;

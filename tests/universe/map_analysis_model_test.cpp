@@ -40,12 +40,12 @@ const Geometry
 
 // The settings of the geometry, and the wrap periods the run derives from
 // them.
-WrapPeriods SetGeometry(const Geometry& g) {
-  gSettings = GeneratorSettings{};
-  gSettings.AllowWraparoundMap = g.wrap;
-  gSettings.BorderWidth = g.border;
-  gSettings.WraparoundRectangle = g.rectangle;
-  return WrapPeriodsOf(gSettings);
+WrapPeriods SetGeometry(GeneratorSettings& settings, const Geometry& g) {
+  settings = GeneratorSettings{};
+  settings.AllowWraparoundMap = g.wrap;
+  settings.BorderWidth = g.border;
+  settings.WraparoundRectangle = g.rectangle;
+  return WrapPeriodsOf(settings);
 }
 
 int32_t Between(Random& random, int32_t low, int32_t high) { return low + random.Below(high - low + 1); }
@@ -65,8 +65,8 @@ using DistanceRowModel = HandUniverse;
 TEST_F(DistanceRowModel, RowsGivePointDistanceSquaredOfEveryPlanet) {
   random.Seed(4711);
   for (const Geometry& g : kGeometries) {
-    const WrapPeriods wrap = SetGeometry(g);
-    const auto& r = gSettings.WraparoundRectangle;
+    const WrapPeriods wrap = SetGeometry(settings, g);
+    const auto& r = settings.WraparoundRectangle;
     if (r[2] > INT16_MAX) continue;  // dense rows hold 16-bit coordinates only
     for (int32_t count : {1, 7, 8, 9, 333, 500}) {
       SCOPED_TRACE(testing::Message() << "wrap " << g.wrap << " border " << g.border << " x2 " << r[2] << " count "
@@ -99,7 +99,7 @@ class MapAnalysisModel : public HandUniverse {
   // far edges are present for the map analysis but outside the store's
   // half-open wrap-around rectangle, so they fail PlanetExists.
   void PlaceRandomMap(bool full) {
-    const auto& r = gSettings.WraparoundRectangle;
+    const auto& r = settings.WraparoundRectangle;
     for (int p = 1; p <= kPlanetCount; ++p) {
       if (!full && random.Below(5) == 0) {
         Place(p, r[2] + 1 + random.Below(50), r[3] + 1);
@@ -113,7 +113,7 @@ class MapAnalysisModel : public HandUniverse {
                                            static_cast<uint16_t>(std::min<int32_t>(r[3], INT16_MAX))};
     LoadWrapGeometry();
     InitPlanets();
-    MarkPresentPlanets(universe, gSettings);
+    MarkPresentPlanets(universe, settings);
   }
 };
 
@@ -122,7 +122,7 @@ TEST_F(MapAnalysisModel, TableHoldsPlanetDistanceSquaredOfEveryPresentPair) {
   for (const Geometry& g : kGeometries) {
     for (bool full : {true, false}) {
       SCOPED_TRACE(testing::Message() << "wrap " << g.wrap << " border " << g.border << " full " << full);
-      universe.Wrap = SetGeometry(g);
+      universe.Wrap = SetGeometry(settings, g);
       PlaceRandomMap(full);
       for (int i = 0; i <= kPlanetCount; ++i) universe.Distances[i].fill(kUntouched);
       FillDistanceTable(universe);
@@ -161,7 +161,7 @@ TEST_F(MapAnalysisModel, NeighbourListsAreEachRowWithinReachInDistanceOrder) {
   random.Seed(2718);
   for (const Geometry& g : kGeometries) {
     for (bool full : {true, false}) {
-      universe.Wrap = SetGeometry(g);
+      universe.Wrap = SetGeometry(settings, g);
       PlaceRandomMap(full);
       FillDistanceTable(universe);
       // Short lists, lists around the length where the sort changes, and
@@ -169,7 +169,7 @@ TEST_F(MapAnalysisModel, NeighbourListsAreEachRowWithinReachInDistanceOrder) {
       for (uint32_t reach : {0u, 84u * 84u, 165u * 165u, 400u * 400u, 1999u * 1999u, 3000u * 3000u}) {
         SCOPED_TRACE(testing::Message() << "wrap " << g.wrap << " border " << g.border << " x2 " << g.rectangle[2]
                                         << " full " << full << " reach " << reach);
-        universe.Neighbours.Build(universe.Distances, reach, gSettings);
+        universe.Neighbours.Build(universe.Distances, reach, settings);
         for (int p = 1; p <= kPlanetCount; ++p) {
           const std::vector<std::pair<uint32_t, uint16_t>> plain =
               universe.Present[p] ? PlainList(universe, p, reach) : std::vector<std::pair<uint32_t, uint16_t>>{};

@@ -58,7 +58,7 @@ class StarMapTest : public GeneratorTest {
   // Every present planet strictly inside, every other one off in a corner,
   // present planets at least PlanetsMinDistance apart.
   void ExpectFinishedMap(const WorkingMap& map, const MapRectangle& r) {
-    int64_t minimum = gSettings.PlanetsMinDistance;
+    int64_t minimum = settings.PlanetsMinDistance;
     for (int i = 1; i <= kPlanetCount; ++i) {
       EXPECT_EQ(map[i].Unused, 0) << i;
       if (!universe.Present[i]) {
@@ -81,11 +81,11 @@ class StarMapTest : public GeneratorTest {
   // settings as they are now, as a construction calls them.
   void ChoosePresent() {
     StartUniverse();
-    ChoosePresentPlanets(universe, random, gSettings);
+    ChoosePresentPlanets(universe, random, settings);
   }
   void CreateMap() {
     StartUniverse();
-    CreateStarMap(universe, random, gSettings, gRunOptions);
+    CreateStarMap(universe, random, settings, options);
   }
 };
 
@@ -99,7 +99,7 @@ TEST_F(StarMapTest, PresentPlanetCountsAndTheirDrawPaths) {
     bool firstDrawnPresent;
   };
   for (Case c : {Case{250, false}, Case{499, false}, Case{249, true}, Case{1, true}}) {
-    gSettings.PlanetsNumber = c.number;
+    settings.PlanetsNumber = c.number;
     random.Seed(77);
     int firstDrawn = random.Below(kPlanetCount) + 1;
     random.Seed(77);
@@ -111,7 +111,7 @@ TEST_F(StarMapTest, PresentPlanetCountsAndTheirDrawPaths) {
 }
 
 TEST_F(StarMapTest, FullMapDrawsNothingEvenWithProvidedHomeworlds) {
-  gSettings.ProvideHomeworlds = true;
+  settings.ProvideHomeworlds = true;
   random.Seed(5);
   int32_t first = random.Below(1000000);
   random.Seed(5);
@@ -121,22 +121,22 @@ TEST_F(StarMapTest, FullMapDrawsNothingEvenWithProvidedHomeworlds) {
 }
 
 TEST_F(StarMapTest, ProvidedHomeworldsAreAlwaysPresent) {
-  gSettings.ProvideHomeworlds = true;
-  gSettings.Homeworlds = {0, 401, 402, 403, 0, 405, 406, 407, 408, 409, 410, 411};
-  gSettings.RaceIsPlaying[11] = false;  // its id does not count
+  settings.ProvideHomeworlds = true;
+  settings.Homeworlds = {0, 401, 402, 403, 0, 405, 406, 407, 408, 409, 410, 411};
+  settings.RaceIsPlaying[11] = false;  // its id does not count
   for (int32_t number : {11, 12, 249, 250, 499}) {
     random.Seed(number);
-    gSettings.PlanetsNumber = number;
+    settings.PlanetsNumber = number;
     ChoosePresent();
     EXPECT_EQ(CountPresent(), number);
     for (int race = 1; race <= 10; ++race)
-      EXPECT_TRUE(gSettings.Homeworlds[race] == 0 || universe.Present[gSettings.Homeworlds[race]]) << number;
+      EXPECT_TRUE(settings.Homeworlds[race] == 0 || universe.Present[settings.Homeworlds[race]]) << number;
   }
 }
 
 TEST_F(StarMapTest, TooFewPlanetsForTheProvidedHomeworldsStop) {
-  gSettings.ProvideHomeworlds = true;
-  gSettings.PlanetsNumber = 10;  // 11 provided homeworlds
+  settings.ProvideHomeworlds = true;
+  settings.PlanetsNumber = 10;  // 11 provided homeworlds
   random.Seed(3);
   EXPECT_EQ(StopStatus([this] { ChoosePresent(); }), 255);
   EXPECT_EQ(Console(),
@@ -243,9 +243,9 @@ TEST_F(StarMapTest, SpacingAllowsExactlyTheMinimumDistance) {
       {false, 0, 1000, {2999, 2000, 0}, false}, {true, 0, 0, {1001, 2000, 0}, false},
   };
   for (const Case& c : cases) {
-    gSettings.AllowWraparoundMap = c.wrap;
-    gSettings.BorderWidth = c.border;
-    gSettings.PlanetsMinDistance = c.minimum;
+    settings.AllowWraparoundMap = c.wrap;
+    settings.BorderWidth = c.border;
+    settings.PlanetsMinDistance = c.minimum;
     StartUniverse();
     SetPresent({7, 9});
     WorkingMap map{};
@@ -254,7 +254,7 @@ TEST_F(StarMapTest, SpacingAllowsExactlyTheMinimumDistance) {
     map[9] = c.second;
     WorkingMap before = map;
     random.Seed(1);
-    EXPECT_EQ(RunSpacingPass(map, random, universe, gSettings, standard_), c.moved) << c.minimum << " " << c.wrap;
+    EXPECT_EQ(RunSpacingPass(map, random, universe, settings, standard_), c.moved) << c.minimum << " " << c.wrap;
     EXPECT_EQ(map[7].X != before[7].X || map[7].Y != before[7].Y, c.moved) << c.minimum;
     EXPECT_EQ(map[9].X, before[9].X);  // the later planet of a pair stays
   }
@@ -262,7 +262,7 @@ TEST_F(StarMapTest, SpacingAllowsExactlyTheMinimumDistance) {
 
 TEST_F(StarMapTest, ChangedPassComparesOnlyWithTheNextPresentPlanet) {
   // 1 is too close to 2, and 2 is too close to 4 (3 lies far away).
-  gSettings.PlanetsMinDistance = 10;
+  settings.PlanetsMinDistance = 10;
   SetPresent({1, 2, 3, 4});
   WorkingMap map{};
   map[1] = {1500, 1500, 0};
@@ -270,10 +270,10 @@ TEST_F(StarMapTest, ChangedPassComparesOnlyWithTheNextPresentPlanet) {
   map[3] = {2800, 2800, 0};
   map[4] = {1505, 1505, 0};
   random.Seed(6);
-  EXPECT_TRUE(RunSpacingPass(map, random, universe, gSettings, standard_));
+  EXPECT_TRUE(RunSpacingPass(map, random, universe, settings, standard_));
   EXPECT_EQ(map[2].X, 1505);  // compared with 3 only in this pass
   EXPECT_EQ(map[2].Y, 1500);
-  while (RunSpacingPass(map, random, universe, gSettings, standard_)) {
+  while (RunSpacingPass(map, random, universe, settings, standard_)) {
   }
   EXPECT_GE(PointDistanceSquared(universe.Wrap, map[2].X, map[2].Y, map[4].X, map[4].Y), 100u);
 }
@@ -282,7 +282,7 @@ TEST_F(StarMapTest, ChangedPassComparesOnlyWithTheNextPresentPlanet) {
 
 TEST_F(StarMapTest, DefaultMapIsFinishedAndItsSumsAreFixed) {
   for (int32_t number : {500, 250, 120}) {
-    gSettings.PlanetsNumber = number;
+    settings.PlanetsNumber = number;
     random.Seed(42);
     CreateMap();
     WorkingMap map = ReadMap("xyplan.dat");
@@ -299,9 +299,9 @@ TEST_F(StarMapTest, SumsAreLeftAloneWhenTheStepIsOff) {
     bool fixEnabled, setting, testMode;
   };
   for (Case c : {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
-    gRunOptions.ChecksumFixEnabled = c.fixEnabled;
-    gSettings.FixMapChecksums = c.setting;
-    gRunOptions.TestMode = c.testMode;
+    options.ChecksumFixEnabled = c.fixEnabled;
+    settings.FixMapChecksums = c.setting;
+    options.TestMode = c.testMode;
     random.Seed(42);
     CreateMap();
     WorkingMap map = ReadMap("xyplan.dat");
@@ -365,7 +365,7 @@ std::string KeptBytes(const char* name) {
 // finds them in place of the game directory's file; the bytes are those a
 // normal run writes to the disk.
 TEST_F(StarMapTest, TestModeKeepsTheMapFilesInMemory) {
-  gRunOptions.ChecksumFixEnabled = false;  // the test mode never fixes sums
+  options.ChecksumFixEnabled = false;  // the test mode never fixes sums
   random.Seed(1234);
   CreateMap();
   const std::string onDisk = ReadFileBytes(Path("xyplan.dat"));
@@ -375,7 +375,7 @@ TEST_F(StarMapTest, TestModeKeepsTheMapFilesInMemory) {
   std::filesystem::remove(Path("xyplan.hst"));
   WriteFileBytes(Path("xyplan.dat"), std::string(3000, 'x'));
 
-  gRunOptions.TestMode = true;
+  options.TestMode = true;
   random.Seed(1234);
   CreateMap();
   EXPECT_FALSE(std::filesystem::exists(Path("xyplan.hst")));
@@ -394,8 +394,8 @@ TEST_F(StarMapTest, TestModeKeepsTheMapFilesInMemory) {
 }
 
 TEST_F(StarMapTest, BlackHalfOfTheMaskStaysEmpty) {
-  gRunOptions.ChecksumFixEnabled = false;
-  gSettings.PlanetsNumber = 200;
+  options.ChecksumFixEnabled = false;
+  settings.PlanetsNumber = 200;
   WriteFileBytes(Path("half.pgm"), "P2\n2 1\n255\n0 255\n");
   LoadMapMask("half.pgm");
   random.Seed(42);
@@ -438,9 +438,9 @@ TEST_F(StarMapTest, ImpossibleMapsStopNamingTheSettingToChange) {
   };
   for (const Case& c : cases) {
     ClearConsole();
-    gSettings.WraparoundRectangle = c.rectangle;
-    gSettings.PlanetsMinDistance = c.minimum;
-    gSettings.FixMapChecksums = c.fixSums;
+    settings.WraparoundRectangle = c.rectangle;
+    settings.PlanetsMinDistance = c.minimum;
+    settings.FixMapChecksums = c.fixSums;
     StartUniverse();
     random.Seed(42);
     EXPECT_EQ(CreateAndCaptureStop(), c.message);

@@ -18,9 +18,9 @@ namespace {
 // The walk as the rule states it: i = 1..499 over present planets, each
 // compared with every present j after it until one is too close; once a
 // planet was moved, each later i only with the first present j after it.
-bool PlainSpacingPass(Random& random, const UniverseUnderConstruction& universe, WorkingMap& map,
-                      const MapRectangle& rectangle) {
-  const int64_t minimum = gSettings.PlanetsMinDistance;
+bool PlainSpacingPass(Random& random, const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                      WorkingMap& map, const MapRectangle& rectangle) {
+  const int64_t minimum = settings.PlanetsMinDistance;
   bool changed = false;
   for (int i = 1; i < kPlanetCount; ++i) {
     if (!universe.Present[i]) continue;
@@ -92,11 +92,11 @@ void PlaceCrowdedMap(Random& random, UniverseUnderConstruction& universe, Workin
 }
 
 // The settings and wrap periods of the case.
-void UseCase(const SpacingCase& c, UniverseUnderConstruction& universe) {
-  gSettings = GeneratorSettings{};
-  gSettings.AllowWraparoundMap = c.wrap;
-  gSettings.BorderWidth = c.border;
-  gSettings.PlanetsMinDistance = c.minimum;
+void UseCase(const SpacingCase& c, GeneratorSettings& settings, UniverseUnderConstruction& universe) {
+  settings = GeneratorSettings{};
+  settings.AllowWraparoundMap = c.wrap;
+  settings.BorderWidth = c.border;
+  settings.PlanetsMinDistance = c.minimum;
   universe.Wrap = {c.wrap, c.rectangle.x2 - c.rectangle.x1 + c.border + c.periodChange,
                    c.rectangle.y2 - c.rectangle.y1 + c.border + c.periodChange};
 }
@@ -108,7 +108,7 @@ TEST_F(SpacingModel, PassesMoveThePlanetsOfTheAllPairsWalk) {
     for (int32_t seed : {3, 1999, 65537}) {
       SCOPED_TRACE(testing::Message() << "wrap " << c.wrap << " border " << c.border << " minimum " << c.minimum
                                       << " x2 " << c.rectangle.x2 << " seed " << seed);
-      UseCase(c, universe);
+      UseCase(c, settings, universe);
       random.Seed(seed);
       WorkingMap fast{};
       PlaceCrowdedMap(random, universe, fast, c);
@@ -116,10 +116,10 @@ TEST_F(SpacingModel, PassesMoveThePlanetsOfTheAllPairsWalk) {
       int passes = 0;
       for (bool moved = true; moved && passes < 60; ++passes) {
         random.Seed(seed + passes);
-        moved = PlainSpacingPass(random, universe, plain, c.rectangle);
+        moved = PlainSpacingPass(random, universe, settings, plain, c.rectangle);
         const int32_t plainNext = random.Below(1 << 30);
         random.Seed(seed + passes);
-        ASSERT_EQ(RunSpacingPass(fast, random, universe, gSettings, c.rectangle), moved) << "pass " << passes;
+        ASSERT_EQ(RunSpacingPass(fast, random, universe, settings, c.rectangle), moved) << "pass " << passes;
         ASSERT_EQ(random.Below(1 << 30), plainNext) << "pass " << passes << ": another number of draws";
         for (int id = 1; id <= kPlanetCount; ++id) {
           ASSERT_EQ(fast[id].X, plain[id].X) << "pass " << passes << " planet " << id;
@@ -140,18 +140,18 @@ TEST_F(SpacingModel, PassesRunToTheEndMoveThePlanetsOfTheAllPairsWalk) {
     for (int32_t limit : {3, 60}) {
       SCOPED_TRACE(testing::Message() << "wrap " << c.wrap << " border " << c.border << " minimum " << c.minimum
                                       << " x2 " << c.rectangle.x2 << " limit " << limit);
-      UseCase(c, universe);
+      UseCase(c, settings, universe);
       random.Seed(4242 + limit);
       WorkingMap fast{};
       PlaceCrowdedMap(random, universe, fast, c);
       WorkingMap plain = fast;
       random.Seed(limit);
       int32_t plainPasses = 1;
-      while (plainPasses < 1 + limit && PlainSpacingPass(random, universe, plain, c.rectangle)) ++plainPasses;
+      while (plainPasses < 1 + limit && PlainSpacingPass(random, universe, settings, plain, c.rectangle)) ++plainPasses;
       const int32_t plainNext = random.Below(1 << 30);
       random.Seed(limit);
       int32_t passes = 1;
-      ASSERT_EQ(RunSpacingPasses(fast, random, universe, gSettings, c.rectangle, passes, 1 + limit), plainPasses > 1);
+      ASSERT_EQ(RunSpacingPasses(fast, random, universe, settings, c.rectangle, passes, 1 + limit), plainPasses > 1);
       ASSERT_EQ(passes, plainPasses);
       ASSERT_EQ(random.Below(1 << 30), plainNext) << "another number of draws";
       for (int id = 1; id <= kPlanetCount; ++id) {
@@ -169,18 +169,18 @@ TEST_F(SpacingModel, PassesRunToTheEndMoveThePlanetsOfTheAllPairsWalk) {
 TEST_F(SpacingModel, PairsNearTheMinimumAreFoundWhereverTheCellsEnd) {
   random.Seed(8080);
   for (int trial = 0; trial < 3000; ++trial) {
-    gSettings = GeneratorSettings{};
-    gSettings.AllowWraparoundMap = random.Below(2) == 0;
-    gSettings.BorderWidth = random.Below(3) == 0 ? random.Below(30) : 0;
-    gSettings.PlanetsMinDistance = 5 + random.Below(60);
-    const int32_t m = gSettings.PlanetsMinDistance;
+    settings = GeneratorSettings{};
+    settings.AllowWraparoundMap = random.Below(2) == 0;
+    settings.BorderWidth = random.Below(3) == 0 ? random.Below(30) : 0;
+    settings.PlanetsMinDistance = 5 + random.Below(60);
+    const int32_t m = settings.PlanetsMinDistance;
     const uint16_t width = static_cast<uint16_t>(m * (1 + random.Below(6)) + random.Below(m));
     const uint16_t height = static_cast<uint16_t>(m * (1 + random.Below(6)) + random.Below(m));
     const MapRectangle r = {1000, 2000, static_cast<uint16_t>(1000 + width + 2),
                             static_cast<uint16_t>(2000 + height + 2)};
-    universe.Wrap = {gSettings.AllowWraparoundMap, r.x2 - r.x1 + gSettings.BorderWidth,
-                     r.y2 - r.y1 + gSettings.BorderWidth};
-    SCOPED_TRACE(testing::Message() << "trial " << trial << " wrap " << gSettings.AllowWraparoundMap << " minimum " << m
+    universe.Wrap = {settings.AllowWraparoundMap, r.x2 - r.x1 + settings.BorderWidth,
+                     r.y2 - r.y1 + settings.BorderWidth};
+    SCOPED_TRACE(testing::Message() << "trial " << trial << " wrap " << settings.AllowWraparoundMap << " minimum " << m
                                     << " rectangle " << width << "x" << height);
     universe.Present.fill(false);
     WorkingMap map{};
@@ -207,10 +207,10 @@ TEST_F(SpacingModel, PairsNearTheMinimumAreFoundWhereverTheCellsEnd) {
     }
     WorkingMap plain = map;
     random.Seed(trial);
-    const bool moved = PlainSpacingPass(random, universe, plain, r);
+    const bool moved = PlainSpacingPass(random, universe, settings, plain, r);
     const int32_t plainNext = random.Below(1 << 30);
     random.Seed(trial);
-    ASSERT_EQ(RunSpacingPass(map, random, universe, gSettings, r), moved);
+    ASSERT_EQ(RunSpacingPass(map, random, universe, settings, r), moved);
     ASSERT_EQ(random.Below(1 << 30), plainNext);
     for (int id = 1; id <= kPlanetCount; ++id) {
       ASSERT_EQ(map[id].X, plain[id].X) << id;
