@@ -85,6 +85,7 @@ bool HandleSwitch(int letter) {
     case 'u': gRunOptions.ChecksumFixEnabled = false; return true;
     case 'w': gRunOptions.WormholesEnabled = false; return true;
     case 'z': gRunOptions.TestMode = true; return true;
+    case kNoSyncOption: gRunOptions.SyncEnabled = false; return true;
   }
   return false;
 }

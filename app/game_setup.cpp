@@ -89,7 +89,7 @@ void SendGreetings() {
 // The new game stands once the replacement's marker is written; the run
 // says so at once, before it clears the staging directory.
 void ReplaceGameFiles() {
-  CommitStaging(kFilesNotAlwaysWritten);
+  CommitStaging(kFilesNotAlwaysWritten, gRunOptions.SyncEnabled ? Durability::Durable : Durability::Volatile);
   PrintInfo("Mastering done.");
   EndStaging();
 }

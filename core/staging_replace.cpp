@@ -33,6 +33,7 @@ struct Replacement {
   std::vector<std::string> Staged;   // new files, in the order they were written
   std::vector<std::string> Removed;  // old files the new game does not have
   std::string Failure;               // what failed first, as "unable to %s" shows it
+  bool Durable = true;               // each step waits for the disk
 };
 
 std::string ShownGamePath(const std::string& name) {
@@ -58,22 +59,64 @@ int RemoveStagingName(int staging) {
   return unlinkat(State().GameDescriptor, kStagingDirectoryName, AT_REMOVEDIR) == 0 ? 0 : errno;
 }
 
-int SyncEntry(int directory, const char* name, int flags) {
+// Waits until what the descriptor holds is on the disk; 0 or the error. A
+// file system that cannot flush (EINVAL, ENOTSUP) has nothing to wait for.
+int Flush(int descriptor) { return fsync(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : errno; }
+
+int FlushEntry(int directory, const char* name, int flags) {
   const int descriptor = openat(directory, name, flags | O_CLOEXEC);
   if (descriptor < 0) return errno;
-  const int error = fsync(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : errno;
+  const int error = Flush(descriptor);
   close(descriptor);
   return error;
 }
 
-// The new files' bytes reach the disk before any name changes; 0, or the
-// error with the file in failedPath.
-int SyncStagedFiles(const Replacement& replacement, std::string& failedPath) {
+// Asks the system to start writing the file's bytes at once, so that the
+// waits for all the staged files overlap. Only a hint: the flush that
+// follows is what guarantees them.
+void StartWriting(int descriptor) {
+#ifdef SYNC_FILE_RANGE_WRITE
+  sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+  (void)descriptor;
+#endif
+}
+
+// The new files' bytes reach the disk before any name of the game changes:
+// the writing of all of them starts first, then each is waited for, which
+// by then is mostly done. 0, or the error with the file in failedPath.
+int FlushStagedFiles(const Replacement& replacement, std::string& failedPath) {
+  std::vector<int> descriptors;
+  int error = 0;
   for (const std::string& name : replacement.Staged) {
-    failedPath = ShownGamePath(name);
-    if (const int error = SyncEntry(State().StagingDescriptor, name.c_str(), O_RDONLY | O_NOFOLLOW)) return error;
+    const int descriptor = openat(State().StagingDescriptor, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+      error = errno;
+      failedPath = ShownGamePath(name);
+      break;
+    }
+    StartWriting(descriptor);
+    descriptors.push_back(descriptor);
   }
-  return 0;
+  for (std::size_t k = 0; k < descriptors.size(); ++k) {
+    if (error == 0) {
+      failedPath = ShownGamePath(replacement.Staged[k]);
+      error = PlannedSyncError(replacement.Staged[k].c_str());
+      if (error == 0) error = Flush(descriptors[k]);
+    }
+    close(descriptors[k]);
+  }
+  return error;
+}
+
+// The second names of the old files and the markers of the absent ones,
+// and the directories that hold them, reach the disk; 0 or the error.
+int FlushSetAside(Replacement& replacement) {
+  const int staging = State().StagingDescriptor;
+  replacement.Failure = Quoted("set aside the old game files in", ShownStagingPath());
+  for (const char* part : {kPreviousDirectory, kAbsentDirectory})
+    if (const int error = FlushEntry(staging, part, kOpenDirectory)) return error;
+  return Flush(staging);
 }
 
 // The new file takes over the permission bits of the regular file it
@@ -131,11 +174,7 @@ int KeepOldFiles(Replacement& replacement) {
     error = KeepOldFile(name, false, previous, absent, replacement.Failure);
   }
   for (int directory : {previous, absent})
-    if (directory >= 0) {
-      if (error == 0 && fsync(directory) != 0) error = errno;
-      close(directory);
-    }
-  if (error == 0 && fsync(staging) != 0) error = errno;
+    if (directory >= 0) close(directory);
   return error;
 }
 
@@ -151,7 +190,9 @@ int MoveIntoPlace(Replacement& replacement) {
     if (const int error = TakeFaultStep(FaultStep::Commit, name.c_str())) return error;
     if (unlinkat(game, name.c_str(), 0) != 0 && errno != ENOENT) return errno;
   }
-  return fsync(game) == 0 ? 0 : errno;
+  if (!replacement.Durable) return 0;
+  replacement.Failure = Quoted("flush the renames in the game directory", EscapeControlBytes(gGameDirectory));
+  return Flush(game);
 }
 
 int MarkComplete(Replacement& replacement) {
@@ -161,7 +202,7 @@ int MarkComplete(Replacement& replacement) {
   const int marker = openat(staging, kCompleteMarker, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (marker < 0) return errno;
   close(marker);
-  return fsync(staging) == 0 ? 0 : errno;
+  return replacement.Durable ? Flush(staging) : 0;
 }
 
 // Puts the old game back after a failure of the replacement.
@@ -193,6 +234,19 @@ Replacement CollectReplacement(const std::vector<std::string>& removable) {
       replacement.Removed.push_back(name);
   }
   return replacement;
+}
+
+// Durable: the new files, then the old files' second names and the
+// directories that hold them, reach the disk before any name of the game
+// changes.
+void FlushBeforeRenames(Replacement& replacement) {
+  if (!replacement.Durable) return;
+  std::string failedPath;
+  if (const int error = FlushStagedFiles(replacement, failedPath)) {
+    PutBackOrStop();
+    FatalError("Can't write file '%s': %s", failedPath.c_str(), std::strerror(error));
+  }
+  if (const int error = FlushSetAside(replacement)) StopReplacing(replacement, error);
 }
 
 void MarkCommitted() {
@@ -277,22 +331,19 @@ void RemoveCommittedStaging() {
 
 }  // namespace staging_detail
 
-void CommitStaging(const std::vector<std::string>& removable) {
+void CommitStaging(const std::vector<std::string>& removable, Durability durability) {
   ZM_ASSERT(StagingActive());
   InterruptsHeld held;
   Replacement replacement = CollectReplacement(removable);
+  replacement.Durable = durability == Durability::Durable;
   if (replacement.Staged.empty() && replacement.Removed.empty()) return MarkCommitted();
   if (!EnsureStagingDirectory()) {
     const int error = errno;
     EndStaging();
     FatalError("unable to create '%s': %s", ShownStagingPath().c_str(), std::strerror(error));
   }
-  std::string failedPath;
-  if (const int error = SyncStagedFiles(replacement, failedPath)) {
-    EndStaging();
-    FatalError("Can't write file '%s': %s", failedPath.c_str(), std::strerror(error));
-  }
   if (const int error = KeepOldFiles(replacement)) StopReplacing(replacement, error);
+  FlushBeforeRenames(replacement);
   if (const int error = MoveIntoPlace(replacement)) StopReplacing(replacement, error);
   // A Ctrl-C that came during the renames still means: keep the old game.
   if (InterruptPending()) return PutBackOrStop();

@@ -36,6 +36,7 @@ struct RunOptions {
   bool ShowPlayerCounts = false;      // -d
   bool TestMode = false;              // -z
   bool QuietProgress = false;         // -p
+  bool SyncEnabled = true;            // --no-sync turns off
 };
 
 extern RunOptions gRunOptions;
