@@ -47,7 +47,7 @@ class StepGame {
 void AnalyseLoadedMap(UniverseUnderConstruction& universe) {
   MarkPresentPlanets(universe, gSettings);
   FillDistanceTable(universe);
-  universe.Neighbours.Build(universe.Present, universe.Distances, SearchReachSquared(gSettings), gSettings);
+  universe.Neighbours.Build(universe.Distances, SearchReachSquared(gSettings), gSettings);
   CountNearFarPlanets(universe, gSettings);
 }
 

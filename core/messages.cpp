@@ -86,17 +86,31 @@ void EmitMessage(const char* prefix, const char* format, va_list values) {
   } catch (const std::bad_alloc&) {
     StopOutOfMemory();
   }
+  EmitText(prefix, *messageBuffer);
+}
+
+void EmitText(const char* prefix, const std::string& text) {
   // Both streams are flushed after every message, so that the log of a run
   // that is killed shows how far it got; an interrupting signal waits until
   // the message is in both.
   InterruptsHeld held;
   if (logStream != nullptr) {
-    WriteMessage(logStream, prefix, *messageBuffer);
+    WriteMessage(logStream, prefix, text);
     std::fflush(logStream);
   }
   if (beforeConsoleOutput != nullptr) beforeConsoleOutput();
-  WriteMessage(Console(), prefix, *messageBuffer);
+  WriteMessage(Console(), prefix, text);
   std::fflush(Console());
+}
+
+std::string FormatText(const char* format, va_list values) {
+  if (messageBuffer == nullptr) CreateBuffer();
+  try {
+    FormatMessage(format, values);
+    return *messageBuffer;
+  } catch (const std::bad_alloc&) {
+    StopOutOfMemory();
+  }
 }
 
 #define ZM_EMIT(prefix)                \
@@ -113,6 +127,10 @@ void SetFatalErrorFollowUp(const std::string& line) { fatalErrorFollowUp = line;
 
 void FatalError(const char* format, ...) {
   { ZM_EMIT("Error: "); }
+  EndAfterFatalMessage();
+}
+
+void EndAfterFatalMessage() {
   if (!fatalErrorFollowUp.empty()) {
     // Once: a stop that throws (tests, fuzzing) must not hand it to the next.
     const std::string line = std::move(fatalErrorFollowUp);

@@ -41,6 +41,14 @@ void SetFatalErrorFollowUp(const std::string& line);
 
 // The common writer behind the five operations above.
 void EmitMessage(const char* prefix, const char* format, va_list values) ZM_PRINTF(2, 0);
+// Writes a text already formatted (without prefix or line end) exactly as
+// EmitMessage writes what it formatted.
+void EmitText(const char* prefix, const std::string& text);
+// The text the print operations write for the format, without prefix.
+std::string FormatText(const char* format, va_list values) ZM_PRINTF(1, 0);
+// What FatalError does once its message is out: the follow-up line (once),
+// the log flushed, the process ended with status -1. Never returns.
+[[noreturn]] void EndAfterFatalMessage();
 
 // The log stream: none until the run opens zenomap.log. The caller keeps
 // ownership and closes it after SetLogStream(nullptr).

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/cleanup.h"
+#include "core/kept_files.h"
 #include "core/messages.h"
 #include "gamedata/hostconfig.h"
 
@@ -13,6 +14,7 @@ bool bannerPending = true;
 }
 
 void DataStoreExit() {
+  DiscardKeptFiles();
   if (!RunCleanupRegistry()) return;
   ZM_ASSERT(HostConfigExists());
   FreeHostConfig();

@@ -15,8 +15,9 @@ void DataStoreInit();
 // run's messages.
 void SkipDataStoreBanner();
 
-// Runs the registered clean-ups, last first, and frees the host
-// configuration block. Does nothing when the store was not started.
+// Drops the files kept in memory (core/kept_files.h), runs the registered
+// clean-ups, last first, and frees the host configuration block; the
+// clean-ups and the block only when the store was started.
 void DataStoreExit();
 
 }  // namespace zenomap

@@ -5,6 +5,7 @@
 
 #include "core/escape.h"
 #include "core/files.h"
+#include "core/kept_files.h"
 #include "core/messages.h"
 #include "gamedata/planetnames.h"
 #include "gamedata/racenames.h"
@@ -30,6 +31,12 @@ void NoteDataDirectory() {
 }  // namespace
 
 FILE* OpenGlobalFile(const char* name, std::string& path) {
+  // A file the run keeps in memory (the test mode's map) stands for the
+  // game directory's.
+  if (FILE* stream = OpenKeptFileForRead(name)) {
+    path = JoinPath(gGameDirectory, name);
+    return stream;
+  }
   // Two searches instead of one InGameThenRoot search, so that the message of
   // a short file can name the directory the file came from.
   if (FILE* stream = OpenForRead(name, InGameDir | Optional)) {

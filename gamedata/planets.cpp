@@ -151,10 +151,11 @@ void MarkExistingPlanets(std::array<bool, kPlanetCount + 1>& exists) {
   const Table table = PlanetTable();
   StarMapPositions positions;
   GetStarMapPositions(positions);
+  const WrapGeometry& geometry = GetWrapGeometry();  // looked up once for all positions
   exists[0] = false;
   for (uint16_t id = 1; id <= kPlanetCount; ++id)
-    exists[id] = table[id - 1].PlanetId != 0 &&
-                 IsInsideMap(static_cast<int16_t>(positions.X[id]), static_cast<int16_t>(positions.Y[id]));
+    exists[id] = table[id - 1].PlanetId != 0 && IsInsideGeometry(geometry, static_cast<int16_t>(positions.X[id]),
+                                                                 static_cast<int16_t>(positions.Y[id]));
 }
 
 bool ReadPlanets(uint16_t* countWord) {

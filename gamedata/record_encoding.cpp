@@ -79,7 +79,59 @@ uint16_t FileWidth(const RecordLayoutEntry& entry) {
   AssertionFailed(__FILE_NAME__, __LINE__);
 }
 
+// Takes the field from the bytes at in..end as ReadField would from a
+// stream holding them; false when they end first (a byte field then keeps
+// the bytes there were, a word field is left alone).
+bool DecodeField(const RecordLayoutEntry& entry, unsigned char* field, const unsigned char*& in,
+                 const unsigned char* end) {
+  const auto left = static_cast<std::size_t>(end - in);
+  switch (entry.Kind) {
+    case FieldBytes: {
+      const std::size_t count = std::min<std::size_t>(left, entry.ByteCount);
+      std::memcpy(field, in, count);
+      in += count;
+      return count == entry.ByteCount;
+    }
+    case FieldWord16: {
+      if (left < 2) return false;
+      const uint16_t word = GetWord16(in);
+      std::memcpy(field, &word, sizeof word);
+      in += 2;
+      return true;
+    }
+    case FieldWord32:
+    case FieldEnum16: {
+      const std::size_t size = entry.Kind == FieldWord32 ? 4 : 2;
+      if (left < size) return false;
+      const uint32_t value = size == 4 ? GetWord32(in) : GetWord16(in);
+      std::memcpy(field, &value, sizeof value);
+      in += size;
+      return true;
+    }
+  }
+  AssertionFailed(__FILE_NAME__, __LINE__);
+}
+
 }  // namespace
+
+bool ReadRecords(const RecordLayout* layout, uint16_t entries, void* records, std::size_t recordSize, uint16_t count,
+                 FILE* stream) {
+  constexpr std::size_t kRoom = 8192;
+  const std::size_t bytes = std::size_t{RecordFileSize(layout, entries)} * count;
+  auto* base = static_cast<unsigned char*>(records);
+  if (bytes > kRoom) {
+    for (uint16_t k = 0; k < count; ++k)
+      if (!ReadRecord(layout, entries, base + k * recordSize, stream)) return false;
+    return true;
+  }
+  unsigned char block[kRoom];
+  const unsigned char* in = block;
+  const unsigned char* const end = block + std::fread(block, 1, bytes, stream);
+  for (uint16_t k = 0; k < count; ++k)
+    for (uint16_t i = 0; i < entries; ++i)
+      if (!DecodeField(layout[i], base + k * recordSize + layout[i].MemoryPlace, in, end)) return false;
+  return true;
+}
 
 bool ReadRecord(const RecordLayout* layout, uint16_t entries, void* record, FILE* stream) {
   auto* base = static_cast<unsigned char*>(record);

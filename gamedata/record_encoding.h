@@ -34,6 +34,12 @@ using RecordLayout = RecordLayoutEntry;  // a layout is an array of entries
 // True when every field was read; false at the first field that comes up
 // short (the fields before it keep their new values).
 bool ReadRecord(const RecordLayout* layout, uint16_t entries, void* record, FILE* stream);
+// count records one after the other, records[k] at records + k *
+// recordSize: the same values as count calls of ReadRecord, a record cut
+// short included, with the bytes read in one block. False when the stream
+// ends first.
+bool ReadRecords(const RecordLayout* layout, uint16_t entries, void* records, std::size_t recordSize, uint16_t count,
+                 FILE* stream);
 // True when every field was written; false at the first failed write.
 bool WriteRecord(const RecordLayout* layout, uint16_t entries, const void* record, FILE* stream);
 // Puts the record's file bytes (RecordFileSize of them) at out, for writers

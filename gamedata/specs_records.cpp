@@ -14,13 +14,10 @@ bool ReadSpecRecords(const char* name, const RecordLayout* layout, uint16_t entr
   std::string path;
   FileHandle stream(OpenGlobalFile(name, path));
   if (!stream) return false;
-  auto* record = static_cast<unsigned char*>(records);
-  for (int i = 0; i < count; ++i, record += stride) {
-    if (ReadRecord(layout, entries, record, stream.get())) continue;
-    ReportShortGlobalFile(stream.get(), path, shortMessage);
-    return false;
-  }
-  return true;
+  ZM_ASSERT(count >= 0 && count <= UINT16_MAX);
+  if (ReadRecords(layout, entries, records, stride, static_cast<uint16_t>(count), stream.get())) return true;
+  ReportShortGlobalFile(stream.get(), path, shortMessage);
+  return false;
 }
 
 bool WriteSpecRecords(const char* name, const RecordLayout* layout, uint16_t entries, const void* records,

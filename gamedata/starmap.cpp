@@ -39,11 +39,9 @@ bool ReadStarMap() {
   std::string path;
   FileHandle stream(OpenGlobalFile(kStarMapFile, path));
   if (!stream) return false;
-  for (int i = 0; i < kStarMapPlanets; ++i) {
-    if (!ReadRecord(kStarMapLayout, kStarMapEntries, &starMap[i], stream.get())) {
-      ReportShortGlobalFile(stream.get(), path);
-      return false;
-    }
+  if (!ReadRecords(kStarMapLayout, kStarMapEntries, starMap, sizeof starMap[0], kStarMapPlanets, stream.get())) {
+    ReportShortGlobalFile(stream.get(), path);
+    return false;
   }
   return true;
 }

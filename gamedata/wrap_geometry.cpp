@@ -98,8 +98,7 @@ int16_t NormalizeDY(int16_t d) {
 
 bool IsInsideMap(int16_t x, int16_t y) {
   EnsureWrapGeometry();
-  if (!geometry.WrapEnabled) return true;
-  return geometry.MinX <= x && x < geometry.MaxX && geometry.MinY <= y && y < geometry.MaxY;
+  return IsInsideGeometry(geometry, x, y);
 }
 
 uint32_t MapDistanceSquared(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {

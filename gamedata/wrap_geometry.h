@@ -61,6 +61,10 @@ int16_t NormalizeDY(int16_t d);
 // True when (x, y) lies in the half-open rectangle; always true without
 // wrap-around.
 bool IsInsideMap(int16_t x, int16_t y);
+// The same for a geometry in hand, for callers that test many positions.
+inline bool IsInsideGeometry(const WrapGeometry& g, int16_t x, int16_t y) {
+  return !g.WrapEnabled || (g.MinX <= x && x < g.MaxX && g.MinY <= y && y < g.MaxY);
+}
 
 // Squared distance of two positions, the differences taken as signed 16-bit
 // values and, with wrap-around, the shorter way across the seam.

@@ -23,11 +23,15 @@ bool WantsHomePlanet(const GeneratorSettings& settings, int player, int position
 
 // The free present planet nearest to the homeworld, 0 when none is left.
 uint16_t NearestFreePlanet(const UniverseUnderConstruction& universe, uint16_t homeworld, const PlanetFlags& free) {
+  // The table is symmetric for present pairs; a homeworld not on the map (a
+  // provided one on a fixed map) is never measured, in its row as in its
+  // column of the others' rows.
+  const DistanceTable::Row& fromHomeworld = universe.Distances[homeworld];
   uint32_t best = kNoPlanetDistance;
   uint16_t found = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     if (!universe.Present[id] || !free[id]) continue;
-    const uint32_t distance = universe.Distances[id][homeworld];
+    const uint32_t distance = fromHomeworld[id];
     if (distance < best) {
       best = distance;
       found = id;

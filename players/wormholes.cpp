@@ -15,6 +15,7 @@
 #include "gamedata/starmap.h"
 #include "random/ranmar.h"
 #include "universe/distances.h"
+#include "universe/planet_grid.h"
 
 namespace zenomap {
 
@@ -33,6 +34,10 @@ struct WormholeDraw {
   const GeneratorSettings& settings;
   std::vector<WormholeRecord> made;
   WormholePointCounter points;
+  // The planets of the map in cells of MinWormPlanetDistance, when the grid
+  // can hold them.
+  PlanetGrid planets;
+  bool planetsInGrid = false;
 
   int64_t Distance(Point a, int32_t x, int32_t y) const { return PointDistanceSquared(universe.Wrap, a.X, a.Y, x, y); }
 };
@@ -73,13 +78,28 @@ bool FarFromHomeworlds(Point p, const WormholeDraw& draw) {
   return true;
 }
 
+// The grid when it can hold the map's planets, with NoWormholesNearPlanets.
+void SortPlanetsIntoGrid(WormholeDraw& draw) {
+  const GeneratorSettings& settings = draw.settings;
+  if (!settings.NoWormholesNearPlanets) return;
+  const SettingsRectangle& r = settings.WraparoundRectangle;
+  if (!draw.planets.Start(draw.universe.Wrap, {r[0], r[1], r[2], r[3]}, settings.MinWormPlanetDistance)) return;
+  for (uint16_t id = 1; id <= kStarMapPlanets; ++id) {
+    if (!IsMapPlanet(draw.universe, id)) continue;
+    if (!draw.planets.Holds(GetStarMapX(id), GetStarMapY(id))) return;
+    draw.planets.Add(id, GetStarMapX(id), GetStarMapY(id));
+  }
+  draw.planets.Seal();
+  draw.planetsInGrid = true;
+}
+
 bool FarFromPlanets(Point p, const WormholeDraw& draw) {
   if (!draw.settings.NoWormholesNearPlanets) return true;
   const int64_t limit = Square(draw.settings.MinWormPlanetDistance);
-  for (uint16_t id = 1; id <= kStarMapPlanets; ++id) {
-    if (!IsMapPlanet(draw.universe, id)) continue;
-    if (draw.Distance(p, GetStarMapX(id), GetStarMapY(id)) <= limit) return false;
-  }
+  const auto near = [&](uint16_t id) { return draw.Distance(p, GetStarMapX(id), GetStarMapY(id)) <= limit; };
+  if (draw.planetsInGrid && draw.planets.Covers(p.X, p.Y)) return !draw.planets.AnyAround(p.X, p.Y, near);
+  for (uint16_t id = 1; id <= kStarMapPlanets; ++id)
+    if (IsMapPlanet(draw.universe, id) && near(id)) return false;
   return true;
 }
 
@@ -152,7 +172,8 @@ std::string FormatWormholeLine(const WormholeRecord& w) {
 void GenerateWormholes(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
   FileHandle file(OpenForWrite(kWormholeFile, InGameDir | TextMode));
   WriteHeader(file.get());
-  WormholeDraw draw{universe, settings, {}, {}};
+  WormholeDraw draw{universe, settings, {}, {}, {}, false};
+  SortPlanetsIntoGrid(draw);
   while (static_cast<int32_t>(draw.made.size()) < settings.WormholeNumber) {
     WormholeRecord w = DrawWormhole(draw);
     std::string line = FormatWormholeLine(w);

@@ -10,6 +10,8 @@
 // one, value for value.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace zenomap {
@@ -63,6 +65,34 @@ inline int32_t RandomBelow(int32_t n) {
   const int32_t value = ranmar_detail::NextValue();
   if (static_cast<uint32_t>(n) < (1u << 29)) return static_cast<int32_t>((int64_t{value} * n) >> 24);
   return static_cast<int32_t>(value * (0x1p-24 * static_cast<double>(n)));
+}
+
+// REQUIRES: 0 <= n < 2^29, limit >= 0. Draws RandomBelow(n) until
+// accept(value) holds, at most limit times; value then holds the accepted
+// draw. Returns the number of draws refused before it, or limit when every
+// draw was refused. The draws are those of a loop of RandomBelow(n), in the
+// same order; the loop keeps the block pointer and its bound in registers
+// and counts with the pointer alone.
+template <typename Accept>
+inline int32_t DrawUntilAccepted(int32_t n, int32_t limit, Accept&& accept, int32_t& value) {
+  using ranmar_detail::gAhead;
+  int32_t refused = 0;
+  while (refused < limit) {
+    if (gAhead.next == gAhead.end) ranmar_detail::FillValuesAhead();
+    const int32_t* const first = gAhead.next;
+    const int32_t* const stop = first + std::min<std::ptrdiff_t>(gAhead.end - first, limit - refused);
+    for (const int32_t* next = first; next != stop; ++next) {
+      const auto drawn = static_cast<int32_t>((int64_t{*next} * n) >> 24);
+      if (accept(drawn)) {
+        gAhead.next = next + 1;
+        value = drawn;
+        return refused + static_cast<int32_t>(next - first);
+      }
+    }
+    gAhead.next = stop;
+    refused += static_cast<int32_t>(stop - first);
+  }
+  return limit;
 }
 
 }  // namespace zenomap

@@ -189,6 +189,7 @@ void RunConstructionTests(const TestRun& run) {
 
 void RunTestMode(UniverseUnderConstruction& universe, const GeneratorSettings& settings, const RunOptions& options) {
   const bool fixedMap = FixedMapTests(settings, options);
+  universe.GameObjectsCleared = false;
   TestModeResults results;
   StartTestMode(settings, options, fixedMap, results);
   const auto start = std::chrono::steady_clock::now();

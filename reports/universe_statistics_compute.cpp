@@ -1,6 +1,8 @@
 // Measuring the current universe into a UniverseStatistics record.
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/messages.h"
@@ -77,12 +79,40 @@ double AverageAroundHomeworlds(const HomeworldSet& set, int32_t radius, Value va
   return Quotient(static_cast<double>(sum), set.Ids.size());
 }
 
+// The neighbour lists of a measured map hold every planet within the
+// radius: b lies around a exactly when a lies around b.
+bool ListsHoldRadius(const UniverseUnderConstruction& universe, int32_t radius) {
+  return universe.Distances.Map() != nullptr &&
+         Squared(radius) <= static_cast<int64_t>(universe.Neighbours.ReachSquared());
+}
+
+// For every planet, the ordinary planets around it within the radius.
+// REQUIRES: ListsHoldRadius.
+std::array<uint16_t, kPlanetCount + 1> CountOrdinaryAround(const HomeworldSet& set, int32_t radius) {
+  const NeighbourLists& lists = set.Universe.Neighbours;
+  const auto limit = static_cast<uint32_t>(Squared(radius));
+  std::array<uint16_t, kPlanetCount + 1> around{};
+  for (uint16_t a : set.Ordinary) around[a] = static_cast<uint16_t>(lists.Within(a, limit).size());
+  for (uint16_t home = 1; home <= kPlanetCount; ++home) {
+    if (!set.IsHomeworld[home]) continue;
+    for (const Neighbour& n : lists.Within(home, limit)) --around[n.Id];
+  }
+  return around;
+}
+
 // Average over the ordinary planets a of the sum of value(b) over every
-// ordinary planet b within the radius, a itself included.
+// ordinary planet b within the radius, a itself included. Where the lists
+// hold the radius the sum is taken the other way round: each b counts once
+// for itself and once for every ordinary planet around it.
 template <typename Value>
 double AverageAroundOrdinary(const HomeworldSet& set, int32_t radius, Value value) {
   uint64_t sum = 0;
-  for (uint16_t a : set.Ordinary) sum += value(a) + SumAround(set, a, radius, true, value);
+  if (ListsHoldRadius(set.Universe, radius)) {
+    const std::array<uint16_t, kPlanetCount + 1> around = CountOrdinaryAround(set, radius);
+    for (uint16_t b : set.Ordinary) sum += uint64_t{value(b)} * (1u + around[b]);
+  } else {
+    for (uint16_t a : set.Ordinary) sum += value(a) + SumAround(set, a, radius, true, value);
+  }
   return Quotient(static_cast<double>(sum), set.Ordinary.size());
 }
 
@@ -94,14 +124,15 @@ void MeasureNeighbours(const HomeworldSet& set, const GeneratorSettings& setting
   s[3] = AverageAroundOrdinary(set, settings.FarSearchRadius, one);
 }
 
-void CountNatives(const UniverseUnderConstruction& universe, const GeneratorSettings& settings, UniverseStatistics& s) {
+void CountNatives(const PlanetFlags& onMap, const GeneratorSettings& settings, UniverseStatistics& s) {
+  const std::span<const PlanetRecord, kPlanetCount> records = EditPlanetRecords();
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    if (!IsMapPlanet(universe, id)) continue;
-    const uint32_t race = GetPlanetNativeRace(id);
+    if (!onMap[id]) continue;
+    const uint32_t race = records[id - 1].NativeRace;
     if (race == 0) continue;
     s[kStatNativePlanets] += 1;
     if (race <= 9) s[kStatNativeRaces + race - 1] += 1;
-    const uint32_t government = GetPlanetNativeGovernment(id);
+    const uint32_t government = records[id - 1].NativeGovernment;
     if (government >= 1 && government <= 9) s[kStatNativeGovernments + government - 1] += 1;
   }
   for (int k = 0; k < 9; ++k) {
@@ -110,30 +141,42 @@ void CountNatives(const UniverseUnderConstruction& universe, const GeneratorSett
   }
 }
 
-void MeasureCash(const HomeworldSet& set, UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                 UniverseStatistics& s) {
+void MeasureCash(const HomeworldSet& set, UniverseUnderConstruction& universe, const PlanetFlags& onMap,
+                 const GeneratorSettings& settings, UniverseStatistics& s) {
+  const std::span<const PlanetRecord, kPlanetCount> records = EditPlanetRecords();
   PlanetValues& cashValues = universe.NativeCashValue;
-  for (uint16_t id = 1; id <= kPlanetCount; ++id)
-    if (universe.Present[id]) cashValues[id] = PlanetExists(id) ? PlanetNativeCash(id) : 0;
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) {
+    if (!universe.Present[id]) continue;
+    const PlanetRecord& planet = records[id - 1];
+    // PlanetNativeCash, from the record in hand.
+    cashValues[id] = onMap[id] && planet.NativeRace != 0
+                         ? NativeCashFor(planet.NativeRace, planet.NativeGovernment, PeopleOfClans(planet.NativeClans))
+                         : 0;
+  }
   auto cash = [&cashValues](uint16_t id) { return static_cast<uint32_t>(cashValues[id]); };
   s[4] = AverageAroundHomeworlds(set, settings.NativeCashSearchRadius, cash);
   s[5] = AverageAroundOrdinary(set, settings.NativeCashSearchRadius, cash);
 }
 
-void RecomputeMinable(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+void RecomputeMinable(UniverseUnderConstruction& universe, const PlanetFlags& onMap,
+                      const GeneratorSettings& settings) {
   const uint16_t turns = static_cast<uint16_t>(settings.MaxMineTurns);
+  const std::span<const PlanetRecord, kPlanetCount> records = EditPlanetRecords();
+  PlanetValues* const tables[3] = {&universe.MinableT, &universe.MinableD, &universe.MinableM};
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     if (!universe.Present[id]) continue;
-    const bool generated = PlanetExists(id);
-    universe.MinableT[id] = generated ? PlanetMinable(id, CargoTritanium, turns) : 0;
-    universe.MinableD[id] = generated ? PlanetMinable(id, CargoDuranium, turns) : 0;
-    universe.MinableM[id] = generated ? PlanetMinable(id, CargoMolybdenum, turns) : 0;
+    const PlanetRecord& planet = records[id - 1];
+    for (uint32_t mineral = CargoTritanium; mineral <= CargoMolybdenum; ++mineral)
+      (*tables[mineral - 1])[id] = onMap[id]
+                                       ? MinableFor(planet.*kPlanetCoreFields[mineral],
+                                                    planet.*kPlanetDensityFields[mineral], planet.NativeRace, turns)
+                                       : 0;
   }
 }
 
-void MeasureMinerals(const HomeworldSet& set, UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                     UniverseStatistics& s) {
-  RecomputeMinable(universe, settings);
+void MeasureMinerals(const HomeworldSet& set, UniverseUnderConstruction& universe, const PlanetFlags& onMap,
+                     const GeneratorSettings& settings, UniverseStatistics& s) {
+  RecomputeMinable(universe, onMap, settings);
   const std::array<const PlanetValues*, 3> tables = {&universe.MinableT, &universe.MinableD, &universe.MinableM};
   for (int k = 0; k < 3; ++k) {
     auto minable = [table = tables[k]](uint16_t id) { return static_cast<uint32_t>((*table)[id]); };
@@ -142,25 +185,30 @@ void MeasureMinerals(const HomeworldSet& set, UniverseUnderConstruction& univers
   }
 }
 
-void AverageCores(const UniverseUnderConstruction& universe, UniverseStatistics& s) {
+void AverageCores(const UniverseUnderConstruction& universe, const PlanetFlags& onMap, UniverseStatistics& s) {
+  const std::span<const PlanetRecord, kPlanetCount> records = EditPlanetRecords();
   std::array<double, 8> sums{};
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    if (!IsMapPlanet(universe, id)) continue;
+    if (!onMap[id]) continue;
     for (uint32_t m = 0; m < 4; ++m) {
-      sums[2 * m] += GetPlanetCore(id, m);
-      sums[2 * m + 1] += GetPlanetDensity(id, m);
+      sums[2 * m] += records[id - 1].*kPlanetCoreFields[m];
+      sums[2 * m + 1] += records[id - 1].*kPlanetDensityFields[m];
     }
   }
   const int32_t planets = universe.PlanetsNumber;
   for (int k = 0; k < 8; ++k) s[12 + k] = planets > 0 ? sums[k] / planets : 0.0;
 }
 
-void MeasureClimate(const UniverseUnderConstruction& universe, UniverseStatistics& s) {
+// GetPlanetTemperature from the record in hand.
+int TemperatureOf(const PlanetRecord& planet) { return static_cast<uint16_t>(100 - planet.Temperature); }
+
+void MeasureClimate(const UniverseUnderConstruction& universe, const PlanetFlags& onMap, UniverseStatistics& s) {
+  const std::span<const PlanetRecord, kPlanetCount> records = EditPlanetRecords();
   const int32_t planets = universe.PlanetsNumber;
   double sum = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    if (!IsMapPlanet(universe, id)) continue;
-    const int t = GetPlanetTemperature(id);
+    if (!onMap[id]) continue;
+    const int t = TemperatureOf(records[id - 1]);
     sum += t;
     s[kStatClimate + ClimateClass(t)] += 1;
   }
@@ -168,8 +216,8 @@ void MeasureClimate(const UniverseUnderConstruction& universe, UniverseStatistic
   const double mean = sum / planets;
   double squares = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    if (!IsMapPlanet(universe, id)) continue;
-    const double deviation = GetPlanetTemperature(id) - mean;
+    if (!onMap[id]) continue;
+    const double deviation = TemperatureOf(records[id - 1]) - mean;
     squares += deviation * deviation;
   }
   s[kStatMeanTemperature] = mean;
@@ -194,18 +242,22 @@ void ComputeUniverseStatistics(UniverseStatistics& statistics, UniverseUnderCons
                                const GeneratorSettings& settings, const RunOptions& options) {
   statistics.fill(0.0);
   const HomeworldSet set = CollectHomeworlds(universe, settings);
+  // The planets of the map (IsMapPlanet), looked at once.
+  PlanetFlags onMap;
+  MarkExistingPlanets(onMap);
+  for (int id = 0; id <= kPlanetCount; ++id) onMap[id] = onMap[id] && universe.Present[id];
   Progress(options, "Computing statistics...");
   Progress(options, "* Near/far planets.");
   MeasureNeighbours(set, settings, statistics);
   Progress(options, "* Natives number and government.");
-  CountNatives(universe, settings, statistics);
+  CountNatives(onMap, settings, statistics);
   Progress(options, "* Natives cash.");
-  MeasureCash(set, universe, settings, statistics);
+  MeasureCash(set, universe, onMap, settings, statistics);
   Progress(options, "* Minerals.");
-  MeasureMinerals(set, universe, settings, statistics);
-  AverageCores(universe, statistics);
+  MeasureMinerals(set, universe, onMap, settings, statistics);
+  AverageCores(universe, onMap, statistics);
   Progress(options, "* Climate.");
-  MeasureClimate(universe, statistics);
+  MeasureClimate(universe, onMap, statistics);
 }
 
 }  // namespace zenomap

@@ -1,7 +1,5 @@
 #include "settings/enabling_rule.h"
 
-#include <strings.h>
-
 #include <variant>
 
 #include "core/messages.h"
@@ -27,11 +25,12 @@ void Require(GeneratorKey& key) {
 }  // namespace
 
 void ApplySwitchAssignment(const char* key) {
+  const int row = FindGeneratorKeyRow(key);
+  if (row < 0) return;
   GeneratorKey* table = GetGeneratorKeyTable();
-  for (int i = 0; i < kGeneratorKeyCount; ++i) {
+  for (const int16_t i : DependentRows(row)) {
     GeneratorKey& dependent = table[i];
-    if (dependent.enabler != nullptr && strcasecmp(dependent.enabler, key) == 0 && IsEnabled(dependent))
-      Require(dependent);
+    if (IsEnabled(dependent)) Require(dependent);
   }
 }
 

@@ -1,11 +1,10 @@
 #include "settings/generator_fields.h"
 
-#include <strings.h>
-
 #include <array>
 #include <type_traits>
 
 #include "core/messages.h"
+#include "settings/generator_keys.h"
 
 namespace zenomap {
 
@@ -68,10 +67,8 @@ void StoreHullList(GeneratorSettings& settings, const std::vector<int32_t>& numb
 }  // namespace
 
 const SettingsField* FindSettingsField(const char* name) {
-  for (const FieldBinding& binding : kFieldBindings) {
-    if (strcasecmp(binding.name, name) == 0) return &binding.field;
-  }
-  return nullptr;
+  const int row = FindGeneratorKeyRow(name);
+  return row < 0 ? nullptr : &kFieldBindings[static_cast<std::size_t>(row)].field;
 }
 
 void StoreKeyValue(GeneratorSettings& settings, const char* name, const KeyValue& value) {

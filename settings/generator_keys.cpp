@@ -1,10 +1,11 @@
 #include "settings/generator_keys.h"
 
-#include <strings.h>
-
 #include <array>
+#include <span>
+#include <string_view>
 
 #include "core/messages.h"
+#include "settings/name_index.h"
 
 namespace zenomap {
 
@@ -57,15 +58,58 @@ static_assert(RowsAreConsistent(), "two keys differ only in letter case, or an e
 
 std::array<GeneratorKey, kGeneratorKeyCount> keyTable = kStartTable;
 
+constexpr std::array<std::string_view, kGeneratorKeyCount> NamesOfRows() {
+  std::array<std::string_view, kGeneratorKeyCount> names{};
+  for (int i = 0; i < kGeneratorKeyCount; ++i) names[static_cast<std::size_t>(i)] = kStartTable[i].name;
+  return names;
+}
+constexpr NameIndex<kGeneratorKeyCount, NameIndexSlots(kGeneratorKeyCount)> kRowIndex(NamesOfRows());
+static_assert(kRowIndex.Find("homeworldsradius") == RowOf("HomeworldsRadius"));
+
+// The rows that name an enabling key, grouped by the enabler's row and in
+// table order within a group: group r is kDependents[kDependentStart[r] ..
+// kDependentStart[r + 1]).
+struct Dependents {
+  std::array<int16_t, kGeneratorKeyCount> Rows{};
+  std::array<int16_t, kGeneratorKeyCount + 1> Start{};
+};
+
+constexpr Dependents GroupDependents() {
+  constexpr auto kRows = static_cast<std::size_t>(kGeneratorKeyCount);
+  std::array<int, kRows> enablerOf{};
+  Dependents dependents;
+  for (std::size_t i = 0; i < kRows; ++i) {
+    const char* name = kStartTable[i].enabler;
+    enablerOf[i] = name == nullptr ? -1 : kRowIndex.Find(name);
+    if (enablerOf[i] >= 0) ++dependents.Start[static_cast<std::size_t>(enablerOf[i]) + 1];
+  }
+  for (std::size_t r = 1; r <= kRows; ++r)
+    dependents.Start[r] = static_cast<int16_t>(dependents.Start[r] + dependents.Start[r - 1]);
+  std::array<int16_t, kRows + 1> fill = dependents.Start;
+  for (std::size_t i = 0; i < kRows; ++i) {
+    if (enablerOf[i] < 0) continue;
+    const auto at = static_cast<std::size_t>(fill[static_cast<std::size_t>(enablerOf[i])]++);
+    dependents.Rows[at] = static_cast<int16_t>(i);
+  }
+  return dependents;
+}
+constexpr Dependents kDependents = GroupDependents();
+
 }  // namespace
 
 GeneratorKey* GetGeneratorKeyTable() { return keyTable.data(); }
 
+int FindGeneratorKeyRow(std::string_view name) { return kRowIndex.Find(name); }
+
+std::span<const int16_t> DependentRows(int row) {
+  ZM_ASSERT(row >= 0 && row < kGeneratorKeyCount);
+  const auto at = static_cast<std::size_t>(row);
+  return {kDependents.Rows.data() + kDependents.Start[at], kDependents.Rows.data() + kDependents.Start[at + 1]};
+}
+
 GeneratorKey* FindGeneratorKey(const char* name) {
-  for (GeneratorKey& key : keyTable) {
-    if (strcasecmp(key.name, name) == 0) return &key;
-  }
-  return nullptr;
+  const int row = kRowIndex.Find(name);
+  return row < 0 ? nullptr : &keyTable[static_cast<std::size_t>(row)];
 }
 
 void MarkGeneratorKeyRead(const char* name) {

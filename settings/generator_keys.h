@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace zenomap {
 
@@ -52,6 +54,12 @@ GeneratorKey* GetGeneratorKeyTable();
 
 // The row of a key (letter case ignored), or null.
 GeneratorKey* FindGeneratorKey(const char* name);
+// The same as a row number 0..kGeneratorKeyCount-1, or -1.
+int FindGeneratorKeyRow(std::string_view name);
+
+// REQUIRES: row 0..kGeneratorKeyCount-1. The rows whose enabling key is
+// this row's key, in table order.
+std::span<const int16_t> DependentRows(int row);
 
 // Marks a key as read (state 1), so that it is neither reported nor enabled
 // by its switch's start value; the host configuration does this for the keys

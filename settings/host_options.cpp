@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gamedata/hostconfig.h"
+#include "settings/name_index.h"
 
 namespace zenomap {
 
@@ -65,23 +66,31 @@ constexpr std::array<Alias, 6> kAliases = {{
     {"NativeGovFrequencies", "NewNativesGovernmentRate"},
 }};
 
-bool SameNameIgnoringCase(std::string_view a, const char* b) {
-  std::size_t length = std::strlen(b);
-  if (a.size() != length) return false;
-  for (std::size_t i = 0; i < length; ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
+// The names the look-up knows: every option's name, then the old names.
+constexpr std::array<std::string_view, kHostOptionCount + kAliases.size()> NamesOfIndex() {
+  std::array<std::string_view, kHostOptionCount + kAliases.size()> names{};
+  for (int i = 0; i < kHostOptionCount; ++i) names[static_cast<std::size_t>(i)] = kTable[i].Name;
+  for (std::size_t k = 0; k < kAliases.size(); ++k) names[kHostOptionCount + k] = kAliases[k].OldName;
+  return names;
 }
 
-int FindTableName(std::string_view name) {
-  for (int i = 0; i < kHostOptionCount; ++i) {
-    if (SameNameIgnoringCase(name, kTable[i].Name)) return i;
-  }
-  return -1;
+constexpr NameIndex<kHostOptionCount + kAliases.size(), NameIndexSlots(kHostOptionCount + kAliases.size())> kNameIndex(
+    NamesOfIndex());
+
+// The option an old name stands for.
+constexpr std::array<int, kAliases.size()> AliasTargets() {
+  std::array<int, kAliases.size()> targets{};
+  for (std::size_t k = 0; k < kAliases.size(); ++k) targets[k] = kNameIndex.Find(kAliases[k].Name);
+  return targets;
 }
+constexpr std::array<int, kAliases.size()> kAliasTargets = AliasTargets();
+
+constexpr bool AliasesStandForOptions() {
+  for (int target : kAliasTargets)
+    if (target < 0 || target >= kHostOptionCount) return false;
+  return true;
+}
+static_assert(AliasesStandForOptions(), "an old name stands for no option of the table");
 
 bool MatchesKeyword(std::string_view word, const char* keyword) {
   std::size_t length = std::strlen(keyword);
@@ -116,12 +125,9 @@ const char* HostOptionTypeName(HostOptionType type) {
 }
 
 int FindHostOption(std::string_view name) {
-  int index = FindTableName(name);
-  if (index >= 0) return index;
-  for (const Alias& alias : kAliases) {
-    if (SameNameIgnoringCase(name, alias.OldName)) return FindTableName(alias.Name);
-  }
-  return -1;
+  const int entry = kNameIndex.Find(name);
+  if (entry < kHostOptionCount) return entry;
+  return kAliasTargets[static_cast<std::size_t>(entry - kHostOptionCount)];
 }
 
 int MatchKeywordIn(std::string_view word, const char* const* keywords, std::size_t count) {

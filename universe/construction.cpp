@@ -76,10 +76,15 @@ bool MapCanHoldHomeworlds(const Attempts& run, int32_t homeworldsNeeded) {
   return count >= homeworldsNeeded;
 }
 
-void ClearGameObjects() {
-  ClearShips();
-  ClearStarbases();
-  ClearMinefields();
+// The game header every attempt, as it draws its password masks; the
+// tables once, as nothing in the construction fills them.
+void ClearGameObjects(UniverseUnderConstruction& universe) {
+  if (!universe.GameObjectsCleared) {
+    ClearShips();
+    ClearStarbases();
+    ClearMinefields();
+    universe.GameObjectsCleared = true;
+  }
   InitGameHeader();
 }
 
@@ -142,7 +147,7 @@ bool TryConstruction(UniverseUnderConstruction& universe, const GeneratorSetting
       CreateStarMap(universe, settings, options);
     }
     if (!MapCanHoldHomeworlds(run, homeworldsNeeded)) continue;
-    ClearGameObjects();
+    ClearGameObjects(universe);
     if (TryPlanetGenerations(universe, settings, options, observer, homeworldsNeeded)) return true;
   }
   return false;
@@ -153,6 +158,7 @@ void ConstructUniverse(UniverseUnderConstruction& universe, const GeneratorSetti
   // The test mode (reports/test_mode.h) runs instead of this call.
   ZM_ASSERT(!options.TestMode);
   universe.Counters.WaitShown = false;
+  universe.GameObjectsCleared = false;
   universe.Failures = ConstructionFailures{};
   if (TryConstruction(universe, settings, options, observer)) return;
   PrintConstructionFailures(universe.Failures, CountHomeworldsNeeded(settings));

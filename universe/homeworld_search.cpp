@@ -27,13 +27,15 @@ void AllowCandidates(const PlanetFlags& candidates, AllowedPlanets& allowed) {
     if (allowed.Flags[planet]) allowed.List[allowed.Count++] = static_cast<uint16_t>(planet);
 }
 
-// Takes the planet and every planet too near it out of the allowed ones,
-// measured as a draw would be measured from them: distances[planet][home].
+// Takes the planet and every planet too near it out of the allowed ones.
+// The table is symmetric for present pairs, so the homeworld's row holds
+// what a draw would measure from each of them.
 void TakeHomeworld(const DistanceTable& distances, AllowedPlanets& allowed, uint16_t home, uint32_t radiusSquared) {
+  const DistanceTable::Row& fromHome = distances[home];
   int32_t kept = 0;
   for (int32_t k = 0; k < allowed.Count; ++k) {
     const uint16_t planet = allowed.List[k];
-    if (planet == home || distances[planet][home] < radiusSquared)
+    if (planet == home || fromHome[planet] < radiusSquared)
       allowed.Flags[planet] = false;
     else
       allowed.List[kept++] = planet;
@@ -53,17 +55,17 @@ struct Search {
 
 // Draws for one race; adds every refused draw to the counter.
 bool DrawHomeworld(Search& search, int race, AllowedPlanets& allowed) {
-  for (int draw = 0; draw < kDrawsPerRace; ++draw) {
-    const int planet = RandomBelow(kPlanetCount) + 1;
-    if (allowed.Flags[planet]) {
-      search.refusals += static_cast<uint64_t>(draw);  // the draws before this one
-      search.universe.ChosenHomeworld[race] = static_cast<uint16_t>(planet);
-      TakeHomeworld(search.universe.Distances, allowed, static_cast<uint16_t>(planet), search.radiusSquared);
-      return true;
-    }
-  }
-  search.refusals += kDrawsPerRace;
-  return false;
+  // Draw d stands for planet d + 1.
+  const bool* const allowedFromZero = allowed.Flags.data() + 1;
+  int32_t drawn = 0;
+  const int32_t refused = DrawUntilAccepted(
+      kPlanetCount, kDrawsPerRace, [allowedFromZero](int32_t value) { return allowedFromZero[value]; }, drawn);
+  search.refusals += static_cast<uint64_t>(refused);
+  if (refused == kDrawsPerRace) return false;
+  const auto planet = static_cast<uint16_t>(drawn + 1);
+  search.universe.ChosenHomeworld[race] = planet;
+  TakeHomeworld(search.universe.Distances, allowed, planet, search.radiusSquared);
+  return true;
 }
 
 enum class PassOutcome { Found, Restart, Failed };

@@ -19,7 +19,9 @@ void AnalyseMap(UniverseUnderConstruction& universe, const GeneratorSettings& se
 // WraparoundRectangle; universe.PlanetsNumber becomes the number of present
 // planets.
 void MarkPresentPlanets(UniverseUnderConstruction& universe, const GeneratorSettings& settings);
-// REQUIRES: Present set. Measures every present pair by PlanetDistanceSquared.
+// REQUIRES: Present set. The distance table measures the map from now on:
+// every present pair as PlanetDistanceSquared gives it now, each row worked
+// out at its first use.
 void FillDistanceTable(UniverseUnderConstruction& universe);
 // REQUIRES: neighbour lists built with at least FarSearchRadius and
 // NearSearchRadius in reach.

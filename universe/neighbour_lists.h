@@ -30,13 +30,17 @@ constexpr uint32_t SquaredRadius(uint32_t radius) { return radius * radius; }
 
 class NeighbourLists {
  public:
-  // REQUIRES: present and distances hold the current map.
-  // For every present planet p, lists every other present planet j with
-  // distances[p][j] <= reachSquared, by distance and then by id. Remembers
-  // the length of every list within each search radius of the settings.
-  // Allocates only on the first call of an object.
-  void Build(const PlanetFlags& present, const DistanceTable& distances, uint32_t reachSquared,
-             const GeneratorSettings& settings);
+  // REQUIRES: the table has measured the current map (DistanceTable::
+  // Measure). For every present planet p, lists every other present planet
+  // j with distances[p][j] <= reachSquared, by distance and then by id.
+  // Remembers the length of every list within each search radius of the
+  // settings. Finds the pairs through a grid of cells where it can, else as
+  // BuildAllPairs. Allocates only on the first call of an object.
+  void Build(const DistanceTable& distances, uint32_t reachSquared, const GeneratorSettings& settings);
+  // The same from every pair of present planets the table holds, whatever
+  // wrote it: the plain form.
+  void BuildAllPairs(const PlanetFlags& present, const DistanceTable& distances, uint32_t reachSquared,
+                     const GeneratorSettings& settings);
 
   // The squared reach of the last Build (0 before the first).
   uint32_t ReachSquared() const { return reach_; }
@@ -45,7 +49,16 @@ class NeighbourLists {
   // AssertionFailed). The present neighbours of the planet with a squared
   // distance <= radiusSquared, nearest first. Empty for a planet that was not
   // present when the lists were built.
-  std::span<const Neighbour> Within(int planet, uint32_t radiusSquared) const;
+  std::span<const Neighbour> Within(int planet, uint32_t radiusSquared) const {
+    if (planet >= 1 && planet <= kPlanetCount && radiusSquared <= reach_) {
+      for (const KnownRadius& known : known_) {
+        if (known.RadiusSquared != radiusSquared || !known.Known) continue;
+        const Neighbour* first = entries_.data() + listStart_[planet];
+        return {first, first + known.Lengths[planet]};
+      }
+    }
+    return WithinAnyRadius(planet, radiusSquared);
+  }
 
  private:
   // The length of every list within one search radius, so that the checks of
@@ -61,10 +74,30 @@ class NeighbourLists {
                         int32_t count);
   void AppendNeighboursOfFullMap(int p, const DistanceTable::Row& row, uint32_t reachSquared);
   void LearnSearchRadii(const GeneratorSettings& settings);
+  // Within for a radius that is none of the settings' (and the checks of
+  // the requirements).
+  std::span<const Neighbour> WithinAnyRadius(int planet, uint32_t radiusSquared) const;
+  void StartEntries();
+  // Closes the list of planet p: its end, and its order.
+  void EndList(int p);
+  // False when the grid cannot find the pairs: a reach as wide as the
+  // distance of a planet not in use, or a map the grid cannot hold.
+  bool BuildByGrid(const MeasuredMap& map, uint32_t reachSquared);
+  template <bool kShortRange>
+  void FindLaterPairs(const PlanetGrid& grid, const MeasuredMap& map, int p, uint32_t reachSquared);
+  void ListPairs();
 
   // The lists of all planets, one after the other; the list of planet p is
   // entries_[listStart_[p] .. listStart_[p + 1]).
   std::vector<Neighbour> entries_;
+  // The close pairs of a grid build, each once.
+  struct ClosePair {
+    uint16_t First, Second;
+    uint32_t DistanceSquared;
+  };
+  std::vector<ClosePair> pairs_;
+  // The lists of a grid build as keys of distance and id while they sort.
+  std::vector<uint64_t> listKeys_;
   std::array<uint32_t, kPlanetCount + 2> listStart_{};
   uint32_t reach_ = 0;
   std::array<KnownRadius, kKnownRadii> known_{};

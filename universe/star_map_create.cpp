@@ -2,6 +2,7 @@
 #include "universe/star_map_create.h"
 
 #include "core/files.h"
+#include "core/kept_files.h"
 #include "core/messages.h"
 #include "gamedata/record_encoding.h"
 #include "random/ranmar.h"
@@ -21,16 +22,13 @@ void CheckRectangle(const MapRectangle& r) {
 // Spacing passes until one changes nothing; true when any moved a planet.
 bool SpaceOutPlanets(WorkingMap& map, const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
                      const MapRectangle& rectangle, int32_t& passes) {
-  bool changed = false;
-  while (RunSpacingPass(map, universe, settings, rectangle)) {
-    changed = true;
-    if (++passes >= kMaxSpacingPasses)
-      FatalError(
-          "Planets cannot be placed PlanetsMinDistance (%d) apart: %d spacing passes still had "
-          "to move planets. Lower PlanetsNumber or PlanetsMinDistance, or enlarge "
-          "WraparoundRectangle.",
-          settings.PlanetsMinDistance, passes);
-  }
+  const bool changed = RunSpacingPasses(map, universe, settings, rectangle, passes, kMaxSpacingPasses);
+  if (passes >= kMaxSpacingPasses)
+    FatalError(
+        "Planets cannot be placed PlanetsMinDistance (%d) apart: %d spacing passes still had "
+        "to move planets. Lower PlanetsNumber or PlanetsMinDistance, or enlarge "
+        "WraparoundRectangle.",
+        settings.PlanetsMinDistance, passes);
   return changed;
 }
 
@@ -38,8 +36,8 @@ bool CoordinateSumsWanted(const GeneratorSettings& settings, const RunOptions& o
   return settings.FixMapChecksums && options.ChecksumFixEnabled && !options.TestMode;
 }
 
-void WriteMapFile(const char* name, const uint16_t* words, uint16_t count) {
-  FileHandle stream(OpenForWrite(name, InGameDir));
+void WriteMapFile(const char* name, const uint16_t* words, uint16_t count, MapFilePlace place) {
+  FileHandle stream(place == MapFilePlace::Memory ? OpenKeptFileForWrite(name) : OpenForWrite(name, InGameDir));
   bool written = WriteWords16(words, count, stream.get());
   bool closed = CloseWrittenFile(stream);
   if (!written || !closed) FatalError("Can't write to file '%s'", ShownPath(gGameDirectory, name).c_str());
@@ -99,10 +97,14 @@ void BuildStarMap(WorkingMap& map, UniverseUnderConstruction& universe, const Ge
   PlaceInitialPositions(map, universe.Present, rectangle);
   const bool fixSums = CoordinateSumsWanted(settings, options);
   int32_t passes = 0;
+  // The last spacing pass moved nothing and the map has not changed since:
+  // another pass would find nothing either, and draws nothing.
+  bool spaced = false;
   for (int32_t cycle = 1;; ++cycle) {
-    ScanRectangle(map, universe.Present, rectangle);
-    bool changed = SpaceOutPlanets(map, universe, settings, rectangle, passes);
-    if (fixSums && FixCoordinateSums(map, universe.Present, rectangle)) changed = true;
+    if (ScanRectangle(map, universe.Present, rectangle)) spaced = false;
+    bool changed = !spaced && SpaceOutPlanets(map, universe, settings, rectangle, passes);
+    spaced = true;
+    if (fixSums && FixCoordinateSums(map, universe.Present, rectangle)) changed = true, spaced = false;
     if (!changed) return;
     if (cycle >= kMaxRepairCycles)
       FatalError(
@@ -113,7 +115,7 @@ void BuildStarMap(WorkingMap& map, UniverseUnderConstruction& universe, const Ge
   }
 }
 
-void WriteMapFiles(const WorkingMap& map) {
+void WriteMapFiles(const WorkingMap& map, MapFilePlace place) {
   constexpr uint16_t kWords = 3 * kPlanetCount;
   uint16_t words[kWords];
   for (int id = 1; id <= kPlanetCount; ++id) {
@@ -122,14 +124,14 @@ void WriteMapFiles(const WorkingMap& map) {
     words[at + 1] = map[id].Y;
     words[at + 2] = map[id].Unused;
   }
-  WriteMapFile("xyplan.dat", words, kWords);
-  WriteMapFile("xyplan.hst", words, kWords);
+  WriteMapFile("xyplan.dat", words, kWords, place);
+  WriteMapFile("xyplan.hst", words, kWords, place);
 }
 
 void CreateStarMap(UniverseUnderConstruction& universe, const GeneratorSettings& settings, const RunOptions& options) {
   WorkingMap map{};
   BuildStarMap(map, universe, settings, options);
-  WriteMapFiles(map);
+  WriteMapFiles(map, options.TestMode ? MapFilePlace::Memory : MapFilePlace::GameDirectory);
 }
 
 }  // namespace zenomap

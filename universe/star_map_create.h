@@ -63,7 +63,8 @@ uint16_t OffMapX(const MapRectangle& rectangle);
 uint16_t OffMapY(const MapRectangle& rectangle);
 
 // Builds a map and writes it as xyplan.dat and xyplan.hst (500 records of
-// three 16-bit words, 3000 bytes each) in the game directory. Returns only
+// three 16-bit words, 3000 bytes each) in the game directory, in test mode
+// to memory. Returns only
 // when both are written. The coordinate-sum step runs with FixMapChecksums,
 // unless the options hold -u or the test mode. Stops with a FatalError: for
 // a rectangle with no position strictly inside it (naming
@@ -85,6 +86,12 @@ bool ScanRectangle(WorkingMap& map, const PlanetFlags& present, const MapRectang
 // periods); true when a planet was moved.
 bool RunSpacingPass(WorkingMap& map, const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
                     const MapRectangle& rectangle);
+// Spacing passes until one moves nothing or passes (counted on from its
+// value, one per pass that moved a planet) reaches limit; true when a
+// planet was moved. The same passes as RunSpacingPass, with the close pairs
+// kept up to date between them.
+bool RunSpacingPasses(WorkingMap& map, const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                      const MapRectangle& rectangle, int32_t& passes, int32_t limit);
 // Shifts coordinates until both sums equal ExpectedSumX and ExpectedSumY;
 // true when anything changed. Stops with a FatalError after
 // kMaxSumIterations iterations.
@@ -93,8 +100,12 @@ bool FixCoordinateSums(WorkingMap& map, const PlanetFlags& present, const MapRec
 // positions placed and repaired until nothing changes.
 void BuildStarMap(WorkingMap& map, UniverseUnderConstruction& universe, const GeneratorSettings& settings,
                   const RunOptions& options);
-// Writes the map to xyplan.dat and xyplan.hst in the game directory.
-void WriteMapFiles(const WorkingMap& map);
+// Where the map files go: the game directory (staged like every game
+// file), or memory (core/kept_files.h), where the test mode keeps the maps of
+// its tests and reads them back from.
+enum class MapFilePlace { GameDirectory, Memory };
+// Writes the map as xyplan.dat and xyplan.hst to the place.
+void WriteMapFiles(const WorkingMap& map, MapFilePlace place);
 
 // Bounds of the repair loops (never reached with the default settings).
 constexpr int32_t kMaxSpacingPasses = 100000;

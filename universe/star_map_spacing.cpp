@@ -5,14 +5,15 @@
 // sees positions from before the pass (the moved i is never compared again),
 // so the pass is: find the first present i that has a present j after it too
 // close, move it, then walk on comparing neighbours in id order. The first i
-// is found with a grid of cells no smaller than PlanetsMinDistance, where a
-// pair too close always lies in the same or in adjacent cells.
+// comes from counts of close pairs that the passes over one map keep up to
+// date as planets move.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 
 #include "random/ranmar.h"
 #include "universe/distances.h"
+#include "universe/planet_grid.h"
 #include "universe/star_map_create.h"
 
 namespace zenomap {
@@ -35,133 +36,185 @@ int FirstCrowdedPlanetPlain(const WorkingMap& map, const UniverseUnderConstructi
   return 0;
 }
 
-constexpr int32_t kMaxCellsPerAxis = 32;
-
-// One axis of the grid. A coordinate v goes to cell (v - low) * Cells / Span.
-// Without wrap-around Span is the room inside the rectangle; with it the
-// wrap period, so that the cells go round and the last one touches the
-// first. Every cell is at least PlanetsMinDistance long.
-struct GridAxis {
-  int32_t Low = 0, Span = 1, Cells = 1;
-  bool Round = false;
-
-  int32_t CellOf(uint16_t v) const { return static_cast<int32_t>(int64_t{v - Low} * Cells / Span); }
-  // The distinct cells next to and at cell c: 1, 2 or 3 of them.
-  int32_t Around(int32_t c, int32_t* cells) const {
-    int32_t count = 0;
-    for (int32_t d = -1; d <= 1; ++d) {
-      int32_t n = c + d;
-      if (Round)
-        n = (n + Cells) % Cells;
-      else if (n < 0 || n >= Cells)
-        continue;
-      if (std::find(cells, cells + count, n) == cells + count) cells[count++] = n;
-    }
-    return count;
-  }
-};
-
-// With wrap-around a pair is measured the short way round only when it is
-// less than a period apart; planets strictly inside the rectangle are, when
-// the period is at least the rectangle's size.
-bool MakeAxis(GridAxis& axis, bool wraps, uint16_t low, uint16_t high, int32_t period, int64_t minimum) {
-  axis.Low = low;
-  axis.Round = wraps;
-  axis.Span = axis.Round ? period : high - low;
-  if (axis.Round && period < high - low) return false;
-  axis.Cells = static_cast<int32_t>(std::clamp<int64_t>(axis.Span / minimum, 1, kMaxCellsPerAxis));
-  return true;
-}
-
-bool StrictlyInside(const MapRecord& r, const MapRectangle& rectangle) {
-  return rectangle.x1 < r.X && r.X < rectangle.x2 && rectangle.y1 < r.Y && r.Y < rectangle.y2;
-}
-
-class SpacingGrid {
+// For every present planet, how many present planets after it are too
+// close, kept up to date while planets move: the first planet with a count
+// is the one a pass moves first. The pairs of a moved planet are found
+// through a grid of cells no smaller than PlanetsMinDistance, where a pair
+// too close always lies in the same or in adjacent cells; those of the whole
+// map at the start by a sweep along x.
+class CloseCounts {
  public:
   // False when a present planet lies outside the rectangle or a wrap period
   // is smaller than the rectangle: the grid cannot hold that map.
-  bool Build(const WorkingMap& map, const PlanetFlags& present, const WrapPeriods& wrap, const MapRectangle& rectangle,
+  bool Build(const WorkingMap& map, const UniverseUnderConstruction& universe, const MapRectangle& rectangle,
              int64_t minimum) {
-    if (!MakeAxis(x_, wrap.Wraps, rectangle.x1, rectangle.x2, wrap.Width, minimum) ||
-        !MakeAxis(y_, wrap.Wraps, rectangle.y1, rectangle.y2, wrap.Height, minimum))
+    wrap_ = universe.Wrap;
+    minimumSquared_ = minimum * minimum;
+    // Planets inside the rectangle have coordinates of at most 32767.
+    shortRange_ = HasShortPeriods(wrap_);
+    if (!grid_.Start(wrap_, {rectangle.x1, rectangle.y1, rectangle.x2, rectangle.y2}, static_cast<int32_t>(minimum)))
       return false;
-    start_.fill(0);
+    later_.fill(0);
     for (int id = 1; id <= kPlanetCount; ++id) {
-      if (!present[id]) continue;
-      if (!StrictlyInside(map[id], rectangle)) return false;
-      cell_[id] = static_cast<int16_t>(x_.CellOf(map[id].X) * y_.Cells + y_.CellOf(map[id].Y));
-      ++start_[cell_[id] + 1];
+      if (!universe.Present[id]) continue;
+      if (!grid_.Holds(map[id].X, map[id].Y)) return false;
+      grid_.Add(static_cast<uint16_t>(id), map[id].X, map[id].Y);
     }
-    for (int32_t c = 0; c < x_.Cells * y_.Cells; ++c) start_[c + 1] += start_[c];
-    std::array<uint16_t, kCellCount + 1> fill = start_;
-    for (int id = 1; id <= kPlanetCount; ++id)
-      if (present[id]) planets_[fill[cell_[id]]++] = static_cast<uint16_t>(id);
+    grid_.Seal();
+    if (!CountPairsBySweep(map, universe.Present, rectangle.x1, minimum)) {
+      for (int id = 1; id <= kPlanetCount; ++id)
+        if (universe.Present[id]) CountPairsOf(map, id, 1, true);
+    }
     return true;
   }
 
-  // Some present planet after i is too close to it.
-  bool HasCrowdingLaterPlanet(const WorkingMap& map, const WrapPeriods& wrap, int i, int64_t minimumSquared) const {
-    int32_t columns[3], rows[3];
-    const int32_t columnCount = x_.Around(cell_[i] / y_.Cells, columns);
-    const int32_t rowCount = y_.Around(cell_[i] % y_.Cells, rows);
-    for (int32_t a = 0; a < columnCount; ++a) {
-      for (int32_t b = 0; b < rowCount; ++b) {
-        const int32_t c = columns[a] * y_.Cells + rows[b];
-        for (uint16_t k = start_[c]; k < start_[c + 1]; ++k) {
-          const uint16_t j = planets_[k];
-          if (j > i && TooClose(wrap, map[i], map[j], minimumSquared)) return true;
-        }
-      }
-    }
-    return false;
+  // The first present i < 500 with a present j > i too close, 0 when none.
+  int First() const {
+    for (int i = 1; i < kPlanetCount; ++i)
+      if (later_[i] > 0) return i;
+    return 0;
+  }
+
+  // REQUIRES: a present planet; the new position strictly inside.
+  void Move(WorkingMap& map, int id, const MapPosition& position) {
+    CountPairsOf(map, id, -1, false);
+    grid_.Remove(static_cast<uint16_t>(id));
+    map[id] = {position.X, position.Y, 0};
+    grid_.Add(static_cast<uint16_t>(id), position.X, position.Y);
+    CountPairsOf(map, id, 1, false);
   }
 
  private:
-  static constexpr int32_t kCellCount = kMaxCellsPerAxis * kMaxCellsPerAxis;
-  GridAxis x_, y_;
-  std::array<int16_t, kPlanetCount + 1> cell_{};
-  std::array<uint16_t, kCellCount + 1> start_{};
-  std::array<uint16_t, kPlanetCount> planets_{};
+  // The close pairs of the whole map by a sweep along x: the planets in
+  // order of x, each compared with those after it (round the seam, with
+  // wrap-around) that lie less than the minimum further along, so that every
+  // pair close on x is met once. False, counting nothing, for a wrap period
+  // below twice the minimum, where a pair could be met from both sides.
+  bool CountPairsBySweep(const WorkingMap& map, const PlanetFlags& present, int32_t low, int64_t minimum) {
+    if (wrap_.Wraps && wrap_.Width < 2 * minimum) return false;
+    const int64_t period = wrap_.Wraps ? wrap_.Width : 0;
+    std::array<uint32_t, kPlanetCount> order;  // offset along x, then id
+    int32_t count = 0;
+    for (int id = 1; id <= kPlanetCount; ++id) {
+      if (!present[id]) continue;
+      int64_t offset = int64_t{map[id].X} - low;
+      if (wrap_.Wraps && offset == period) offset = 0;
+      order[static_cast<std::size_t>(count++)] = static_cast<uint32_t>(offset) << 9 | static_cast<uint32_t>(id);
+    }
+    std::sort(order.begin(), order.begin() + count);
+    for (int32_t k = 0; k < count; ++k) {
+      const int64_t from = order[static_cast<std::size_t>(k)] >> 9;
+      const int i = static_cast<int>(order[static_cast<std::size_t>(k)] & 511);
+      for (int32_t step = 1; step < count; ++step) {
+        int32_t m = k + step;
+        int64_t along = 0;
+        if (m < count) {
+          along = int64_t{order[static_cast<std::size_t>(m)] >> 9} - from;
+        } else {
+          if (!wrap_.Wraps) break;
+          m -= count;
+          along = int64_t{order[static_cast<std::size_t>(m)] >> 9} + period - from;
+        }
+        if (along >= minimum) break;
+        const int j = static_cast<int>(order[static_cast<std::size_t>(m)] & 511);
+        if (Close(map[i], map[j])) ++later_[std::min(i, j)];
+      }
+    }
+    return true;
+  }
+
+  // Adds change to the count of the first planet of every close pair of the
+  // planet: with laterOnly, of the pairs with a later planet only.
+  void CountPairsOf(const WorkingMap& map, int id, int16_t change, bool laterOnly) {
+    grid_.AnyAround(map[id].X, map[id].Y, [&](uint16_t j) {
+      if (j != id && (j > id || !laterOnly) && Close(map[id], map[j]))
+        later_[std::min<int>(id, j)] = static_cast<int16_t>(later_[std::min<int>(id, j)] + change);
+      return false;
+    });
+  }
+
+  bool Close(const MapRecord& a, const MapRecord& b) const {
+    if (shortRange_) return ShortPointDistanceSquared(wrap_, a.X, a.Y, b.X, b.Y) < minimumSquared_;
+    return TooClose(wrap_, a, b, minimumSquared_);
+  }
+
+  PlanetGrid grid_;
+  WrapPeriods wrap_;
+  bool shortRange_ = false;
+  int64_t minimumSquared_ = 0;
+  std::array<int16_t, kPlanetCount + 1> later_{};
 };
 
-int FirstCrowdedPlanet(const WorkingMap& map, const UniverseUnderConstruction& universe, const MapRectangle& rectangle,
-                       int64_t minimum) {
-  const int64_t minimumSquared = minimum * minimum;
-  SpacingGrid grid;
-  if (!grid.Build(map, universe.Present, universe.Wrap, rectangle, minimum))
-    return FirstCrowdedPlanetPlain(map, universe, minimumSquared);
-  for (int i = 1; i < kPlanetCount; ++i)
-    if (universe.Present[i] && grid.HasCrowdingLaterPlanet(map, universe.Wrap, i, minimumSquared)) return i;
-  return 0;
+// The state of the passes over one map: the close counts when the grid can
+// hold the map, else every pair is compared at each pass.
+struct Spacing {
+  const UniverseUnderConstruction& universe;
+  const MapRectangle& rectangle;
+  int64_t minimum;
+  CloseCounts counts;
+  bool counted = false;
+
+  int FirstCrowded(const WorkingMap& map) const {
+    return counted ? counts.First() : FirstCrowdedPlanetPlain(map, universe, minimum * minimum);
+  }
+  void MovePlanet(WorkingMap& map, int id) {
+    const MapPosition position = PlaceInRectangle(rectangle);
+    if (counted)
+      counts.Move(map, id, position);
+    else
+      map[id] = {position.X, position.Y, 0};
+  }
+};
+
+void StartSpacing(Spacing& spacing, const WorkingMap& map) {
+  spacing.counted = spacing.counts.Build(map, spacing.universe, spacing.rectangle, spacing.minimum);
 }
 
-void MovePlanet(MapRecord& record, const MapRectangle& rectangle) {
-  const MapPosition position = PlaceInRectangle(rectangle);
-  record = {position.X, position.Y, 0};
+int64_t MinimumDistance(const GeneratorSettings& settings) {
+  return std::llabs(static_cast<int64_t>(settings.PlanetsMinDistance));
 }
 
-}  // namespace
-
-bool RunSpacingPass(WorkingMap& map, const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                    const MapRectangle& rectangle) {
-  const int64_t minimum = std::llabs(static_cast<int64_t>(settings.PlanetsMinDistance));
-  if (minimum == 0) return false;  // no distance is below 0
-  const int first = FirstCrowdedPlanet(map, universe, rectangle, minimum);
+bool SpacingPass(WorkingMap& map, Spacing& spacing) {
+  const int first = spacing.FirstCrowded(map);
   if (first == 0) return false;
-  MovePlanet(map[first], rectangle);
-  const PlanetFlags& present = universe.Present;
-  const int64_t minimumSquared = minimum * minimum;
+  spacing.MovePlanet(map, first);
+  const PlanetFlags& present = spacing.universe.Present;
+  const int64_t minimumSquared = spacing.minimum * spacing.minimum;
   int i = first + 1;
   while (i < kPlanetCount && !present[i]) ++i;
   while (i < kPlanetCount) {
     int j = i + 1;
     while (j <= kPlanetCount && !present[j]) ++j;
     if (j > kPlanetCount) break;
-    if (TooClose(universe.Wrap, map[i], map[j], minimumSquared)) MovePlanet(map[i], rectangle);
+    if (TooClose(spacing.universe.Wrap, map[i], map[j], minimumSquared)) spacing.MovePlanet(map, i);
     i = j;
   }
   return true;
+}
+
+}  // namespace
+
+bool RunSpacingPass(WorkingMap& map, const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                    const MapRectangle& rectangle) {
+  const int64_t minimum = MinimumDistance(settings);
+  if (minimum == 0) return false;  // no distance is below 0
+  Spacing spacing{universe, rectangle, minimum, {}};
+  StartSpacing(spacing, map);
+  return SpacingPass(map, spacing);
+}
+
+bool RunSpacingPasses(WorkingMap& map, const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                      const MapRectangle& rectangle, int32_t& passes, int32_t limit) {
+  const int64_t minimum = MinimumDistance(settings);
+  if (minimum == 0) return false;
+  Spacing spacing{universe, rectangle, minimum, {}};
+  StartSpacing(spacing, map);
+  bool changed = false;
+  while (passes < limit && SpacingPass(map, spacing)) {
+    changed = true;
+    ++passes;
+  }
+  return changed;
 }
 
 }  // namespace zenomap

@@ -75,6 +75,10 @@ struct UniverseUnderConstruction {
   HomeworldIds ChosenHomeworld{};
 
   ConstructionCounters Counters;
+  // The ships, starbases and minefields were cleared by an attempt since
+  // ConstructUniverse (or the test mode) began. Nothing in the construction
+  // writes them, so later attempts need not clear them again.
+  bool GameObjectsCleared = false;
   // How the attempts of the last ConstructUniverse failed.
   ConstructionFailures Failures;
 };

@@ -185,6 +185,28 @@ TEST_F(TestMode, ConstructionTestsOnNewMaps) {
   EXPECT_FALSE(std::filesystem::exists(game_ + "/pdata.hst"));
 }
 
+// The maps of construction tests never reach the disk: with every open of
+// xyplan.dat for writing refused, the tests run through while a normal run
+// stops at its map.
+TEST_F(TestMode, ConstructionTestsKeepTheirMapsOffTheDisk) {
+  game_ = MakeGame("");
+  const auto run = [this](std::vector<std::string> options) {
+    std::vector<std::string> arguments = {ZENOMAP_EXE};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.insert(arguments.end(), {game_, ZENOMAP_DATA_DIR});
+    return RunProcess(arguments, base_.string(),
+                      {{"ZENOMAP_TEST_HOOKS=1", "ZENOMAP_TEST_FAULT=open:xyplan.dat,open:xyplan.hst"}});
+  };
+  const ProcessResult tests = run({"-z", "-r", "-s", "5", "-y", "3", "-t"});
+  ASSERT_EQ(tests.status, 0) << tests.out << tests.err;
+  EXPECT_EQ(CountLine(tests.out, "Test completed in 3 of 3 tries. (100.00 %)"), 1u) << tests.out;
+  EXPECT_FALSE(std::filesystem::exists(game_ + "/xyplan.hst"));
+  EXPECT_FALSE(std::filesystem::exists(game_ + "/.zenomap-staging"));
+  const ProcessResult normal = run({"-r", "-s", "5"});
+  EXPECT_EQ(normal.status, 255) << normal.out << normal.err;
+  EXPECT_NE((normal.out + normal.err).find("xyplan.dat' for writing"), std::string::npos) << normal.out << normal.err;
+}
+
 TEST_F(TestMode, EveryTestFailing) {
   struct Case {
     const char* what;

@@ -145,6 +145,34 @@ TEST(RecordEncoding, ShortReadStopsAtTheFieldThatComesUpShort) {
   }
 }
 
+// Records read in one block against one ReadRecord after another, for
+// every length of the stream up to whole records and beyond: the same
+// result and the same bytes in memory, gaps included.
+TEST(RecordEncoding, BlockOfRecordsReadsAsRecordAfterRecord) {
+  constexpr uint16_t kRecords = 4;
+  Bytes full;
+  for (int k = 0; k < 13 * kRecords + 5; ++k) full.push_back(static_cast<unsigned char>(k * 37 + 11));
+  for (std::size_t length = 0; length <= full.size(); ++length) {
+    const Bytes bytes(full.begin(), full.begin() + static_cast<long>(length));
+    Sample plain[kRecords], block[kRecords];
+    const Sample start = MakeSample("???", 99, 99, 99, 99);
+    for (uint16_t k = 0; k < kRecords; ++k) {  // byte copies, so that the gaps agree too
+      std::memcpy(&plain[k], &start, sizeof start);
+      std::memcpy(&block[k], &start, sizeof start);
+    }
+    FILE* in = StreamWith(bytes);
+    bool plainRead = true;
+    for (uint16_t k = 0; k < kRecords && plainRead; ++k)
+      plainRead = ReadRecord(kSampleLayout, kSampleEntries, &plain[k], in);
+    std::fclose(in);
+    in = StreamWith(bytes);
+    EXPECT_EQ(ReadRecords(kSampleLayout, kSampleEntries, block, sizeof block[0], kRecords, in), plainRead) << length;
+    std::fclose(in);
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
+    EXPECT_EQ(std::memcmp(plain, block, sizeof plain), 0) << length;
+  }
+}
+
 TEST(RecordEncoding, WriteFailureIsReported) {
   FILE* readOnly = StreamWith({1, 2, 3});
   FILE* in = std::freopen(nullptr, "rb", readOnly);

@@ -154,18 +154,22 @@ std::vector<std::pair<uint32_t, uint16_t>> PlainList(const UniverseUnderConstruc
   return list;
 }
 
+// The lists come from a grid of cells where it can hold the map (reaches
+// below the distance of a planet not in use) and from every pair of the
+// table elsewhere; both must give the rows' lists.
 TEST_F(MapAnalysisModel, NeighbourListsAreEachRowWithinReachInDistanceOrder) {
   SeedRandom(2718);
-  for (const Geometry& g : {kGeometries[0], kGeometries[2]}) {
+  for (const Geometry& g : kGeometries) {
     for (bool full : {true, false}) {
       universe.Wrap = SetGeometry(g);
       PlaceRandomMap(full);
       FillDistanceTable(universe);
       // Short lists, lists around the length where the sort changes, and
       // lists of every planet.
-      for (uint32_t reach : {0u, 84u * 84u, 165u * 165u, 400u * 400u, 3000u * 3000u}) {
-        SCOPED_TRACE(testing::Message() << "wrap " << g.wrap << " full " << full << " reach " << reach);
-        universe.Neighbours.Build(universe.Present, universe.Distances, reach, gSettings);
+      for (uint32_t reach : {0u, 84u * 84u, 165u * 165u, 400u * 400u, 1999u * 1999u, 3000u * 3000u}) {
+        SCOPED_TRACE(testing::Message() << "wrap " << g.wrap << " border " << g.border << " x2 " << g.rectangle[2]
+                                        << " full " << full << " reach " << reach);
+        universe.Neighbours.Build(universe.Distances, reach, gSettings);
         for (int p = 1; p <= kPlanetCount; ++p) {
           const std::vector<std::pair<uint32_t, uint16_t>> plain =
               universe.Present[p] ? PlainList(universe, p, reach) : std::vector<std::pair<uint32_t, uint16_t>>{};

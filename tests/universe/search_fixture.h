@@ -70,7 +70,7 @@ class HandUniverse : public testing::Test {
     InitPlanets();
     MarkPresentPlanets(universe, gSettings);
     FillDistanceTable(universe);
-    universe.Neighbours.Build(universe.Present, universe.Distances, SearchReachSquared(gSettings), gSettings);
+    universe.Neighbours.Build(universe.Distances, SearchReachSquared(gSettings), gSettings);
     CountNearFarPlanets(universe, gSettings);
   }
 

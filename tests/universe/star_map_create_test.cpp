@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/files.h"
+#include "core/kept_files.h"
+#include "gamedata/globaldata.h"
 #include "random/ranmar.h"
 #include "star_map_test_support.h"
 #include "universe/distances.h"
@@ -344,6 +348,45 @@ TEST_F(StarMapTest, SameSeedSameMap) {
   SeedRandom(1235);
   CreateMap();
   EXPECT_NE(ReadFileBytes(Path("xyplan.dat")), first);
+}
+
+// The bytes of a kept file, read through its stream to the end.
+std::string KeptBytes(const char* name) {
+  FileHandle stream(OpenKeptFileForRead(name));
+  if (!stream) return "(none)";
+  std::string bytes;
+  for (int c; (c = std::fgetc(stream.get())) != EOF;) bytes.push_back(static_cast<char>(c));
+  return bytes;
+}
+
+// The test mode writes its maps to memory, where the global data's reader
+// finds them in place of the game directory's file; the bytes are those a
+// normal run writes to the disk.
+TEST_F(StarMapTest, TestModeKeepsTheMapFilesInMemory) {
+  gRunOptions.ChecksumFixEnabled = false;  // the test mode never fixes sums
+  SeedRandom(1234);
+  CreateMap();
+  const std::string onDisk = ReadFileBytes(Path("xyplan.dat"));
+  ASSERT_EQ(onDisk.size(), 3000u);
+  ASSERT_EQ(ReadFileBytes(Path("xyplan.hst")), onDisk);
+  EXPECT_EQ(KeptBytes("xyplan.dat"), "(none)") << "a normal run keeps nothing";
+  std::filesystem::remove(Path("xyplan.hst"));
+  WriteFileBytes(Path("xyplan.dat"), std::string(3000, 'x'));
+
+  gRunOptions.TestMode = true;
+  SeedRandom(1234);
+  CreateMap();
+  EXPECT_FALSE(std::filesystem::exists(Path("xyplan.hst")));
+  EXPECT_EQ(ReadFileBytes(Path("xyplan.dat")), std::string(3000, 'x')) << "the game's file is not touched";
+  EXPECT_EQ(KeptBytes("xyplan.dat"), onDisk);
+  EXPECT_EQ(KeptBytes("xyplan.hst"), onDisk);
+  std::string path;
+  FileHandle stream(OpenGlobalFile("xyplan.dat", path));
+  ASSERT_TRUE(stream);
+  EXPECT_EQ(path, Path("xyplan.dat"));
+  EXPECT_EQ(std::fgetc(stream.get()), static_cast<unsigned char>(onDisk[0]));
+  stream.reset();
+  DiscardKeptFiles();
 }
 
 TEST_F(StarMapTest, BlackHalfOfTheMaskStaysEmpty) {

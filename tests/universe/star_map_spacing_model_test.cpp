@@ -90,6 +90,16 @@ void PlaceCrowdedMap(UniverseUnderConstruction& universe, WorkingMap& map, const
   universe.Present[0] = false;
 }
 
+// The settings and wrap periods of the case.
+void UseCase(const SpacingCase& c, UniverseUnderConstruction& universe) {
+  gSettings = GeneratorSettings{};
+  gSettings.AllowWraparoundMap = c.wrap;
+  gSettings.BorderWidth = c.border;
+  gSettings.PlanetsMinDistance = c.minimum;
+  universe.Wrap = {c.wrap, c.rectangle.x2 - c.rectangle.x1 + c.border + c.periodChange,
+                   c.rectangle.y2 - c.rectangle.y1 + c.border + c.periodChange};
+}
+
 using SpacingModel = GeneratorTest;
 
 TEST_F(SpacingModel, PassesMoveThePlanetsOfTheAllPairsWalk) {
@@ -97,12 +107,7 @@ TEST_F(SpacingModel, PassesMoveThePlanetsOfTheAllPairsWalk) {
     for (int32_t seed : {3, 1999, 65537}) {
       SCOPED_TRACE(testing::Message() << "wrap " << c.wrap << " border " << c.border << " minimum " << c.minimum
                                       << " x2 " << c.rectangle.x2 << " seed " << seed);
-      gSettings = GeneratorSettings{};
-      gSettings.AllowWraparoundMap = c.wrap;
-      gSettings.BorderWidth = c.border;
-      gSettings.PlanetsMinDistance = c.minimum;
-      universe.Wrap = {c.wrap, c.rectangle.x2 - c.rectangle.x1 + c.border + c.periodChange,
-                       c.rectangle.y2 - c.rectangle.y1 + c.border + c.periodChange};
+      UseCase(c, universe);
       SeedRandom(seed);
       WorkingMap fast{};
       PlaceCrowdedMap(universe, fast, c);
@@ -122,6 +127,36 @@ TEST_F(SpacingModel, PassesMoveThePlanetsOfTheAllPairsWalk) {
         }
       }
       EXPECT_GT(passes, 1) << "no planet was ever moved";
+    }
+  }
+}
+
+// The passes over one map keep their close pairs between passes: run to
+// the end (or to a limit of passes) they must still move what the all-pairs
+// walk moves, pass after pass, with one stream of draws.
+TEST_F(SpacingModel, PassesRunToTheEndMoveThePlanetsOfTheAllPairsWalk) {
+  for (const SpacingCase& c : kCases) {
+    for (int32_t limit : {3, 60}) {
+      SCOPED_TRACE(testing::Message() << "wrap " << c.wrap << " border " << c.border << " minimum " << c.minimum
+                                      << " x2 " << c.rectangle.x2 << " limit " << limit);
+      UseCase(c, universe);
+      SeedRandom(4242 + limit);
+      WorkingMap fast{};
+      PlaceCrowdedMap(universe, fast, c);
+      WorkingMap plain = fast;
+      SeedRandom(limit);
+      int32_t plainPasses = 1;
+      while (plainPasses < 1 + limit && PlainSpacingPass(universe, plain, c.rectangle)) ++plainPasses;
+      const int32_t plainNext = RandomBelow(1 << 30);
+      SeedRandom(limit);
+      int32_t passes = 1;
+      ASSERT_EQ(RunSpacingPasses(fast, universe, gSettings, c.rectangle, passes, 1 + limit), plainPasses > 1);
+      ASSERT_EQ(passes, plainPasses);
+      ASSERT_EQ(RandomBelow(1 << 30), plainNext) << "another number of draws";
+      for (int id = 1; id <= kPlanetCount; ++id) {
+        ASSERT_EQ(fast[id].X, plain[id].X) << "planet " << id;
+        ASSERT_EQ(fast[id].Y, plain[id].Y) << "planet " << id;
+      }
     }
   }
 }

@@ -2,6 +2,7 @@
 // universe of the test's own started from them.
 #pragma once
 
+#include "core/kept_files.h"
 #include "gamedata/datastore.h"
 #include "settings/generator_settings.h"
 #include "settings/run_options.h"
@@ -22,6 +23,7 @@ class GeneratorTest : public GameDirectoryTest {
   }
   void TearDown() override {
     ClearMapMask();
+    DiscardKeptFiles();  // the maps a test-mode CreateStarMap kept
     gSettings = GeneratorSettings{};
     gRunOptions = RunOptions{};
     GameDirectoryTest::TearDown();

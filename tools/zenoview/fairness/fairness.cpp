@@ -27,7 +27,7 @@ namespace {
 void AnalyseLoadedGame(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
   MarkPresentPlanets(universe, settings);
   FillDistanceTable(universe);
-  universe.Neighbours.Build(universe.Present, universe.Distances, SearchReachSquared(settings), settings);
+  universe.Neighbours.Build(universe.Distances, SearchReachSquared(settings), settings);
   CountNearFarPlanets(universe, settings);
   GeneratorSettings checksOn = settings;
   checksOn.NativeCashCheck = checksOn.MineCheck = true;
