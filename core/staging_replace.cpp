@@ -4,7 +4,10 @@
 // marker in .zenomap-staging/absent. Until the marker "complete" exists, a
 // run that finds these puts the old files back; after it, it only clears
 // them. So a run killed in the middle of the renames leaves the old game
-// for the next run to restore, never a mix of both.
+// for the next run to restore, never a mix of both. A durable replacement
+// also waits for the disk at the three points where the order matters:
+// the new files and the second names before the first rename, the renames
+// before the marker, the marker before the new game is said to stand.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -63,14 +66,6 @@ int RemoveStagingName(int staging) {
 // file system that cannot flush (EINVAL, ENOTSUP) has nothing to wait for.
 int Flush(int descriptor) { return fsync(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : errno; }
 
-int FlushEntry(int directory, const char* name, int flags) {
-  const int descriptor = openat(directory, name, flags | O_CLOEXEC);
-  if (descriptor < 0) return errno;
-  const int error = Flush(descriptor);
-  close(descriptor);
-  return error;
-}
-
 // Asks the system to start writing the file's bytes at once, so that the
 // waits for all the staged files overlap. Only a hint: the flush that
 // follows is what guarantees them.
@@ -109,14 +104,39 @@ int FlushStagedFiles(const Replacement& replacement, std::string& failedPath) {
   return error;
 }
 
+// previous/ and absent/, each made when the first name needs it: a
+// replacement that keeps no old file, or marks no name, makes (and waits
+// for, and removes) one directory less.
+struct SetAside {
+  int Previous = -1;
+  int Absent = -1;
+
+  SetAside() = default;
+  SetAside(const SetAside&) = delete;
+  SetAside& operator=(const SetAside&) = delete;
+  ~SetAside() {
+    for (int descriptor : {Previous, Absent})
+      if (descriptor >= 0) close(descriptor);
+  }
+};
+
+// The part (previous/ or absent/) of the staging directory, made on first
+// use: its descriptor, or -1 with errno set.
+int OpenPart(int& descriptor, const char* part) {
+  if (descriptor >= 0) return descriptor;
+  if (mkdirat(State().StagingDescriptor, part, 0700) != 0) return -1;
+  descriptor = openat(State().StagingDescriptor, part, kOpenDirectory);
+  return descriptor;
+}
+
 // The second names of the old files and the markers of the absent ones,
 // and the directories that hold them, reach the disk; 0 or the error.
-int FlushSetAside(Replacement& replacement) {
-  const int staging = State().StagingDescriptor;
+int FlushSetAside(Replacement& replacement, const SetAside& parts) {
   replacement.Failure = Quoted("set aside the old game files in", ShownStagingPath());
-  for (const char* part : {kPreviousDirectory, kAbsentDirectory})
-    if (const int error = FlushEntry(staging, part, kOpenDirectory)) return error;
-  return Flush(staging);
+  for (int part : {parts.Previous, parts.Absent})
+    if (part >= 0)
+      if (const int error = Flush(part)) return error;
+  return Flush(State().StagingDescriptor);
 }
 
 // The new file takes over the permission bits of the regular file it
@@ -133,7 +153,12 @@ void TakeOverMode(const char* name, mode_t mode) {
 
 // Marks a name the old game does not have; 0 or the error, with the marker
 // named in the failure.
-int MarkAbsent(const std::string& name, int absent, std::string& failure) {
+int MarkAbsent(const std::string& name, SetAside& parts, std::string& failure) {
+  const int absent = OpenPart(parts.Absent, kAbsentDirectory);
+  if (absent < 0) {
+    failure = Quoted("set aside the old game files in", ShownStagingPath());
+    return errno;
+  }
   const int marker = openat(absent, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (marker < 0) {
     failure = Quoted("write the marker", ShownStagingPath(std::string(kAbsentDirectory) + "/" + name));
@@ -145,37 +170,30 @@ int MarkAbsent(const std::string& name, int absent, std::string& failure) {
 
 // Gives the old file a second name in previous/ (a hard link; where the
 // file system has none, the file moves there), or marks the name absent.
-int KeepOldFile(const std::string& name, bool keepMode, int previous, int absent, std::string& failure) {
+int KeepOldFile(const std::string& name, bool keepMode, SetAside& parts, std::string& failure) {
   const int game = State().GameDescriptor;
   failure = Quoted("set aside the old", ShownGamePath(name));
   if (const int error = TakeFaultStep(FaultStep::Commit, name.c_str())) return error;
   struct stat status;
-  if (!Exists(game, name.c_str(), &status)) return errno != ENOENT ? errno : MarkAbsent(name, absent, failure);
+  if (!Exists(game, name.c_str(), &status)) return errno != ENOENT ? errno : MarkAbsent(name, parts, failure);
   if (S_ISDIR(status.st_mode)) return EISDIR;
   if (keepMode && S_ISREG(status.st_mode)) TakeOverMode(name.c_str(), status.st_mode);
+  const int previous = OpenPart(parts.Previous, kPreviousDirectory);
+  if (previous < 0) {
+    failure = Quoted("set aside the old game files in", ShownStagingPath());
+    return errno;
+  }
   if (linkat(game, name.c_str(), previous, name.c_str(), 0) == 0) return 0;
   if (errno != EPERM && errno != EMLINK && errno != ENOTSUP && errno != ENOSYS && errno != EXDEV) return errno;
   return renameat(game, name.c_str(), previous, name.c_str()) == 0 ? 0 : errno;
 }
 
-int KeepOldFiles(Replacement& replacement) {
-  const int staging = State().StagingDescriptor;
-  replacement.Failure = Quoted("set aside the old game files in", ShownStagingPath());
-  if (mkdirat(staging, kPreviousDirectory, 0700) != 0 || mkdirat(staging, kAbsentDirectory, 0700) != 0) return errno;
-  const int previous = openat(staging, kPreviousDirectory, kOpenDirectory);
-  const int absent = openat(staging, kAbsentDirectory, kOpenDirectory);
-  int error = previous < 0 || absent < 0 ? errno : 0;
-  for (const std::string& name : replacement.Staged) {
-    if (error != 0) break;
-    error = KeepOldFile(name, true, previous, absent, replacement.Failure);
-  }
-  for (const std::string& name : replacement.Removed) {
-    if (error != 0) break;
-    error = KeepOldFile(name, false, previous, absent, replacement.Failure);
-  }
-  for (int directory : {previous, absent})
-    if (directory >= 0) close(directory);
-  return error;
+int KeepOldFiles(Replacement& replacement, SetAside& parts) {
+  for (const std::string& name : replacement.Staged)
+    if (const int error = KeepOldFile(name, true, parts, replacement.Failure)) return error;
+  for (const std::string& name : replacement.Removed)
+    if (const int error = KeepOldFile(name, false, parts, replacement.Failure)) return error;
+  return 0;
 }
 
 int MoveIntoPlace(Replacement& replacement) {
@@ -239,14 +257,14 @@ Replacement CollectReplacement(const std::vector<std::string>& removable) {
 // Durable: the new files, then the old files' second names and the
 // directories that hold them, reach the disk before any name of the game
 // changes.
-void FlushBeforeRenames(Replacement& replacement) {
+void FlushBeforeRenames(Replacement& replacement, const SetAside& parts) {
   if (!replacement.Durable) return;
   std::string failedPath;
   if (const int error = FlushStagedFiles(replacement, failedPath)) {
     PutBackOrStop();
     FatalError("Can't write file '%s': %s", failedPath.c_str(), std::strerror(error));
   }
-  if (const int error = FlushSetAside(replacement)) StopReplacing(replacement, error);
+  if (const int error = FlushSetAside(replacement, parts)) StopReplacing(replacement, error);
 }
 
 void MarkCommitted() {
@@ -342,8 +360,9 @@ void CommitStaging(const std::vector<std::string>& removable, Durability durabil
     EndStaging();
     FatalError("unable to create '%s': %s", ShownStagingPath().c_str(), std::strerror(error));
   }
-  if (const int error = KeepOldFiles(replacement)) StopReplacing(replacement, error);
-  FlushBeforeRenames(replacement);
+  SetAside parts;
+  if (const int error = KeepOldFiles(replacement, parts)) StopReplacing(replacement, error);
+  FlushBeforeRenames(replacement, parts);
   if (const int error = MoveIntoPlace(replacement)) StopReplacing(replacement, error);
   // A Ctrl-C that came during the renames still means: keep the old game.
   if (InterruptPending()) return PutBackOrStop();
