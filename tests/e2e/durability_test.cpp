@@ -27,7 +27,7 @@ std::string FindStrace() {
   for (std::size_t start = 0; start <= directories.size();) {
     std::size_t end = directories.find(':', start);
     if (end == std::string::npos) end = directories.size();
-    const std::string candidate = directories.substr(start, end - start) + "/strace";
+    std::string candidate = directories.substr(start, end - start) + "/strace";
     if (access(candidate.c_str(), X_OK) == 0) return candidate;
     start = end + 1;
   }
@@ -62,9 +62,8 @@ class DurabilityTest : public CompleteGameTest {
   // marker, in their order; false when strace cannot trace here.
   bool TraceRun(const std::vector<std::string>& options, std::vector<std::string>& calls, ProcessResult& run) {
     const std::string trace = base_.string() + "/trace";
-    std::vector<std::string> arguments = {strace_, "-f", "-qq", "-y", "-o", trace,
-                                          "-e", "trace=fsync,fdatasync,syncfs,sync_file_range,rename,renameat,"
-                                                "renameat2,openat"};
+    const std::string traced = "trace=fsync,fdatasync,syncfs,sync_file_range,rename,renameat,renameat2,openat";
+    std::vector<std::string> arguments = {strace_, "-f", "-qq", "-y", "-o", trace, "-e", traced};
     for (const std::string& argument : Arguments(game_, options)) arguments.push_back(argument);
     run = RunProcess(arguments, base_.string());
     if (run.err.find("ptrace") != std::string::npos) return false;
