@@ -65,7 +65,13 @@ class DurabilityTest : public CompleteGameTest {
     const std::string traced = "trace=fsync,fdatasync,syncfs,sync_file_range,rename,renameat,renameat2,openat";
     std::vector<std::string> arguments = {strace_, "-f", "-qq", "-y", "-o", trace, "-e", traced};
     for (const std::string& argument : Arguments(game_, options)) arguments.push_back(argument);
-    run = RunProcess(arguments, base_.string());
+    // LeakSanitizer cannot run under ptrace; the rest of the sanitizer can.
+    ChildSetup setup;
+    if (kAddressSanitizerBuild) {
+      const char* options = std::getenv("ASAN_OPTIONS");
+      setup.Environment.push_back("ASAN_OPTIONS=" + std::string(options != nullptr ? options : "") + ":detect_leaks=0");
+    }
+    run = RunProcess(arguments, base_.string(), setup);
     if (run.err.find("ptrace") != std::string::npos) return false;
     calls.clear();
     for (std::string line : small_universe::Lines(ReadFileBytes(trace))) {
