@@ -3,10 +3,16 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
-# WERROR=ON makes every compiler warning an error (CI sets it); unset, the
-# configured choice stays (off by default).
+# WERROR=ON makes every compiler warning an error (CI sets it), WERROR=OFF
+# no longer; either also takes effect in a build tree configured before,
+# which is reconfigured when its cache holds the other choice. Unset, the
+# configured choice stays (off by default) and nothing is reconfigured.
 WERROR ?=
 WERROR_FLAG = $(if $(WERROR),-DZENOMAP_WERROR=$(WERROR))
+# Read only when WERROR is given: the choice in the build tree's cache, and
+# the WERROR to reconfigure with when it differs.
+CONFIGURED_WERROR = $(shell sed -n 's/^ZENOMAP_WERROR:[A-Z]*=//p' $(BUILD)/CMakeCache.txt 2>/dev/null)
+WERROR_CHANGE = $(and $(WERROR),$(wildcard $(BUILD)/CMakeCache.txt),$(filter-out $(CONFIGURED_WERROR),$(WERROR)))
 # Development builds keep their debug information; installs and the package
 # are Release builds (the default of a plain cmake configure).
 BUILD_TYPE ?= RelWithDebInfo
@@ -26,6 +32,7 @@ $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(WERROR_FLAG) $(CMAKE_FLAGS)
 
 build: $(BUILD)/CMakeCache.txt
+	$(if $(WERROR_CHANGE),cmake -S . -B $(BUILD) -DZENOMAP_WERROR=$(WERROR))
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Every test, then a line for each test that was skipped, with its reason

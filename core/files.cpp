@@ -10,7 +10,9 @@
 
 #include "core/escape.h"
 #include "core/messages.h"
+#include "core/output_file.h"
 #include "core/staging.h"
+#include "core/status.h"
 #include "core/write_streams.h"
 
 namespace zenomap {
@@ -143,13 +145,21 @@ void JudgeFileToRewrite(const char* name, WriteMode mode) {
 }
 
 // While the run stages its game, a game-directory file is written to its
-// staged copy; every other file is written in place.
-FILE* OpenWritable(const char* name, int flags, WriteMode mode) {
+// staged copy; a file written anew is an output stream; a file appended to
+// or updated is opened in place. Null with the reason when it cannot be
+// opened.
+FILE* OpenWritable(const char* name, int flags, WriteMode mode, std::string& reason) {
+  FILE* stream = nullptr;
   if ((flags & InGameDir) && StagingActive()) {
     JudgeFileToRewrite(name, mode);
-    return OpenStagedForWrite(name, mode);
+    stream = OpenStagedForWrite(name, mode);
+  } else if (mode == WriteMode::Truncate) {
+    return OpenOutputStream(JoinPath(WriteDirectory(flags), name), name, true, reason);
+  } else {
+    stream = OpenWriteStream(AT_FDCWD, JoinPath(WriteDirectory(flags), name).c_str(), name, mode);
   }
-  return OpenWriteStream(AT_FDCWD, JoinPath(WriteDirectory(flags), name).c_str(), name, mode);
+  if (stream == nullptr) reason = std::strerror(errno);
+  return stream;
 }
 
 }  // namespace
@@ -173,7 +183,7 @@ std::string ShownPath(const std::string& directory, const char* name) {
   return EscapeControlBytes(JoinPath(directory, name));
 }
 
-FILE* OpenForRead(const char* name, int flags) {
+FILE* OpenForRead(const char* name, int flags, Status& status) {
   ZM_ASSERT(name != nullptr);
   ZM_ASSERT((flags & (InGameDir | InRootDir | InGameThenRoot)) != 0);
   // A file this run has written already is read from its staged copy.
@@ -181,10 +191,20 @@ FILE* OpenForRead(const char* name, int flags) {
     if (FILE* staged = OpenStagedForRead(name)) return staged;
   ReadAttempt attempt;
   const Lookup found = SearchForReading(name, flags, attempt);
-  if (found == Lookup::Refused) StopAtRefusedFile(attempt);
-  if (found == Lookup::Absent && !(flags & Optional))
-    FatalError("unable to open '%s' for reading", EscapeControlBytes(attempt.path).c_str());
+  if (found == Lookup::Refused) {
+    status.Fail("unable to open '%s' for reading: %s", EscapeControlBytes(attempt.path).c_str(),
+                attempt.reason.c_str());
+  } else if (found == Lookup::Absent && !(flags & Optional)) {
+    status.Fail("unable to open '%s' for reading", EscapeControlBytes(attempt.path).c_str());
+  }
   return attempt.stream;
+}
+
+FILE* OpenForRead(const char* name, int flags) {
+  Status status;
+  FILE* stream = OpenForRead(name, flags, status);
+  PrintMessagesAndStopOnFailure(status);
+  return stream;
 }
 
 bool GameFileIsLink(const char* name) {
@@ -201,19 +221,20 @@ FILE* OpenInDirectory(const std::string& directory, const char* name) {
 
 FILE* OpenForWrite(const char* name, int flags) {
   CheckWriteFlags(name, flags);
-  FILE* stream = OpenWritable(name, flags, (flags & AppendMode) ? WriteMode::Append : WriteMode::Truncate);
+  std::string reason;
+  FILE* stream = OpenWritable(name, flags, (flags & AppendMode) ? WriteMode::Append : WriteMode::Truncate, reason);
   if (stream == nullptr)
-    FatalError("unable to open '%s' for writing: %s", ShownPath(WriteDirectory(flags), name).c_str(),
-               std::strerror(errno));
+    FatalError("unable to open '%s' for writing: %s", ShownPath(WriteDirectory(flags), name).c_str(), reason.c_str());
   return stream;
 }
 
 FILE* OpenForUpdate(const char* name, int flags) {
   CheckWriteFlags(name, flags);
-  FILE* stream = OpenWritable(name, flags, (flags & ExistingFile) ? WriteMode::Update : WriteMode::CreateUpdate);
+  std::string reason;
+  FILE* stream =
+      OpenWritable(name, flags, (flags & ExistingFile) ? WriteMode::Update : WriteMode::CreateUpdate, reason);
   if (stream == nullptr && !(flags & Optional))
-    FatalError("unable to open '%s' for update: %s", ShownPath(WriteDirectory(flags), name).c_str(),
-               std::strerror(errno));
+    FatalError("unable to open '%s' for update: %s", ShownPath(WriteDirectory(flags), name).c_str(), reason.c_str());
   return stream;
 }
 
@@ -230,8 +251,15 @@ FILE* ReplaceForWrite(const char* name, int flags) {
 
 bool CloseWrittenFile(FILE* stream) {
   if (stream == nullptr) return false;
-  bool ok = std::fflush(stream) == 0 && !std::ferror(stream);
-  return std::fclose(stream) == 0 && ok;
+  const bool ok = std::fflush(stream) == 0 && !std::ferror(stream);
+  const int error = errno;
+  const bool closed = CloseOutputStream(stream, ok);
+  if (!ok) errno = error;
+  return ok && closed;
+}
+
+void FileCloser::operator()(FILE* stream) const {
+  if (stream != nullptr) CloseOutputStream(stream, false);
 }
 
 bool CloseWrittenFile(FileHandle& stream) { return CloseWrittenFile(stream.release()); }

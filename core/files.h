@@ -12,6 +12,8 @@
 
 namespace zenomap {
 
+class Status;
+
 extern std::string gGameDirectory;  // "." until the command line sets it
 extern std::string gRootDirectory;  // "." until the command line sets it
 // The installed game data, where global data files are looked for last when
@@ -40,10 +42,19 @@ enum OpenFlags : int {
 // "unable to open '%s' for reading: %s" and the reason, and is never
 // passed over for a copy in the next directory.
 FILE* OpenForRead(const char* name, int flags);
+// As OpenForRead, but where that stops, the status fails with the same
+// message and the result is null; the caller decides what follows.
+FILE* OpenForRead(const char* name, int flags, Status& status);
 // REQUIRES: InGameDir or InRootDir, not InGameThenRoot. Never returns null:
 // stops with "unable to open '%s' for writing: %s". While the run stages its
 // game (core/staging.h) a game-directory file is its staged copy, which
-// replaces the game's file at the end of a complete run.
+// replaces the game's file at the end of a complete run. Any other file is
+// written as an output stream (core/output_file.h): into a new file beside
+// the name, which takes the name when CloseWrittenFile finds every write
+// done, so that a link there is replaced, never written through, and a
+// failed write leaves the old file as it was; a name that is there but is
+// not a regular file stops the run with the kind ("it is a device, not a
+// regular file").
 FILE* OpenForWrite(const char* name, int flags);
 // As OpenForWrite, mode r+ with ExistingFile, else w+. Returns null only with
 // Optional (errno then says why); otherwise stops with
@@ -78,16 +89,16 @@ std::string JoinPath(const std::string& directory, const char* name);
 std::string ShownPath(const std::string& directory, const char* name);
 
 // Owns an open stream so that an early return or a fatal stop that throws
-// (tests, fuzzing) cannot leak it.
+// (tests, fuzzing) cannot leak it. A stream of a new file that it closes
+// never puts the file in place: only CloseWrittenFile does.
 struct FileCloser {
-  void operator()(FILE* stream) const {
-    if (stream != nullptr) std::fclose(stream);
-  }
+  void operator()(FILE* stream) const;
 };
 using FileHandle = std::unique_ptr<FILE, FileCloser>;
 
 // Flushes and closes a stream that was written; false when any write or the
-// close failed (a full disk shows up here at the latest).
+// close failed (a full disk shows up here at the latest). The new file of
+// an output stream takes its name here, when nothing failed.
 bool CloseWrittenFile(FileHandle& stream);
 bool CloseWrittenFile(FILE* stream);
 

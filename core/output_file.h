@@ -1,9 +1,12 @@
 // Whole files that the programs write outside a game's staged write-out:
 // zenoview's pictures and reports, zenotune's plots and the records of its
-// runs, the test-mode record. A directory that other people can write to
-// cannot turn such a write into one through a link.
+// runs, the test-mode record, zenodata's data files and text sources, and
+// every file the data store writes while no run stages a game. A directory
+// that other people can write to cannot turn such a write into one through
+// a link.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -21,5 +24,21 @@ namespace zenomap {
 // %s". Test fault plans (core/fault_plan.h) reach it under the file's own
 // name, uncounted.
 std::string WriteOutputFile(const std::string& path, std::string_view bytes);
+
+// The same for a file written piece by piece: a stream onto a new file
+// beside path, made and judged as WriteOutputFile makes it, which takes the
+// name only when CloseWrittenFile (core/files.h) closes the stream after
+// every write worked. Closed in any other way (by a FileHandle, after a
+// failed write, or by the end of the process) the new file is removed and
+// the old one stays as it was. Close it through CloseWrittenFile or a
+// FileHandle only, never with a plain fclose. Null, with the reason, when
+// the name cannot be written. name is the file's own name as the fault plan
+// knows it; counted says whether the plan numbers its steps.
+FILE* OpenOutputStream(const std::string& path, const char* name, bool counted, std::string& reason);
+
+// Closes a stream of any kind. A stream of OpenOutputStream puts its new
+// file in place when keep holds and the close worked, else removes it.
+// False, with errno set, when the close or the renaming failed.
+bool CloseOutputStream(FILE* stream, bool keep);
 
 }  // namespace zenomap

@@ -1,8 +1,8 @@
 #include "random/ranmar.h"
 
-#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -15,30 +15,15 @@ namespace {
 // both "plus 1 when below 0", give the value x(n) - c(n), plus 1 when below
 // 0. The table U[96], U[95], ..., U[0] of RMARIN holds x(-96) .. x(0), and
 // the step that writes U[i97] from U[j97] is the next x.
-constexpr int kLongLag = 97;
 constexpr int kShortLag = 33;
 constexpr uint32_t kOne = 1u << 24;
 constexpr uint32_t kFraction = kOne - 1;
 constexpr int32_t kC = 362436, kCd = 7654321, kCm = 16777213;
 
-// Values worked out per block; a multiple of the vector width.
-constexpr int kBlock = 512;
 constexpr int kWidth = 4;
 
 using Lanes = uint32_t __attribute__((vector_size(4 * kWidth)));
 using SignedLanes = int32_t __attribute__((vector_size(4 * kWidth)));
-
-struct Generator {
-  // x(n) for the last 97 values of n, oldest first, then room for a block.
-  // Entries are kept modulo 2^32, which keeps them right modulo 2^24: only
-  // the value masks them.
-  std::array<uint32_t, kLongLag + kBlock> x{};
-  int32_t c = 0;        // c(n) of the last value worked out
-  bool filled = false;  // RMARIN has filled the table
-  std::array<int32_t, kBlock> values{};
-};
-
-Generator generator;
 
 // One table entry: 24 bits from the combined sequences of the seed pair.
 double NextTableEntry(int& i, int& j, int& k, int& l) {
@@ -66,61 +51,70 @@ Lanes Load(const uint32_t* from) {
   return lanes;
 }
 
-// The next block from x(n - 96) .. x(n) in x[0..96] and c(n).
-void FillBlock(Generator& g) {
-  SignedLanes c;
-  int32_t scalar = g.c;
-  for (int lane = 0; lane < kWidth; ++lane) c[lane] = scalar = StepC(scalar, kCd);
-  const int32_t widthStep = (kWidth * static_cast<int64_t>(kCd)) % kCm;
-#pragma GCC unroll 4
-  for (int k = 0; k < kBlock; k += kWidth) {
-    const Lanes next = Load(&g.x[k]) - Load(&g.x[k + kLongLag - kShortLag]);
-    std::memcpy(&g.x[k + kLongLag], &next, sizeof next);
-    const Lanes value = (next - __builtin_convertvector(c, Lanes)) & kFraction;
-    std::memcpy(&g.values[k], &value, sizeof value);
-    c -= widthStep;
-    c += (c < 0) & kCm;
-  }
-  g.c = c[kWidth - 1] + widthStep;
-  if (g.c >= kCm) g.c -= kCm;
-  std::memmove(g.x.data(), g.x.data() + kBlock, kLongLag * sizeof g.x[0]);
-}
-
 }  // namespace
 
-namespace ranmar_detail {
-
-ValuesAhead gAhead = {generator.values.data() + kBlock, generator.values.data() + kBlock};
-
-void FillValuesAhead() {
-  // Before a table is filled every value is 0, as the published generator
-  // gives with its zero state.
-  if (generator.filled) FillBlock(generator);
-  gAhead = {generator.values.data(), generator.values.data() + kBlock};
+// The next block from x(n - 96) .. x(n) in x_[0..96] and c(n).
+void Random::FillBlock() {
+  static_assert(kBlock % kWidth == 0);
+  SignedLanes c;
+  int32_t scalar = c_;
+  for (int lane = 0; lane < kWidth; ++lane) c[lane] = scalar = StepC(scalar, kCd);
+  const int32_t widthStep = (kWidth * static_cast<int64_t>(kCd)) % kCm;
+  // The table is aligned to the vector width (alignas), so the loads need
+  // no unaligned form.
+  uint32_t* const x = static_cast<uint32_t*>(__builtin_assume_aligned(x_.data(), sizeof(Lanes)));
+  int32_t* const block = values_.data() + kMostAhead;
+#pragma GCC unroll 4
+  for (int k = 0; k < kBlock; k += kWidth) {
+    const Lanes next = Load(&x[k]) - Load(&x[k + kLongLag - kShortLag]);
+    std::memcpy(&x[k + kLongLag], &next, sizeof next);
+    const Lanes value = (next - __builtin_convertvector(c, Lanes)) & kFraction;
+    std::memcpy(&block[k], &value, sizeof value);
+    c -= widthStep;
+    c += (c >> 31) & kCm;  // plus cm where c went below 0
+  }
+  c_ = c[kWidth - 1] + widthStep;
+  if (c_ >= kCm) c_ -= kCm;
+  std::memmove(x_.data(), x_.data() + kBlock, kLongLag * sizeof x_[0]);
 }
 
-}  // namespace ranmar_detail
+void Random::FillValuesAhead() {
+  // Before a table is filled every value is 0, as the published generator
+  // gives with its zero state.
+  if (filled_) FillBlock();
+  next_ = BlockStart();
+  end_ = BlockEnd();
+}
 
-int RMARIN(int32_t ij, int32_t kl) {
-  if (ij < 0 || ij > 31328 || kl < 0 || kl > 30081) {
-    std::fputs("RMARIN: The first random number seed must have a value between 0 and 31328\n", stdout);
-    std::fputs("        The second random number seed must have a value between 0 and 30081", stdout);
-    return 1;
-  }
+void Random::FillBehindValuesAhead() {
+  const std::ptrdiff_t left = end_ - next_;
+  if (left >= kMostAhead) return;
+  int32_t* const carried = values_.data() + kMostAhead - left;
+  std::memmove(carried, next_, static_cast<std::size_t>(left) * sizeof *carried);
+  FillValuesAhead();
+  next_ = carried;
+}
+
+int Random::Initialize(int32_t ij, int32_t kl) {
+  if (ij < 0 || ij > 31328 || kl < 0 || kl > 30081) return 1;
   int i = (ij / 177) % 177 + 2;
   int j = ij % 177 + 2;
   int k = (kl / 169) % 178 + 1;
   int l = kl % 169;
   for (int entry = 0; entry < kLongLag; ++entry)
-    generator.x[kLongLag - 1 - entry] = static_cast<uint32_t>(NextTableEntry(i, j, k, l) * kOne);
-  generator.c = kC;
-  generator.filled = true;
-  const int32_t* end = generator.values.data() + kBlock;
-  ranmar_detail::gAhead = {end, end};
+    x_[kLongLag - 1 - entry] = static_cast<uint32_t>(NextTableEntry(i, j, k, l) * kOne);
+  c_ = kC;
+  filled_ = true;
+  next_ = end_ = BlockEnd();
   return 0;
 }
 
-int SeedRandom(int32_t seed) { return RMARIN(seed % 31328, seed / 31328); }
+int Random::Seed(int32_t seed) { return Initialize(seed % 31328, seed / 31328); }
+
+void DrawRun::ReservationExceeded() {
+  std::fputs("DrawRun: more draws than reserved\n", stderr);
+  std::abort();
+}
 
 int32_t TimeSeedFor(int seconds, int minutes, int hours, int dayOfYear) {
   double s = seconds + 1.0, m = minutes + 1.0, h = hours + 1.0, d = dayOfYear + 1.0;
@@ -138,5 +132,17 @@ int32_t TimeSeed() {
   localtime_r(&now, &local);
   return TimeSeedFor(local.tm_sec, local.tm_min, local.tm_hour, local.tm_yday);
 }
+
+namespace random_detail {
+Random gProcessRandom;
+}  // namespace random_detail
+
+int RMARIN(int32_t ij, int32_t kl) {
+  const int refused = ProcessRandom().Initialize(ij, kl);
+  if (refused != 0) std::fputs(kSeedRangeText, stdout);
+  return refused;
+}
+
+int SeedRandom(int32_t seed) { return RMARIN(seed % 31328, seed / 31328); }
 
 }  // namespace zenomap

@@ -17,7 +17,8 @@ namespace {
 #define ZM_KEY_NEED_Unreported KeyRead, nullptr, false
 #define ZM_KEY_NEED_If(key) KeyWhenEnabled, #key, true
 #define ZM_KEY_NEED_IfNot(key) KeyWhenEnabled, #key, false
-#define ZM_KEY(name, field, type, min, max, text, need) GeneratorKey{min, max, #name, text, type, ZM_KEY_NEED_##need},
+#define ZM_KEY(name, field, type, min, max, text, need, tune, help) \
+  GeneratorKey{min, max, #name, text, type, ZM_KEY_NEED_##need, KeyTune::tune, help},
 
 constexpr std::array<GeneratorKey, kGeneratorKeyCount> kStartTable = {{
 #include "settings/generator_key_list.h"
@@ -55,6 +56,72 @@ constexpr bool RowsAreConsistent() {
   return true;
 }
 static_assert(RowsAreConsistent(), "two keys differ only in letter case, or an enabling key is no yes/no key");
+
+constexpr bool IsNumeric(KeyType type) { return type != KeyYesNo && type != KeyPlayersYesNo && type != KeyText; }
+
+// "Range min..max" as a help text writes it.
+struct RangeText {
+  std::array<char, 40> text{};
+  std::size_t size = 0;
+
+  constexpr RangeText(int32_t min, int32_t max) {
+    Append("Range ");
+    Append(min);
+    Append("..");
+    Append(max);
+  }
+  constexpr void Append(const char* part) {
+    while (*part != '\0') text[size++] = *part++;
+  }
+  constexpr void Append(int32_t number) {
+    int64_t rest = number;
+    if (rest < 0) {
+      text[size++] = '-';
+      rest = -rest;
+    }
+    std::array<char, 12> digits{};
+    std::size_t count = 0;
+    do {
+      digits[count++] = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    } while (rest > 0);
+    while (count > 0) text[size++] = digits[--count];
+  }
+  constexpr std::string_view View() const { return {text.data(), size}; }
+};
+
+// A numeric key's help names its range, that of any other key none; help
+// lines are neither empty nor end in a line end.
+constexpr bool HelpFitsRow(const GeneratorKey& key) {
+  const std::string_view help = key.help;
+  if (help.find("\n\n") != std::string_view::npos || help.starts_with('\n') || help.ends_with('\n')) return false;
+  if (!IsNumeric(key.type)) return help.find("Range") == std::string_view::npos;
+  return help.find(RangeText(key.min, key.max).View()) != std::string_view::npos;
+}
+
+// A direction of the whole value needs a single number, a band a pair and
+// an inward rectangle four numbers.
+constexpr bool TuneFitsType(const GeneratorKey& key) {
+  switch (key.tune) {
+    case KeyTune::None: return true;
+    case KeyTune::Larger:
+    case KeyTune::Smaller: return key.type == KeyInteger || key.type == KeyPlayers;
+    case KeyTune::Band: return key.type == KeyTwoIntegers;
+    case KeyTune::Inward: return key.type == KeyFourIntegers;
+  }
+  return false;
+}
+
+// The row whose help or tuning direction does not fit it, or -1.
+constexpr int FirstRowNotFitting() {
+  for (int i = 0; i < kGeneratorKeyCount; ++i) {
+    if (!HelpFitsRow(kStartTable[i]) || !TuneFitsType(kStartTable[i])) return i;
+  }
+  return -1;
+}
+static_assert(FirstRowNotFitting() == -1,
+              "a row's help does not name its range as \"Range Min..Max\" (or a word key's help names one), "
+              "or its Tune does not fit its type");
 
 std::array<GeneratorKey, kGeneratorKeyCount> keyTable = kStartTable;
 

@@ -30,6 +30,16 @@ enum KeyState : int32_t {
   KeyWhenEnabled = 2  // only needed when its enabling switch is on
 };
 
+// Which way a key's numbers make the homeworld search harder, so that a
+// sweep can tell whether a success rate found is the best or the worst one.
+enum class KeyTune : int32_t {
+  None,     // the effect depends on other settings
+  Larger,   // the whole value: a larger one never helps the search
+  Smaller,  // the whole value: a smaller one never helps the search
+  Band,     // a pair lower, upper: a larger lower or a smaller upper bound never helps
+  Inward,   // a rectangle x1, y1, x2, y2: a larger x1, y1 or a smaller x2, y2 never helps
+};
+
 struct GeneratorKey {
   int32_t min;
   int32_t max;
@@ -41,6 +51,10 @@ struct GeneratorKey {
   // 2 -> 0); null for a key without one.
   const char* enabler;
   bool enablerOn;
+  KeyTune tune;
+  // The comment above the key in examples/zenomap.src, lines separated by
+  // "\n"; empty for none.
+  const char* help;
 };
 
 constexpr int kGeneratorKeyCount = 0

@@ -105,7 +105,7 @@ requires std::is_same_v<Field, std::string> std::string StartValue(std::string_v
 }
 
 struct GeneratorSettings {
-#define ZM_KEY(name, field, type, min, max, text, need) field name = StartValue<field, type, min, max>(text);
+#define ZM_KEY(name, field, type, min, max, text, ...) field name = StartValue<field, type, min, max>(text);
 #include "settings/generator_key_list.h"
 #undef ZM_KEY
 

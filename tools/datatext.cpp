@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/escape.h"
 #include "core/files.h"
 #include "core/messages.h"
+#include "core/output_file.h"
 
 namespace zenomap {
 
@@ -195,11 +197,9 @@ bool WriteTextTable(const std::string& path, const std::vector<std::string>& col
   };
   std::string text = format(columns);
   for (const auto& record : records) text += format(record);
-  FileHandle stream(std::fopen(path.c_str(), "wb"));
-  bool ok = stream && std::fwrite(text.data(), 1, text.size(), stream.get()) == text.size();
-  ok = CloseWrittenFile(stream) && ok;
-  if (!ok) PrintError("Can't write file '%s'", path.c_str());
-  return ok;
+  const std::string reason = WriteOutputFile(path, text);
+  if (!reason.empty()) PrintError("Can't write file '%s': %s", EscapeControlBytes(path).c_str(), reason.c_str());
+  return reason.empty();
 }
 
 }  // namespace zenomap

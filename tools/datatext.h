@@ -45,8 +45,10 @@ bool ParseNameField(const TextTable& table, const TextRecord& record, const std:
 std::string FormatNameField(const std::string& stored);
 
 // Writes the header and the records with every column but the last padded
-// to its widest entry. False after "Can't write file '%s'" when a write or the
-// close fails.
+// to its widest entry, through WriteOutputFile (core/output_file.h): a link
+// at the path is replaced, never written through. False after "Can't write
+// file '%s': %s" with the reason when the file cannot be written; the old
+// file is then as it was.
 bool WriteTextTable(const std::string& path, const std::vector<std::string>& columns,
                     const std::vector<std::vector<std::string>>& records);
 

@@ -1,4 +1,6 @@
 // zenodata: builds the game data files from their text sources and back.
+#include <signal.h>
+
 #include <cstdio>
 
 #include "core/memory.h"
@@ -8,11 +10,23 @@
 
 int main(int argc, char** argv) {
   zenomap::InstallOutOfMemoryHandler();
+  // A limit on the size of files shows as a write that fails, with its
+  // message, instead of ending the program halfway through a file.
+  signal(SIGXFSZ, SIG_IGN);
   // The build runs the compiler: its output is its faults, on standard error.
   zenomap::SetConsoleStream(stderr);
   zenomap::SkipDataStoreBanner();
   zenomap::DataStoreInit();
-  int status = zenomap::RunZenodata(argc, argv);
+  // A file that cannot be opened at all (an output name that is a FIFO, a
+  // directory without write permission) stops the store with its message;
+  // for the tool that is a failed conversion like any other, status 1.
+  zenomap::SetFatalStopsThrow(true);
+  int status = 1;
+  try {
+    status = zenomap::RunZenodata(argc, argv);
+  } catch (const zenomap::FatalStop&) {
+    status = 1;
+  }
   zenomap::DataStoreExit();
   return status;
 }

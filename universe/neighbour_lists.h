@@ -60,6 +60,33 @@ class NeighbourLists {
     return WithinAnyRadius(planet, radiusSquared);
   }
 
+  // Within(planet, radiusSquared) for many planets, the radius looked up
+  // once. Valid while the lists are not built again.
+  class ListsWithin {
+   public:
+    std::span<const Neighbour> Of(int planet) const {
+      if (lengths_ == nullptr || planet < 1 || planet > kPlanetCount) return lists_.Within(planet, radiusSquared_);
+      const Neighbour* first = lists_.entries_.data() + lists_.listStart_[planet];
+      return {first, first + (*lengths_)[planet]};
+    }
+
+   private:
+    friend class NeighbourLists;
+    ListsWithin(const NeighbourLists& lists, uint32_t radiusSquared,
+                const std::array<uint16_t, kPlanetCount + 1>* lengths)
+        : lists_(lists), radiusSquared_(radiusSquared), lengths_(lengths) {}
+    const NeighbourLists& lists_;
+    uint32_t radiusSquared_;
+    const std::array<uint16_t, kPlanetCount + 1>* lengths_;
+  };
+  ListsWithin WithinRadius(uint32_t radiusSquared) const {
+    if (radiusSquared <= reach_) {
+      for (const KnownRadius& known : known_)
+        if (known.RadiusSquared == radiusSquared && known.Known) return {*this, radiusSquared, &known.Lengths};
+    }
+    return {*this, radiusSquared, nullptr};
+  }
+
  private:
   // The length of every list within one search radius, so that the checks of
   // each planet generation find the end of a list without a search.

@@ -13,14 +13,26 @@ namespace zenomap {
 
 namespace {
 
-int32_t DrawBetween(int32_t low, int32_t high) { return low + RandomBelow(high - low + 1); }
+int32_t DrawBetween(DrawRun& draws, int32_t low, int32_t high) { return low + draws.Below(high - low + 1); }
 
 constexpr int32_t kTemperatures = 101;  // 0..100
+
+// The most draws of one planet after its temperature: four for each mineral,
+// four for the natives; and of one temperature try.
+constexpr int32_t kDrawsAfterTemperature = 4 * 4 + 4;
+constexpr int32_t kTemperatureTryDraws = 2;
+// The friendly code, the first temperature try and the rest.
+constexpr int32_t kFirstPlanetDraws = 1 + kTemperatureTryDraws + kDrawsAfterTemperature;
+static_assert(kFirstPlanetDraws <= kMostAhead);
 
 // A closed range lo..hi drawn as lo + RandomBelow(hi - lo + 1).
 struct DrawRange {
   int32_t low = 0, count = 1;
-  int32_t Draw() const { return low + RandomBelow(count); }
+  int32_t Draw(DrawRun& draws) const { return low + draws.Below(count); }
+  // The least and the most a draw can give (RandomBelow gives a value in
+  // (n, 0] for n <= 0).
+  int32_t Least() const { return count >= 1 ? low : low + count + 1; }
+  int32_t Most() const { return count >= 1 ? low + count - 1 : low; }
 };
 DrawRange RangeOf(int32_t low, int32_t high) { return {low, high - low + 1}; }
 
@@ -44,10 +56,10 @@ struct WeightedPick {
 struct GenerationRules {
   explicit GenerationRules(const GeneratorSettings& s) : settings(s) {}
   const GeneratorSettings& settings;
-  // With BioSupport and a range of at most 101 temperatures: the bound u
-  // must not exceed for temperature low + i.
+  // With BioSupport and a range of at most 101 temperatures: the highest u
+  // (0..100, or -1 for none) accepted with temperature low + i.
   bool temperatureTable = false;
-  std::array<double, kTemperatures> acceptedUpTo{};
+  std::array<int32_t, kTemperatures> acceptedUpTo{};
   WeightedPick race, government;
   // NativePopulationCap by temperature, filled on first use: [1] for the
   // siliconoids (whom CrystalsPreferDeserts may favour), [0] for the others.
@@ -63,9 +75,8 @@ int32_t SumOf(const NativeRaceValues& weights) {
   return total;
 }
 
-// The weighted pick of PickWeighted with the weights' sum already known.
-uint32_t PickWithTotal(const NativeRaceValues& weights, int32_t total) {
-  int32_t draw = RandomBelow(total);
+// The weighted pick of PickWeighted for its draw.
+uint32_t PickOfDraw(const NativeRaceValues& weights, int32_t draw) {
   int32_t running = 0;
   for (uint32_t i = 0; i < weights.size(); ++i) {
     running += weights[i];
@@ -74,7 +85,7 @@ uint32_t PickWithTotal(const NativeRaceValues& weights, int32_t total) {
   return 0;
 }
 
-// The result of the walk of PickWithTotal for every draw below the total.
+// The result of the walk of PickOfDraw for every draw below the total.
 void PreparePick(WeightedPick& pick, const NativeRaceValues& weights) {
   pick.total = SumOf(weights);
   pick.lookUp = pick.total > 0 && pick.total <= WeightedPick::kMaxTotal;
@@ -87,9 +98,9 @@ void PreparePick(WeightedPick& pick, const NativeRaceValues& weights) {
   }
 }
 
-uint32_t Pick(const WeightedPick& pick, const NativeRaceValues& weights) {
-  if (!pick.lookUp) return PickWithTotal(weights, pick.total);
-  return pick.result[RandomBelow(pick.total)];
+uint32_t Pick(const WeightedPick& pick, const NativeRaceValues& weights, DrawRun& draws) {
+  const int32_t draw = draws.Below(pick.total);
+  return pick.lookUp ? pick.result[draw] : PickOfDraw(weights, draw);
 }
 
 // With BioSupport, temperatures in the middle of PlanetsTempRange are
@@ -98,12 +109,19 @@ double AcceptedUpTo(int32_t t, int32_t low, int32_t high, int32_t level) {
   return 100 - level + level * std::sin(3.14159 * (t - low) / (high - low));
 }
 
+// The highest u of 0..100 with u <= bound, -1 when there is none.
+int32_t HighestAccepted(double bound) {
+  if (!(bound >= 0)) return -1;
+  return bound >= 100 ? 100 : static_cast<int32_t>(std::floor(bound));
+}
+
 void PrepareRules(GenerationRules& rules) {
   const GeneratorSettings& s = rules.settings;
   const int32_t low = s.PlanetsTempRange[0], high = s.PlanetsTempRange[1];
   rules.temperatureTable = s.BioSupport && low < high && high - low < kTemperatures;
   if (rules.temperatureTable)
-    for (int32_t t = low; t <= high; ++t) rules.acceptedUpTo[t - low] = AcceptedUpTo(t, low, high, s.BioSupportLevel);
+    for (int32_t t = low; t <= high; ++t)
+      rules.acceptedUpTo[t - low] = HighestAccepted(AcceptedUpTo(t, low, high, s.BioSupportLevel));
   PreparePick(rules.race, s.NativeTypeFrequencies);
   PreparePick(rules.government, s.NativeGovFrequencies);
   rules.colonistHappy = ClampPlanetHappiness(s.DefaultColonistHappy);
@@ -115,6 +133,8 @@ void PrepareRules(GenerationRules& rules) {
     m.coreAlternate = RangeOf(s.PlanetCoreRangesAlternate[k], s.PlanetCoreRangesAlternate[k + 4]);
     m.density = RangeOf(s.PlanetDensityRanges[k], s.PlanetDensityRanges[k + 4]);
     m.usualFrequency = s.PlanetCoreUsualFrequency[k];
+    // The density is stored as SetPlanetDensity stores it, only 1..100.
+    ZM_ASSERT(m.density.Least() >= 1 && m.density.Most() <= 100);
   }
 }
 
@@ -124,12 +144,14 @@ bool TemperatureAccepted(const GenerationRules& rules, int32_t t, int32_t u) {
   return u <= AcceptedUpTo(t, low, high, rules.settings.BioSupportLevel);
 }
 
-uint16_t DrawTemperature(const GenerationRules& rules) {
-  if (!rules.settings.BioSupport) return static_cast<uint16_t>(RandomBelow(101));
+// REQUIRES: kTemperatureTryDraws and kDrawsAfterTemperature reserved.
+uint16_t DrawTemperature(const GenerationRules& rules, DrawRun& draws) {
+  if (!rules.settings.BioSupport) return static_cast<uint16_t>(draws.Below(101));
   const int32_t low = rules.settings.PlanetsTempRange[0], high = rules.settings.PlanetsTempRange[1];
   for (int32_t draw = 0; draw < kMaxTemperatureDraws; ++draw) {
-    int32_t t = DrawBetween(low, high);
-    int32_t u = RandomBelow(101);
+    if (draw > 0) draws.Reserve(kTemperatureTryDraws + kDrawsAfterTemperature);
+    int32_t t = DrawBetween(draws, low, high);
+    int32_t u = draws.Below(101);
     if (high == low) return static_cast<uint16_t>(t);  // the quotient is undefined: first draw
     if (TemperatureAccepted(rules, t, u)) return static_cast<uint16_t>(t);
   }
@@ -150,14 +172,13 @@ int32_t PopulationCap(GenerationRules& rules, uint32_t race, uint16_t temperatur
 }
 
 // Surface, core and density of one mineral, in this order, stored as their
-// setters store them (the density, like SetPlanetDensity, only 1..100).
-void DrawMineral(PlanetRecord& planet, uint32_t mineral, const MineralDraws& draws) {
-  planet.*kPlanetSurfaceFields[mineral] = static_cast<uint32_t>(draws.surface.Draw());
-  const DrawRange& core = RandomBelow(100) < draws.usualFrequency ? draws.coreUsual : draws.coreAlternate;
-  planet.*kPlanetCoreFields[mineral] = static_cast<uint32_t>(core.Draw());
-  const uint16_t density = static_cast<uint16_t>(draws.density.Draw());
-  ZM_ASSERT(density >= 1 && density <= 100);
-  planet.*kPlanetDensityFields[mineral] = density;
+// setters store them (the density range was checked to give only 1..100).
+template <uint32_t kMineral>
+void DrawMineral(PlanetRecord& planet, const MineralDraws& ranges, DrawRun& draws) {
+  planet.*kPlanetSurfaceFields[kMineral] = static_cast<uint32_t>(ranges.surface.Draw(draws));
+  const DrawRange& core = draws.Below(100) < ranges.usualFrequency ? ranges.coreUsual : ranges.coreAlternate;
+  planet.*kPlanetCoreFields[kMineral] = static_cast<uint32_t>(core.Draw(draws));
+  planet.*kPlanetDensityFields[kMineral] = static_cast<uint16_t>(ranges.density.Draw(draws));
 }
 
 // "%03lu" of every draw 0..999: three decimal digits with leading zeros.
@@ -169,53 +190,58 @@ constexpr std::array<std::array<char, 3>, 1000> kFriendlyCodes = [] {
   return codes;
 }();
 
+// REQUIRES: draw 0..999 (a draw of RandomBelow(1000)).
 void SetDrawnFriendlyCode(PlanetRecord& planet, int32_t draw) {
-  ZM_ASSERT(draw >= 0 && draw <= 999);
   std::memcpy(planet.FriendlyCode, kFriendlyCodes[draw].data(), sizeof planet.FriendlyCode);
 }
 
-void DrawNatives(PlanetRecord& planet, GenerationRules& rules) {
+void DrawNatives(PlanetRecord& planet, GenerationRules& rules, DrawRun& draws) {
   const GeneratorSettings& s = rules.settings;
-  if (RandomBelow(100) >= s.NativesOnPlanetFrequency) return ClearPlanetNatives(planet, rules.nativeHappy);
-  uint32_t race = Pick(rules.race, s.NativeTypeFrequencies);
+  if (draws.Below(100) >= s.NativesOnPlanetFrequency) return ClearPlanetNatives(planet, rules.nativeHappy);
+  uint32_t race = Pick(rules.race, s.NativeTypeFrequencies, draws);
   if (race == 0) return ClearPlanetNatives(planet, rules.nativeHappy);
   planet.NativeRace = race;
-  int64_t natives = static_cast<int64_t>(DrawBetween(s.NativeRange[0], s.NativeRange[1])) * 1000;
+  int64_t natives = static_cast<int64_t>(DrawBetween(draws, s.NativeRange[0], s.NativeRange[1])) * 1000;
   if (s.AdjustPopulations) {
     const uint16_t temperature = static_cast<uint16_t>(100 - planet.Temperature);  // as GetPlanetTemperature
+    // Both are exact in double precision, so the comparison is that of the
+    // integers.
     int32_t cap = PopulationCap(rules, race, temperature);
-    if (static_cast<double>(cap) < static_cast<double>(natives)) natives = cap;
+    if (cap < natives) natives = cap;
   }
   planet.NativeClans = static_cast<uint32_t>(natives) / 100;  // as SetPlanetNatives
   if (natives == 0) {
     planet.NativeRace = 0;
     return;
   }
-  uint32_t government = Pick(rules.government, s.NativeGovFrequencies);
+  uint32_t government = Pick(rules.government, s.NativeGovFrequencies, draws);
   if (government == 0) return ClearPlanetNatives(planet, rules.nativeHappy);
   planet.NativeGovernment = government;
 }
 
 // The fields in the order of their draws, written straight into the record in
 // the forms the setters would store.
-void GeneratePlanet(PlanetRecord& planet, GenerationRules& rules) {
+void GeneratePlanet(PlanetRecord& planet, GenerationRules& rules, DrawRun& draws) {
+  draws.Reserve(kFirstPlanetDraws);
   planet.Owner = 0;
   planet.Clans = planet.Supplies = planet.Cash = 0;
-  SetDrawnFriendlyCode(planet, RandomBelow(1000));
+  SetDrawnFriendlyCode(planet, draws.Below(1000));
   planet.Mines = planet.Factories = planet.Defence = 0;
-  planet.Temperature = static_cast<uint16_t>(100 - DrawTemperature(rules));  // as SetPlanetTemperature
-  for (uint32_t mineral = CargoNeutronium; mineral <= CargoMolybdenum; ++mineral)
-    DrawMineral(planet, mineral, rules.minerals[mineral]);
+  planet.Temperature = static_cast<uint16_t>(100 - DrawTemperature(rules, draws));  // as SetPlanetTemperature
+  DrawMineral<CargoNeutronium>(planet, rules.minerals[CargoNeutronium], draws);
+  DrawMineral<CargoTritanium>(planet, rules.minerals[CargoTritanium], draws);
+  DrawMineral<CargoDuranium>(planet, rules.minerals[CargoDuranium], draws);
+  DrawMineral<CargoMolybdenum>(planet, rules.minerals[CargoMolybdenum], draws);
   planet.ColonistTax = 0;
   planet.NativeTax = 0;
   planet.ColonistHappy = rules.colonistHappy;
   planet.NativeHappy = rules.nativeHappy;
-  DrawNatives(planet, rules);
+  DrawNatives(planet, rules, draws);
 }
 
 }  // namespace
 
-uint32_t PickWeighted(const NativeRaceValues& weights) { return PickWithTotal(weights, SumOf(weights)); }
+uint32_t PickWeighted(const NativeRaceValues& weights) { return PickOfDraw(weights, RandomBelow(SumOf(weights))); }
 
 int32_t NativePopulationCap(const GeneratorSettings& settings, uint32_t nativeRace, uint16_t temperature) {
   if (!settings.ClimateLimitsPopulation) return 15600000;
@@ -230,9 +256,10 @@ void GeneratePlanets(UniverseUnderConstruction& universe, const GeneratorSetting
   PlanetFlags generated;
   MarkExistingPlanets(generated);  // so every planet generated has its slot in use
   const std::span<PlanetRecord, kPlanetCount> records = EditPlanetRecords();
+  DrawRun draws(ProcessRandom());
   for (uint16_t planet = 1; planet <= kPlanetCount; ++planet) {
     generated[planet] = generated[planet] && universe.Present[planet];
-    if (generated[planet]) GeneratePlanet(records[planet - 1], rules);
+    if (generated[planet]) GeneratePlanet(records[planet - 1], rules, draws);
   }
   ComputeCheckValuesOf(universe, settings, generated);
 }

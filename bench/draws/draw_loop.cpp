@@ -1,6 +1,6 @@
 // The loop that bench/instructions counts under callgrind to find the cost of
-// one RandomBelow draw: "draws COUNT BOUND" adds COUNT draws of
-// RandomBelow(BOUND) after SeedRandom(42); "empty COUNT BOUND" runs the same
+// one draw: "draws COUNT BOUND" adds COUNT draws of Below(BOUND) of a
+// generator seeded with 42; "empty COUNT BOUND" runs the same
 // loop with BOUND itself in place of each draw, so that the loop's own
 // instructions can be taken off. Prints the sum.
 #include <cstdint>
@@ -14,9 +14,9 @@ namespace zenomap {
 
 namespace {
 
-int64_t SumDraws(int64_t count, int32_t bound) {
+int64_t SumDraws(Random& random, int64_t count, int32_t bound) {
   int64_t sum = 0;
-  for (int64_t k = 0; k < count; ++k) sum += RandomBelow(bound);
+  for (int64_t k = 0; k < count; ++k) sum += random.Below(bound);
   return sum;
 }
 
@@ -41,9 +41,10 @@ int main(int argc, char** argv) {
   }
   const int64_t count = std::atoll(argv[2]);
   const int32_t bound = std::atoi(argv[3]);
-  zenomap::SeedRandom(42);
+  zenomap::Random random;
+  random.Seed(42);
   const bool draws = std::strcmp(argv[1], "draws") == 0;
-  std::printf("%lld\n",
-              static_cast<long long>(draws ? zenomap::SumDraws(count, bound) : zenomap::SumBounds(count, bound)));
+  std::printf("%lld\n", static_cast<long long>(draws ? zenomap::SumDraws(random, count, bound)
+                                                     : zenomap::SumBounds(count, bound)));
   return 0;
 }

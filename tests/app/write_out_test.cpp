@@ -23,6 +23,7 @@
 #include "settings/zconfig.h"
 #include "support/data_store.h"
 #include "support/file_bytes.h"
+#include "support/full_disk.h"
 #include "universe/construction.h"
 
 namespace zenomap {
@@ -94,13 +95,16 @@ TEST_F(WriteOutTest, AFailedWriteStopsTheRunWithItsMessage) {
   };
   CreateTables();
   for (const Case& c : cases) {
-    std::string full = directory_ + "/" + c.file;
-    ASSERT_NO_FATAL_FAILURE(LinkToFullDevice(full));
+    const std::string old = std::string("old ") + c.file;
+    WriteFileBytes(directory_ + "/" + c.file, old);
     ClearConsole();
-    EXPECT_TRUE(Stops(WriteOut)) << c.file;
+    {
+      const FullDisk full(c.file);
+      EXPECT_TRUE(Stops(WriteOut)) << c.file;
+    }
     std::string text = Console();
     EXPECT_EQ(text.substr(text.size() - std::string(c.message).size()), c.message) << text;
-    std::filesystem::remove(full);
+    ExpectWholeFile(directory_, c.file, old);
   }
 }
 

@@ -53,15 +53,18 @@ TEST_F(FaultPlanTest, EachEntryFailsWhereARealFaultWould) {
     std::remove(Path("f.dat").c_str());
     ASSERT_TRUE(SetFaultPlan(c.plan));
     FILE* stream = nullptr;
+    // Opened in place (w+), so that what reached the file can be seen even
+    // when the close fails: a file written anew takes its name only when
+    // every write worked.
     try {
-      stream = OpenForWrite("f.dat", InGameDir);
+      stream = OpenForUpdate("f.dat", InGameDir);
     } catch (const FatalStop&) {
     }
     const std::string console = TakeConsole();
     EXPECT_EQ(stream != nullptr, c.opens) << console;
     if (stream == nullptr) {
       EXPECT_EQ(console,
-                "Error: unable to open '" + Path("f.dat") + "' for writing: " + std::strerror(c.openError) + "\n");
+                "Error: unable to open '" + Path("f.dat") + "' for update: " + std::strerror(c.openError) + "\n");
       continue;
     }
     ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), stream), bytes.size());

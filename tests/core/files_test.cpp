@@ -11,8 +11,12 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/status.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
+#include "support/full_disk.h"
 #include "support/game_directory.h"
 
 namespace zenomap {
@@ -106,6 +110,39 @@ TEST_F(FilesTest, ReadFailureNamesTheLastPathTried) {
             "Error: unable to open '" + Game("ZENOMAP.SRC") + "' for reading\n");
   EXPECT_EQ(FatalText([] { OpenForRead("hullspec.dat", InGameThenRoot); }),
             "Error: unable to open '" + Root("HULLSPEC.DAT") + "' for reading\n");
+}
+
+// The form with a Status fails where the other stops, with the same text,
+// and leaves the status alone for a file found or an optional one absent.
+TEST_F(FilesTest, AReadThatWouldStopFailsItsStatusInstead) {
+  fs::create_directory(base / "game" / "hullspec.dat");
+  Put("game", "xyplan.dat", "map");
+  struct StatusCase {
+    const char* name;
+    int flags;
+    std::string message;  // empty: the status stays Ok
+  };
+  const StatusCase cases[] = {
+      {"zenomap.src", InGameDir, "unable to open '" + Game("ZENOMAP.SRC") + "' for reading"},
+      {"hullspec.dat", InGameDir | Optional,
+       "unable to open '" + Game("hullspec.dat") + "' for reading: it is a directory, not a regular file"},
+      {"zenomap.src", InGameDir | Optional, ""},
+      {"xyplan.dat", InGameDir, ""},
+  };
+  for (const StatusCase& c : cases) {
+    ClearConsole();
+    Status status;
+    FILE* stream = OpenForRead(c.name, c.flags, status);
+    EXPECT_EQ(stream != nullptr, std::string(c.name) == "xyplan.dat") << c.name;
+    if (stream != nullptr) std::fclose(stream);
+    EXPECT_EQ(status.Failed(), !c.message.empty()) << c.name;
+    EXPECT_EQ(status.ErrorTexts(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message})
+        << c.name;
+    EXPECT_EQ(TakeConsole(), "") << c.name;
+    if (!c.message.empty()) {
+      EXPECT_EQ(FatalText([&] { OpenForRead(c.name, c.flags); }), "Error: " + c.message + "\n") << c.name;
+    }
+  }
 }
 
 TEST_F(FilesTest, LongNamesSkipTheUpperCaseRetry) {
@@ -328,13 +365,111 @@ TEST_F(FilesTest, BadFlagCombinationsAreAssertionStops) {
 }
 
 TEST_F(FilesTest, CloseReportsAFullDisk) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  gRootDirectory = "/dev";
-  FILE* stream = OpenForWrite("full", InRootDir);
-  ASSERT_NE(stream, nullptr);
-  std::fputs("data that cannot land", stream);
-  EXPECT_FALSE(CloseWrittenFile(stream));
+  Put("root", "full.dat", "old");
+  {
+    const FullDisk full("full.dat");
+    FILE* stream = OpenForWrite("full.dat", InRootDir);
+    ASSERT_NE(stream, nullptr);
+    std::fputs("data that cannot land", stream);
+    EXPECT_FALSE(CloseWrittenFile(stream));
+    EXPECT_EQ(errno, ENOSPC);
+  }
+  ExpectWholeFile(gRootDirectory, "full.dat", "old");
   EXPECT_FALSE(CloseWrittenFile(static_cast<FILE*>(nullptr)));
+}
+
+TEST_F(FilesTest, CloseReportsAFileSizeLimit) {
+  Put("root", "big.dat", "old");
+  FILE* stream = OpenForWrite("big.dat", InRootDir);
+  ASSERT_NE(stream, nullptr);
+  std::fputs("twenty-one bytes long", stream);
+  {
+    FileSizeLimit limit(20);
+    if (!limit.Active()) GTEST_SKIP() << "cannot limit the file size";
+    EXPECT_FALSE(CloseWrittenFile(stream));
+    EXPECT_EQ(errno, EFBIG);
+  }
+  ExpectWholeFile(gRootDirectory, "big.dat", "old");
+}
+
+// A file written anew outside a staged game (the data tool's files, the
+// store's files in tests) is written beside its name and takes the name
+// only when CloseWrittenFile finds every write done.
+TEST_F(FilesTest, AFileWrittenAnewNeverGoesThroughALinkAndIsWholeOrNotThere) {
+  const std::string outside = (base / "private").string();
+  struct WriteCase {
+    const char* what;
+    std::function<void()> prepare;  // in the root directory, before the write
+    bool complete;                  // the writer closes with CloseWrittenFile
+    std::string expected;           // out.dat afterwards
+    fs::perms mode;                 // of out.dat afterwards; none: not checked
+  };
+  const WriteCase cases[] = {
+      {"a link to a private file", [&] { fs::create_symlink(outside, base / "root" / "out.dat"); }, true, "new",
+       fs::perms::none},
+      {"a dangling link", [&] { fs::create_symlink(base / "nowhere", base / "root" / "out.dat"); }, true, "new",
+       fs::perms::none},
+      {"a file of this user keeps its mode",
+       [&] {
+         Put("root", "out.dat", "old");
+         fs::permissions(base / "root" / "out.dat", fs::perms::owner_read | fs::perms::owner_write);
+       },
+       true, "new", fs::perms::owner_read | fs::perms::owner_write},
+      {"a writer that stops halfway (a fatal stop that throws)", [&] { Put("root", "out.dat", "old"); }, false, "old",
+       fs::perms::none},
+  };
+  for (const WriteCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(base / "root" / "out.dat");
+    WriteFileBytes(outside, "secret");
+    fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write);
+    c.prepare();
+    {
+      FileHandle stream(OpenForWrite("out.dat", InRootDir));
+      ASSERT_NE(stream, nullptr);
+      std::fputs("new", stream.get());
+      if (c.complete) {
+        EXPECT_TRUE(CloseWrittenFile(stream));
+      }
+    }
+    ExpectWholeFile(gRootDirectory, "out.dat", c.expected);
+    EXPECT_FALSE(fs::is_symlink(base / "root" / "out.dat"));
+    if (c.mode != fs::perms::none) {
+      EXPECT_EQ(fs::status(base / "root" / "out.dat").permissions(), c.mode);
+    }
+    EXPECT_EQ(ReadFileBytes(outside), "secret");
+    EXPECT_EQ(fs::status(outside).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  }
+}
+
+// The end of the process (a fatal stop outside the tests ends it with
+// exit) in the middle of a file: the old file stays, nothing is left
+// beside it.
+TEST_F(FilesTest, AProcessThatEndsHalfwayThroughAFileLeavesTheOldOne) {
+  Put("root", "out.dat", "old");
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    FILE* stream = OpenForWrite("out.dat", InRootDir);
+    std::fputs("half of the new", stream);
+    std::exit(255);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 255);
+  ExpectWholeFile(gRootDirectory, "out.dat", "old");
+}
+
+TEST_F(FilesTest, AWriteToANameThatIsNoRegularFileStopsWithItsKind) {
+  ASSERT_EQ(mkfifo(Root("pipe.dat").c_str(), 0600), 0);
+  fs::create_directory(Root("folder.dat"));
+  EXPECT_EQ(FatalText([] { OpenForWrite("pipe.dat", InRootDir); }),
+            "Error: unable to open '" + Root("pipe.dat") + "' for writing: it is a FIFO, not a regular file\n");
+  EXPECT_EQ(FatalText([] { OpenForWrite("folder.dat", InRootDir); }),
+            "Error: unable to open '" + Root("folder.dat") + "' for writing: it is a directory, not a regular file\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(base / "root"), fs::directory_iterator()), 2);
 }
 
 }  // namespace

@@ -196,10 +196,13 @@ TEST_F(GameHeaderTest, ReadAndWriteFailures) {
   EXPECT_EQ(TakeConsole(), "Error: Cannot write gen file without first reading it.\n\n");
 
   InitGameHeader();
-  std::remove(Path("gen.hst").c_str());
-  LinkToFullDevice("gen.hst");
-  EXPECT_FALSE(WriteGameHeader());
+  WriteFileBytes("gen.hst", "the old header");
+  {
+    const FullDisk full("gen.hst");
+    EXPECT_FALSE(WriteGameHeader());
+  }
   EXPECT_EQ(TakeConsole(), "Error: Can't write to file 'gen.hst'\n");
+  ExpectWholeFile(directory_, "gen.hst", "the old header");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "support/data_store.h"
 #include "support/file_bytes.h"
+#include "support/full_disk.h"
 
 namespace zenomap {
 
@@ -19,12 +20,6 @@ class GlobalFilesTest : public DataStoreTest {
     base_ = directory_;
     game_ = gGameDirectory;
     root_ = gRootDirectory;
-  }
-
-  // Makes name in a directory a symbolic link to /dev/full, so that writing
-  // it fails for want of space.
-  static void LinkToFullDevice(const std::string& directory, const char* name) {
-    ::LinkToFullDevice(directory + "/" + name);
   }
 
   std::string GamePath(const char* name) const { return game_ + "/" + name; }

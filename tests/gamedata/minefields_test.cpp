@@ -197,16 +197,23 @@ TEST_F(MinefieldsTest, AMissingMinesFileStopsTheRun) { EXPECT_THROW(ReadMinefiel
 
 TEST_F(MinefieldsTest, AFullDiskMakesTheWriteFailForEitherFile) {
   ClearMinefields();
-  LinkToFullDevice("mines.hst");
-  EXPECT_FALSE(WriteMinefields());
+  WriteFileBytes("mines.hst", "old mines");
+  {
+    const FullDisk full("mines.hst");
+    EXPECT_FALSE(WriteMinefields());
+  }
   EXPECT_EQ(TakeConsole(), "Error: Can't write file 'mines.hst'\n");
+  ExpectWholeFile(directory_, "mines.hst", "old mines");
   EXPECT_EQ(ReadFileBytes("extmines.hst").size(), 114000u);  // still written
 
   std::filesystem::remove(Path("mines.hst"));
-  std::filesystem::remove(Path("extmines.hst"));
-  LinkToFullDevice("extmines.hst");
-  EXPECT_FALSE(WriteMinefields());
+  WriteFileBytes("extmines.hst", "old extmines");
+  {
+    const FullDisk full("extmines.hst");
+    EXPECT_FALSE(WriteMinefields());
+  }
   EXPECT_EQ(TakeConsole(), "Error: Can't write file 'extmines.hst'\n");
+  ExpectWholeFile(directory_, "extmines.hst", "old extmines");
   EXPECT_EQ(ReadFileBytes("mines.hst").size(), 6000u);
 }
 

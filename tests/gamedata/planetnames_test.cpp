@@ -68,9 +68,13 @@ TEST_F(PlanetNamesTest, WriteBeforeReadIsRefused) {
 
 TEST_F(PlanetNamesTest, WriteToFullDeviceFailsNamingTheFile) {
   StartPlanetNames();
-  LinkToFullDevice(root_, "planet.nm");
-  EXPECT_FALSE(WritePlanetNames());
+  WriteFileBytes(RootPath("planet.nm"), "old names");
+  {
+    const FullDisk full("planet.nm");
+    EXPECT_FALSE(WritePlanetNames());
+  }
   EXPECT_EQ(TakeConsole(), "Error: Can't write file '" + RootPath("planet.nm") + "'\n");
+  ExpectWholeFile(root_, "planet.nm", "old names");
 }
 
 TEST_F(PlanetNamesTest, BrokenPreconditionsStop) {

@@ -500,9 +500,13 @@ TEST_F(PlanetsTest, WritingBeforeTheTableExistsIsRefused) {
 
 TEST_F(PlanetsTest, AFullDiskMakesTheWriteFail) {
   PlaceAllPlanets();
-  LinkToFullDevice("pdata.hst");
-  EXPECT_FALSE(WritePlanets(500));
+  WriteFileBytes("pdata.hst", "old planets");
+  {
+    const FullDisk full("pdata.hst");
+    EXPECT_FALSE(WritePlanets(500));
+  }
   EXPECT_EQ(TakeConsole(), "Error: Can't write to file 'pdata.hst'\n");
+  ExpectWholeFile(directory_, "pdata.hst", "old planets");
 }
 
 TEST_F(PlanetsTest, TheTableIsReleasedWithTheStore) {

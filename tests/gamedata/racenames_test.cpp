@@ -128,9 +128,13 @@ TEST_F(RaceNamesTest, ReleaseEmptiesTheTable) {
 
 TEST_F(RaceNamesTest, WriteToFullDeviceFailsNamingTheFile) {
   StartRaceNames();
-  LinkToFullDevice(game_, "race.nm");
-  EXPECT_FALSE(WriteRaceNames());
+  WriteFileBytes(GamePath("race.nm"), "old race names");
+  {
+    const FullDisk full("race.nm");
+    EXPECT_FALSE(WriteRaceNames());
+  }
   EXPECT_EQ(TakeConsole(), "Error: Can't write to file '" + GamePath("race.nm") + "'\n");
+  ExpectWholeFile(game_, "race.nm", "old race names");
 }
 
 TEST_F(RaceNamesTest, BrokenPreconditionsStopTheRun) {

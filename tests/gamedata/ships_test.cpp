@@ -455,9 +455,13 @@ TEST_F(ShipsTest, WriteFailures) {
   EXPECT_FALSE(std::filesystem::exists(Path("ship.hst")));
 
   ClearShips();
-  LinkToFullDevice("ship.hst");
-  EXPECT_FALSE(WriteShips(500));
+  WriteFileBytes("ship.hst", "old ships");
+  {
+    const FullDisk full("ship.hst");
+    EXPECT_FALSE(WriteShips(500));
+  }
   EXPECT_EQ(TakeConsole(), "Error: Can't write to file 'ship.hst'\n");
+  ExpectWholeFile(directory_, "ship.hst", "old ships");
 }
 
 }  // namespace

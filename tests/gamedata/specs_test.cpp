@@ -288,9 +288,13 @@ TEST_F(SpecsTest, WriterToFullDeviceFailsNamingTheFile) {
   };
   for (const auto& [file, write] : cases) {
     SCOPED_TRACE(file);
-    LinkToFullDevice(root_, file);
-    EXPECT_FALSE(write());
+    WriteFileBytes(RootPath(file), std::string("old ") + file);
+    {
+      const FullDisk full(file);
+      EXPECT_FALSE(write());
+    }
     EXPECT_EQ(TakeConsole(), "Error: Can't write file '" + RootPath(file) + "'\n");
+    ExpectWholeFile(root_, file, std::string("old ") + file);
   }
 }
 

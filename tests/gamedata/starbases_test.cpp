@@ -372,9 +372,13 @@ TEST_F(StarbasesTest, AFailureWhenTheFileIsClosedFailsTheWrite) {
 
 TEST_F(StarbasesTest, AFullDiskMakesTheWriteFailWithOneMessage) {
   ClearStarbases();
-  LinkToFullDevice("bdata.hst");
-  EXPECT_FALSE(WriteStarbases(500, 0));
+  WriteFileBytes("bdata.hst", "old starbases");
+  {
+    const FullDisk full("bdata.hst");
+    EXPECT_FALSE(WriteStarbases(500, 0));
+  }
   EXPECT_EQ(TakeConsole(), "Error: Can't write to file 'bdata.hst'\n");
+  ExpectWholeFile(directory_, "bdata.hst", "old starbases");
 }
 
 }  // namespace

@@ -65,9 +65,13 @@ TEST_F(StarMapTest, ReleaseStartsTheNextUseFromZeros) {
 
 TEST_F(StarMapTest, WriteToFullDeviceFailsNamingTheFile) {
   SetStarMapX(1, 1);
-  LinkToFullDevice(root_, "xyplan.dat");
-  EXPECT_FALSE(WriteStarMap());
+  WriteFileBytes(RootPath("xyplan.dat"), "old map");
+  {
+    const FullDisk full("xyplan.dat");
+    EXPECT_FALSE(WriteStarMap());
+  }
   EXPECT_EQ(TakeConsole(), "Error: Can't write file '" + RootPath("xyplan.dat") + "'\n");
+  ExpectWholeFile(root_, "xyplan.dat", "old map");
 }
 
 TEST_F(StarMapTest, PlanetIdOutsideTheMapStops) {

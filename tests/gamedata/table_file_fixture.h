@@ -12,6 +12,7 @@
 #include "gamedata/wrap_geometry.h"
 #include "support/data_store.h"
 #include "support/file_bytes.h"
+#include "support/full_disk.h"
 
 namespace zenomap {
 
@@ -28,8 +29,6 @@ class TableFileTest : public DataStoreTest {
 
   std::string ReadFileBytes(const char* name) const { return ::ReadFileBytes(Path(name)); }
   void WriteFileBytes(const char* name, const std::string& bytes) const { ::WriteFileBytes(Path(name), bytes); }
-  // Makes the name a symbolic link to /dev/full, so that writing fails.
-  void LinkToFullDevice(const char* name) const { ::LinkToFullDevice(Path(name)); }
 };
 
 }  // namespace zenomap

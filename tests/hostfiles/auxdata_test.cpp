@@ -319,10 +319,12 @@ TEST_F(AuxDataTest, MissingFileOrNewGameWritesNothing) {
 TEST_F(AuxDataTest, UnwritableFileFails) {
   WriteFileBytes("auxdata.hst", Version4File());
   ASSERT_TRUE(ReadAuxData());
-  std::remove(Path("auxdata.hst").c_str());
-  LinkToFullDevice("auxdata.hst");
-  EXPECT_FALSE(WriteAuxData());
+  {
+    const FullDisk full("auxdata.hst");
+    EXPECT_FALSE(WriteAuxData());
+  }
   EXPECT_EQ(TakeConsole(), "Error: Unable to write to file 'auxdata.hst'\n");
+  ExpectWholeFile(directory_, "auxdata.hst", Version4File());
 }
 
 TEST_F(AuxDataTest, RemovingFromTheBuildQueue) {
@@ -398,10 +400,13 @@ TEST_F(AuxDataTest, CloakControlFile) {
   ASSERT_TRUE(WriteCloakControl());
   EXPECT_EQ(ReadFileBytes("cloakc.hst"), Le16(1) + Le16(0) + Le16(0) + Le16(10) + Le16(0) + Le16(30));
 
-  std::remove(Path("cloakc.hst").c_str());
-  LinkToFullDevice("cloakc.hst");
-  EXPECT_FALSE(WriteCloakControl());
+  const std::string written = ReadFileBytes("cloakc.hst");
+  {
+    const FullDisk full("cloakc.hst");
+    EXPECT_FALSE(WriteCloakControl());
+  }
   EXPECT_EQ(TakeConsole(), "Error: Unable to write to file 'cloakc.hst'\n");
+  ExpectWholeFile(directory_, "cloakc.hst", written);
 }
 
 // A stream that claims a length but ends earlier: a cloakc.hst cut while it

@@ -135,8 +135,12 @@ TEST_F(GameFilesTest, HostConfigurationStepComesFirstAndCanFailTheRead) {
 
 TEST_F(GameFilesTest, FailedWriteStopsTheWriteAndIsReported) {
   BuildGame();
-  LinkToFullDevice(game_, "bdata.hst");
-  EXPECT_FALSE(WriteGameData());
+  WriteFileBytes(GamePath("bdata.hst"), "old starbases");
+  {
+    const FullDisk full("bdata.hst");
+    EXPECT_FALSE(WriteGameData());
+  }
+  ExpectWholeFile(game_, "bdata.hst", "old starbases");
   std::string console = TakeConsole();
   EXPECT_EQ(console.rfind("Error: Can't write to file '", 0), 0u) << console;
   EXPECT_NE(console.find("bdata.hst'\nError: Unable to successfully write game data files\n"), std::string::npos)

@@ -131,6 +131,75 @@ TEST(LayersTest, TheFoldersIncludeOnlyAlongTheLinksOfTheBuild) {
   EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
 
+// docs/architecture.md draws the links: a table row per library with its
+// PUBLIC and PRIVATE links, and a picture of layers in which every link runs
+// downward.
+struct ArchitectureDoc {
+  LinkGraph table;
+  std::map<std::string, int> layer;  // folder -> line of the picture, 0 at the top; -1: drawn twice
+};
+
+std::vector<std::string> Words(const std::string& text) {
+  static const std::regex word("[a-z]+");
+  std::vector<std::string> words;
+  for (std::sregex_iterator w(text.begin(), text.end(), word), none; w != none; ++w) words.push_back(w->str());
+  return words;
+}
+
+ArchitectureDoc ReadArchitectureDoc(const fs::path& file) {
+  static const std::regex row(R"(^\| `([a-z]+)` \|([^|]*)\|([^|]*)\|$)");
+  ArchitectureDoc doc;
+  std::ifstream in(file);
+  bool inPicture = false;
+  bool pictureDone = false;
+  int layer = 0;
+  for (std::string line; std::getline(in, line);) {
+    std::smatch match;
+    if (line.rfind("```", 0) == 0) {
+      inPicture = !inPicture && !pictureDone;
+      pictureDone = pictureDone || !inPicture;
+    } else if (inPicture) {
+      for (const std::string& folder : Words(line)) {
+        const auto [entry, added] = doc.layer.emplace(folder, layer);
+        if (!added) entry->second = -1;
+      }
+      ++layer;
+    } else if (std::regex_match(line, match, row)) {
+      Links& links = doc.table[match[1]];
+      for (const std::string& folder : Words(match[2])) links.public_links.insert(folder);
+      for (const std::string& folder : Words(match[3])) links.private_links.insert(folder);
+    }
+  }
+  return doc;
+}
+
+std::string Listed(const std::set<std::string>& folders) {
+  std::string text;
+  for (const std::string& folder : folders) text += (text.empty() ? "" : ", ") + folder;
+  return text;
+}
+
+TEST(LayersTest, TheArchitectureDocDrawsTheLinksOfTheBuild) {
+  const LinkGraph graph = ReadLinks(ZENOMAP_LINKS_FILE);
+  const ArchitectureDoc doc = ReadArchitectureDoc(fs::path(ZENOMAP_SOURCE_DIR) / "docs/architecture.md");
+  for (const auto& [folder, links] : graph) {
+    const auto row = doc.table.find(folder);
+    ASSERT_NE(row, doc.table.end()) << "docs/architecture.md has no table row for `" << folder << "`";
+    EXPECT_EQ(Listed(row->second.public_links), Listed(links.public_links)) << folder << " PUBLIC";
+    EXPECT_EQ(Listed(row->second.private_links), Listed(links.private_links)) << folder << " PRIVATE";
+    ASSERT_TRUE(doc.layer.contains(folder)) << "the layer picture of docs/architecture.md lacks " << folder;
+    EXPECT_GE(doc.layer.at(folder), 0) << "the layer picture of docs/architecture.md draws " << folder << " twice";
+    for (const std::set<std::string>* kind : {&links.public_links, &links.private_links}) {
+      for (const std::string& other : *kind) {
+        ASSERT_TRUE(doc.layer.contains(other)) << "the layer picture of docs/architecture.md lacks " << other;
+        EXPECT_GT(doc.layer.at(other), doc.layer.at(folder))
+            << folder << " links " << other << ", which the picture does not draw below it";
+      }
+    }
+  }
+  EXPECT_EQ(doc.table.size(), graph.size()) << "docs/architecture.md has a table row for no library";
+}
+
 // A small tree of two folders, low and high (high links low PUBLIC), and a
 // folder that is no library; each case adds or replaces one file.
 struct FaultCase {

@@ -4,6 +4,7 @@
 
 #include "player_fixture.h"
 #include "random/ranmar.h"
+#include "support/full_disk.h"
 
 namespace zenomap {
 
@@ -122,8 +123,9 @@ TEST_F(IonStormsTest, ReferenceFileNamesPlayingHomeworlds) {
 
 TEST_F(IonStormsTest, UnwritableFilesStopTheRunNamingThem) {
   for (const char* name : {"grey.hst", "refdata.hst"}) {
-    ASSERT_EQ(symlink("/dev/full", Path(name).c_str()), 0);
+    WriteFileBytes(Path(name), std::string("old ") + name);
     try {
+      const FullDisk full(name);
       if (std::string(name) == "grey.hst")
         GenerateIonStorms(universe, gSettings);
       else
@@ -133,6 +135,7 @@ TEST_F(IonStormsTest, UnwritableFilesStopTheRunNamingThem) {
       EXPECT_EQ(stop.status, 255);
     }
     EXPECT_NE(Console().find(std::string("Can't write file '") + Path(name) + "'"), std::string::npos) << name;
+    ExpectWholeFile(directory_, name, std::string("old ") + name);
   }
 }
 

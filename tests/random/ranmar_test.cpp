@@ -8,10 +8,11 @@
 namespace zenomap {
 
 TEST(Ranmar, PublishedCheckValues) {
-  ASSERT_EQ(RMARIN(1802, 9373), 0);
-  for (int i = 0; i < 20000; ++i) RANMAR();
+  Random random;
+  ASSERT_EQ(random.Initialize(1802, 9373), 0);
+  for (int i = 0; i < 20000; ++i) random.Uniform();
   const std::vector<double> expected = {6533892.0, 14220222.0, 7275067.0, 6172232.0, 8354498.0, 10633180.0};
-  for (double value : expected) EXPECT_EQ(RANMAR() * 4096.0 * 4096.0, value);
+  for (double value : expected) EXPECT_EQ(random.Uniform() * 4096.0 * 4096.0, value);
 }
 
 TEST(Ranmar, SeedSplitsIntoThePair) {
@@ -19,33 +20,66 @@ TEST(Ranmar, SeedSplitsIntoThePair) {
     int32_t seed, ij, kl;
   };
   for (Case c : {Case{0, 0, 0}, Case{31328, 0, 1}, Case{42, 42, 0}, Case{kMaxSeed, 31327, 30081}}) {
-    SeedRandom(c.seed);
-    double fromSeed = RANMAR();
-    RMARIN(c.ij, c.kl);
-    EXPECT_EQ(RANMAR(), fromSeed) << c.seed;
+    Random seeded, initialized;
+    seeded.Seed(c.seed);
+    initialized.Initialize(c.ij, c.kl);
+    EXPECT_EQ(initialized.Uniform(), seeded.Uniform()) << c.seed;
   }
 }
 
-TEST(Ranmar, OutOfRangeSeedsAreReported) {
-  for (int32_t seed : {-1, kMaxSeed + 1}) {
+// The generator refuses; the caller prints kSeedRangeText (the run's test
+// shows where).
+TEST(Ranmar, OutOfRangeSeedsAreRefusedQuietly) {
+  struct Pair {
+    int32_t ij, kl;
+  };
+  for (Pair pair : {Pair{-1, 0}, Pair{31329, 0}, Pair{0, -1}, Pair{0, 30082}}) {
+    Random random;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(SeedRandom(seed), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "RMARIN: The first random number seed must have a value between 0 and 31328\n"
-              "        The second random number seed must have a value between 0 and 30081");
+    EXPECT_EQ(random.Initialize(pair.ij, pair.kl), 1) << pair.ij << " " << pair.kl;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  }
+  for (int32_t seed : {-1, kMaxSeed + 1, INT32_MIN}) {
+    Random random;
+    EXPECT_EQ(random.Seed(seed), 1) << seed;
   }
 }
 
-TEST(Ranmar, RandomBelowStaysInRange) {
-  SeedRandom(7);
+TEST(Ranmar, UnseededGeneratorDrawsZeros) {
+  Random random;
+  for (int i = 0; i < 3000; ++i) {
+    ASSERT_EQ(random.Uniform(), 0.0);
+    ASSERT_EQ(random.Below(1000), 0);
+  }
+}
+
+// Two generators keep a sequence each: drawing from one moves only it.
+TEST(Ranmar, GeneratorsKeepTheirOwnSequences) {
+  Random first, second, other;
+  first.Seed(2026);
+  second.Seed(2026);
+  other.Seed(2027);
+  std::vector<int32_t> alone;
+  for (int i = 0; i < 1500; ++i) alone.push_back(first.Below(1 << 20));
+  int differ = 0;
+  for (int i = 0; i < 1500; ++i) {
+    differ += other.Below(1 << 20) != alone[static_cast<std::size_t>(i)];
+    ASSERT_EQ(second.Below(1 << 20), alone[static_cast<std::size_t>(i)]) << i;
+  }
+  EXPECT_GT(differ, 1400);
+}
+
+TEST(Ranmar, BelowStaysInRange) {
+  Random random;
+  random.Seed(7);
   for (int i = 0; i < 10000; ++i) {
-    int32_t value = RandomBelow(10);
+    int32_t value = random.Below(10);
     ASSERT_GE(value, 0);
     ASSERT_LT(value, 10);
-    ASSERT_EQ(RandomBelow(1), 0);
-    ASSERT_EQ(RandomBelow(0), 0);
+    ASSERT_EQ(random.Below(1), 0);
+    ASSERT_EQ(random.Below(0), 0);
     // Negative bounds truncate toward zero: a value in (n, 0].
-    const int32_t negative = RandomBelow(-5);
+    const int32_t negative = random.Below(-5);
     ASSERT_GT(negative, -5);
     ASSERT_LE(negative, 0);
   }
@@ -53,15 +87,16 @@ TEST(Ranmar, RandomBelowStaysInRange) {
 
 TEST(Ranmar, SameSeedSameSequence) {
   std::vector<int32_t> first, second;
-  SeedRandom(123456);
-  for (int i = 0; i < 100; ++i) first.push_back(RandomBelow(1000));
-  SeedRandom(123456);
-  for (int i = 0; i < 100; ++i) second.push_back(RandomBelow(1000));
+  Random random;
+  random.Seed(123456);
+  for (int i = 0; i < 100; ++i) first.push_back(random.Below(1000));
+  random.Seed(123456);
+  for (int i = 0; i < 100; ++i) second.push_back(random.Below(1000));
   EXPECT_EQ(first, second);
 }
 
 TEST(TimeSeed, SplitsBackIntoItsHalves) {
-  // For the seconds-dominated first half below 31328, SeedRandom gets (A, B) back.
+  // For the seconds-dominated first half below 31328, Seed gets (A, B) back.
   int32_t seed = TimeSeedFor(30, 15, 12, 100);
   double s = 31, m = 16, h = 13, d = 101;
   int32_t a = static_cast<int32_t>((s + m / 60 + h / 3600 + d / 86400) / 61.01090277777778 * 31328);
@@ -70,7 +105,8 @@ TEST(TimeSeed, SplitsBackIntoItsHalves) {
   EXPECT_EQ(seed / 31328, b);
   // The last second of a leap year still gives a valid seed.
   EXPECT_EQ(TimeSeedFor(59, 59, 23, 365), kMaxSeed);
-  EXPECT_EQ(SeedRandom(TimeSeedFor(59, 59, 23, 365)), 0);
+  Random random;
+  EXPECT_EQ(random.Seed(TimeSeedFor(59, 59, 23, 365)), 0);
 }
 
 // The published generator as it is usually written, in doubles with a
@@ -115,20 +151,21 @@ class PlainRanmar {
 };
 
 // Many blocks of values for seeds at the ends and inside the valid range;
-// RandomBelow of bounds that need every bit of the product (above 2^29 the
+// Below of bounds that need every bit of the product (above 2^29 the
 // product rounds), of 0 and of negative bounds.
 TEST(Ranmar, FollowsThePlainGeneratorValueForValue) {
   const int32_t bounds[] = {1, 2, 7, 100, 101, 500, 1000, 1999, (1 << 29) + 1, 2147483647, 0, -5, -2147483647 - 1};
   for (int32_t seed : {0, 1, 42, 31327, 31328, 123456789, kMaxSeed}) {
     PlainRanmar plain(seed);
-    ASSERT_EQ(SeedRandom(seed), 0);
+    Random random;
+    ASSERT_EQ(random.Seed(seed), 0);
     for (int draw = 0; draw < 200000; ++draw) {
       const double expected = plain.Next();
       if (draw % 3 == 0) {
-        ASSERT_EQ(RANMAR(), expected) << "seed " << seed << " draw " << draw;
+        ASSERT_EQ(random.Uniform(), expected) << "seed " << seed << " draw " << draw;
       } else {
         const int32_t n = bounds[draw % std::size(bounds)];
-        ASSERT_EQ(RandomBelow(n), static_cast<int32_t>(expected * n)) << "seed " << seed << " draw " << draw;
+        ASSERT_EQ(random.Below(n), static_cast<int32_t>(expected * n)) << "seed " << seed << " draw " << draw;
       }
     }
   }
@@ -137,14 +174,13 @@ TEST(Ranmar, FollowsThePlainGeneratorValueForValue) {
 // A refused seed leaves the sequence where it was, as the table stays.
 TEST(Ranmar, RefusedSeedKeepsTheSequenceGoing) {
   PlainRanmar plain(777);
-  SeedRandom(777);
+  Random random;
+  random.Seed(777);
   for (int draw = 0; draw < 1500; ++draw) {
     if (draw == 700) {
-      testing::internal::CaptureStdout();
-      EXPECT_EQ(SeedRandom(-1), 1);
-      testing::internal::GetCapturedStdout();
+      EXPECT_EQ(random.Seed(-1), 1);
     }
-    ASSERT_EQ(RANMAR(), plain.Next()) << draw;
+    ASSERT_EQ(random.Uniform(), plain.Next()) << draw;
   }
 }
 

@@ -1,5 +1,5 @@
-// The shipped examples/zenomap.src lists every key with its default and is
-// read without any message.
+// The shipped examples/zenomap.src is read without any message and holds
+// every default (that it lists every key with its help: setting_rows_test).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,7 +7,6 @@
 #include <sstream>
 #include <string>
 
-#include "settings/generator_keys.h"
 #include "settings/generator_reader.h"
 #include "settings/generator_settings.h"
 #include "settings/templates.h"
@@ -35,14 +34,6 @@ TEST_F(ExampleFileTest, IsReadSilentlyAndHoldsTheDefaults) {
   EXPECT_TRUE(gSettings == expected);
   EXPECT_TRUE(RaceShips.empty());
   EXPECT_FALSE(gHomePlanetDefined[2]);
-}
-
-TEST_F(ExampleFileTest, ListsEveryKey) {
-  const std::string text = ReadExample();
-  const GeneratorKey* table = GetGeneratorKeyTable();
-  for (int i = 0; i < kGeneratorKeyCount; ++i) {
-    EXPECT_NE(text.find("\n" + std::string(table[i].name) + " = "), std::string::npos) << table[i].name;
-  }
 }
 
 }  // namespace

@@ -22,131 +22,35 @@ constexpr const char* kReportHead =
     "Warning: Those parameters were not read from config file.\n"
     "Warning: Setting them to default values.\n";
 
-// Every key required always, plus the dependents of the switches that
-// start on (BioSupport, NearFarPlanetCheck, NativeCashCheck, MineCheck,
-// CreateWormholes, CreateMap), in table order.
-const std::string kEmptySectionKeys =
-    "RaceIsPlaying = Yes\n"
-    "PlanetSurfaceRanges = 0, 0, 0, 0, 250, 50, 40, 25\n"
-    "PlanetDensityRanges = 10, 10, 10, 10, 100, 100, 100, 100\n"
-    "Password1 = none\n"
-    "Password2 = none\n"
-    "Password3 = none\n"
-    "Password4 = none\n"
-    "Password5 = none\n"
-    "Password6 = none\n"
-    "Password7 = none\n"
-    "Password8 = none\n"
-    "Password9 = none\n"
-    "Password10 = none\n"
-    "Password11 = none\n"
-    "PlanetCoreUsualFrequency = 65, 75, 85, 95\n"
-    "PlanetCoreRangesUsual = 0, 0, 0, 0, 700, 500, 500, 200\n"
-    "PlanetCoreRangesAlternate = 0, 0, 0, 0, 12000, 12000, 12000, 12000\n"
-    "NativesOnPlanetFrequency = 60\n"
-    "NativeTypeFrequencies = 50, 50, 50, 50, 100, 50, 50, 50, 50\n"
-    "NativeGovFrequencies = 25, 50, 50, 50, 75, 50, 50, 50, 25\n"
-    "NativeRange = 250, 10000\n"
-    "OwnedPlanets = 1\n"
-    "OwnedBases = 1\n"
-    "NoAmorphousOnHomePlanets = No\n"
-    "DefaultNativesHappy = 80\n"
-    "DefaultColonistHappy = 80\n"
-    "BaseHopsNumber = 0\n"
-    "BaseHopsFactor = 100\n"
-    "AdjustBasesTechs = Yes\n"
-    "BaseHopsLimit = 0,100\n"
-    "HomeworldsRadius = 400\n"
-    "AllowWraparoundMap = Yes\n"
-    "BorderWidth = 0\n"
-    "HomeworldClans = 30000\n"
-    "CrystalsPreferDeserts = Yes\n"
-    "HomeworldCash = 15000\n"
-    "HomeworldCoreN = 4000\n"
-    "HomeworldCoreT = 2000\n"
-    "HomeworldCoreD = 3500\n"
-    "HomeworldCoreM = 1650\n"
-    "HomeworldSurfaceN = 2000\n"
-    "HomeworldSurfaceT = 300\n"
-    "HomeworldSurfaceD = 350\n"
-    "HomeworldSurfaceM = 150\n"
-    "StartingEngineTech = 7\n"
-    "AllOwnedPlanetsTheSame = No\n"
-    "BioSupport = Yes\n"
-    "NearPlanetsNo = 1,5\n"
-    "MineTritanium = 150,2000\n"
-    "FarPlanetsNo = 5,15\n"
-    "MineDuranium = 100,1500\n"
-    "NearFarPlanetCheck = Yes\n"
-    "NativeCashCheck = Yes\n"
-    "MaxPlanetCounter = 100\n"
-    "NativeCash = 1000,7000\n"
-    "MineMolybdenium = 50,1000\n"
-    "NativeCashSearchRadius = 165\n"
-    "CreateWormholes = Yes\n"
-    "WormholeNumber = 25\n"
-    "WormholeUniDirChance = 20\n"
-    "WormholeStartMoveChance = 20\n"
-    "WormholeEndMoveChance = 20\n"
-    "WormholeStartRange = 1000,1000,3000,3000\n"
-    "WormholeEndRange = 1000,1000,3000,3000\n"
-    "WormholeInstabilityRange = 0,30\n"
-    "WormholeMassRange = 1,32000\n"
-    "CreateMap = Yes\n"
-    "PlanetsMinDistance = 6\n"
-    "MineCheck = Yes\n"
-    "MaxMapCounter = 20\n"
-    "MineSearchRadius = 165\n"
-    "MaxMineTurns = 20\n"
-    "NearSearchRadius = 84\n"
-    "FarSearchRadius = 165\n"
-    "FreeShips = No\n"
-    "BaseFreeDefence = 10\n"
-    "BaseFreeFighters = 20\n"
-    "BaseFreeHulls = Yes\n"
-    "AllBasesTheSame = No\n"
-    "StartingHullTech = 1\n"
-    "StartingBeamTech = 1\n"
-    "StartingTubeTech = 1\n"
-    "HomeworldDensityN = 20\n"
-    "HomeworldDensityT = 20\n"
-    "HomeworldDensityD = 15\n"
-    "HomeworldDensityM = 95\n"
-    "MaxHWCounter = 50000\n"
-    "NoWormholesNearHomeworlds = Yes\n"
-    "MinWormHomeDistance = 100\n"
-    "WraparoundRectangle = 1000,1000,3000,3000\n"
-    "NoWormholesNearPlanets = Yes\n"
-    "MinWormPlanetDistance = 10\n"
-    "MinWormholesDistance = 50\n"
-    "MaxWormholesCounter = 10000\n"
-    "MinWormholeLength = 50\n"
-    "BioSupportLevel = 50\n"
-    "PlanetsTempRange = 0,100\n"
-    "OwnedPlanetsTempRange = 15,84\n"
-    "AdjustPopulations = Yes\n"
-    "CreateIonStorms = No\n"
-    "AllPlayerPlanetsTheSame = No\n"
-    "BaseFreeEngines = Yes\n"
-    "BaseFreeBeams = Yes\n"
-    "BaseFreeTorps = Yes\n"
-    "PlayerRace = 1,2,3,4,5,6,7,8,9,10,11\n"
-    "MapTruehullByPlayerRace = Yes\n"
-    "CrystalSinTempBehavior = No\n"
-    "ClimateLimitsPopulation = Yes\n"
-    "HomeworldMines = 100\n"
-    "HomeworldFactories = 150\n"
-    "HomeworldDefence = 100\n"
-    "HomeworldSupplies = 1000\n"
-    "HomeworldColonistTax = 6\n"
-    "HomeworldColonistHappy = 80\n"
-    "ProvideHomeworlds = No\n"
-    "Homeworlds = 1,2,3,4,5,6,7,8,9,10,11\n"
-    "MaxColTempSlope = 1000\n"
-    "BindPlanetsToBases = Yes\n"
-    "PlanetsNumber = 500\n"
-    "FixMapChecksums = Yes\n"
-    "MapManipulativeAlgorithm = No\n";
+// The report of an empty section, from the rows: every Required key, and
+// every key whose enabling switch starts on (If(S) with S's default Yes,
+// IfNot(S) with S's default No), in row order, as "Name = DefaultText".
+std::string EmptySectionKeys() {
+  const GeneratorKey* table = GetGeneratorKeyTable();
+  const auto startsOn = [](const GeneratorKey& key) {
+    const GeneratorKey* enabler = FindGeneratorKey(key.enabler);
+    return enabler != nullptr && std::string(enabler->defaultText) == (key.enablerOn ? "Yes" : "No");
+  };
+  std::string keys;
+  for (int i = 0; i < kGeneratorKeyCount; ++i) {
+    const GeneratorKey& key = table[i];
+    const bool reported = key.enabler == nullptr ? key.state == KeyMissing : startsOn(key);
+    if (reported) keys += std::string(key.name) + " = " + key.defaultText + "\n";
+  }
+  return keys;
+}
+
+const std::string kEmptySectionKeys = EmptySectionKeys();
+
+// Three lines written out: the report's form, its first and its last key.
+TEST(EmptySectionReport, KeepsItsForm) {
+  EXPECT_TRUE(kEmptySectionKeys.starts_with("RaceIsPlaying = Yes\n"));
+  EXPECT_NE(kEmptySectionKeys.find("\nHomeworldsRadius = 400\n"), std::string::npos);
+  EXPECT_TRUE(kEmptySectionKeys.ends_with("\nMapManipulativeAlgorithm = No\n"));
+  EXPECT_EQ(kEmptySectionKeys.find("HomeworldsRange"), std::string::npos) << "only with AllowWraparoundMap = No";
+  EXPECT_EQ(kEmptySectionKeys.find("IonStormsNumber"), std::string::npos) << "only with CreateIonStorms = Yes";
+  EXPECT_EQ(kEmptySectionKeys.find("InitialPassword"), std::string::npos) << "never reported";
+}
 
 class GeneratorReaderTest : public SettingsTest {
  protected:

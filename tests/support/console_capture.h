@@ -10,6 +10,7 @@
 
 #include "core/files.h"
 #include "core/messages.h"
+#include "core/status.h"
 
 namespace zenomap {
 
@@ -22,6 +23,20 @@ inline std::string ReadBack(FILE* stream) {
   for (int c; (c = std::fgetc(stream)) != EOF;) text.push_back(static_cast<char>(c));
   std::fseek(stream, 0, SEEK_END);
   return text;
+}
+
+// The console text PrintMessages gives for the status (no log is written).
+inline std::string PrintedText(const Status& status) {
+  FILE* previous = GetConsoleStream();
+  FILE* log = GetLogStream();
+  FileHandle file(std::tmpfile());
+  if (file == nullptr) return "(no temporary file)";
+  SetLogStream(nullptr);
+  SetConsoleStream(file.get());
+  PrintMessages(status);
+  SetConsoleStream(previous);
+  SetLogStream(log);
+  return ReadBack(file.get());
 }
 
 // Owns a temporary file that is the console while the object lives.

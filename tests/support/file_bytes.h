@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -22,10 +21,6 @@ inline void WriteFileBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
-
-// Makes the path a symbolic link to /dev/full, so that writing it fails for
-// want of space.
-inline void LinkToFullDevice(const std::string& path) { ASSERT_EQ(symlink("/dev/full", path.c_str()), 0) << path; }
 
 // The two bytes of a 16-bit and the four of a 32-bit value, low byte first.
 inline std::string Le16(uint32_t value) {

@@ -2,7 +2,11 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include "e2e/process_runner.h"
 #include "gamedata/global_files_fixture.h"
+#include "support/full_disk.h"
 #include "tools/zenodata.h"
 
 namespace zenomap {
@@ -186,18 +190,26 @@ TEST_F(ZenodataTest, DecompileOfAShortFileFails) {
 
 TEST_F(ZenodataTest, FailedWriteOfABinaryFileFailsTheCompile) {
   fs::create_directory(out_);
-  LinkToFullDevice(out_, "engspec.dat");
-  EXPECT_FALSE(CompileGameData(sources_, out_));
+  WriteFileBytes(out_ + "/engspec.dat", "old engines");
+  {
+    const FullDisk full("engspec.dat");
+    EXPECT_FALSE(CompileGameData(sources_, out_));
+  }
   EXPECT_EQ(TakeConsole(), "Error: Can't write file '" + out_ + "/engspec.dat'\n");
+  ExpectWholeFile(out_, "engspec.dat", "old engines");
 }
 
 TEST_F(ZenodataTest, FailedWriteOfATextFileFailsTheDecompile) {
   ASSERT_TRUE(CompileGameData(sources_, out_));
   std::string text = base_ + "/text";
   fs::create_directory(text);
-  LinkToFullDevice(text, "hullspec.txt");
-  EXPECT_FALSE(DecompileGameData(out_, text));
-  EXPECT_EQ(TakeConsole(), "Error: Can't write file '" + text + "/hullspec.txt'\n");
+  WriteFileBytes(text + "/hullspec.txt", "old hulls");
+  {
+    const FullDisk full("hullspec.txt");
+    EXPECT_FALSE(DecompileGameData(out_, text));
+  }
+  EXPECT_EQ(TakeConsole(), "Error: Can't write file '" + text + "/hullspec.txt': No space left on device\n");
+  ExpectWholeFile(text, "hullspec.txt", "old hulls");
 }
 
 TEST_F(ZenodataTest, CommandLineNeedsACommandAndTwoDirectories) {
@@ -214,6 +226,134 @@ TEST_F(ZenodataTest, CommandLineNeedsACommandAndTwoDirectories) {
   for (auto& a : right) argv.push_back(a.data());
   EXPECT_EQ(RunZenodata(4, argv.data()), 0);
   EXPECT_TRUE(fs::exists(out_ + "/planet.nm"));
+}
+
+// The built program, as the build and a game master run it: its outputs
+// in a directory that other people can write to.
+class ZenodataProgramTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(scratch_.Made());
+    data_ = Path("data");
+    text_ = Path("text");
+    fs::create_directory(data_);
+    fs::create_directory(text_);
+  }
+  std::string Path(const std::string& name) const { return scratch_.string() + "/" + name; }
+  // compile from the bundled sources into data/, or decompile the build's
+  // data into text/.
+  ProcessResult Run(const std::string& command, const ChildSetup& setup = {}) const {
+    const bool compile = command == "compile";
+    const std::string from = compile ? std::string(ZENOMAP_SOURCE_DIR) + "/data" : ZENOMAP_DATA_DIR;
+    return RunProcess({ZENODATA_EXE, command, from, compile ? data_ : text_}, scratch_.string(), setup);
+  }
+
+  TempDirectory scratch_;
+  std::string data_;
+  std::string text_;
+};
+
+struct CommandCase {
+  std::string command;
+  const std::vector<std::string>* outputs;
+  std::string reference;  // the directory whose files of the same names the outputs must equal
+};
+
+std::vector<CommandCase> CommandCases() {
+  static const std::vector<std::string> binaries = [] {
+    std::vector<std::string> names;
+    for (const auto& [name, size] : kBinaryFiles) names.push_back(name);
+    return names;
+  }();
+  return {{"compile", &binaries, ZENOMAP_DATA_DIR},
+          {"decompile", &kSources, std::string(ZENOMAP_SOURCE_DIR) + "/data"}};
+}
+
+TEST_F(ZenodataProgramTest, ALinkAtAnOutputNameIsReplacedAndWhatItPointsToStaysAsItWas) {
+  const std::string secret = Path("private");
+  fs::create_directory(secret);
+  for (const CommandCase& c : CommandCases()) {
+    SCOPED_TRACE(c.command);
+    const std::string directory = c.command == "compile" ? data_ : text_;
+    for (const std::string& name : *c.outputs) {
+      const std::string target = secret + "/" + name;
+      WriteFileBytes(target, "the game master's own " + name);
+      ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+      ASSERT_EQ(symlink(target.c_str(), (directory + "/" + name).c_str()), 0) << name;
+    }
+    const ProcessResult run = Run(c.command);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    for (const std::string& name : *c.outputs) {
+      const std::string target = secret + "/" + name, output = directory + "/" + name;
+      struct stat status;
+      ASSERT_EQ(stat(target.c_str(), &status), 0) << name;
+      EXPECT_EQ(status.st_mode & 07777, 0600u) << name;
+      EXPECT_EQ(ReadFileBytes(target), "the game master's own " + name);
+      ASSERT_EQ(lstat(output.c_str(), &status), 0) << name;
+      EXPECT_TRUE(S_ISREG(status.st_mode)) << name << " is not a file of its own";
+      EXPECT_EQ(ReadFileBytes(output), ReadFileBytes(c.reference + "/" + name)) << name;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory), fs::directory_iterator()),
+              static_cast<std::ptrdiff_t>(c.outputs->size()))
+        << "only the outputs are left";
+  }
+}
+
+// A real limit on the size of files: the first output cannot be written.
+// The run says which file and why, fails, and the old file stays whole.
+TEST_F(ZenodataProgramTest, AFileSizeLimitFailsTheRunNamingTheFileAndKeepsTheOldOne) {
+  struct LimitCase {
+    std::string command;
+    std::string file;     // the first output, larger than the limit
+    std::string message;  // standard error; <dir> is the output directory
+  };
+  const std::vector<LimitCase> cases = {
+      {"compile", "hullspec.dat", "Error: Can't write file '<dir>/hullspec.dat'\n"},
+      {"decompile", "hullspec.txt", "Error: Can't write file '<dir>/hullspec.txt': File too large\n"},
+  };
+  for (const LimitCase& c : cases) {
+    SCOPED_TRACE(c.command);
+    const std::string directory = c.command == "compile" ? data_ : text_;
+    WriteFileBytes(directory + "/" + c.file, "old " + c.file);
+    ChildSetup setup;
+    setup.FileSizeLimit = 1000;
+    const ProcessResult run = Run(c.command, setup);
+    EXPECT_EQ(run.status, 1) << run.err;
+    std::string message = c.message;
+    message.replace(message.find("<dir>"), 5, directory);
+    EXPECT_EQ(run.err, message);
+    ExpectWholeFile(directory, c.file, "old " + c.file);
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory), fs::directory_iterator()), 1) << "nothing else written";
+  }
+}
+
+// A FIFO at an output name would block a plain open for writing until
+// someone reads it; the run refuses it with its kind instead.
+TEST_F(ZenodataProgramTest, AnOutputNameThatIsNoRegularFileIsRefusedWithItsKind) {
+  struct KindCase {
+    std::string command;
+    std::string file;
+    std::string message;  // standard error; <dir> is the output directory
+  };
+  const std::vector<KindCase> cases = {
+      {"compile", "engspec.dat",
+       "Error: unable to open '<dir>/engspec.dat' for writing: it is a FIFO, not a regular file\n"},
+      {"decompile", "hullspec.txt", "Error: Can't write file '<dir>/hullspec.txt': it is a FIFO, not a regular file\n"},
+  };
+  for (const KindCase& c : cases) {
+    SCOPED_TRACE(c.command);
+    const std::string directory = c.command == "compile" ? data_ : text_;
+    ASSERT_EQ(mkfifo((directory + "/" + c.file).c_str(), 0600), 0);
+    const ProcessResult run = Run(c.command);
+    EXPECT_EQ(run.status, 1) << run.err;
+    std::string message = c.message;
+    message.replace(message.find("<dir>"), 5, directory);
+    EXPECT_EQ(run.err, message);
+    struct stat status;
+    ASSERT_EQ(lstat((directory + "/" + c.file).c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  }
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace zenomap {
 namespace {
 
 struct PlainResults {
-  std::array<uint32_t, 501> Near{}, Far{}, Cash{}, T{}, D{}, M{};
-  std::array<bool, 501> Map{}, Planet{};
+  std::array<uint32_t, 501> Near{}, Far{}, CashSum{}, T{}, D{}, M{};
+  std::array<bool, 501> Map{}, Cash{}, Planet{};
   int32_t MapCount = 0, CashCount = 0, PlanetCount = 0;
 };
 
@@ -33,7 +33,7 @@ void SumOverAllPairs(const UniverseUnderConstruction& universe, PlainResults& r)
       uint32_t d = PlanetDistanceSquared(universe.Wrap, p, j);
       if (d <= Squared(s.NearSearchRadius)) ++r.Near[p];
       if (d <= Squared(s.FarSearchRadius)) ++r.Far[p];
-      if (d <= Squared(s.NativeCashSearchRadius)) r.Cash[p] += universe.NativeCashValue[j];
+      if (d <= Squared(s.NativeCashSearchRadius)) r.CashSum[p] += universe.NativeCashValue[j];
       if (d <= Squared(s.MineSearchRadius)) {
         r.T[p] += universe.MinableT[j];
         r.D[p] += universe.MinableD[j];
@@ -55,10 +55,11 @@ void ApplyPlainChecks(const UniverseUnderConstruction& universe, PlainResults& r
     if (!universe.Present[p]) continue;
     bool map = (s.AllowWraparoundMap || InsideRange(p)) &&
                (!s.NearFarPlanetCheck || (Within(r.Near[p], s.NearPlanetsNo) && Within(r.Far[p], s.FarPlanetsNo)));
-    bool cash = map && (!s.NativeCashCheck || Within(r.Cash[p], s.NativeCash));
+    bool cash = map && (!s.NativeCashCheck || Within(r.CashSum[p], s.NativeCash));
     bool mine = !s.MineCheck || (Within(r.T[p], s.MineTritanium) && Within(r.D[p], s.MineDuranium) &&
                                  Within(r.M[p], s.MineMolybdenium));
     r.Map[p] = map;
+    r.Cash[p] = cash;
     r.Planet[p] = cash && mine;
     r.MapCount += map;
     r.CashCount += cash;
@@ -122,6 +123,8 @@ TEST_F(RandomUniverse, ListsGiveTheAllPairsCountsSumsAndCandidates) {
       gSettings.AllowWraparoundMap = g.wrap;
       gSettings.BorderWidth = g.border;
       DrawCheckSettings(gSettings);
+      gSettings.NativeCashCheck = trial != 1;
+      gSettings.MineCheck = trial != 2;
       PlaceRandomPlanets();
       Analyse();
       DrawCheckValues(universe);
@@ -134,7 +137,7 @@ TEST_F(RandomUniverse, ListsGiveTheAllPairsCountsSumsAndCandidates) {
         if (!universe.Present[p]) continue;
         ASSERT_EQ(universe.NearCount[p], plain.Near[p]) << p;
         ASSERT_EQ(universe.FarCount[p], plain.Far[p]) << p;
-        ASSERT_EQ(NativeCashSum(universe, gSettings, p), plain.Cash[p]) << p;
+        ASSERT_EQ(NativeCashSum(universe, gSettings, p), plain.CashSum[p]) << p;
         MineralSums sums = MineSums(universe, gSettings, p);
         ASSERT_EQ(sums.T, plain.T[p]) << p;
         ASSERT_EQ(sums.D, plain.D[p]) << p;
@@ -143,6 +146,7 @@ TEST_F(RandomUniverse, ListsGiveTheAllPairsCountsSumsAndCandidates) {
       SetAllMapCandidates(universe);
       EXPECT_EQ(CheckMapCandidates(universe, gSettings), plain.MapCount);
       EXPECT_EQ(CheckPlanetCandidates(universe, gSettings, 501), plain.CashCount);  // stops after the cash check
+      for (int p = 1; p <= 500; ++p) ASSERT_EQ(universe.HomeworldCandidate[p], plain.Cash[p]) << p;
       EXPECT_EQ(CheckPlanetCandidates(universe, gSettings, 0), plain.PlanetCount);
       for (int p = 1; p <= 500; ++p) {
         if (!universe.Present[p]) continue;

@@ -254,6 +254,42 @@ TEST(MinableModelTest, MinableFollowsTheExtendedPrecisionRule) {
   EXPECT_GT(productsBelowCore, 1000);
 }
 
+// The native income exactly as the rule reads, every step in extended
+// precision.
+uint16_t LiteralNativeCash(uint32_t race, uint32_t government, uint32_t natives) {
+  if (race == 0) return 0;
+  const long double g = government, n = natives;
+  long double rate = ((g * 0.5L + 5) - std::sqrt(n / 10000 / 100)) / 0.85L;
+  if (race == 4) rate = rate + 11.764705882352942L;
+  long double value = std::trunc((rate * (n / 100) * g + 2500) / 5000);
+  if (race == 6) value = 2 * value;
+  if (race == 5) value = 0;
+  return static_cast<uint16_t>(value < 0 ? 0 : value > 65535 ? 65535 : value);
+}
+
+TEST(NativeCashModelTest, CashFollowsTheExtendedPrecisionRule) {
+  // Every race and government a generation gives and some beyond, natives
+  // from none through the incomes near 0 and 65535 to the negative rates.
+  std::vector<uint32_t> natives;
+  for (uint32_t n = 0; n <= 20000; n += 100) natives.push_back(n);
+  for (uint64_t n = 20000; n < UINT32_MAX; n = n * 21 / 20 + 7) natives.push_back(static_cast<uint32_t>(n));
+  natives.push_back(UINT32_MAX);
+  int paying = 0, largest = 0;
+  for (uint32_t race = 0; race <= 10; ++race) {
+    for (uint32_t government : {0u, 1u, 2u, 5u, 9u, 12u, 1000u, 70000u, UINT32_MAX}) {
+      for (uint32_t n : natives) {
+        const uint16_t expected = LiteralNativeCash(race, government, n);
+        ASSERT_EQ(NativeCashFor(race, government, n), expected) << race << " " << government << " " << n;
+        paying += expected > 0;
+        largest += expected == 65535;
+      }
+    }
+  }
+  // The sweep reaches both clamps and the incomes between.
+  EXPECT_GT(paying, 1000);
+  EXPECT_GT(largest, 100);
+}
+
 }  // namespace
 
 }  // namespace zenomap

@@ -11,6 +11,7 @@
 #include "gamedata/globaldata.h"
 #include "random/ranmar.h"
 #include "star_map_test_support.h"
+#include "support/full_disk.h"
 #include "universe/distances.h"
 
 namespace zenomap {
@@ -451,10 +452,14 @@ TEST_F(StarMapTest, UnwritableMapFileStopsTheRun) {
 }
 
 TEST_F(StarMapTest, FullDiskStopsTheRunNamingTheMapFile) {
-  ASSERT_NO_FATAL_FAILURE(LinkToFullDevice(Path("xyplan.hst")));
+  WriteFileBytes(Path("xyplan.hst"), "old map copy");
   SeedRandom(42);
-  EXPECT_EQ(StopStatus([this] { CreateMap(); }), 255);
+  {
+    const FullDisk full("xyplan.hst");
+    EXPECT_EQ(StopStatus([this] { CreateMap(); }), 255);
+  }
   EXPECT_EQ(Console(), "Error: Can't write to file '" + directory_ + "/xyplan.hst'\n");
+  ExpectWholeFile(directory_, "xyplan.hst", "old map copy");
   EXPECT_EQ(ReadFileBytes(Path("xyplan.dat")).size(), 3000u);
 }
 

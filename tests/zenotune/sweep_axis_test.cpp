@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "settings/generator_keys.h"
 #include "tools/zenotune/key_directions.h"
@@ -110,6 +113,31 @@ TEST(DirectionOf, BoundsPullOppositeWays) {
   EXPECT_EQ(DirectionOf("MaxHWCounter", 0), KeyDirection::SmallerIsHarder);
   EXPECT_EQ(DirectionOf("NearSearchRadius", 0), KeyDirection::None);
   EXPECT_EQ(DirectionOf("NativeCash", 0), KeyDirection::None);
+}
+
+// The directions the rows give, for every key and every number a sweep can
+// name: the keys of the homeworld search and no others.
+TEST(DirectionOf, EveryRowGivesTheSearchDirections) {
+  constexpr KeyDirection kLarger = KeyDirection::LargerIsHarder;
+  constexpr KeyDirection kSmaller = KeyDirection::SmallerIsHarder;
+  const std::map<std::pair<std::string, int>, KeyDirection> expected = {
+      {{"HomeworldsRadius", 0}, kLarger},  {{"NearPlanetsNo", 1}, kLarger},    {{"NearPlanetsNo", 2}, kSmaller},
+      {{"FarPlanetsNo", 1}, kLarger},      {{"FarPlanetsNo", 2}, kSmaller},    {{"NativeCash", 1}, kLarger},
+      {{"NativeCash", 2}, kSmaller},       {{"MineTritanium", 1}, kLarger},    {{"MineTritanium", 2}, kSmaller},
+      {{"MineDuranium", 1}, kLarger},      {{"MineDuranium", 2}, kSmaller},    {{"MineMolybdenium", 1}, kLarger},
+      {{"MineMolybdenium", 2}, kSmaller},  {{"HomeworldsRange", 1}, kLarger},  {{"HomeworldsRange", 2}, kLarger},
+      {{"HomeworldsRange", 3}, kSmaller},  {{"HomeworldsRange", 4}, kSmaller}, {{"MaxHWCounter", 0}, kSmaller},
+      {{"MaxPlanetCounter", 0}, kSmaller}, {{"MaxMapCounter", 0}, kSmaller},
+  };
+  const GeneratorKey* table = GetGeneratorKeyTable();
+  for (int k = 0; k < kGeneratorKeyCount; ++k) {
+    for (int component = 0; component <= 11; ++component) {
+      const auto found = expected.find({table[k].name, component});
+      const KeyDirection direction = found == expected.end() ? KeyDirection::None : found->second;
+      EXPECT_EQ(DirectionOf(table[k].name, component), direction) << table[k].name << "." << component;
+    }
+  }
+  EXPECT_EQ(DirectionOf("NoSuchKey", 0), KeyDirection::None);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Which way a key makes the homeworld search harder, for --target. Only
-// keys whose effect on the success rate runs one way have a direction.
+// Which way a key makes the homeworld search harder, for --target, as the
+// Tune column of its row says (settings/generator_key_list.h). Only keys
+// whose effect on the success rate runs one way have a direction.
 #pragma once
 
 #include <string>
