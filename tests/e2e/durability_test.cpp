@@ -20,20 +20,6 @@ using namespace rerun;
 
 const char* const kFlushCalls[] = {"fsync(", "fdatasync(", "syncfs(", "sync_file_range("};
 
-// The strace program on PATH, or "".
-std::string FindStrace() {
-  const char* path = std::getenv("PATH");
-  std::string directories = path != nullptr ? path : "/usr/bin:/bin";
-  for (std::size_t start = 0; start <= directories.size();) {
-    std::size_t end = directories.find(':', start);
-    if (end == std::string::npos) end = directories.size();
-    std::string candidate = directories.substr(start, end - start) + "/strace";
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-    start = end + 1;
-  }
-  return "";
-}
-
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 bool IsFlush(const std::string& call) {
@@ -53,7 +39,7 @@ class DurabilityTest : public CompleteGameTest {
  protected:
   void SetUp() override {
     CompleteGameTest::SetUp();
-    strace_ = FindStrace();
+    strace_ = FindOnPath("strace");
     if (strace_.empty()) GTEST_SKIP() << "no strace here (Debian: strace)";
     game_ = fs::canonical(game_).string();  // as the descriptors show it
   }
