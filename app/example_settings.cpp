@@ -7,7 +7,6 @@
 #include "core/escape.h"
 #include "core/files.h"
 #include "core/shell_quote.h"
-#include "settings/run_options.h"
 
 namespace zenomap {
 
@@ -27,8 +26,8 @@ std::string CopyTarget(const std::string& gameDirectory, const std::string& sett
 
 }  // namespace
 
-bool SettingsFilePresent() {
-  FileHandle probe(OpenForRead(gRunOptions.SettingsFileName.c_str(), InGameDir | TextMode | Optional));
+bool SettingsFilePresent(const std::string& settingsFileName) {
+  FileHandle probe(OpenForRead(settingsFileName.c_str(), InGameDir | TextMode | Optional));
   return probe != nullptr;
 }
 

@@ -6,10 +6,10 @@
 
 namespace zenomap {
 
-// True when the settings file (gRunOptions.SettingsFileName) is in the game
-// directory, under its name or in upper case, as the settings reader looks
-// for it. A file there that cannot be read stops the run as the reader would.
-bool SettingsFilePresent();
+// True when the settings file of the name (-f) is in the game directory,
+// under its name or in upper case, as the settings reader looks for it. A
+// file there that cannot be read stops the run as the reader would.
+bool SettingsFilePresent(const std::string& settingsFileName);
 
 // The line that follows the error of a missing settings file: where the
 // example settings are and the command that copies them into place, such as

@@ -18,8 +18,6 @@
 #include "reports/homeworld_check_statistics.h"
 #include "reports/player_summaries.h"
 #include "reports/universe_statistics.h"
-#include "settings/generator_settings.h"
-#include "settings/run_options.h"
 
 namespace zenomap {
 
@@ -30,44 +28,48 @@ constexpr const char* kNextTurnFileName = "nextturn.hst";
 const std::vector<std::string> kFilesNotAlwaysWritten = {"wormhole.txt"};
 }  // namespace
 
-void InitializePlayers() {
+void InitializePlayers(const GeneratorSettings& settings) {
   PrintInfo("Initializing Players...");
-  SetHeaderPlayersAndPasswords();
+  SetHeaderPlayersAndPasswords(settings);
 }
 
-void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players) {
+void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players, Random& random,
+                           const GeneratorSettings& settings, const Templates& templates) {
   PrintInfo("Initializing HomePlanets...");
-  AssignHomePlanets(universe, players, gSettings);
-  ChooseBasePlanets(universe, players, gSettings);
-  SetUpHomePlanets(universe, players, gSettings);
+  AssignHomePlanets(universe, players, settings);
+  ChooseBasePlanets(universe, players, random, settings);
+  SetUpHomePlanets(universe, players, random, settings, templates);
 }
 
-void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlanets& players) {
+void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
+                     const GeneratorSettings& settings) {
   PrintInfo("Initializing Bases...");
-  CreateStarbases(universe, players, gSettings);
+  CreateStarbases(universe, players, settings);
 }
 
-void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players) {
-  if (!gSettings.FreeShips) return;
+void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
+                     const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit) {
+  if (!settings.FreeShips) return;
   PrintInfo("Initializing Ships...");
-  CreateFreeShips(universe, players, gSettings);
+  CreateFreeShips(universe, players, random, settings, templates, shipLimit);
 }
 
-void InitializeWormholes(const UniverseUnderConstruction& universe) {
-  if (!gRunOptions.WormholesEnabled || !gSettings.CreateWormholes) return;
+void InitializeWormholes(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
+                         const RunOptions& options) {
+  if (!options.WormholesEnabled || !settings.CreateWormholes) return;
   PrintInfo("Initializing Wormholes...");
-  GenerateWormholes(universe, gSettings);
+  GenerateWormholes(universe, random, settings);
 }
 
-void InitializeIonStorms(const UniverseUnderConstruction& universe) {
-  if (gSettings.CreateIonStorms) PrintInfo("Initializing Ion Storms...");
-  GenerateIonStorms(universe, gSettings);
-  WriteReferenceFile(universe.ChosenHomeworld, gSettings);
+void InitializeIonStorms(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
+  if (settings.CreateIonStorms) PrintInfo("Initializing Ion Storms...");
+  GenerateIonStorms(universe, random, settings);
+  WriteReferenceFile(universe.ChosenHomeworld, settings);
 }
 
-void WriteOut() {
+void WriteOut(int32_t shipLimit) {
   PrintInfo("Writing out...");
-  WriteGameFiles();
+  WriteGameFiles(shipLimit);
 }
 
 void CreateNextTurnMarker() {
@@ -76,50 +78,52 @@ void CreateNextTurnMarker() {
     FatalError("Can't write file '%s'", ShownPath(gGameDirectory, kNextTurnFileName).c_str());
 }
 
-void SendGreetings() {
-  if (!gRunOptions.MessagesEnabled) return;
+void SendGreetings(const GeneratorSettings& settings, const RunOptions& options) {
+  if (!options.MessagesEnabled) return;
   // SendPlayerMessage reports a message file it must leave as it is and
   // stops the run when it cannot write one; the run goes on after a report.
   const std::string greeting = GreetingText();
   for (int player = 1; player <= kPlayerCount; ++player)
-    if (gSettings.RaceIsPlaying[player]) SendPlayerMessage(player, greeting.c_str());
+    if (settings.RaceIsPlaying[player]) SendPlayerMessage(player, greeting.c_str());
   if (!CloseMessageFiles()) FatalError("Cannot write message files.");
 }
 
 // The new game stands once the replacement's marker is written; the run
 // says so at once, before it clears the staging directory.
-void ReplaceGameFiles() {
-  CommitStaging(kFilesNotAlwaysWritten, gRunOptions.SyncEnabled ? Durability::Durable : Durability::Volatile);
+void ReplaceGameFiles(const RunOptions& options) {
+  CommitStaging(kFilesNotAlwaysWritten, options.SyncEnabled ? Durability::Durable : Durability::Volatile);
   PrintInfo("Mastering done.");
   EndStaging();
 }
 
-void ShowFinalReports(UniverseUnderConstruction& universe) {
-  if (gRunOptions.ShowStatistics) {
+void ShowFinalReports(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                      const RunOptions& options) {
+  if (options.ShowStatistics) {
     UniverseStatistics statistics;
-    ComputeUniverseStatistics(statistics, universe, gSettings, gRunOptions);
-    PrintUniverseStatistics(statistics, gSettings, universe.PlanetsNumber);
+    ComputeUniverseStatistics(statistics, universe, settings, ConstructionOptionsOf(options));
+    PrintUniverseStatistics(statistics, settings, universe.PlanetsNumber);
   }
-  if (gRunOptions.ShowSearchStatistics)
-    PrintHomeworldCheckStatistics(HomeworldCheckStatistics(universe, gSettings), gSettings, universe.PlanetsNumber);
-  if (gRunOptions.ShowPlanetIds) PrintPlayerPlanetIds(universe, gSettings);
-  if (gRunOptions.ShowPlayerCounts) PrintPlayerCounts(universe, gSettings);
+  if (options.ShowSearchStatistics)
+    PrintHomeworldCheckStatistics(HomeworldCheckStatistics(universe, settings), settings, universe.PlanetsNumber);
+  if (options.ShowPlanetIds) PrintPlayerPlanetIds(universe, settings);
+  if (options.ShowPlayerCounts) PrintPlayerCounts(universe, settings);
 }
 
-void SetUpAndWriteGame(UniverseUnderConstruction& universe) {
+void SetUpAndWriteGame(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
+                       const Templates& templates, const RunOptions& options, int32_t shipLimit) {
   PlayerPlanets players;
   PrintRestartCounts(universe.Counters);
-  InitializePlayers();
-  InitializeHomePlanets(universe, players);
-  InitializeBases(universe, players);
-  InitializeShips(universe, players);
-  InitializeWormholes(universe);
-  InitializeIonStorms(universe);
-  WriteOut();
+  InitializePlayers(settings);
+  InitializeHomePlanets(universe, players, random, settings, templates);
+  InitializeBases(universe, players, settings);
+  InitializeShips(universe, players, random, settings, templates, shipLimit);
+  InitializeWormholes(universe, random, settings, options);
+  InitializeIonStorms(universe, random, settings);
+  WriteOut(shipLimit);
   CreateNextTurnMarker();
-  SendGreetings();
-  ReplaceGameFiles();
-  ShowFinalReports(universe);
+  SendGreetings(settings, options);
+  ReplaceGameFiles(options);
+  ShowFinalReports(universe, settings, options);
 }
 
 }  // namespace zenomap

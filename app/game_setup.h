@@ -3,40 +3,55 @@
 // construction built.
 #pragma once
 
+#include <cstdint>
+
+#include "app/run_options.h"
 #include "players/home_planets.h"
+#include "random/ranmar.h"
+#include "settings/generator_settings.h"
+#include "settings/templates.h"
 #include "universe/universe_under_construction.h"
 
 namespace zenomap {
 
-// The parts below, in order.
-void SetUpAndWriteGame(UniverseUnderConstruction& universe);
+// The parts below, in order, from the settings and templates read, the
+// run's options and the ship count word of ship.hst (shipLimit), drawing
+// from the run's generator.
+void SetUpAndWriteGame(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
+                       const Templates& templates, const RunOptions& options, int32_t shipLimit);
 
 // After PrintRestartCounts (app/construction_progress.h): the active flags
 // and passwords.
-void InitializePlayers();
+void InitializePlayers(const GeneratorSettings& settings);
 // The home planets and the bases of every race, chosen into players.
-void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players);
+void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players, Random& random,
+                           const GeneratorSettings& settings, const Templates& templates);
 // The starbases.
-void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlanets& players);
+void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
+                     const GeneratorSettings& settings);
 // With FreeShips, the free ships.
-void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players);
+void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
+                     const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit);
 // With -w not given and CreateWormholes, the wormholes.
-void InitializeWormholes(const UniverseUnderConstruction& universe);
+void InitializeWormholes(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
+                         const RunOptions& options);
 // Ion storms and the reference file.
-void InitializeIonStorms(const UniverseUnderConstruction& universe);
+void InitializeIonStorms(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings);
 // The host's data files.
-void WriteOut();
+void WriteOut(int32_t shipLimit);
 // The empty nextturn.hst in the game directory; a failure to create or
 // close it stops the run.
 void CreateNextTurnMarker();
 // With MessagesEnabled, the greeting, then the message files are
 // finished (a failure to write them stops the run).
-void SendGreetings();
-// The staged files replace the game's (core/staging.h); "Mastering
-// done." once the new game stands, then the staging directory goes.
-void ReplaceGameFiles();
+void SendGreetings(const GeneratorSettings& settings, const RunOptions& options);
+// The staged files replace the game's (core/staging.h), waiting for the
+// disk unless --no-sync; "Mastering done." once the new game stands, then
+// the staging directory goes.
+void ReplaceGameFiles(const RunOptions& options);
 // The reports switched on (the statistics recompute the universe's
 // check values).
-void ShowFinalReports(UniverseUnderConstruction& universe);
+void ShowFinalReports(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                      const RunOptions& options);
 
 }  // namespace zenomap

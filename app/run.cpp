@@ -3,13 +3,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "app/command_line.h"
 #include "app/construction_progress.h"
 #include "app/example_settings.h"
 #include "app/game_setup.h"
 #include "app/help_text.h"
+#include "app/run_options.h"
 #include "app/run_steps.h"
+#include "core/data_directory.h"
 #include "core/escape.h"
 #include "core/fault_plan.h"
 #include "core/files.h"
@@ -17,14 +21,15 @@
 #include "core/memory.h"
 #include "core/messages.h"
 #include "core/staging.h"
+#include "core/status.h"
 #include "gamedata/datastore.h"
+#include "gamedata/hostconfig.h"
 #include "hostfiles/hostio.h"
 #include "random/ranmar.h"
 #include "reports/test_mode.h"
 #include "settings/check_settings.h"
 #include "settings/generator_reader.h"
 #include "settings/generator_settings.h"
-#include "settings/run_options.h"
 #include "settings/templates.h"
 #include "settings/zconfig.h"
 #include "universe/construction.h"
@@ -36,20 +41,28 @@ namespace zenomap {
 
 namespace {
 constexpr const char* kLogFileName = "zenomap.log";
-FILE* logFile = nullptr;
 }  // namespace
 
-void EmptyGlobalTables() {
-  ResetTemplateTables();
-  gGameDirectory = ".";
-  gRootDirectory = ".";
-  gDataDirectory.clear();
+int EndWithoutRun(const CommandLine& command) {
+  switch (command.Action) {
+    case CommandAction::Help: PrintHelpText(); break;
+    case CommandAction::Version: PrintVersionBlock(); break;
+    case CommandAction::Stop: PrintMessagesAndStopOnFailure(command.Status); break;
+    case CommandAction::Run: break;
+  }
+  return command.ExitStatus;
+}
+
+void SetDirectories(const RunOptions& options) {
+  gGameDirectory = options.GameDirectory;
+  gRootDirectory = options.RootDirectory;
+  gDataDirectory = options.RootDirectoryGiven ? "" : FindInstalledDataDirectory();
 }
 
 void TakeGameDirectory() { LockGameDirectory(); }
 
-void RefuseLiveGame() {
-  if (gRunOptions.TestMode) return;
+void RefuseLiveGame(const RunOptions& options) {
+  if (options.TestMode) return;
   const unsigned turn = ReadPlayedTurnNumber();
   if (turn == 0) return;
   FatalError(
@@ -58,19 +71,20 @@ void RefuseLiveGame() {
       EscapeControlBytes(gGameDirectory).c_str(), turn);
 }
 
-void OpenLogFile() {
-  if (!gRunOptions.LogEnabled) return;
+FILE* OpenLogFile(const RunOptions& options) {
+  if (!options.LogEnabled) return nullptr;
   // The log is written in place, line by line, so that it shows how far a
   // run got whatever happens to it; it is never staged.
-  logFile = ReplaceForWrite(kLogFileName, InGameDir | TextMode);
-  SetLogStream(logFile);
+  FILE* log = ReplaceForWrite(kLogFileName, InGameDir | TextMode);
+  SetLogStream(log);
+  return log;
 }
 
 void StartStaging() { BeginStaging(); }
 
 void StartDataStore() {
   DataStoreInit();
-  SetAllDefaults();
+  SetAllDefaults(GetHostConfig());
 }
 
 void PrintTitle() {
@@ -78,68 +92,83 @@ void PrintTitle() {
   PrintInfo("%s", "");
 }
 
-void ShowCommandLineStrings(int argc, char* const* argv) {
-  if (!gRunOptions.ShowCommandLine) return;
+void ShowCommandLineStrings(const RunOptions& options, int argc, char* const* argv) {
+  if (!options.ShowCommandLine) return;
   PrintInfo("Command line strings :");
   for (int i = 0; i < argc; ++i) PrintInfo("%s", EscapeControlBytes(argv[i]).c_str());
   PrintInfo("%s", "");
 }
 
-void SelectHostGeneration() {
-  if (gRunOptions.Zorax4) {
+void SelectHostGeneration(const RunOptions& options) {
+  if (options.Zorax4) {
     PrintInfo("Create universe for ZORAX4 game...");
     setenv("ZORAX_VERSION", "4", 1);
   } else {
     PrintInfo("Create universe for ZORAX3 game...");
+    setenv("ZORAX_VERSION", "3", 1);
   }
-  gShipLimit = 500;
 }
 
-void ReadSettingsFile() {
-  PrintInfo("Reading file : %s, section : %%ZENOMAP", EscapeControlBytes(gRunOptions.SettingsFileName).c_str());
+HostConfigRead ReadHostFiles(const RunOptions& options) {
+  HostConfigRead host = ReadHostConfig(GetHostConfig(), options.Zorax4);
+  PrintMessagesAndStopOnFailure(host.Status);
+  return host;
+}
+
+SettingsRead ReadSettingsFile(const RunOptions& options, SettingsStart start) {
+  const std::string& name = options.SettingsFileName;
+  PrintInfo("Reading file : %s, section : %%ZENOMAP", EscapeControlBytes(name).c_str());
   // A first run in an empty directory: the reader's error is followed by
   // where the example settings are.
-  if (!SettingsFilePresent()) SetFatalErrorFollowUp(ExampleSettingsHint(gGameDirectory, gRunOptions.SettingsFileName));
-  ReadGeneratorSettings();
+  if (!SettingsFilePresent(name)) SetFatalErrorFollowUp(ExampleSettingsHint(gGameDirectory, name));
+  SettingsRead read = ReadGeneratorSettings(name.c_str(), std::move(start));
+  PrintMessagesAndStopOnFailure(read.Status);
   SetFatalErrorFollowUp("");
+  return read;
 }
 
-void LoadRequestedMask() {
-  if (!gRunOptions.MaskRequested) return;
-  PrintInfo("Reading map mask file : %s", EscapeControlBytes(gRunOptions.MaskFileName).c_str());
-  LoadMapMask(gRunOptions.MaskFileName.c_str());
+void CheckRunSettings(SettingsRead& read, const HostConfigRead& host, const RunOptions& options) {
+  PrintMessagesAndStopOnFailure(
+      CheckSettings(read.Settings, read.Templates, GetHostConfig(), host.SetByHost, SettingsCheckOptionsOf(options)));
 }
 
-void SeedGenerator() {
-  const int32_t seed = gRunOptions.SeedGiven ? gRunOptions.Seed : TimeSeed();
-  if (SeedRandom(seed) != 0) {
-    // RMARIN's second line has no line end of its own.
+void LoadRequestedMask(const RunOptions& options) {
+  if (!options.MaskRequested) return;
+  PrintInfo("Reading map mask file : %s", EscapeControlBytes(options.MaskFileName).c_str());
+  LoadMapMask(options.MaskFileName.c_str());
+}
+
+void SeedGenerator(Random& random, const RunOptions& options) {
+  const int32_t seed = options.SeedGiven ? options.Seed : TimeSeed();
+  if (random.Seed(seed) != 0) {
+    // The published initialisation's two lines go to standard output
+    // alone, not to the log; the second has no line end of its own.
+    std::fputs(kSeedRangeText, stdout);
     std::fputc('\n', stdout);
     FatalError("Random seed %ld is out of range.", static_cast<long>(seed));
   }
   PrintInfo("Random seed is %ld", static_cast<long>(seed));
 }
 
-void RunConstruction(UniverseUnderConstruction& universe) {
+void RunConstruction(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
+                     const RunOptions& options) {
   // Every game header the construction starts holds this password.
-  SetInitialPassword(gSettings.InitialPassword.c_str());
-  if (gSettings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, gSettings);
-  if (gRunOptions.TestMode) return RunTestMode(universe, gSettings, gRunOptions);
+  SetInitialPassword(settings.InitialPassword.c_str());
+  if (settings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, random, settings);
+  if (options.TestMode) return RunTestMode(universe, random, settings, TestModeOptionsOf(options));
   ConstructionProgress progress;
-  ConstructUniverse(universe, gSettings, gRunOptions, progress.Observer());
+  ConstructUniverse(universe, random, settings, ConstructionOptionsOf(options), progress.Observer());
 }
 
-void ShowRunTime(std::time_t start) {
+void ShowRunTime(const RunOptions& options, std::time_t start) {
   const long elapsed = static_cast<long>(std::time(nullptr) - start);
-  if (gRunOptions.RunTimeShown)
+  if (options.RunTimeShown)
     PrintInfo("Total run time :  %02d:%02d", static_cast<int>(elapsed / 60), static_cast<int>(elapsed % 60));
 }
 
-void EndRun() {
+void EndRun(FILE* log) {
   // Whatever is still staged (the map files of a test-mode run) is not a game.
   EndStaging();
-  FILE* log = logFile;
-  logFile = nullptr;
   SetLogStream(nullptr);
   // The game is complete by now: a log that could not be written is only
   // worth a warning on the console.
@@ -154,28 +183,33 @@ int RunZenomap(int argc, char** argv) {
   InstallOutOfMemoryHandler();
   InstallInterruptHandlers();
   LoadFaultPlanFromEnvironment();  // a test hook; no plan in normal use
-  EmptyGlobalTables();
-  ParseCommandLine(argc, argv);
+  const CommandLine command = ParseCommandLine(argc, argv);
+  if (command.Action != CommandAction::Run) return EndWithoutRun(command);
+  const RunOptions& options = command.Options;
+  SetDirectories(options);
   TakeGameDirectory();
-  RefuseLiveGame();
-  OpenLogFile();
+  RefuseLiveGame(options);
+  FILE* log = OpenLogFile(options);
   StartStaging();
   StartDataStore();
   PrintTitle();
-  ShowCommandLineStrings(argc, argv);
-  SelectHostGeneration();
-  ReadHostConfig();
-  ReadSettingsFile();
-  CheckSettings();
-  LoadRequestedMask();
-  FillDefaultHomePlanets();
-  UniverseUnderConstruction universe(gSettings);
-  SeedGenerator();
+  ShowCommandLineStrings(options, argc, argv);
+  SelectHostGeneration(options);
+  const HostConfigRead host = ReadHostFiles(options);
+  SettingsRead read = ReadSettingsFile(options, StartFromHost(GetHostConfig(), host));
+  CheckRunSettings(read, host, options);
+  LoadRequestedMask(options);
+  FillDefaultHomePlanets(read.Templates, read.Settings);
+  const GeneratorSettings& settings = read.Settings;
+  UniverseUnderConstruction universe(settings);
+  // The run's one generator: every draw of the run comes from it, in order.
+  Random random;
+  SeedGenerator(random, options);
   const std::time_t start = std::time(nullptr);
-  RunConstruction(universe);
-  if (!gRunOptions.TestMode) SetUpAndWriteGame(universe);
-  ShowRunTime(start);
-  EndRun();
+  RunConstruction(universe, random, settings, options);
+  if (!options.TestMode) SetUpAndWriteGame(universe, random, settings, read.Templates, options, host.ShipLimit);
+  ShowRunTime(options, start);
+  EndRun(log);
   return 0;
 }
 

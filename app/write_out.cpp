@@ -8,8 +8,6 @@
 #include "gamedata/planets.h"
 #include "gamedata/ships.h"
 #include "gamedata/starbases.h"
-#include "settings/generator_settings.h"
-#include "settings/zconfig.h"
 
 namespace zenomap {
 
@@ -21,18 +19,18 @@ void Require(bool written, const char* message) {
 
 }  // namespace
 
-void SetHeaderPlayersAndPasswords() {
-  for (uint16_t p = 1; p <= kPlayerCount; ++p) SetPlayerActive(p, gSettings.RaceIsPlaying[p] ? 1 : 0);
+void SetHeaderPlayersAndPasswords(const GeneratorSettings& settings) {
+  for (uint16_t p = 1; p <= kPlayerCount; ++p) SetPlayerActive(p, settings.RaceIsPlaying[p] ? 1 : 0);
   for (uint16_t p = 1; p <= kPlayerCount; ++p) {
-    const std::string& password = GetPlayerPassword(gSettings, p);
-    bool keepHeaderPassword = password == "none" && gSettings.RaceIsPlaying[p];
+    const std::string& password = GetPlayerPassword(settings, p);
+    bool keepHeaderPassword = password == "none" && settings.RaceIsPlaying[p];
     SetPlayerPassword(p, keepHeaderPassword ? "" : password.c_str());
   }
 }
 
-void WriteGameFiles() {
+void WriteGameFiles(int32_t shipLimit) {
   Require(WritePlanets(kPlanetCount), "Cannot write planet file.");
-  Require(WriteShips(static_cast<uint16_t>(gShipLimit)), "Cannot write ship file.");
+  Require(WriteShips(static_cast<uint16_t>(shipLimit)), "Cannot write ship file.");
   Require(WriteStarbases(kPlanetCount, 0), "Cannot write base file.");
   Require(WriteMinefields(), "Cannot write mines file.");
   Require(WriteGameHeader(), "Cannot write GEN.HST file.");

@@ -3,17 +3,21 @@
 // error naming what could not be written.
 #pragma once
 
+#include <cstdint>
+
+#include "settings/generator_settings.h"
+
 namespace zenomap {
 
 // Every player's active flag in the game header from RaceIsPlaying, then
 // every player's password: a playing race whose setting is "none" keeps the
 // header's password, every other player gets the setting's text. Passwords
 // are never printed.
-void SetHeaderPlayersAndPasswords();
+void SetHeaderPlayersAndPasswords(const GeneratorSettings& settings);
 
-// Planets, ships (gShipLimit as the count word), starbases, minefields and
+// Planets, ships (shipLimit as the count word), starbases, minefields and
 // the game header, each failure stopping the run with its
 // message.
-void WriteGameFiles();
+void WriteGameFiles(int32_t shipLimit);
 
 }  // namespace zenomap

@@ -21,7 +21,7 @@ BenchGame::BenchGame(const char* name) {
   quiet_ = std::fopen("/dev/null", "w");
   SetConsoleStream(quiet_);
   DataStoreInit();
-  SetAllDefaults();
+  SetAllDefaults(GetHostConfig());
   Enter();
 }
 
@@ -33,12 +33,15 @@ BenchGame::~BenchGame() {
   std::filesystem::remove_all(directory_, ignored);
 }
 
-void BenchGame::Enter(const RunOptions& options) const {
+void BenchGame::Enter() {
   gGameDirectory = directory_;
   gRootDirectory = ZENOMAP_DATA_DIR;
-  gSettings = GeneratorSettings{};
-  gRunOptions = options;
-  SeedRandom(42);
+  random_.Seed(42);
+}
+
+const GeneratorSettings& DefaultSettings() {
+  static const GeneratorSettings defaults;
+  return defaults;
 }
 
 }  // namespace zenomap

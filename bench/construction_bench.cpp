@@ -1,5 +1,5 @@
 // Side by side: one planet generation with its homeworld checks, the same
-// number of RandomBelow draws alone, and one whole construction with the
+// number of draws alone, and one whole construction with the
 // default settings on the bundled data.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include "gamedata/planets.h"
 #include "random/ranmar.h"
 #include "universe/construction.h"
+#include "universe/construction_options.h"
 #include "universe/homeworld_checks.h"
 #include "universe/map_analysis.h"
 #include "universe/planet_generation.h"
@@ -20,32 +21,33 @@ namespace zenomap {
 namespace {
 
 // The map of the first map attempt, analysed and checked.
-void PrepareMap(UniverseUnderConstruction& universe) {
+void PrepareMap(UniverseUnderConstruction& universe, Random& random) {
   SetAllMapCandidates(universe);
-  CreateStarMap(universe, gSettings, gRunOptions);
-  AnalyseMap(universe, gSettings);
-  CheckMapCandidates(universe, gSettings);
+  CreateStarMap(universe, random, DefaultSettings(), ConstructionOptions{});
+  AnalyseMap(universe, DefaultSettings());
+  CheckMapCandidates(universe, DefaultSettings());
 }
 
-void GenerateWithChecks(UniverseUnderConstruction& universe) {
+void GenerateWithChecks(UniverseUnderConstruction& universe, Random& random) {
   InitPlanets();
-  GeneratePlanets(universe, gSettings);
-  CheckPlanetCandidates(universe, gSettings, CountHomeworldsNeeded(gSettings));
+  GeneratePlanets(universe, random, DefaultSettings());
+  CheckPlanetCandidates(universe, DefaultSettings(), CountHomeworldsNeeded(DefaultSettings()));
 }
 
-// Number of RandomBelow draws one generation makes: the generator is
-// stepped from the same start until its next values match.
+// Number of draws one generation makes: a generator is stepped from the
+// same start until its next values match.
 int64_t CountGenerationDraws(UniverseUnderConstruction& universe) {
-  SeedRandom(1234);
-  GenerateWithChecks(universe);
-  const int32_t after[3] = {RandomBelow(1 << 24), RandomBelow(1 << 24), RandomBelow(1 << 24)};
-  SeedRandom(1234);
-  int32_t window[3] = {RandomBelow(1 << 24), RandomBelow(1 << 24), RandomBelow(1 << 24)};
+  Random generating, counting;
+  generating.Seed(1234);
+  GenerateWithChecks(universe, generating);
+  const int32_t after[3] = {generating.Below(1 << 24), generating.Below(1 << 24), generating.Below(1 << 24)};
+  counting.Seed(1234);
+  int32_t window[3] = {counting.Below(1 << 24), counting.Below(1 << 24), counting.Below(1 << 24)};
   int64_t draws = 0;
   while (window[0] != after[0] || window[1] != after[1] || window[2] != after[2]) {
     window[0] = window[1];
     window[1] = window[2];
-    window[2] = RandomBelow(1 << 24);
+    window[2] = counting.Below(1 << 24);
     ++draws;
   }
   return draws;
@@ -53,11 +55,11 @@ int64_t CountGenerationDraws(UniverseUnderConstruction& universe) {
 
 void BM_PlanetGenerationWithChecks(benchmark::State& state) {
   BenchGame game;
-  UniverseUnderConstruction universe(gSettings);
-  PrepareMap(universe);
+  UniverseUnderConstruction universe(DefaultSettings());
+  PrepareMap(universe, game.random());
   const int64_t draws = CountGenerationDraws(universe);
   for (auto _ : state) {
-    GenerateWithChecks(universe);
+    GenerateWithChecks(universe, game.random());
     benchmark::DoNotOptimize(universe.HomeworldCandidate.data());
   }
   state.counters["draws"] = static_cast<double>(draws);
@@ -67,12 +69,12 @@ BENCHMARK(BM_PlanetGenerationWithChecks)->Unit(benchmark::kMicrosecond);
 // The planet-level checks alone, on the universe of one generation.
 void BM_PlanetChecksOfOneGeneration(benchmark::State& state) {
   BenchGame game;
-  UniverseUnderConstruction universe(gSettings);
-  PrepareMap(universe);
+  UniverseUnderConstruction universe(DefaultSettings());
+  PrepareMap(universe, game.random());
   InitPlanets();
-  GeneratePlanets(universe, gSettings);
-  const int32_t needed = CountHomeworldsNeeded(gSettings);
-  for (auto _ : state) benchmark::DoNotOptimize(CheckPlanetCandidates(universe, gSettings, needed));
+  GeneratePlanets(universe, game.random(), DefaultSettings());
+  const int32_t needed = CountHomeworldsNeeded(DefaultSettings());
+  for (auto _ : state) benchmark::DoNotOptimize(CheckPlanetCandidates(universe, DefaultSettings(), needed));
 }
 BENCHMARK(BM_PlanetChecksOfOneGeneration)->Unit(benchmark::kMicrosecond);
 
@@ -80,13 +82,14 @@ void BM_RandomDrawsOfOneGeneration(benchmark::State& state) {
   int64_t draws;
   {
     BenchGame game;
-    UniverseUnderConstruction universe(gSettings);
-    PrepareMap(universe);
+    UniverseUnderConstruction universe(DefaultSettings());
+    PrepareMap(universe, game.random());
     draws = CountGenerationDraws(universe);
   }
-  SeedRandom(42);
+  Random random;
+  random.Seed(42);
   for (auto _ : state) {
-    for (int64_t k = 0; k < draws; ++k) benchmark::DoNotOptimize(RandomBelow(101));
+    for (int64_t k = 0; k < draws; ++k) benchmark::DoNotOptimize(random.Below(101));
   }
   state.counters["draws"] = static_cast<double>(draws);
 }
@@ -99,19 +102,21 @@ BENCHMARK(BM_RandomDrawsOfOneGeneration)->Unit(benchmark::kMicrosecond);
 void BM_GenerationToDrawsRatio(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   BenchGame game;
-  UniverseUnderConstruction universe(gSettings);
-  PrepareMap(universe);
+  UniverseUnderConstruction universe(DefaultSettings());
+  PrepareMap(universe, game.random());
   const int64_t draws = CountGenerationDraws(universe);
+  Random alone;
+  alone.Seed(42);
   double generationSeconds = 0, drawSeconds = 0;
   int64_t allocations = 0;
   for (auto _ : state) {
     const int64_t allocationsBefore = AllocationCount();
     const Clock::time_point start = Clock::now();
-    GenerateWithChecks(universe);
+    GenerateWithChecks(universe, game.random());
     benchmark::DoNotOptimize(universe.HomeworldCandidate.data());
     const Clock::time_point generated = Clock::now();
     allocations += AllocationCount() - allocationsBefore;
-    for (int64_t k = 0; k < draws; ++k) benchmark::DoNotOptimize(RandomBelow(101));
+    for (int64_t k = 0; k < draws; ++k) benchmark::DoNotOptimize(alone.Below(101));
     const Clock::time_point drawn = Clock::now();
     const double generation = std::chrono::duration<double>(generated - start).count();
     generationSeconds += generation;
@@ -128,8 +133,8 @@ void BM_WholeConstruction(benchmark::State& state) {
   BenchGame game;
   ConstructionCounters counters;
   for (auto _ : state) {
-    UniverseUnderConstruction universe(gSettings);
-    ConstructUniverse(universe, gSettings, gRunOptions, {});
+    UniverseUnderConstruction universe(DefaultSettings());
+    ConstructUniverse(universe, game.random(), DefaultSettings(), ConstructionOptions{}, {});
     counters = universe.Counters;
   }
   state.counters["maps"] = static_cast<double>(counters.MapCreations);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "bench/allocation_counter.h"
+#include "bench/bench_game.h"
 #include "gamedata/datastore.h"
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"
@@ -27,8 +28,7 @@ UniverseUnderConstruction& SetUpUniverse() {
   if (done) return universe;
   done = true;
   DataStoreInit();
-  gSettings = GeneratorSettings{};
-  universe = UniverseUnderConstruction(gSettings);
+  universe = UniverseUnderConstruction(DefaultSettings());
   universe.Present.fill(true);
   universe.Present[0] = false;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
@@ -39,33 +39,35 @@ UniverseUnderConstruction& SetUpUniverse() {
   return universe;
 }
 
-void GenerateOnce(UniverseUnderConstruction& universe) {
+void GenerateOnce(UniverseUnderConstruction& universe, Random& random) {
   InitPlanets();
-  GeneratePlanets(universe, gSettings);
+  GeneratePlanets(universe, random, DefaultSettings());
 }
 
-// The number of RandomBelow draws one generation makes: the generator's next
-// value after it is found again in a fresh sequence from the same seed.
+// The number of draws one generation makes: the generator's next value after
+// it is found again in a fresh sequence from the same seed.
 int64_t CountDrawsOfOneGeneration(UniverseUnderConstruction& universe) {
-  SeedRandom(kSeed);
-  GenerateOnce(universe);
+  Random generating, counting;
+  generating.Seed(kSeed);
+  GenerateOnce(universe, generating);
   double next[4];
-  for (double& value : next) value = RANMAR();
-  SeedRandom(kSeed);
+  for (double& value : next) value = generating.Uniform();
+  counting.Seed(kSeed);
   double window[4];
-  for (double& value : window) value = RANMAR();
+  for (double& value : window) value = counting.Uniform();
   for (int64_t draws = 0; draws < 10000000; ++draws) {
     if (window[0] == next[0] && window[1] == next[1] && window[2] == next[2] && window[3] == next[3]) return draws;
-    window[0] = window[1], window[1] = window[2], window[2] = window[3], window[3] = RANMAR();
+    window[0] = window[1], window[1] = window[2], window[2] = window[3], window[3] = counting.Uniform();
   }
   std::abort();
 }
 
 void BM_PlanetGeneration(benchmark::State& state) {
   UniverseUnderConstruction& universe = SetUpUniverse();
-  SeedRandom(kSeed);
+  Random random;
+  random.Seed(kSeed);
   const int64_t before = AllocationCount();
-  for (auto _ : state) GenerateOnce(universe);
+  for (auto _ : state) GenerateOnce(universe, random);
   state.counters["allocations"] = static_cast<double>(AllocationCount() - before);
   state.counters["draws"] = static_cast<double>(CountDrawsOfOneGeneration(universe));
 }
@@ -73,10 +75,11 @@ BENCHMARK(BM_PlanetGeneration)->Unit(benchmark::kMicrosecond);
 
 void BM_PlanetGenerationDrawsAlone(benchmark::State& state) {
   const int64_t draws = CountDrawsOfOneGeneration(SetUpUniverse());
-  SeedRandom(kSeed);
+  Random random;
+  random.Seed(kSeed);
   for (auto _ : state) {
     int32_t sum = 0;
-    for (int64_t k = 0; k < draws; ++k) sum += RandomBelow(101);
+    for (int64_t k = 0; k < draws; ++k) sum += random.Below(101);
     benchmark::DoNotOptimize(sum);
   }
   state.counters["draws"] = static_cast<double>(draws);

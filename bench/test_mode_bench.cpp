@@ -15,7 +15,7 @@
 #include "core/files.h"
 #include "gamedata/planets.h"
 #include "reports/test_mode.h"
-#include "settings/run_options.h"
+#include "reports/test_mode_options.h"
 #include "universe/construction.h"
 #include "universe/homeworld_checks.h"
 #include "universe/map_analysis.h"
@@ -34,20 +34,21 @@ class TestModeGame {
     return game;
   }
   // Makes this game's directory current again with a fresh start state.
-  void Enter(const RunOptions& options) { game_.Enter(options); }
+  void Enter() { game_.Enter(); }
   const std::string& directory() const { return game_.directory(); }
+  Random& random() { return game_.random(); }
 
  private:
   TestModeGame() : game_("testmode") {
-    UniverseUnderConstruction universe(gSettings);
-    ConstructUniverse(universe, gSettings, gRunOptions, {});  // writes xyplan.dat as `zenomap -s 42` does
+    UniverseUnderConstruction universe(DefaultSettings());
+    ConstructUniverse(universe, game_.random(), DefaultSettings(), ConstructionOptions{},
+                      {});  // writes xyplan.dat as `zenomap -s 42` does
   }
   BenchGame game_;
 };
 
-RunOptions TestModeOptions(int32_t tests) {
-  RunOptions options;
-  options.TestMode = true;
+TestModeOptions QuietTests(int32_t tests) {
+  TestModeOptions options;
   options.TestCount = tests;
   options.QuietProgress = true;
   return options;
@@ -55,13 +56,13 @@ RunOptions TestModeOptions(int32_t tests) {
 
 // One run of the test mode per iteration in the game directory, counted in
 // tests.
-void RunTests(benchmark::State& state, const RunOptions& options, const std::string& directory) {
-  TestModeGame::Get().Enter(options);
+void RunTests(benchmark::State& state, const TestModeOptions& options, const std::string& directory) {
+  TestModeGame::Get().Enter();
   gGameDirectory = directory;
-  UniverseUnderConstruction universe(gSettings);
+  UniverseUnderConstruction universe(DefaultSettings());
   int64_t tests = 0;
   for (auto _ : state) {
-    RunTestMode(universe, gSettings, gRunOptions);
+    RunTestMode(universe, TestModeGame::Get().random(), DefaultSettings(), options);
     tests += options.TestCount;
   }
   state.counters["tests_per_second"] = benchmark::Counter(static_cast<double>(tests), benchmark::Counter::kIsRate);
@@ -70,8 +71,8 @@ void RunTests(benchmark::State& state, const RunOptions& options, const std::str
 }
 
 void BM_TestModeFixedMap200(benchmark::State& state) {
-  RunOptions options = TestModeOptions(200);
-  options.MapEnabled = false;  // -m
+  TestModeOptions options = QuietTests(200);
+  options.Construction.MapEnabled = false;  // -m
   RunTests(state, options, TestModeGame::Get().directory());
 }
 BENCHMARK(BM_TestModeFixedMap200)->Unit(benchmark::kMillisecond);
@@ -85,7 +86,7 @@ void BM_TestModeConstruction20(benchmark::State& state) {
     state.SkipWithError("cannot create a directory");
     return;
   }
-  RunOptions options = TestModeOptions(20);
+  TestModeOptions options = QuietTests(20);
   options.ShowStatistics = true;  // -t
   RunTests(state, options, pattern);
   std::error_code ignored;
@@ -96,16 +97,17 @@ BENCHMARK(BM_TestModeConstruction20)->Unit(benchmark::kMillisecond);
 // One planet generation with its checks on the seed-42 map: the unit in
 // which the cost of a test is read.
 void BM_TestModePlanetGeneration(benchmark::State& state) {
-  TestModeGame::Get().Enter(TestModeOptions(1));
-  UniverseUnderConstruction universe(gSettings);
+  TestModeGame& game = TestModeGame::Get();
+  game.Enter();
+  UniverseUnderConstruction universe(DefaultSettings());
   SetAllMapCandidates(universe);
-  AnalyseMap(universe, gSettings);
-  CheckMapCandidates(universe, gSettings);
-  const int32_t needed = CountHomeworldsNeeded(gSettings);
+  AnalyseMap(universe, DefaultSettings());
+  CheckMapCandidates(universe, DefaultSettings());
+  const int32_t needed = CountHomeworldsNeeded(DefaultSettings());
   for (auto _ : state) {
     InitPlanets();
-    GeneratePlanets(universe, gSettings);
-    benchmark::DoNotOptimize(CheckPlanetCandidates(universe, gSettings, needed));
+    GeneratePlanets(universe, game.random(), DefaultSettings());
+    benchmark::DoNotOptimize(CheckPlanetCandidates(universe, DefaultSettings(), needed));
   }
 }
 BENCHMARK(BM_TestModePlanetGeneration)->Unit(benchmark::kMicrosecond);

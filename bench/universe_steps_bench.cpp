@@ -10,6 +10,7 @@
 #include "gamedata/planets.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
+#include "universe/construction_options.h"
 #include "universe/homeworld_checks.h"
 #include "universe/homeworld_search.h"
 #include "universe/map_analysis.h"
@@ -32,12 +33,13 @@ class StepGame {
   // Default settings and seed 42 again.
   void Reset() { game_.Enter(); }
   UniverseUnderConstruction& universe() { return universe_; }
+  Random& random() { return game_.random(); }
 
  private:
-  StepGame() : game_("steps"), universe_(gSettings) {
+  StepGame() : game_("steps"), universe_(DefaultSettings()) {
     SetAllMapCandidates(universe_);
-    CreateStarMap(universe_, gSettings, gRunOptions);
-    AnalyseMap(universe_, gSettings);
+    CreateStarMap(universe_, game_.random(), DefaultSettings(), ConstructionOptions{});
+    AnalyseMap(universe_, DefaultSettings());
   }
   BenchGame game_;
   UniverseUnderConstruction universe_;
@@ -45,17 +47,18 @@ class StepGame {
 
 // The steps of the map analysis after the load.
 void AnalyseLoadedMap(UniverseUnderConstruction& universe) {
-  MarkPresentPlanets(universe, gSettings);
+  MarkPresentPlanets(universe, DefaultSettings());
   FillDistanceTable(universe);
-  universe.Neighbours.Build(universe.Distances, SearchReachSquared(gSettings), gSettings);
-  CountNearFarPlanets(universe, gSettings);
+  universe.Neighbours.Build(universe.Distances, SearchReachSquared(DefaultSettings()), DefaultSettings());
+  CountNearFarPlanets(universe, DefaultSettings());
 }
 
-void BM_StepRandomBelow(benchmark::State& state) {
-  SeedRandom(42);
-  for (auto _ : state) benchmark::DoNotOptimize(RandomBelow(500));
+void BM_StepDraw(benchmark::State& state) {
+  Random random;
+  random.Seed(42);
+  for (auto _ : state) benchmark::DoNotOptimize(random.Below(500));
 }
-BENCHMARK(BM_StepRandomBelow);
+BENCHMARK(BM_StepDraw);
 
 // The star map of seed 42 with the default settings, without its files.
 void BM_StepBuildStarMap(benchmark::State& state) {
@@ -63,8 +66,8 @@ void BM_StepBuildStarMap(benchmark::State& state) {
   game.Reset();
   WorkingMap map{};
   for (auto _ : state) {
-    SeedRandom(42);
-    BuildStarMap(map, game.universe(), gSettings, gRunOptions);
+    game.random().Seed(42);
+    BuildStarMap(map, game.universe(), game.random(), DefaultSettings(), ConstructionOptions{});
     benchmark::DoNotOptimize(map.data());
   }
 }
@@ -90,13 +93,13 @@ void BM_StepHardHomeworldSearch(benchmark::State& state) {
   UniverseUnderConstruction& universe = game.universe();
   AnalyseLoadedMap(universe);
   SetAllMapCandidates(universe);
-  CheckMapCandidates(universe, gSettings);
+  CheckMapCandidates(universe, DefaultSettings());
   InitPlanets();
-  GeneratePlanets(universe, gSettings);
-  CheckPlanetCandidates(universe, gSettings, CountHomeworldsNeeded(gSettings));
-  GeneratorSettings hard = gSettings;
+  GeneratePlanets(universe, game.random(), DefaultSettings());
+  CheckPlanetCandidates(universe, DefaultSettings(), CountHomeworldsNeeded(DefaultSettings()));
+  GeneratorSettings hard = DefaultSettings();
   hard.HomeworldsRadius = 550;
-  for (auto _ : state) benchmark::DoNotOptimize(SearchHomeworlds(universe, hard));
+  for (auto _ : state) benchmark::DoNotOptimize(SearchHomeworlds(universe, game.random(), hard));
 }
 BENCHMARK(BM_StepHardHomeworldSearch)->Unit(benchmark::kMillisecond);
 

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "core/status.h"
 #include "fuzz/harness_session.h"
 #include "gamedata/gameheader.h"
+#include "gamedata/hostconfig.h"
 #include "gamedata/minefields.h"
 #include "gamedata/planetnames.h"
 #include "gamedata/planets.h"
@@ -18,7 +20,6 @@
 #include "players/wormholes.h"
 #include "settings/check_settings.h"
 #include "settings/generator_reader.h"
-#include "settings/run_options.h"
 #include "settings/zconfig.h"
 #include "universe/map_mask.h"
 
@@ -32,18 +33,21 @@ HarnessOutcome RunFileReader(const char* name, const uint8_t* data, std::size_t 
   return RunHarness([&] { WriteGameFile(name, data, size); }, reader);
 }
 
+// A failed read or check ends the input as it ends the run.
 HarnessOutcome FuzzSettings(const uint8_t* data, std::size_t size) {
-  gRunOptions.SettingsFileName = "zenomap.src";
-  ResetGeneratorSettings();
   return RunFileReader("zenomap.src", data, size, [] {
-    ReadGeneratorSettings();
-    CheckSettings();
+    SettingsRead read = ReadGeneratorSettings("zenomap.src");
+    PrintMessagesAndStopOnFailure(read.Status);
+    PrintMessagesAndStopOnFailure(
+        CheckSettings(read.Settings, read.Templates, GetHostConfig(), HostSharedOptions{}, SettingsCheckOptions{}));
   });
 }
 
 HarnessOutcome FuzzHostConfig(const uint8_t* data, std::size_t size) {
-  ResetGeneratorSettings();
-  return RunFileReader("zconfig.src", data, size, [] { ReadHostConfig(); });
+  return RunFileReader("zconfig.src", data, size, [] {
+    const HostConfigRead read = ReadHostConfig(GetHostConfig(), true);
+    PrintMessagesAndStopOnFailure(read.Status);
+  });
 }
 
 HarnessOutcome FuzzMapMask(const uint8_t* data, std::size_t size) {

@@ -60,10 +60,10 @@ std::array<bool, kMaxHomePlanets + 1> EligiblePlaces(const RaceBases& race, cons
 }
 
 // A candidate place for the hop, 0 when 500 failures came first.
-int DrawHopCandidate(const RaceBases& race, const std::array<bool, kMaxHomePlanets + 1>& eligible) {
+int DrawHopCandidate(Random& random, const RaceBases& race, const std::array<bool, kMaxHomePlanets + 1>& eligible) {
   int failures = 0;
   while (failures < kMaxHopFailures) {
-    const int c = 1 + RandomBelow(race.planets - 1);
+    const int c = 1 + random.Below(race.planets - 1);
     const int before = failures;
     if (!eligible[c]) ++failures;
     if (race.HasBase(race.home[c])) ++failures;
@@ -72,13 +72,14 @@ int DrawHopCandidate(const RaceBases& race, const std::array<bool, kMaxHomePlane
   return 0;
 }
 
-void HopBase(RaceBases& race, const std::array<bool, kMaxHomePlanets + 1>& eligible, int32_t hopsFactor) {
-  const int b = 1 + RandomBelow(race.baseCount - 1);
-  const int c = DrawHopCandidate(race, eligible);
+void HopBase(Random& random, RaceBases& race, const std::array<bool, kMaxHomePlanets + 1>& eligible,
+             int32_t hopsFactor) {
+  const int b = 1 + random.Below(race.baseCount - 1);
+  const int c = DrawHopCandidate(random, race, eligible);
   if (c == 0) return;
   const double distance = std::sqrt(static_cast<double>(race.distances[race.bases[b]][race.home[c]]));
   const double x = std::exp(-distance / hopsFactor) * 10000;
-  const int32_t r = RandomBelow(10000);
+  const int32_t r = random.Below(10000);
   if (x > r) race.bases[b] = race.home[c];
 }
 
@@ -107,25 +108,25 @@ void BindPlanetsToBases(RaceBases& race) {
   }
 }
 
-void MoveBases(const UniverseUnderConstruction& universe, PlayerPlanets& players, const GeneratorSettings& settings,
-               int p) {
+void MoveBases(const UniverseUnderConstruction& universe, PlayerPlanets& players, Random& random,
+               const GeneratorSettings& settings, int p) {
   RaceBases race{universe.Distances,          players.Home[p],          players.Bases[p],
                  universe.ChosenHomeworld[p], settings.OwnedPlanets[p], settings.OwnedBases[p]};
   const auto eligible = EligiblePlaces(race, settings);
-  for (int hop = 1; hop < settings.BaseHopsNumber; ++hop) HopBase(race, eligible, settings.BaseHopsFactor);
+  for (int hop = 1; hop < settings.BaseHopsNumber; ++hop) HopBase(random, race, eligible, settings.BaseHopsFactor);
   if (settings.BindPlanetsToBases) BindPlanetsToBases(race);
 }
 
 }  // namespace
 
-void ChooseBasePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players,
+void ChooseBasePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players, Random& random,
                        const GeneratorSettings& settings) {
   for (int p = 1; p <= kPlayerCount; ++p) {
     if (settings.RaceIsPlaying[p] && settings.OwnedPlanets[p] != 0) PlaceFirstBases(universe, players, settings, p);
   }
   for (int p = 1; p <= kPlayerCount; ++p) {
     if (settings.RaceIsPlaying[p] && settings.OwnedPlanets[p] > settings.OwnedBases[p] && settings.OwnedBases[p] >= 2)
-      MoveBases(universe, players, settings, p);
+      MoveBases(universe, players, random, settings, p);
   }
 }
 

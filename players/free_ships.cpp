@@ -15,7 +15,6 @@
 #include "players/starbases_setup.h"
 #include "random/ranmar.h"
 #include "settings/templates.h"
-#include "settings/zconfig.h"
 
 namespace zenomap {
 
@@ -80,18 +79,19 @@ void OverrideValues(ShipValues& design, const ShipValues& given) {
 }
 
 // The first race entry for race p and ship number s, or none.
-const RaceShip* FindRaceShip(int p, int s) {
-  for (const RaceShip& entry : RaceShips)
+const RaceShip* FindRaceShip(const std::vector<RaceShip>& raceShips, int p, int s) {
+  for (const RaceShip& entry : raceShips)
     if (entry.Race == p && entry.Ship == s) return &entry;
   return nullptr;
 }
 
-void ApplyRaceShip(ShipValues& design, int p, int s) {
-  const RaceShip* entry = FindRaceShip(p, s);
+void ApplyRaceShip(const Templates& templates, ShipValues& design, int p, int s) {
+  const RaceShip* entry = FindRaceShip(templates.RaceShips, p, s);
   if (entry == nullptr) return;
   if (entry->Template == -1) return OverrideValues(design, entry->Values);
-  if (entry->Template >= 1 && entry->Template <= kMaxShipTemplates && ShipTemplates[entry->Template].Defined)
-    OverrideValues(design, ShipTemplates[entry->Template].Values);
+  if (entry->Template < 1 || entry->Template > kMaxShipTemplates) return;
+  const ShipTemplate& ship = templates.Ships[static_cast<std::size_t>(entry->Template)];
+  if (ship.Defined) OverrideValues(design, ship.Values);
 }
 
 // The default hull of a ship, and the true-hull slot it comes from (none
@@ -169,7 +169,8 @@ void CheckShipDesign(const GeneratorSettings& settings, const ShipValues& design
 }
 
 // The designs of race p's ships, indexed by ship number - 1.
-std::vector<ShipValues> ChooseShipDesigns(const GeneratorSettings& settings, int p, const HullLists& lists) {
+std::vector<ShipValues> ChooseShipDesigns(const GeneratorSettings& settings, const Templates& templates, int p,
+                                          const HullLists& lists) {
   const int n = settings.FreeShipsNumber[p];
   std::vector<ShipValues> designs;
   for (int row = 0; row < RowCount(settings, p); ++row) {
@@ -178,7 +179,7 @@ std::vector<ShipValues> ChooseShipDesigns(const GeneratorSettings& settings, int
       const HullChoice hull = DefaultHull(settings, p, k, i, lists);
       ShipValues design = {hull.hull, settings.FreeShipsEngines, settings.FreeShipsBeams, settings.FreeShipsTubes, -1,
                            -1};
-      ApplyRaceShip(design, p, k + 1);
+      ApplyRaceShip(templates, design, p, k + 1);
       CheckShipDesign(settings, design, hull, p, k + 1);
       designs.push_back(design);
     }
@@ -186,10 +187,9 @@ std::vector<ShipValues> ChooseShipDesigns(const GeneratorSettings& settings, int
   return designs;
 }
 
-uint16_t DrawFreeId(std::vector<bool>& used) {
-  const int32_t limit = FreeShipIdLimit();
-  int32_t id = 1 + RandomBelow(limit);
-  for (int extra = 0; used[id] && extra < kMaxExtraIdDraws; ++extra) id = 1 + RandomBelow(limit);
+uint16_t DrawFreeId(Random& random, std::vector<bool>& used, int32_t limit) {
+  int32_t id = 1 + random.Below(limit);
+  for (int extra = 0; used[id] && extra < kMaxExtraIdDraws; ++extra) id = 1 + random.Below(limit);
   if (used[id]) return 0;
   used[id] = true;
   return static_cast<uint16_t>(id);
@@ -215,7 +215,7 @@ void EquipShip(const GeneratorSettings& settings, uint16_t id, const ShipValues&
   }
 }
 
-void FinishShip(uint16_t id, uint16_t hull, Position at) {
+void FinishShip(Random& random, uint16_t id, uint16_t hull, Position at) {
   SetShipWarp(id, 0);
   SetShipX(id, at.X);
   SetShipY(id, at.Y);
@@ -224,7 +224,7 @@ void FinishShip(uint16_t id, uint16_t hull, Position at) {
   SetShipCrew(id, GetHullCrew(hull));
   SetShipName(id, GetHullName(hull));
   char code[8];
-  std::snprintf(code, sizeof code, "%03lu", static_cast<unsigned long>(RandomBelow(1000)));
+  std::snprintf(code, sizeof code, "%03lu", static_cast<unsigned long>(random.Below(1000)));
   SetShipFriendlyCode(id, code);
 }
 
@@ -242,24 +242,24 @@ Position RowPosition(const UniverseUnderConstruction& universe, const PlayerPlan
   return PlanetPosition(base != 0 ? base : universe.ChosenHomeworld[p]);
 }
 
-std::array<Position, kPlayerCount + 1> DrawFallbackPositions(const GeneratorSettings& settings) {
+std::array<Position, kPlayerCount + 1> DrawFallbackPositions(Random& random, const GeneratorSettings& settings) {
   std::array<Position, kPlayerCount + 1> positions{};
   const SettingsRectangle& r = settings.WraparoundRectangle;
   for (int p = 1; p <= kPlayerCount; ++p) {
     if (!settings.RaceIsPlaying[p] || HasHomeworld(settings, p)) continue;
-    positions[p].X = static_cast<int16_t>(r[0] + 1 + RandomBelow(r[2] - r[0] - 1));
-    positions[p].Y = static_cast<int16_t>(r[1] + 1 + RandomBelow(r[3] - r[1] - 1));
+    positions[p].X = static_cast<int16_t>(r[0] + 1 + random.Below(r[2] - r[0] - 1));
+    positions[p].Y = static_cast<int16_t>(r[1] + 1 + random.Below(r[3] - r[1] - 1));
   }
   return positions;
 }
 
-void CreateRaceShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
+void CreateRaceShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
                      const GeneratorSettings& settings, int p, const std::vector<ShipValues>& designs,
-                     const std::array<Position, kPlayerCount + 1>& fallback, std::vector<bool>& used) {
+                     const std::array<Position, kPlayerCount + 1>& fallback, std::vector<bool>& used, int32_t limit) {
   const int n = settings.FreeShipsNumber[p];
   for (int row = 0; row < RowCount(settings, p); ++row) {
     for (int s = n * row + 1; s <= n * row + n; ++s) {
-      const uint16_t id = DrawFreeId(used);
+      const uint16_t id = DrawFreeId(random, used, limit);
       if (id == 0) {
         PrintWarning("Cannot create ship ! No ship slots free.");
         PrintWarning("Race %d, ship #%d will not be created.", p, s);
@@ -267,7 +267,7 @@ void CreateRaceShips(const UniverseUnderConstruction& universe, const PlayerPlan
       }
       SetShipOwner(id, static_cast<uint32_t>(p));
       EquipShip(settings, id, designs[s - 1]);
-      FinishShip(id, static_cast<uint16_t>(designs[s - 1][ShipHullType]),
+      FinishShip(random, id, static_cast<uint16_t>(designs[s - 1][ShipHullType]),
                  RowPosition(universe, players, settings, p, row, fallback));
     }
   }
@@ -275,19 +275,19 @@ void CreateRaceShips(const UniverseUnderConstruction& universe, const PlayerPlan
 
 }  // namespace
 
-int32_t FreeShipIdLimit() { return std::min<int32_t>(gShipLimit, GetHostConfig().NumShips); }
+int32_t FreeShipIdLimit(int32_t shipLimit) { return std::min<int32_t>(shipLimit, GetHostConfig().NumShips); }
 
-void CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
-                     const GeneratorSettings& settings) {
-  const int32_t limit = FreeShipIdLimit();
+void CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
+                     const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit) {
+  const int32_t limit = FreeShipIdLimit(shipLimit);
   std::vector<bool> used(static_cast<std::size_t>(std::max(limit, 0)) + 1, false);
   for (int32_t id = 1; id <= limit; ++id) CreateShip(1);
   const HullLists lists = CollectHullLists();
-  const auto fallback = DrawFallbackPositions(settings);
+  const auto fallback = DrawFallbackPositions(random, settings);
   for (int p = 1; p <= kPlayerCount; ++p) {
     if (!settings.RaceIsPlaying[p]) continue;
-    const std::vector<ShipValues> designs = ChooseShipDesigns(settings, p, lists);
-    CreateRaceShips(universe, players, settings, p, designs, fallback, used);
+    const std::vector<ShipValues> designs = ChooseShipDesigns(settings, templates, p, lists);
+    CreateRaceShips(universe, players, random, settings, p, designs, fallback, used, limit);
   }
   for (int32_t id = 1; id <= limit; ++id)
     if (!used[id]) DeleteShip(static_cast<uint16_t>(id));

@@ -7,16 +7,20 @@
 
 #include "players/home_planets.h"
 #include "settings/generator_settings.h"
+#include "settings/templates.h"
 #include "universe/universe_under_construction.h"
 
 namespace zenomap {
 
-// Free ship ids are drawn from 1..FreeShipIdLimit(): the smaller of
-// gShipLimit and the host's NumShips, so that every id holds a placeholder.
-int32_t FreeShipIdLimit();
+// Free ship ids are drawn from 1..FreeShipIdLimit(shipLimit): the smaller of
+// the ship count word of ship.hst (shipLimit) and the host's NumShips, so
+// that every id holds a placeholder.
+int32_t FreeShipIdLimit(int32_t shipLimit);
 
 // REQUIRES: an empty ship table, the component tables loaded, the
-// homeworlds, the bases and the star map of the current universe.
+// homeworlds, the bases and the star map of the current universe. The
+// designs come from the FreeShips* settings and the templates; ids from
+// 1..FreeShipIdLimit(shipLimit).
 // For each playing race, FreeShipsNumber ships per row (row 0 at the
 // homeworld, row j at players.Bases[p][j], or at the homeworld when that place
 // is empty; a race without homeworld at one drawn position). Stops with a
@@ -26,7 +30,7 @@ int32_t FreeShipIdLimit();
 // launchers or fighter bays from hullspec.dat than a ship record holds.
 // Warns "Cannot create ship ! No ship slots free." when no free id is
 // drawn and skips that ship.
-void CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
-                     const GeneratorSettings& settings);
+void CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
+                     const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit);
 
 }  // namespace zenomap

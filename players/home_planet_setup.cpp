@@ -4,7 +4,6 @@
 
 #include "gamedata/planets.h"
 #include "players/home_planets.h"
-#include "random/ranmar.h"
 #include "settings/templates.h"
 #include "universe/planet_generation.h"
 
@@ -23,13 +22,14 @@ void ApplyHomePlanetTemplate(uint16_t id, const HomePlanetTemplate& t) {
   SetPlanetCargo(id, CargoMegacredits, static_cast<uint32_t>(t[HomeMegacredits]));
 }
 
-uint32_t TemplatePopulation(const GeneratorSettings& settings, uint16_t id, uint32_t race, int32_t clans) {
+uint32_t TemplatePopulation(Random& random, const GeneratorSettings& settings, uint16_t id, uint32_t race,
+                            int32_t clans) {
   int64_t natives = 0;
   if (clans != -1) {
     natives = static_cast<int64_t>(clans) * 100;
   } else {
     const SettingsPair& range = settings.NativeRange;
-    natives = static_cast<int64_t>(range[0] + RandomBelow(range[1] - range[0] + 1)) * 1000;
+    natives = static_cast<int64_t>(range[0] + random.Below(range[1] - range[0] + 1)) * 1000;
   }
   if (settings.AdjustPopulations) {
     const double cap = NativePopulationCap(settings, race, GetPlanetTemperature(id));
@@ -39,24 +39,25 @@ uint32_t TemplatePopulation(const GeneratorSettings& settings, uint16_t id, uint
 }
 
 // Natives of a template that names race `race` (1..9).
-void SettleTemplateNatives(const GeneratorSettings& settings, uint16_t id, uint32_t race, const PlanetTemplate& n) {
-  SetPlanetNatives(id, TemplatePopulation(settings, id, race, n[TemplateNativeClans]));
+void SettleTemplateNatives(Random& random, const GeneratorSettings& settings, uint16_t id, uint32_t race,
+                           const PlanetTemplate& n) {
+  SetPlanetNatives(id, TemplatePopulation(random, settings, id, race, n[TemplateNativeClans]));
   if (GetPlanetNatives(id) < 100) return ClearPlanetNatives(id, settings.DefaultNativesHappy);
   SetPlanetNativeRace(id, race);
   const int32_t government = n[TemplateNativeGovernment];
   SetPlanetNativeGovernment(
-      id, government != -1 ? static_cast<uint32_t>(government) : PickWeighted(settings.NativeGovFrequencies));
+      id, government != -1 ? static_cast<uint32_t>(government) : PickWeighted(random, settings.NativeGovFrequencies));
   const int32_t happy = n[TemplateNativeHappy];
   SetPlanetNativeHappy(id, happy != -1 ? static_cast<int16_t>(happy) : settings.DefaultNativesHappy);
   const int32_t tax = n[TemplateNativeTax];
   SetPlanetNativeTax(id, tax != -1 ? static_cast<uint16_t>(tax) : 0);
 }
 
-void ApplyPlanetTemplate(const GeneratorSettings& settings, uint16_t id, const PlanetTemplate& n) {
+void ApplyPlanetTemplate(Random& random, const GeneratorSettings& settings, uint16_t id, const PlanetTemplate& n) {
   int32_t race = n[TemplateNativeRace];
-  if (race == -1) race = static_cast<int32_t>(PickWeighted(settings.NativeTypeFrequencies));
+  if (race == -1) race = static_cast<int32_t>(PickWeighted(random, settings.NativeTypeFrequencies));
   if (race > 0) {
-    SettleTemplateNatives(settings, id, static_cast<uint32_t>(race), n);
+    SettleTemplateNatives(random, settings, id, static_cast<uint32_t>(race), n);
   } else if (race == 0) {
     ClearPlanetNatives(id, settings.DefaultNativesHappy);  // also where every weight of the draw is 0
   }
@@ -65,11 +66,12 @@ void ApplyPlanetTemplate(const GeneratorSettings& settings, uint16_t id, const P
     ClearPlanetNatives(id, settings.DefaultNativesHappy);
 }
 
-void SetUpHomePlanet(const GeneratorSettings& settings, int player, int position, uint16_t id) {
+void SetUpHomePlanet(Random& random, const GeneratorSettings& settings, const Templates& templates, int player,
+                     int position, uint16_t id) {
   SetPlanetOwner(id, static_cast<uint32_t>(player));
-  ApplyHomePlanetTemplate(id, HomePlanetTemplates[position]);
-  if (settings.BioSupport) SetPlanetTemperature(id, DrawHomePlanetTemperature(settings));
-  ApplyPlanetTemplate(settings, id, PlanetTemplates[position]);
+  ApplyHomePlanetTemplate(id, templates.HomePlanets[position]);
+  if (settings.BioSupport) SetPlanetTemperature(id, DrawHomePlanetTemperature(random, settings));
+  ApplyPlanetTemplate(random, settings, id, templates.Planets[position]);
 }
 
 using CopySources = std::array<uint16_t, kPlanetCount + 1>;
@@ -139,13 +141,13 @@ void ApplyCopyRules(const HomePlanetLists& home, const GeneratorSettings& settin
 
 }  // namespace
 
-void SetUpHomePlanets(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
-                      const GeneratorSettings& settings) {
+void SetUpHomePlanets(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
+                      const GeneratorSettings& settings, const Templates& templates) {
   for (int p = 1; p <= kPlayerCount; ++p) {
     if (!settings.RaceIsPlaying[p]) continue;
     for (int k = 1; k <= kMaxHomePlanets; ++k) {
       const uint16_t id = players.Home[p][k];
-      if (IsMapPlanet(universe, id)) SetUpHomePlanet(settings, p, k, id);
+      if (IsMapPlanet(universe, id)) SetUpHomePlanet(random, settings, templates, p, k, id);
     }
   }
   ApplyCopyRules(players.Home, settings);

@@ -69,13 +69,13 @@ void AssignHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets&
   }
 }
 
-uint16_t DrawHomePlanetTemperature(const GeneratorSettings& settings) {
+uint16_t DrawHomePlanetTemperature(Random& random, const GeneratorSettings& settings) {
   const int32_t lo = settings.OwnedPlanetsTempRange[0];
   const int32_t hi = settings.OwnedPlanetsTempRange[1];
   const double level = settings.BioSupportLevel;
   for (;;) {
-    const int32_t t = lo + RandomBelow(hi - lo + 1);
-    const int32_t r = RandomBelow(101);
+    const int32_t t = lo + random.Below(hi - lo + 1);
+    const int32_t r = random.Below(101);
     const double f = std::sin((t - lo) * 3.14159 / (hi - lo)) * level + (100 - level);
     // A range of one value gives 0/0: not a number, which is accepted.
     if (!(r > f)) return static_cast<uint16_t>(t);

@@ -7,7 +7,9 @@
 #include <cstdint>
 
 #include "gamedata/gameheader.h"  // kPlayerCount
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
+#include "settings/templates.h"
 #include "universe/universe_under_construction.h"
 
 namespace zenomap {
@@ -44,11 +46,11 @@ void AssignHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets&
 // the copy rules AllOwnedPlanetsTheSame and AllPlayerPlanetsTheSame. Draws,
 // per planet in that order: temperature pairs, native race, population,
 // government, each only where it applies.
-void SetUpHomePlanets(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
-                      const GeneratorSettings& settings);
+void SetUpHomePlanets(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
+                      const GeneratorSettings& settings, const Templates& templates);
 
 // The BioSupport temperature for a home planet: rejection draws over
 // OwnedPlanetsTempRange favouring its middle, by BioSupportLevel.
-uint16_t DrawHomePlanetTemperature(const GeneratorSettings& settings);
+uint16_t DrawHomePlanetTemperature(Random& random, const GeneratorSettings& settings);
 
 }  // namespace zenomap

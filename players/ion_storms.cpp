@@ -43,11 +43,12 @@ bool FarFromHomeworlds(const UniverseUnderConstruction& universe, const Generato
 }
 
 // A centre strictly inside the rectangle, far enough from the homeworlds.
-void DrawCentre(const UniverseUnderConstruction& universe, const GeneratorSettings& settings, IonStorm& storm) {
+void DrawCentre(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
+                IonStorm& storm) {
   const SettingsRectangle& r = settings.IonStormsCenterRange;
   for (int draws = 0; draws < kMaxCentreDraws; ++draws) {
-    int32_t x = r[0] + 1 + RandomBelow(r[2] - r[0] - 1);
-    int32_t y = r[1] + 1 + RandomBelow(r[3] - r[1] - 1);
+    int32_t x = r[0] + 1 + random.Below(r[2] - r[0] - 1);
+    int32_t y = r[1] + 1 + random.Below(r[3] - r[1] - 1);
     if (!FarFromHomeworlds(universe, settings, x, y)) continue;
     storm.X = static_cast<uint16_t>(x);
     storm.Y = static_cast<uint16_t>(y);
@@ -60,21 +61,21 @@ void DrawCentre(const UniverseUnderConstruction& universe, const GeneratorSettin
       settings.MinIonStormsHomeDistance);
 }
 
-uint16_t DrawInRange(const SettingsPair& range) {
-  return static_cast<uint16_t>(range[0] + RandomBelow(range[1] - range[0] + 1));
+uint16_t DrawInRange(Random& random, const SettingsPair& range) {
+  return static_cast<uint16_t>(range[0] + random.Below(range[1] - range[0] + 1));
 }
 
-IonStormTable DrawStorms(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+IonStormTable DrawStorms(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
   IonStormTable storms{};
   for (int n = 0; n < settings.IonStormsNumber; ++n) {
-    int slot = RandomBelow(kIonStormSlots) + 1;
-    while (storms[slot].Taken) slot = RandomBelow(kIonStormSlots) + 1;
+    int slot = random.Below(kIonStormSlots) + 1;
+    while (storms[slot].Taken) slot = random.Below(kIonStormSlots) + 1;
     IonStorm& storm = storms[slot];
     storm.Taken = true;
-    DrawCentre(universe, settings, storm);
-    storm.Voltage = DrawInRange(settings.IonStormsVoltageRange);
-    storm.Radius = DrawInRange(settings.IonStormsRadiusRange);
-    storm.Heading = static_cast<uint16_t>(RandomBelow(360));
+    DrawCentre(universe, random, settings, storm);
+    storm.Voltage = DrawInRange(random, settings.IonStormsVoltageRange);
+    storm.Radius = DrawInRange(random, settings.IonStormsRadiusRange);
+    storm.Heading = static_cast<uint16_t>(random.Below(360));
   }
   return storms;
 }
@@ -114,11 +115,11 @@ bool ReadFixedFile(const char* name, std::vector<uint16_t>& words, uint16_t coun
 
 }  // namespace
 
-void GenerateIonStorms(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+void GenerateIonStorms(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
   FileHandle file(OpenForWrite(kGreyFile, InGameDir));
   bool ok = WriteZeroWords(file.get(), kGreyLeadingWords);
   if (settings.CreateIonStorms) {
-    IonStormTable storms = DrawStorms(universe, settings);
+    IonStormTable storms = DrawStorms(universe, random, settings);
     ok = ok && WriteStormRecords(file.get(), storms);
   } else {
     ok = ok && WriteZeroWords(file.get(), kStormRecordsWords);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
@@ -28,7 +29,7 @@ using IonStormTable = std::array<IonStorm, kIonStormSlots + 1>;  // slots 1..50
 // REQUIRES: the star map and ChosenHomeworld of the current universe. Stops
 // when no centre far enough from the homeworlds is found within a bound of
 // draws, and with "Can't write file '%s'" when grey.hst cannot be written.
-void GenerateIonStorms(const UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+void GenerateIonStorms(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings);
 
 // Writes refdata.hst: 0, 2, 0, then each player's homeworld id (0 for a race
 // that does not play or owns no planets), then 69 zero words.

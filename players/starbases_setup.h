@@ -17,7 +17,7 @@ namespace zenomap {
 // planets (nearest first) to the front of the home planet list and the
 // others, nearest first, behind them. An empty home planet place (planets
 // ran out) is never a hop target and sorts last.
-void ChooseBasePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players,
+void ChooseBasePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players, Random& random,
                        const GeneratorSettings& settings);
 
 // REQUIRES: SetUpHomePlanets has run (the planets have their owners), the

@@ -31,6 +31,7 @@ struct Point {
 // settings, the wormholes made so far and the points drawn.
 struct WormholeDraw {
   const UniverseUnderConstruction& universe;
+  Random& random;
   const GeneratorSettings& settings;
   std::vector<WormholeRecord> made;
   WormholePointCounter points;
@@ -45,15 +46,15 @@ struct WormholeDraw {
 int64_t Square(int32_t value) { return static_cast<int64_t>(value) * value; }
 
 // Every point of the rectangle, borders included.
-Point DrawInRectangle(const SettingsRectangle& r) {
+Point DrawInRectangle(Random& random, const SettingsRectangle& r) {
   Point p;
-  p.X = r[0] + RandomBelow(r[2] - r[0] + 1);
-  p.Y = r[1] + RandomBelow(r[3] - r[1] + 1);
+  p.X = r[0] + random.Below(r[2] - r[0] + 1);
+  p.Y = r[1] + random.Below(r[3] - r[1] + 1);
   return p;
 }
 
 Point DrawCountedPoint(const SettingsRectangle& r, WormholeDraw& draw) {
-  Point p = DrawInRectangle(r);
+  Point p = DrawInRectangle(draw.random, r);
   if (!draw.points.CountPoint(draw.settings.MaxWormholesCounter))
     FatalError("Cannot create wormholes. Too many iterations.");
   return p;
@@ -124,11 +125,13 @@ Point DrawEnd(Point start, WormholeDraw& draw) {
   }
 }
 
-int32_t DrawInRange(const SettingsPair& range) { return range[0] + RandomBelow(range[1] - range[0] + 1); }
+int32_t DrawInRange(Random& random, const SettingsPair& range) {
+  return range[0] + random.Below(range[1] - range[0] + 1);
+}
 
 // Both ends move to a point of WormholeStartRange.
-Point DrawMoveTarget(const GeneratorSettings& settings, int32_t chance, Point self) {
-  if (RandomBelow(100) < chance) return DrawInRectangle(settings.WormholeStartRange);
+Point DrawMoveTarget(Random& random, const GeneratorSettings& settings, int32_t chance, Point self) {
+  if (random.Below(100) < chance) return DrawInRectangle(random, settings.WormholeStartRange);
   return self;
 }
 
@@ -138,11 +141,12 @@ WormholeRecord DrawWormhole(WormholeDraw& draw) {
   Point end = DrawEnd(start, draw);
   WormholeRecord w;
   w.StartX = start.X, w.StartY = start.Y, w.EndX = end.X, w.EndY = end.Y;
-  w.Mass = DrawInRange(settings.WormholeMassRange);
-  if (RandomBelow(100) < settings.WormholeUniDirChance) w.Mass = -w.Mass;
-  w.Instability = DrawInRange(settings.WormholeInstabilityRange);
-  Point startTarget = DrawMoveTarget(settings, settings.WormholeStartMoveChance, start);
-  Point endTarget = DrawMoveTarget(settings, settings.WormholeEndMoveChance, end);
+  Random& random = draw.random;
+  w.Mass = DrawInRange(random, settings.WormholeMassRange);
+  if (random.Below(100) < settings.WormholeUniDirChance) w.Mass = -w.Mass;
+  w.Instability = DrawInRange(random, settings.WormholeInstabilityRange);
+  Point startTarget = DrawMoveTarget(random, settings, settings.WormholeStartMoveChance, start);
+  Point endTarget = DrawMoveTarget(random, settings, settings.WormholeEndMoveChance, end);
   w.StartTargetX = startTarget.X, w.StartTargetY = startTarget.Y;
   w.EndTargetX = endTarget.X, w.EndTargetY = endTarget.Y;
   return w;
@@ -169,10 +173,10 @@ std::string FormatWormholeLine(const WormholeRecord& w) {
   return line;
 }
 
-void GenerateWormholes(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+void GenerateWormholes(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
   FileHandle file(OpenForWrite(kWormholeFile, InGameDir | TextMode));
   WriteHeader(file.get());
-  WormholeDraw draw{universe, settings, {}, {}, {}, false};
+  WormholeDraw draw{universe, random, settings, {}, {}, {}, false};
   SortPlanetsIntoGrid(draw);
   while (static_cast<int32_t>(draw.made.size()) < settings.WormholeNumber) {
     WormholeRecord w = DrawWormhole(draw);

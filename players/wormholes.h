@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
@@ -35,7 +36,7 @@ struct WormholePointCounter {
 // universe. Stops with "Cannot create wormholes. Too many iterations." once
 // more than MaxWormholesCounter points were drawn, and with "Can't write
 // file '%s'" when the file cannot be written.
-void GenerateWormholes(const UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+void GenerateWormholes(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings);
 
 // One record line of wormhole.txt, line feed included.
 std::string FormatWormholeLine(const WormholeRecord& wormhole);

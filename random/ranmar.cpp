@@ -133,16 +133,4 @@ int32_t TimeSeed() {
   return TimeSeedFor(local.tm_sec, local.tm_min, local.tm_hour, local.tm_yday);
 }
 
-namespace random_detail {
-Random gProcessRandom;
-}  // namespace random_detail
-
-int RMARIN(int32_t ij, int32_t kl) {
-  const int refused = ProcessRandom().Initialize(ij, kl);
-  if (refused != 0) std::fputs(kSeedRangeText, stdout);
-  return refused;
-}
-
-int SeedRandom(int32_t seed) { return RMARIN(seed % 31328, seed / 31328); }
-
 }  // namespace zenomap

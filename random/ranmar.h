@@ -165,24 +165,4 @@ int32_t TimeSeed();
 // minutes 0..59, hours 0..23, day of year 0..365).
 int32_t TimeSeedFor(int seconds, int minutes, int hours, int dayOfYear);
 
-// ---- Transitional: the process's one generator, while the draw sites are
-// given theirs as a parameter ----
-
-namespace random_detail {
-extern Random gProcessRandom;
-}  // namespace random_detail
-inline Random& ProcessRandom() { return random_detail::gProcessRandom; }
-
-// ProcessRandom().Initialize, printing kSeedRangeText on standard output
-// when it refuses the pair.
-int RMARIN(int32_t ij, int32_t kl);
-// RMARIN(seed mod 31328, seed div 31328).
-int SeedRandom(int32_t seed);
-inline double RANMAR() { return ProcessRandom().Uniform(); }
-inline int32_t RandomBelow(int32_t n) { return ProcessRandom().Below(n); }
-template <typename Accept>
-int32_t DrawUntilAccepted(int32_t n, int32_t limit, Accept&& accept, int32_t& value) {
-  return ProcessRandom().DrawUntilAccepted(n, limit, accept, value);
-}
-
 }  // namespace zenomap

@@ -49,22 +49,23 @@ class TestProgress {
 // what steers them, their results and progress line.
 struct TestRun {
   UniverseUnderConstruction& universe;
+  Random& random;
   const GeneratorSettings& settings;
-  const RunOptions& options;
+  const TestModeOptions& options;
   TestModeResults& results;
   TestProgress& progress;
   ConstructionObserver observer;
 };
 
-bool MapIsCreated(const GeneratorSettings& settings, const RunOptions& options) {
-  return settings.CreateMap && options.MapEnabled;
+bool MapIsCreated(const GeneratorSettings& settings, const TestModeOptions& options) {
+  return settings.CreateMap && options.Construction.MapEnabled;
 }
 
-bool FixedMapTests(const GeneratorSettings& settings, const RunOptions& options) {
+bool FixedMapTests(const GeneratorSettings& settings, const TestModeOptions& options) {
   return !MapIsCreated(settings, options) && !settings.ProvideHomeworlds;
 }
 
-void CheckConstructionTestOptions(const RunOptions& options) {
+void CheckConstructionTestOptions(const TestModeOptions& options) {
   if (!options.ShowStatistics && !options.ShowSearchStatistics) {
     PrintError("When map is created or ProvideHomeworlds=Yes");
     FatalError("-t or -g option must be set.");
@@ -77,7 +78,7 @@ void CheckConstructionTestOptions(const RunOptions& options) {
 
 // A negative -y is refused with 0: it would ask for thousands of millions
 // of tests.
-void CheckTestOptions(const RunOptions& options) {
+void CheckTestOptions(const TestModeOptions& options) {
   if (options.TestCount <= 0) FatalError("Invalid Test Mode number (-y option). ");
   if (static_cast<uint32_t>(options.TestSummarySize) > kPlanetCount)
     FatalError("Invalid Test Mode results display number (-x option). ");
@@ -87,7 +88,7 @@ void CheckTestOptions(const RunOptions& options) {
   }
 }
 
-void PrintSearchedIds(const RunOptions& options) {
+void PrintSearchedIds(const TestModeOptions& options) {
   const int count = options.TestHomeworldCount;
   std::string list;
   char item[48];
@@ -101,7 +102,7 @@ void PrintSearchedIds(const RunOptions& options) {
   PrintInfo("Searching for cases when planet%s %sHomeworld%s.", plural, list.c_str(), plural);
 }
 
-void StartTestMode(const GeneratorSettings& settings, const RunOptions& options, bool fixedMap,
+void StartTestMode(const GeneratorSettings& settings, const TestModeOptions& options, bool fixedMap,
                    TestModeResults& results) {
   if (!fixedMap) CheckConstructionTestOptions(options);
   ClearTestModeResults(results);
@@ -129,7 +130,7 @@ void FoldStatistics(const TestRun& run) {
   TestModeResults& results = run.results;
   if (run.options.ShowStatistics) {
     UniverseStatistics statistics;
-    ComputeUniverseStatistics(statistics, run.universe, run.settings, run.options);
+    ComputeUniverseStatistics(statistics, run.universe, run.settings, run.options.Construction);
     FoldSample(results.StatisticsAverages, statistics, results.StatisticsSamples);
   }
   if (run.options.ShowSearchStatistics)
@@ -178,16 +179,20 @@ void RunFixedMapTests(const TestRun& run) {
   const bool mapCanHold = CheckMapCandidates(run.universe, run.settings) >= needed;
   while (TestsLeft(run))
     CountTest(run, true,
-              mapCanHold && TryPlanetGenerations(run.universe, run.settings, run.options, run.observer, needed));
+              mapCanHold && TryPlanetGenerations(run.universe, run.random, run.settings, run.options.Construction,
+                                                 run.observer, needed));
 }
 
 void RunConstructionTests(const TestRun& run) {
-  while (TestsLeft(run)) CountTest(run, false, TryConstruction(run.universe, run.settings, run.options, run.observer));
+  while (TestsLeft(run))
+    CountTest(run, false,
+              TryConstruction(run.universe, run.random, run.settings, run.options.Construction, run.observer));
 }
 
 }  // namespace
 
-void RunTestMode(UniverseUnderConstruction& universe, const GeneratorSettings& settings, const RunOptions& options) {
+void RunTestMode(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
+                 const TestModeOptions& options) {
   const bool fixedMap = FixedMapTests(settings, options);
   universe.GameObjectsCleared = false;
   TestModeResults results;
@@ -195,7 +200,7 @@ void RunTestMode(UniverseUnderConstruction& universe, const GeneratorSettings& s
   const auto start = std::chrono::steady_clock::now();
   {
     TestProgress progress(results, options.TestCount);
-    const TestRun run{universe, settings, options, results, progress, progress.Observer()};
+    const TestRun run{universe, random, settings, options, results, progress, progress.Observer()};
     if (fixedMap)
       RunFixedMapTests(run);
     else

@@ -14,10 +14,11 @@
 #include <string>
 
 #include "gamedata/planets.h"
+#include "random/ranmar.h"
 #include "reports/homeworld_check_statistics.h"
+#include "reports/test_mode_options.h"
 #include "reports/universe_statistics.h"
 #include "settings/generator_settings.h"
-#include "settings/run_options.h"
 #include "universe/universe_under_construction.h"
 
 namespace zenomap {
@@ -62,7 +63,7 @@ void FoldSample(std::array<double, N>& averages, const std::array<double, N>& sa
 // check statistics (shares of planetsNumber, the present planets of the last
 // map), or their "no sucessfull cases" lines.
 void PrintTestModeSummary(TestModeResults& results, bool fixedMap, const GeneratorSettings& settings,
-                          const RunOptions& options, int32_t planetsNumber);
+                          const TestModeOptions& options, int32_t planetsNumber);
 
 // The progress line of the tests: "Tests: %u of %u done, %u successes,
 // %s elapsed" and, once a test is done, ", about %s left" estimated from the
@@ -77,6 +78,7 @@ std::string TestModeProgressText(uint32_t done, uint32_t total, uint32_t success
 // While the tests run and standard error is a terminal, their progress line
 // is shown there.
 // REQUIRES: settings read, the generator seeded, options.TestMode on.
-void RunTestMode(UniverseUnderConstruction& universe, const GeneratorSettings& settings, const RunOptions& options);
+void RunTestMode(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
+                 const TestModeOptions& options);
 
 }  // namespace zenomap

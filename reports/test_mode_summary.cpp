@@ -5,7 +5,7 @@
 
 #include "core/messages.h"
 #include "reports/test_mode.h"
-#include "settings/run_options.h"
+#include "reports/test_mode_options.h"
 
 namespace zenomap {
 
@@ -14,7 +14,7 @@ namespace {
 double Percent(double part, double whole) { return whole != 0 ? part / whole * 100 : 0.0; }
 
 // "ID 17", "ID 17 and ID 42", ...
-std::string FoundIds(const RunOptions& options) {
+std::string FoundIds(const TestModeOptions& options) {
   std::string text;
   char item[48];
   for (int k = 0; k < options.TestHomeworldCount; ++k) {
@@ -25,13 +25,13 @@ std::string FoundIds(const RunOptions& options) {
   return text;
 }
 
-void PrintCompleted(const TestModeResults& results, const RunOptions& options) {
+void PrintCompleted(const TestModeResults& results, const TestModeOptions& options) {
   const int32_t completed = options.TestCount - static_cast<int32_t>(results.Failures);
   PrintInfo("Test completed in %d of %d tries. (%6.2f %%)", completed, options.TestCount,
             Percent(completed, options.TestCount));
 }
 
-void PrintFixedMapSummary(TestModeResults& results, const RunOptions& options) {
+void PrintFixedMapSummary(TestModeResults& results, const TestModeOptions& options) {
   OrderTally(results.Tally);
   PrintCompleted(results, options);
   const int32_t completed = options.TestCount - static_cast<int32_t>(results.Failures);
@@ -66,7 +66,7 @@ void OrderTally(PlanetTally& tally) {
 }
 
 void PrintTestModeSummary(TestModeResults& results, bool fixedMap, const GeneratorSettings& settings,
-                          const RunOptions& options, int32_t planetsNumber) {
+                          const TestModeOptions& options, int32_t planetsNumber) {
   if (fixedMap) {
     PrintFixedMapSummary(results, options);
   } else {

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "settings/generator_settings.h"
-#include "settings/run_options.h"
+#include "universe/construction_options.h"
 #include "universe/universe_under_construction.h"
 
 namespace zenomap {
@@ -47,7 +47,7 @@ int ClimateClass(int temperature);
 // progress lines "Computing statistics...", "* Near/far planets.", "* Natives
 // number and government.", "* Natives cash.", "* Minerals." and "* Climate.".
 void ComputeUniverseStatistics(UniverseStatistics& statistics, UniverseUnderConstruction& universe,
-                               const GeneratorSettings& settings, const RunOptions& options);
+                               const GeneratorSettings& settings, const ConstructionOptions& options);
 
 // Prints the report of a record (measured or averaged) through PrintInfo,
 // with the expected values taken from the settings and the number of present

@@ -224,7 +224,7 @@ void MeasureClimate(const UniverseUnderConstruction& universe, const PlanetFlags
   s[kStatTemperatureDeviation] = std::sqrt(squares / planets);
 }
 
-void Progress(const RunOptions& options, const char* line) {
+void Progress(const ConstructionOptions& options, const char* line) {
   if (!options.TestMode) PrintInfo("%s", line);
 }
 
@@ -239,7 +239,7 @@ int ClimateClass(int temperature) {
 }
 
 void ComputeUniverseStatistics(UniverseStatistics& statistics, UniverseUnderConstruction& universe,
-                               const GeneratorSettings& settings, const RunOptions& options) {
+                               const GeneratorSettings& settings, const ConstructionOptions& options) {
   statistics.fill(0.0);
   const HomeworldSet set = CollectHomeworlds(universe, settings);
   // The planets of the map (IsMapPlanet), looked at once.

@@ -4,7 +4,6 @@
 
 #include "core/messages.h"
 #include "settings/generator_fields.h"
-#include "settings/generator_keys.h"
 #include "settings/generator_settings.h"
 
 namespace zenomap {
@@ -12,36 +11,36 @@ namespace zenomap {
 namespace {
 
 // True when the key's enabling switch holds the value that enables it.
-bool IsEnabled(const GeneratorKey& key) {
+bool IsEnabled(const GeneratorSettings& settings, const GeneratorKey& key) {
   const SettingsField* field = FindSettingsField(key.enabler);
   ZM_ASSERT(field != nullptr);
-  return gSettings.*std::get<bool GeneratorSettings::*>(*field) == key.enablerOn;
+  return settings.*std::get<bool GeneratorSettings::*>(*field) == key.enablerOn;
 }
 
-void Require(GeneratorKey& key) {
-  if (key.state == KeyWhenEnabled) key.state = KeyMissing;
+void Require(KeyState& state) {
+  if (state == KeyWhenEnabled) state = KeyMissing;
 }
 
 }  // namespace
 
-void ApplySwitchAssignment(const char* key) {
+void ApplySwitchAssignment(KeyStates& states, const GeneratorSettings& settings, const char* key) {
   const int row = FindGeneratorKeyRow(key);
   if (row < 0) return;
-  GeneratorKey* table = GetGeneratorKeyTable();
+  const GeneratorKey* table = GetGeneratorKeyTable();
   for (const int16_t i : DependentRows(row)) {
-    GeneratorKey& dependent = table[i];
-    if (IsEnabled(dependent)) Require(dependent);
+    if (IsEnabled(settings, table[i])) Require(states[static_cast<std::size_t>(i)]);
   }
 }
 
-void ApplyUnreadSwitches() {
-  GeneratorKey* table = GetGeneratorKeyTable();
+void ApplyUnreadSwitches(KeyStates& states, const GeneratorSettings& settings) {
+  const GeneratorKey* table = GetGeneratorKeyTable();
   for (int i = 0; i < kGeneratorKeyCount; ++i) {
-    GeneratorKey& dependent = table[i];
+    const GeneratorKey& dependent = table[i];
     if (dependent.enabler == nullptr) continue;
-    const GeneratorKey* enabler = FindGeneratorKey(dependent.enabler);
-    ZM_ASSERT(enabler != nullptr);
-    if (enabler->state == KeyMissing && IsEnabled(dependent)) Require(dependent);
+    const int enabler = FindGeneratorKeyRow(dependent.enabler);
+    ZM_ASSERT(enabler >= 0);
+    if (states[static_cast<std::size_t>(enabler)] == KeyMissing && IsEnabled(settings, dependent))
+      Require(states[static_cast<std::size_t>(i)]);
   }
 }
 

@@ -20,7 +20,7 @@ namespace {
 #define ZM_KEY(name, field, type, min, max, text, need, tune, help) \
   GeneratorKey{min, max, #name, text, type, ZM_KEY_NEED_##need, KeyTune::tune, help},
 
-constexpr std::array<GeneratorKey, kGeneratorKeyCount> kStartTable = {{
+constexpr std::array<GeneratorKey, kGeneratorKeyCount> kTable = {{
 #include "settings/generator_key_list.h"
 }};
 
@@ -41,7 +41,7 @@ constexpr bool SameName(const char* a, const char* b) {
 // The row a name finds ignoring case, or -1.
 constexpr int RowOf(const char* name) {
   for (int i = 0; i < kGeneratorKeyCount; ++i) {
-    if (SameName(kStartTable[i].name, name)) return i;
+    if (SameName(kTable[i].name, name)) return i;
   }
   return -1;
 }
@@ -49,9 +49,9 @@ constexpr int RowOf(const char* name) {
 // Every name finds its own row, and every enabling key is a yes/no key.
 constexpr bool RowsAreConsistent() {
   for (int i = 0; i < kGeneratorKeyCount; ++i) {
-    if (RowOf(kStartTable[i].name) != i) return false;
-    const char* enabler = kStartTable[i].enabler;
-    if (enabler != nullptr && (RowOf(enabler) < 0 || kStartTable[RowOf(enabler)].type != KeyYesNo)) return false;
+    if (RowOf(kTable[i].name) != i) return false;
+    const char* enabler = kTable[i].enabler;
+    if (enabler != nullptr && (RowOf(enabler) < 0 || kTable[RowOf(enabler)].type != KeyYesNo)) return false;
   }
   return true;
 }
@@ -115,7 +115,7 @@ constexpr bool TuneFitsType(const GeneratorKey& key) {
 // The row whose help or tuning direction does not fit it, or -1.
 constexpr int FirstRowNotFitting() {
   for (int i = 0; i < kGeneratorKeyCount; ++i) {
-    if (!HelpFitsRow(kStartTable[i]) || !TuneFitsType(kStartTable[i])) return i;
+    if (!HelpFitsRow(kTable[i]) || !TuneFitsType(kTable[i])) return i;
   }
   return -1;
 }
@@ -123,11 +123,9 @@ static_assert(FirstRowNotFitting() == -1,
               "a row's help does not name its range as \"Range Min..Max\" (or a word key's help names one), "
               "or its Tune does not fit its type");
 
-std::array<GeneratorKey, kGeneratorKeyCount> keyTable = kStartTable;
-
 constexpr std::array<std::string_view, kGeneratorKeyCount> NamesOfRows() {
   std::array<std::string_view, kGeneratorKeyCount> names{};
-  for (int i = 0; i < kGeneratorKeyCount; ++i) names[static_cast<std::size_t>(i)] = kStartTable[i].name;
+  for (int i = 0; i < kGeneratorKeyCount; ++i) names[static_cast<std::size_t>(i)] = kTable[i].name;
   return names;
 }
 constexpr NameIndex<kGeneratorKeyCount, NameIndexSlots(kGeneratorKeyCount)> kRowIndex(NamesOfRows());
@@ -146,7 +144,7 @@ constexpr Dependents GroupDependents() {
   std::array<int, kRows> enablerOf{};
   Dependents dependents;
   for (std::size_t i = 0; i < kRows; ++i) {
-    const char* name = kStartTable[i].enabler;
+    const char* name = kTable[i].enabler;
     enablerOf[i] = name == nullptr ? -1 : kRowIndex.Find(name);
     if (enablerOf[i] >= 0) ++dependents.Start[static_cast<std::size_t>(enablerOf[i]) + 1];
   }
@@ -164,7 +162,7 @@ constexpr Dependents kDependents = GroupDependents();
 
 }  // namespace
 
-GeneratorKey* GetGeneratorKeyTable() { return keyTable.data(); }
+const GeneratorKey* GetGeneratorKeyTable() { return kTable.data(); }
 
 int FindGeneratorKeyRow(std::string_view name) { return kRowIndex.Find(name); }
 
@@ -174,17 +172,21 @@ std::span<const int16_t> DependentRows(int row) {
   return {kDependents.Rows.data() + kDependents.Start[at], kDependents.Rows.data() + kDependents.Start[at + 1]};
 }
 
-GeneratorKey* FindGeneratorKey(const char* name) {
+const GeneratorKey* FindGeneratorKey(const char* name) {
   const int row = kRowIndex.Find(name);
-  return row < 0 ? nullptr : &keyTable[static_cast<std::size_t>(row)];
+  return row < 0 ? nullptr : &kTable[static_cast<std::size_t>(row)];
 }
 
-void MarkGeneratorKeyRead(const char* name) {
-  GeneratorKey* key = FindGeneratorKey(name);
-  ZM_ASSERT(key != nullptr);
-  key->state = KeyRead;
+KeyStates StartKeyStates() {
+  KeyStates states{};
+  for (std::size_t i = 0; i < states.size(); ++i) states[i] = kTable[i].start;
+  return states;
 }
 
-void ResetGeneratorKeyStates() { keyTable = kStartTable; }
+void MarkGeneratorKeyRead(KeyStates& states, const char* name) {
+  const int row = kRowIndex.Find(name);
+  ZM_ASSERT(row >= 0);
+  states[static_cast<std::size_t>(row)] = KeyRead;
+}
 
 }  // namespace zenomap

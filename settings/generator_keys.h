@@ -1,9 +1,10 @@
 // The key table of the %ZENOMAP section: one row per fixed key, made from
 // the key list (settings/generator_key_list.h) in its order, which is the
-// order of the report of keys not read. Only the state column changes at run
-// time.
+// order of the report of keys not read. The table is constant; which keys a
+// read has seen is a value of its own (KeyStates).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -46,7 +47,7 @@ struct GeneratorKey {
   const char* name;         // as shown in reports; matched without case
   const char* defaultText;  // as shown in the report of keys not read
   KeyType type;
-  KeyState state;
+  KeyState start;  // the key's state before anything is read
   // The yes/no key whose value enablerOn makes this key required (state
   // 2 -> 0); null for a key without one.
   const char* enabler;
@@ -64,10 +65,10 @@ constexpr int kGeneratorKeyCount = 0
     ;
 
 // The table, rows 0..kGeneratorKeyCount-1.
-GeneratorKey* GetGeneratorKeyTable();
+const GeneratorKey* GetGeneratorKeyTable();
 
 // The row of a key (letter case ignored), or null.
-GeneratorKey* FindGeneratorKey(const char* name);
+const GeneratorKey* FindGeneratorKey(const char* name);
 // The same as a row number 0..kGeneratorKeyCount-1, or -1.
 int FindGeneratorKeyRow(std::string_view name);
 
@@ -75,12 +76,16 @@ int FindGeneratorKeyRow(std::string_view name);
 // this row's key, in table order.
 std::span<const int16_t> DependentRows(int row);
 
+// The state of every row, by row number: what a read of the settings has
+// seen so far.
+using KeyStates = std::array<KeyState, kGeneratorKeyCount>;
+
+// Every row at its start state.
+KeyStates StartKeyStates();
+
 // Marks a key as read (state 1), so that it is neither reported nor enabled
 // by its switch's start value; the host configuration does this for the keys
 // it copies. REQUIRES: a key of the table (else AssertionFailed).
-void MarkGeneratorKeyRead(const char* name);
-
-// Sets every state back to its start value (tests, and a second read).
-void ResetGeneratorKeyStates();
+void MarkGeneratorKeyRead(KeyStates& states, const char* name);
 
 }  // namespace zenomap

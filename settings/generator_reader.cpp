@@ -2,100 +2,104 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "core/escape.h"
 #include "core/files.h"
-#include "core/messages.h"
 #include "settings/enabling_rule.h"
 #include "settings/generator_fields.h"
-#include "settings/generator_keys.h"
-#include "settings/generator_settings.h"
-#include "settings/run_options.h"
 #include "settings/section_reader.h"
-#include "settings/shared_options.h"
 #include "settings/template_keys.h"
-#include "settings/templates.h"
 
 namespace zenomap {
 
 namespace {
 
-unsigned reportedLines = 0;  // reports of the current read
-
-void ReportSettingsLine(const char* format, const char* fileName, unsigned lineNumber) {
-  ++reportedLines;
-  // format is one of the section reader's own fixed texts.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  PrintError(format, fileName, lineNumber);
-#pragma GCC diagnostic pop
-}
-
-int AssignTableKey(const char* key, const char* value) {
-  GeneratorKey* row = FindGeneratorKey(key);
-  if (row == nullptr) {
-    PrintError("Not valid ZENOMAP parameter : %s", EscapeControlBytes(key).c_str());
+int AssignTableKey(SettingsRead& read, const char* key, const char* value) {
+  const int row = FindGeneratorKeyRow(key);
+  if (row < 0) {
+    read.Status.Error("Not valid ZENOMAP parameter : %s", EscapeControlBytes(key).c_str());
     return 0;
   }
+  const GeneratorKey& keyRow = GetGeneratorKeyTable()[row];
   KeyValue parsed;
-  if (const char* refusal = ParseKeyValue(*row, value, parsed); refusal != nullptr) {
-    PrintError("%s", refusal);
+  if (const char* refusal = ParseKeyValue(keyRow, value, parsed); refusal != nullptr) {
+    read.Status.Error("%s", refusal);
     return 0;
   }
-  StoreKeyValue(gSettings, row->name, parsed);
-  row->state = KeyRead;
-  ApplySwitchAssignment(row->name);
+  StoreKeyValue(read.Settings, keyRow.name, parsed);
+  read.States[static_cast<std::size_t>(row)] = KeyRead;
+  read.AssignedByFile[static_cast<std::size_t>(row)] = true;
+  ApplySwitchAssignment(read.States, read.Settings, keyRow.name);
   return 1;
 }
 
 }  // namespace
 
-int SettingsAssignment(const char* key, const char* value) {
-  switch (AssignTemplateKey(key, value)) {
+SettingsRead StartSettingsRead(SettingsStart start) {
+  SettingsRead read;
+  read.Settings = std::move(start.Settings);
+  read.States = start.States;
+  return read;
+}
+
+int SettingsAssignment(SettingsRead& read, const char* key, const char* value) {
+  switch (AssignTemplateKey(read.Templates, key, value, read.Status)) {
     case TemplateAccepted: return 1;
     case TemplateRefused: return 0;
     case NotTemplateKey: break;
   }
-  return AssignTableKey(key, value);
+  return AssignTableKey(read, key, value);
 }
 
-void ReadGeneratorSettings() {
-  const char* fileName = gRunOptions.SettingsFileName.c_str();
-  FileHandle stream(OpenForRead(fileName, InGameDir | TextMode));
-  // The name comes from the command line (-f): messages show it escaped.
-  ReadGeneratorSettingsFrom(stream.get(), EscapeControlBytes(fileName).c_str());
-}
-
-void ReadGeneratorSettingsFrom(FILE* stream, const char* fileName) {
-  reportedLines = 0;
-  const AssignmentHandler handler = [](const char* key, const char* value, const char*) {
-    return key == nullptr ? 0 : SettingsAssignment(key, value);
-  };
-  const int complete = ReadSectionFile(stream, fileName, "ZENOMAP", false, handler, ReportSettingsLine, true);
-  if (complete == 0) PrintError("%s: %s", fileName, std::strerror(errno));
-  if (complete == 0 || reportedLines > 0) FatalError("Config file cannot be processed.");
-  ApplyUnreadSwitches();
-  ReportKeysNotRead();
-}
-
-void ReportKeysNotRead() {
-  const GeneratorKey* table = GetGeneratorKeyTable();
-  bool any = false;
-  for (int i = 0; i < kGeneratorKeyCount; ++i) any = any || table[i].state == KeyMissing;
-  if (!any) return;
-  PrintWarning("Those parameters were not read from config file.");
-  PrintWarning("Setting them to default values.");
-  for (int i = 0; i < kGeneratorKeyCount; ++i) {
-    if (table[i].state == KeyMissing) PrintInfo("%s = %s", table[i].name, table[i].defaultText);
+SettingsRead ReadGeneratorSettings(const char* fileName, SettingsStart start) {
+  Status opening;
+  FileHandle stream(OpenForRead(fileName, InGameDir | TextMode, opening));
+  if (stream == nullptr) {
+    SettingsRead read = StartSettingsRead(std::move(start));
+    read.Status = std::move(opening);
+    return read;
   }
-  PrintInfo("%s", "");
+  // The name comes from the command line (-f): messages show it escaped.
+  return ReadGeneratorSettingsFrom(stream.get(), EscapeControlBytes(fileName).c_str(), std::move(start));
 }
 
-void ResetGeneratorSettings() {
-  gSettings = GeneratorSettings{};
-  ResetGeneratorKeyStates();
-  ResetTemplateTables();
-  ClearHostSharedOptions();
+SettingsRead ReadGeneratorSettingsFrom(FILE* stream, const char* fileName, SettingsStart start) {
+  SettingsRead read = StartSettingsRead(std::move(start));
+  unsigned reportedLines = 0;
+  const AssignmentHandler handler = [&read](const char* key, const char* value, const char*) {
+    return key == nullptr ? 0 : SettingsAssignment(read, key, value);
+  };
+  const ReportHandler report = [&read, &reportedLines](const char* format, const char* name, unsigned lineNumber) {
+    ++reportedLines;
+    // format is one of the section reader's own fixed texts.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    read.Status.Error(format, name, lineNumber);
+#pragma GCC diagnostic pop
+  };
+  const int complete = ReadSectionFile(stream, fileName, "ZENOMAP", false, handler, report, true);
+  if (complete == 0) read.Status.Error("%s: %s", fileName, std::strerror(errno));
+  if (complete == 0 || reportedLines > 0) {
+    read.Status.Fail("Config file cannot be processed.");
+    return read;
+  }
+  ApplyUnreadSwitches(read.States, read.Settings);
+  ReportKeysNotRead(read.States, read.Status);
+  return read;
+}
+
+void ReportKeysNotRead(const KeyStates& states, MessageSink& out) {
+  bool any = false;
+  for (const KeyState state : states) any = any || state == KeyMissing;
+  if (!any) return;
+  out.Warning("Those parameters were not read from config file.");
+  out.Warning("Setting them to default values.");
+  const GeneratorKey* table = GetGeneratorKeyTable();
+  for (int i = 0; i < kGeneratorKeyCount; ++i) {
+    if (states[static_cast<std::size_t>(i)] == KeyMissing) out.Info("%s = %s", table[i].name, table[i].defaultText);
+  }
+  out.Info("%s", "");
 }
 
 }  // namespace zenomap

@@ -4,8 +4,6 @@
 
 namespace zenomap {
 
-GeneratorSettings gSettings;
-
 const std::string& GetPlayerPassword(const GeneratorSettings& settings, int player) {
   const std::array<const std::string*, kPlayerCount + 1> passwords = {nullptr,
                                                                       &settings.Password1,

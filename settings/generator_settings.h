@@ -1,8 +1,8 @@
 // The generator's settings: one field per key of the %ZENOMAP section of
 // zenomap.src, named by the key and made from its row of the key list
-// (settings/generator_key_list.h). Process-wide; filled by
-// ReadGeneratorSettings (settings/generator_reader.h) after the host
-// configuration has set the few keys the two files share.
+// (settings/generator_key_list.h). Returned by ReadGeneratorSettings
+// (settings/generator_reader.h), which starts from the few keys the host
+// configuration shares with it.
 //
 // Conventions for every field:
 // - Per-player values are indexed by player 1..11; index 0 is unused.
@@ -115,9 +115,6 @@ struct GeneratorSettings {
 
   bool operator==(const GeneratorSettings&) const = default;
 };
-
-// The one instance of the run. Its start values are the defaults above.
-extern GeneratorSettings gSettings;
 
 // Returns the text of Password1..Password11 for player 1..11.
 // REQUIRES: player in 1..11 (else AssertionFailed).

@@ -67,7 +67,7 @@ const char* HandleLine(const char* line, const char* section, bool& active, cons
 }  // namespace
 
 int ReadSectionFile(FILE* stream, const char* fileName, const char* section, bool startActive,
-                    const AssignmentHandler& assign, ReportHandler report, bool continueAfterErrors) {
+                    const AssignmentHandler& assign, const ReportHandler& report, bool continueAfterErrors) {
   char buffer[kSectionLineBuffer];
   unsigned lineNumber = 0;
   bool active = startActive;

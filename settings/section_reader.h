@@ -23,7 +23,7 @@ using AssignmentHandler = std::function<int(const char* name, const char* value,
 
 // Called with a format holding one "%s" (the file name) and one "%u" (the
 // line number); the format is always one of the reader's own texts.
-using ReportHandler = void (*)(const char* format, const char* fileName, unsigned lineNumber);
+using ReportHandler = std::function<void(const char* format, const char* fileName, unsigned lineNumber)>;
 
 constexpr int kSectionLineBuffer = 255;  // one read takes at most 254 characters
 
@@ -35,6 +35,6 @@ constexpr int kSectionLineBuffer = 255;  // one read takes at most 254 character
 // error or (without continueAfterErrors) on a report. After a read error,
 // errno still holds its cause when the call returns.
 int ReadSectionFile(FILE* stream, const char* fileName, const char* section, bool startActive,
-                    const AssignmentHandler& assign, ReportHandler report, bool continueAfterErrors);
+                    const AssignmentHandler& assign, const ReportHandler& report, bool continueAfterErrors);
 
 }  // namespace zenomap

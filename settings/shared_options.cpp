@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/messages.h"
+#include "core/status.h"
 #include "gamedata/hostconfig.h"
 #include "settings/generator_settings.h"
 #include "settings/host_options.h"
-#include "settings/run_options.h"
 #include "settings/zconfig.h"
 
 namespace zenomap {
@@ -50,34 +50,31 @@ const SharedOption kSharedOptions[] = {
     {"MaxColTempSlope", [](const HostConfig& h) { return std::to_string(h.MaxColTempSlope); },
      [](const GeneratorSettings& s) { return std::to_string(s.MaxColTempSlope); }},
 };
-constexpr std::size_t kSharedCount = std::size(kSharedOptions);
-
-// Which shared options the host files set.
-std::array<bool, kSharedCount> setByHost{};
+static_assert(std::size(kSharedOptions) == kSharedOptionCount);
 
 }  // namespace
 
-void NoteHostSharedOptions() {
-  for (std::size_t k = 0; k < kSharedCount; ++k) {
+HostSharedOptions NoteHostSharedOptions(const HostOptionPass& pass) {
+  HostSharedOptions setByHost{};
+  for (std::size_t k = 0; k < setByHost.size(); ++k) {
     const int option = FindHostOption(kSharedOptions[k].Name);
     ZM_ASSERT(option >= 0);
-    setByHost[k] = IsHostOptionAssigned(option);
+    setByHost[k] = pass.IsAssigned(option);
   }
+  return setByHost;
 }
 
-void ClearHostSharedOptions() { setByHost.fill(false); }
-
-void CheckSharedOptions() {
-  const char* settingsFile = gRunOptions.SettingsFileName.c_str();
-  for (std::size_t k = 0; k < kSharedCount; ++k) {
+void CheckSharedOptions(const GeneratorSettings& settings, const HostConfig& host, const HostSharedOptions& setByHost,
+                        const char* settingsFile, MessageSink& out) {
+  for (std::size_t k = 0; k < setByHost.size(); ++k) {
     if (!setByHost[k]) continue;
     const SharedOption& option = kSharedOptions[k];
-    const std::string host = option.HostValue(GetHostConfig());
-    const std::string generator = option.GeneratorValue(gSettings);
-    if (host == generator) continue;
-    PrintWarning("%s is %s in %s but %s in zconfig.src; the universe is built with %s.", option.Name, generator.c_str(),
-                 settingsFile, host.c_str(), generator.c_str());
-    PrintWarning("Set the same value in both files, or leave it out of %s.", settingsFile);
+    const std::string hostValue = option.HostValue(host);
+    const std::string generator = option.GeneratorValue(settings);
+    if (hostValue == generator) continue;
+    out.Warning("%s is %s in %s but %s in zconfig.src; the universe is built with %s.", option.Name, generator.c_str(),
+                settingsFile, hostValue.c_str(), generator.c_str());
+    out.Warning("Set the same value in both files, or leave it out of %s.", settingsFile);
   }
 }
 

@@ -6,22 +6,30 @@
 // one value while the host runs the game with the other.
 #pragma once
 
+#include <array>
+
 namespace zenomap {
 
-// Notes which shared options zconfig.src (or shiplist.txt) assigned in the
-// pass just read. REQUIRES: the host configuration exists, its assigned
-// flags not yet completed by the defaults.
-void NoteHostSharedOptions();
+class HostOptionPass;
+class MessageSink;
+struct GeneratorSettings;
+struct HostConfig;
 
-// Forgets the noted options (no host file read, or a new run).
-void ClearHostSharedOptions();
+constexpr int kSharedOptionCount = 8;
+// Which of the shared options, in the order above, the host files set.
+using HostSharedOptions = std::array<bool, kSharedOptionCount>;
 
-// For each noted option whose generator value now differs from the host's:
-// "%s is %s in %s but %s in zconfig.src; the universe is built with %s."
-// (option, generator value, settings file, host value, generator value) and
-// "Set the same value in both files, or leave it out of %s." (settings
-// file), through PrintWarning. Values are shown as the generator takes them:
-// Yes or No, numbers, lists joined by commas.
-void CheckSharedOptions();
+// The shared options that zconfig.src (or shiplist.txt) assigned in the
+// pass, before its defaults complete the rest.
+HostSharedOptions NoteHostSharedOptions(const HostOptionPass& pass);
+
+// For each option the host files set whose generator value now differs from
+// the host's: "%s is %s in %s but %s in zconfig.src; the universe is built
+// with %s." (option, generator value, settings file, host value, generator
+// value) and "Set the same value in both files, or leave it out of %s."
+// (settings file), as warnings to out. Values are shown as the generator
+// takes them: Yes or No, numbers, lists joined by commas.
+void CheckSharedOptions(const GeneratorSettings& settings, const HostConfig& host, const HostSharedOptions& setByHost,
+                        const char* settingsFile, MessageSink& out);
 
 }  // namespace zenomap

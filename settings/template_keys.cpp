@@ -13,7 +13,7 @@
 
 #include "core/escape.h"
 #include "core/integer_reader.h"
-#include "core/messages.h"
+#include "core/status.h"
 #include "gamedata/gameheader.h"
 #include "gamedata/specs.h"
 #include "settings/generator_values.h"
@@ -70,42 +70,44 @@ void StoreShipValues(ShipValues& target, const std::vector<int64_t>& values) {
   }
 }
 
-TemplateKeyResult Refuse(const char* message) {
-  PrintError("%s", message);
+TemplateKeyResult Refuse(MessageSink& out, const char* message) {
+  out.Error("%s", message);
   return TemplateRefused;
 }
 
-TemplateKeyResult RefuseKey(const char* key) {
-  PrintError(kNotValidKey, EscapeControlBytes(key).c_str());
+TemplateKeyResult RefuseKey(MessageSink& out, const char* key) {
+  out.Error(kNotValidKey, EscapeControlBytes(key).c_str());
   return TemplateRefused;
 }
 
 // The value of a RacerShips line naming a template: "SHIP" and a number.
-TemplateKeyResult AppendTemplateReference(RaceShip entry, const char* value) {
+TemplateKeyResult AppendTemplateReference(std::vector<RaceShip>& raceShips, RaceShip entry, const char* value,
+                                          MessageSink& out) {
   const std::string upper = UpperCase(value);
-  if (upper.compare(0, 4, "SHIP") != 0) return Refuse(kIllegalIntegerMessage);
+  if (upper.compare(0, 4, "SHIP") != 0) return Refuse(out, kIllegalIntegerMessage);
   const int64_t id = LeadingNumber(upper, 4);
-  if (id < 0) return Refuse(kIllegalIntegerMessage);
-  if (id < 1 || id > kMaxShipTemplates) return Refuse(kOutOfRangeMessage);
+  if (id < 0) return Refuse(out, kIllegalIntegerMessage);
+  if (id < 1 || id > kMaxShipTemplates) return Refuse(out, kOutOfRangeMessage);
   entry.Template = static_cast<int32_t>(id);
-  RaceShips.push_back(entry);
+  raceShips.push_back(entry);
   return TemplateAccepted;
 }
 
-TemplateKeyResult AssignRaceShip(const char* key, int64_t race, int64_t ship, const char* value) {
-  if (race < 1 || race > kPlayerCount || ship < 1 || ship > kMaxShipTemplates) return RefuseKey(key);
+TemplateKeyResult AssignRaceShip(std::vector<RaceShip>& raceShips, const char* key, int64_t race, int64_t ship,
+                                 const char* value, MessageSink& out) {
+  if (race < 1 || race > kPlayerCount || ship < 1 || ship > kMaxShipTemplates) return RefuseKey(out, key);
   RaceShip entry;
   entry.Ship = static_cast<int32_t>(ship);
   entry.Race = static_cast<int32_t>(race);
   const std::vector<int64_t> values = ReadShipValues(value);
-  if (!values.empty() && !ShipValuesInRange(values)) return Refuse(kOutOfRangeMessage);
-  if (RaceShips.size() >= static_cast<std::size_t>(kMaxRaceShips)) {
-    PrintError(kTooManyRaceShips, kMaxRaceShips);
+  if (!values.empty() && !ShipValuesInRange(values)) return Refuse(out, kOutOfRangeMessage);
+  if (raceShips.size() >= static_cast<std::size_t>(kMaxRaceShips)) {
+    out.Error(kTooManyRaceShips, kMaxRaceShips);
     return TemplateRefused;
   }
-  if (values.empty()) return AppendTemplateReference(entry, value);
+  if (values.empty()) return AppendTemplateReference(raceShips, entry, value, out);
   StoreShipValues(entry.Values, values);
-  RaceShips.push_back(entry);
+  raceShips.push_back(entry);
   return TemplateAccepted;
 }
 
@@ -123,12 +125,13 @@ bool SplitRaceShipKey(const std::string& upper, int64_t& race, int64_t& ship) {
   return race >= 0 && ship >= 0;
 }
 
-TemplateKeyResult AssignShipTemplate(const char* key, int64_t id, const char* value) {
-  if (id < 1 || id > kMaxShipTemplates) return RefuseKey(key);
+TemplateKeyResult AssignShipTemplate(Templates& templates, const char* key, int64_t id, const char* value,
+                                     MessageSink& out) {
+  if (id < 1 || id > kMaxShipTemplates) return RefuseKey(out, key);
   const std::vector<int64_t> values = ReadShipValues(value);
-  if (values.empty()) return Refuse(kIllegalIntegerMessage);
-  if (!ShipValuesInRange(values)) return Refuse(kOutOfRangeMessage);
-  ShipTemplate& ship = ShipTemplates[id];
+  if (values.empty()) return Refuse(out, kIllegalIntegerMessage);
+  if (!ShipValuesInRange(values)) return Refuse(out, kOutOfRangeMessage);
+  ShipTemplate& ship = templates.Ships[static_cast<std::size_t>(id)];
   ship.Defined = true;
   StoreShipValues(ship.Values, values);
   return TemplateAccepted;
@@ -147,40 +150,42 @@ int TemplateNumber(const std::string& upper, const char* prefix) {
   return n >= 1 && n <= kMaxPlanetTemplates ? static_cast<int>(n) : -1;
 }
 
-TemplateKeyResult AssignPlanetTemplate(int n, const char* value) {
+TemplateKeyResult AssignPlanetTemplate(PlanetTemplate& planet, const char* value, MessageSink& out) {
   static constexpr std::array<int64_t, PlanetTemplateColumnCount> kMin = {-2, -1, -1, -1, -1};
   static constexpr std::array<int64_t, PlanetTemplateColumnCount> kMax = {9, 9, 154000, 100, kMaxTaxRate};
   const std::vector<int64_t> values = ReadIntegerList(value);
-  if (values.size() != kMin.size()) return Refuse(kIllegalIntegerMessage);
+  if (values.size() != kMin.size()) return Refuse(out, kIllegalIntegerMessage);
   for (std::size_t i = 0; i < values.size(); ++i) {
-    if (values[i] < kMin[i] || values[i] > kMax[i]) return Refuse(kOutOfRangeMessage);
+    if (values[i] < kMin[i] || values[i] > kMax[i]) return Refuse(out, kOutOfRangeMessage);
   }
-  for (std::size_t i = 0; i < values.size(); ++i) PlanetTemplates[n][i] = static_cast<int32_t>(values[i]);
+  for (std::size_t i = 0; i < values.size(); ++i) planet[i] = static_cast<int32_t>(values[i]);
   return TemplateAccepted;
 }
 
 // Eight values 0..32767; the last one is a colonist tax, 0..100.
-TemplateKeyResult AssignHomePlanetTemplate(int n, const char* value) {
+TemplateKeyResult AssignHomePlanetTemplate(Templates& templates, int n, const char* value, MessageSink& out) {
   const std::vector<int64_t> values = ReadIntegerList(value);
-  if (values.size() != static_cast<std::size_t>(HomePlanetColumnCount)) return Refuse(kIllegalIntegerMessage);
-  if (!AllWithin(values, 0, 32767) || values[HomeColonistTax] > kMaxTaxRate) return Refuse(kOutOfRangeMessage);
-  for (std::size_t i = 0; i < values.size(); ++i) HomePlanetTemplates[n][i] = static_cast<int32_t>(values[i]);
-  gHomePlanetDefined[n] = true;
+  if (values.size() != static_cast<std::size_t>(HomePlanetColumnCount)) return Refuse(out, kIllegalIntegerMessage);
+  if (!AllWithin(values, 0, 32767) || values[HomeColonistTax] > kMaxTaxRate) return Refuse(out, kOutOfRangeMessage);
+  for (std::size_t i = 0; i < values.size(); ++i) templates.HomePlanets[n][i] = static_cast<int32_t>(values[i]);
+  templates.HomePlanetDefined[n] = true;
   return TemplateAccepted;
 }
 
 }  // namespace
 
-TemplateKeyResult AssignTemplateKey(const char* key, const char* value) {
+TemplateKeyResult AssignTemplateKey(Templates& templates, const char* key, const char* value, MessageSink& out) {
   const std::string upper = UpperCase(key);
   int64_t race = 0;
   int64_t ship = 0;
-  if (SplitRaceShipKey(upper, race, ship)) return AssignRaceShip(key, race, ship, value);
+  if (SplitRaceShipKey(upper, race, ship)) return AssignRaceShip(templates.RaceShips, key, race, ship, value, out);
   if (upper.compare(0, 4, "SHIP") == 0 && LeadingNumber(upper, 4) >= 0) {
-    return AssignShipTemplate(key, LeadingNumber(upper, 4), value);
+    return AssignShipTemplate(templates, key, LeadingNumber(upper, 4), value, out);
   }
-  if (const int n = TemplateNumber(upper, "PLANET"); n > 0) return AssignPlanetTemplate(n, value);
-  if (const int n = TemplateNumber(upper, "HOMEPLANET"); n > 0) return AssignHomePlanetTemplate(n, value);
+  if (const int n = TemplateNumber(upper, "PLANET"); n > 0)
+    return AssignPlanetTemplate(templates.Planets[n], value, out);
+  if (const int n = TemplateNumber(upper, "HOMEPLANET"); n > 0)
+    return AssignHomePlanetTemplate(templates, n, value, out);
   return NotTemplateKey;
 }
 

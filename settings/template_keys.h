@@ -4,15 +4,18 @@
 
 namespace zenomap {
 
+class MessageSink;
+struct Templates;
+
 enum TemplateKeyResult {
   NotTemplateKey,    // the key has none of the template forms
-  TemplateAccepted,  // stored in the template tables
-  TemplateRefused    // refused; its message has been printed
+  TemplateAccepted,  // stored in the templates
+  TemplateRefused    // refused; its message has gone to the sink
 };
 
 // Tries the template forms in the order RacerShips, Shipn, PLANETn,
-// HOMEPLANETn (key compared in upper case). On refusal prints the reason
-// with PrintError and stores nothing.
-TemplateKeyResult AssignTemplateKey(const char* key, const char* value);
+// HOMEPLANETn (key compared in upper case). On refusal adds the reason to
+// out as an error and stores nothing.
+TemplateKeyResult AssignTemplateKey(Templates& templates, const char* key, const char* value, MessageSink& out);
 
 }  // namespace zenomap

@@ -4,27 +4,9 @@
 
 namespace zenomap {
 
-std::array<ShipTemplate, kMaxShipTemplates + 1> ShipTemplates;
-std::vector<RaceShip> RaceShips;
-std::array<PlanetTemplate, kMaxPlanetTemplates + 1> PlanetTemplates = [] {
-  std::array<PlanetTemplate, kMaxPlanetTemplates + 1> empty;
-  empty.fill(kPlanetTemplateNotGiven);
-  return empty;
-}();
-std::array<HomePlanetTemplate, kMaxPlanetTemplates + 1> HomePlanetTemplates{};
-std::array<bool, kMaxPlanetTemplates + 1> gHomePlanetDefined{};
-
-void ResetTemplateTables() {
-  ShipTemplates.fill(ShipTemplate{});
-  RaceShips.clear();
-  PlanetTemplates.fill(kPlanetTemplateNotGiven);
-  HomePlanetTemplates.fill(HomePlanetTemplate{});
-  gHomePlanetDefined.fill(false);
-}
-
-void FillDefaultHomePlanets() {
+void FillDefaultHomePlanets(Templates& templates, const GeneratorSettings& settings) {
   for (int k = 1; k <= kMaxPlanetTemplates; ++k) {
-    if (!gHomePlanetDefined[k]) HomePlanetTemplates[k] = gSettings.DefaultHomePlanet;
+    if (!templates.HomePlanetDefined[k]) templates.HomePlanets[k] = settings.DefaultHomePlanet;
   }
 }
 

@@ -1,7 +1,6 @@
 // The numbered templates of the settings file: ships (Shipn), per-race ships
-// (RacerShips), planets (PLANETn) and home planets (HOMEPLANETn).
-// Process-wide; emptied by ResetTemplateTables at the start of a run and
-// filled by ReadGeneratorSettings.
+// (RacerShips), planets (PLANETn) and home planets (HOMEPLANETn), one
+// Templates value filled by ReadGeneratorSettings.
 #pragma once
 
 #include <array>
@@ -72,23 +71,26 @@ using HomePlanetTemplate = std::array<int32_t, HomePlanetColumnCount>;
 // A tax rate is a percentage.
 constexpr int32_t kMaxTaxRate = 100;
 
-// Naming of process-wide variables: a store's tables are its API and keep
-// plural names of the records they hold (ShipTemplates, RaceShips); every
-// other process-wide variable, including a table whose name reads like a
-// type or a function, has the g prefix (gSettings, gHomePlanetDefined), and
-// a process-wide constant the k prefix.
-extern std::array<ShipTemplate, kMaxShipTemplates + 1> ShipTemplates;        // [1..999]
-extern std::vector<RaceShip> RaceShips;                                      // file order, at most kMaxRaceShips
-extern std::array<PlanetTemplate, kMaxPlanetTemplates + 1> PlanetTemplates;  // [1..99]
-extern std::array<HomePlanetTemplate, kMaxPlanetTemplates + 1> HomePlanetTemplates;  // [1..99]
-extern std::array<bool, kMaxPlanetTemplates + 1> gHomePlanetDefined;                 // [1..99]
+constexpr std::array<PlanetTemplate, kMaxPlanetTemplates + 1> NoPlanetTemplates() {
+  std::array<PlanetTemplate, kMaxPlanetTemplates + 1> none{};
+  none.fill(kPlanetTemplateNotGiven);
+  return none;
+}
 
-// Empties all template tables: no ship template defined (values -1), no
+// A fresh value holds no template: no ship template defined (values -1), no
 // race ships, planet templates -2, home planet templates 0 and not defined.
-void ResetTemplateTables();
+struct Templates {
+  std::array<ShipTemplate, kMaxShipTemplates + 1> Ships{};  // [1..999]
+  std::vector<RaceShip> RaceShips;                          // file order, at most kMaxRaceShips
+  std::array<PlanetTemplate, kMaxPlanetTemplates + 1> Planets = NoPlanetTemplates();  // [1..99]
+  std::array<HomePlanetTemplate, kMaxPlanetTemplates + 1> HomePlanets{};              // [1..99]
+  std::array<bool, kMaxPlanetTemplates + 1> HomePlanetDefined{};                      // [1..99]
+};
+
+struct GeneratorSettings;
 
 // Gives every home planet template k (1..99) that no HOMEPLANETk line
 // defined the values of DefaultHomePlanet.
-void FillDefaultHomePlanets();
+void FillDefaultHomePlanets(Templates& templates, const GeneratorSettings& settings);
 
 }  // namespace zenomap

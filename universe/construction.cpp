@@ -23,8 +23,9 @@ namespace {
 // One call of the driver: the universe it builds and what steers it.
 struct Attempts {
   UniverseUnderConstruction& universe;
+  Random& random;
   const GeneratorSettings& settings;
-  const RunOptions& options;
+  const ConstructionOptions& options;
   const ConstructionObserver& observer;
 
   void Notify() const {
@@ -92,13 +93,13 @@ void GenerateOnce(const Attempts& run) {
   CountPlanetGeneration(run);
   ++run.universe.Failures.Generations;
   InitPlanets();
-  GeneratePlanets(run.universe, run.settings);
+  GeneratePlanets(run.universe, run.random, run.settings);
 }
 
 bool UseProvided(const Attempts& run) {
   CountHomeworldSearch(run);
   UseProvidedHomeworlds(run.universe, run.settings);
-  SetupHomeworldPlanets(run.universe, run.settings);
+  SetupHomeworldPlanets(run.universe, run.random, run.settings);
   return true;
 }
 
@@ -110,21 +111,22 @@ bool SearchOnce(const Attempts& run, int32_t homeworldsNeeded) {
   }
   CountHomeworldSearch(run);
   ++universe.Failures.Searches;
-  if (!SearchHomeworlds(universe, run.settings)) {
+  if (!SearchHomeworlds(universe, run.random, run.settings)) {
     ++universe.Failures.SearchesOutOfDraws;
     return false;
   }
   if (run.options.TestMode) return true;
-  SetupHomeworldPlanets(universe, run.settings);
+  SetupHomeworldPlanets(universe, run.random, run.settings);
   if (run.options.ShowHomeworldInfo && AnyPlanetCheckOn(run.settings)) PrintHomeworldInfo(universe, run.settings);
   return true;
 }
 
 }  // namespace
 
-bool TryPlanetGenerations(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                          const RunOptions& options, const ConstructionObserver& observer, int32_t homeworldsNeeded) {
-  const Attempts run{universe, settings, options, observer};
+bool TryPlanetGenerations(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
+                          const ConstructionOptions& options, const ConstructionObserver& observer,
+                          int32_t homeworldsNeeded) {
+  const Attempts run{universe, random, settings, options, observer};
   const uint32_t limit = static_cast<uint32_t>(settings.MaxPlanetCounter);
   for (uint32_t attempts = 0; attempts < limit; ++attempts) {
     GenerateOnce(run);
@@ -134,9 +136,9 @@ bool TryPlanetGenerations(UniverseUnderConstruction& universe, const GeneratorSe
   return false;
 }
 
-bool TryConstruction(UniverseUnderConstruction& universe, const GeneratorSettings& settings, const RunOptions& options,
-                     const ConstructionObserver& observer) {
-  const Attempts run{universe, settings, options, observer};
+bool TryConstruction(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
+                     const ConstructionOptions& options, const ConstructionObserver& observer) {
+  const Attempts run{universe, random, settings, options, observer};
   const int32_t homeworldsNeeded = CountHomeworldsNeeded(settings);
   if (!options.TestMode || settings.ProvideHomeworlds) CheckHomeworldValues(settings);
   const uint32_t limit = static_cast<uint32_t>(settings.MaxMapCounter);
@@ -144,23 +146,23 @@ bool TryConstruction(UniverseUnderConstruction& universe, const GeneratorSetting
     SetAllMapCandidates(universe);
     if (settings.CreateMap && options.MapEnabled) {
       CountMapCreation(run);
-      CreateStarMap(universe, settings, options);
+      CreateStarMap(universe, random, settings, options);
     }
     if (!MapCanHoldHomeworlds(run, homeworldsNeeded)) continue;
     ClearGameObjects(universe);
-    if (TryPlanetGenerations(universe, settings, options, observer, homeworldsNeeded)) return true;
+    if (TryPlanetGenerations(universe, random, settings, options, observer, homeworldsNeeded)) return true;
   }
   return false;
 }
 
-void ConstructUniverse(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                       const RunOptions& options, const ConstructionObserver& observer) {
+void ConstructUniverse(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
+                       const ConstructionOptions& options, const ConstructionObserver& observer) {
   // The test mode (reports/test_mode.h) runs instead of this call.
   ZM_ASSERT(!options.TestMode);
   universe.Counters.WaitShown = false;
   universe.GameObjectsCleared = false;
   universe.Failures = ConstructionFailures{};
-  if (TryConstruction(universe, settings, options, observer)) return;
+  if (TryConstruction(universe, random, settings, options, observer)) return;
   PrintConstructionFailures(universe.Failures, CountHomeworldsNeeded(settings));
   PrintError("Homeworlds cannot be found !");
   FatalError("Change parameters in config file or run again.");

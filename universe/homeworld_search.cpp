@@ -47,6 +47,7 @@ void TakeHomeworld(const DistanceTable& distances, AllowedPlanets& allowed, uint
 // and limit, and the refused draws so far.
 struct Search {
   UniverseUnderConstruction& universe;
+  Random& random;
   const GeneratorSettings& settings;
   uint32_t radiusSquared;
   uint64_t limit;
@@ -58,7 +59,7 @@ bool DrawHomeworld(Search& search, int race, AllowedPlanets& allowed) {
   // Draw d stands for planet d + 1.
   const bool* const allowedFromZero = allowed.Flags.data() + 1;
   int32_t drawn = 0;
-  const int32_t refused = DrawUntilAccepted(
+  const int32_t refused = search.random.DrawUntilAccepted(
       kPlanetCount, kDrawsPerRace, [allowedFromZero](int32_t value) { return allowedFromZero[value]; }, drawn);
   search.refusals += static_cast<uint64_t>(refused);
   if (refused == kDrawsPerRace) return false;
@@ -88,8 +89,8 @@ PassOutcome DrawForEveryRace(Search& search) {
 
 }  // namespace
 
-bool SearchHomeworlds(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
-  Search search{universe, settings, SquaredRadius(settings.HomeworldsRadius),
+bool SearchHomeworlds(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
+  Search search{universe, random, settings, SquaredRadius(settings.HomeworldsRadius),
                 static_cast<uint64_t>(settings.MaxHWCounter)};
   universe.ChosenHomeworld.fill(0);
   PassOutcome outcome = PassOutcome::Restart;

@@ -2,6 +2,7 @@
 // candidates, all at least HomeworldsRadius apart.
 #pragma once
 
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
@@ -9,7 +10,7 @@ namespace zenomap {
 
 // REQUIRES: HomeworldCandidate and Distances hold the current universe.
 // For races 1..11 in order, a race that needs a homeworld draws up to 5000
-// planets (RandomBelow(500) + 1) until one is a candidate at least
+// planets (Below(500) + 1) until one is a candidate at least
 // HomeworldsRadius from the homeworld of every earlier race (with
 // HomeworldsRadius 0: not the homeworld of an earlier race) and becomes its
 // ChosenHomeworld; the others get 0. Each refused draw counts; after 5000
@@ -18,6 +19,6 @@ namespace zenomap {
 // after each race and before a restart), true when race 11 is done. Every
 // restart follows 5000 refusals, so the search ends after at most
 // MaxHWCounter / 5000 + 1 passes.
-bool SearchHomeworlds(UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+bool SearchHomeworlds(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings);
 
 }  // namespace zenomap

@@ -14,9 +14,9 @@ namespace {
 constexpr int kDesertRace = 7;
 constexpr char kMineralLetters[] = "NTDM";
 
-void SetFriendlyCode(int planet) {
+void SetFriendlyCode(Random& random, int planet) {
   char code[8];
-  std::snprintf(code, sizeof code, "%03lu", static_cast<unsigned long>(RandomBelow(1000)));
+  std::snprintf(code, sizeof code, "%03lu", static_cast<unsigned long>(random.Below(1000)));
   SetPlanetFriendlyCode(planet, code);
 }
 
@@ -41,9 +41,9 @@ void SetCoreAndDensity(const GeneratorSettings& s, int planet, int race) {
   SetPlanetDensity(planet, 3, s.HomeworldDensityM[race]);
 }
 
-void SetupHomeworld(const GeneratorSettings& s, int planet, int race) {
+void SetupHomeworld(Random& random, const GeneratorSettings& s, int planet, int race) {
   SetPlanetOwner(planet, race);
-  SetFriendlyCode(planet);
+  SetFriendlyCode(random, planet);
   SetPlanetMines(planet, s.HomeworldMines[race]);
   SetPlanetFactories(planet, s.HomeworldFactories[race]);
   SetPlanetDefence(planet, s.HomeworldDefence[race]);
@@ -79,9 +79,10 @@ void CheckHomeworldValues(const GeneratorSettings& s) {
   }
 }
 
-void SetupHomeworldPlanets(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+void SetupHomeworldPlanets(const UniverseUnderConstruction& universe, Random& random,
+                           const GeneratorSettings& settings) {
   for (int race = 1; race <= kPlayerCount; ++race) {
-    if (RaceNeedsHomeworld(settings, race)) SetupHomeworld(settings, universe.ChosenHomeworld[race], race);
+    if (RaceNeedsHomeworld(settings, race)) SetupHomeworld(random, settings, universe.ChosenHomeworld[race], race);
   }
 }
 

@@ -1,6 +1,7 @@
 // The start values of the chosen homeworlds.
 #pragma once
 
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
@@ -16,11 +17,12 @@ void CheckHomeworldValues(const GeneratorSettings& settings);
 // REQUIRES: ChosenHomeworld holds a planet in use for every race that needs
 // a homeworld; CheckHomeworldValues passed.
 // For races 1..11 that need a homeworld, in order: owner, friendly code
-// (RandomBelow(1000), the only draw), mines, factories, defence, surface
+// (Below(1000), the only draw), mines, factories, defence, surface
 // minerals, colonists (HomeworldClans x 100), supplies, cash, core minerals,
 // densities, colonist tax and happiness from the race's homeworld settings;
 // no natives (happiness DefaultNativesHappy); temperature 100 for player
 // race 7 with CrystalsPreferDeserts, else 50.
-void SetupHomeworldPlanets(const UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+void SetupHomeworldPlanets(const UniverseUnderConstruction& universe, Random& random,
+                           const GeneratorSettings& settings);
 
 }  // namespace zenomap

@@ -1,7 +1,6 @@
 #include "universe/map_manipulative.h"
 
 #include "core/messages.h"
-#include "random/ranmar.h"
 #include "universe/star_map_create.h"
 
 namespace zenomap {
@@ -10,9 +9,10 @@ namespace {
 
 constexpr int kMaxDraws = 1000000;
 
-uint16_t DrawFreePlanet(const UniverseUnderConstruction& universe, const GeneratorSettings& settings, int race) {
+uint16_t DrawFreePlanet(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
+                        int race) {
   for (int draw = 0; draw < kMaxDraws; ++draw) {
-    const uint16_t planet = static_cast<uint16_t>(RandomBelow(kPlanetCount) + 1);
+    const uint16_t planet = static_cast<uint16_t>(random.Below(kPlanetCount) + 1);
     if (universe.Present[planet] && !IsProvidedHomeworld(settings, planet)) return planet;
   }
   FatalError(
@@ -23,19 +23,22 @@ uint16_t DrawFreePlanet(const UniverseUnderConstruction& universe, const Generat
 
 }  // namespace
 
-void ChooseManipulativeHomeworlds(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+void ChooseManipulativeHomeworlds(UniverseUnderConstruction& universe, Random& random,
+                                  const GeneratorSettings& settings) {
   PrintInfo("MapManipulativeAlgorithm");
-  ChoosePresentPlanets(universe, settings);
+  ChoosePresentPlanets(universe, random, settings);
   universe.ChosenHomeworld.fill(0);
   for (int race = 1; race <= kPlayerCount; ++race) {
     if (!settings.RaceIsPlaying[race]) continue;
     int id = settings.Homeworlds[race];
-    universe.ChosenHomeworld[race] = id == 0 ? DrawFreePlanet(universe, settings, race) : static_cast<uint16_t>(id);
+    universe.ChosenHomeworld[race] =
+        id == 0 ? DrawFreePlanet(universe, random, settings, race) : static_cast<uint16_t>(id);
   }
 }
 
-void RunMapManipulativeAlgorithm(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
-  ChooseManipulativeHomeworlds(universe, settings);
+void RunMapManipulativeAlgorithm(UniverseUnderConstruction& universe, Random& random,
+                                 const GeneratorSettings& settings) {
+  ChooseManipulativeHomeworlds(universe, random, settings);
   FatalError(
       "MapManipulativeAlgorithm = Yes creates no map and no planets, so no game can be written. "
       "Set MapManipulativeAlgorithm = No in the config file.");

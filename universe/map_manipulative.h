@@ -3,6 +3,7 @@
 // no map and no planets.
 #pragma once
 
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
@@ -10,14 +11,16 @@ namespace zenomap {
 
 // Prints "MapManipulativeAlgorithm", chooses the present planets, then for
 // each playing race takes its Homeworlds id or, when that is 0, draws
-// RandomBelow(500) + 1 until the draw is present and no playing race's
+// Below(500) + 1 until the draw is present and no playing race's
 // Homeworlds id. Stops the run when 1000000 draws of one race find no such
 // planet. The construction counters stay 0.
-void ChooseManipulativeHomeworlds(UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+void ChooseManipulativeHomeworlds(UniverseUnderConstruction& universe, Random& random,
+                                  const GeneratorSettings& settings);
 
 // The whole path: ChooseManipulativeHomeworlds, then the run ends with a
 // fatal error, since there is no map and no planet data to write a game
 // from. Never returns.
-[[noreturn]] void RunMapManipulativeAlgorithm(UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+[[noreturn]] void RunMapManipulativeAlgorithm(UniverseUnderConstruction& universe, Random& random,
+                                              const GeneratorSettings& settings);
 
 }  // namespace zenomap

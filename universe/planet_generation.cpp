@@ -25,11 +25,11 @@ constexpr int32_t kTemperatureTryDraws = 2;
 constexpr int32_t kFirstPlanetDraws = 1 + kTemperatureTryDraws + kDrawsAfterTemperature;
 static_assert(kFirstPlanetDraws <= kMostAhead);
 
-// A closed range lo..hi drawn as lo + RandomBelow(hi - lo + 1).
+// A closed range lo..hi drawn as lo + Below(hi - lo + 1).
 struct DrawRange {
   int32_t low = 0, count = 1;
   int32_t Draw(DrawRun& draws) const { return low + draws.Below(count); }
-  // The least and the most a draw can give (RandomBelow gives a value in
+  // The least and the most a draw can give (Below gives a value in
   // (n, 0] for n <= 0).
   int32_t Least() const { return count >= 1 ? low : low + count + 1; }
   int32_t Most() const { return count >= 1 ? low + count - 1 : low; }
@@ -190,7 +190,7 @@ constexpr std::array<std::array<char, 3>, 1000> kFriendlyCodes = [] {
   return codes;
 }();
 
-// REQUIRES: draw 0..999 (a draw of RandomBelow(1000)).
+// REQUIRES: draw 0..999 (a draw of Below(1000)).
 void SetDrawnFriendlyCode(PlanetRecord& planet, int32_t draw) {
   std::memcpy(planet.FriendlyCode, kFriendlyCodes[draw].data(), sizeof planet.FriendlyCode);
 }
@@ -241,7 +241,9 @@ void GeneratePlanet(PlanetRecord& planet, GenerationRules& rules, DrawRun& draws
 
 }  // namespace
 
-uint32_t PickWeighted(const NativeRaceValues& weights) { return PickOfDraw(weights, RandomBelow(SumOf(weights))); }
+uint32_t PickWeighted(Random& random, const NativeRaceValues& weights) {
+  return PickOfDraw(weights, random.Below(SumOf(weights)));
+}
 
 int32_t NativePopulationCap(const GeneratorSettings& settings, uint32_t nativeRace, uint16_t temperature) {
   if (!settings.ClimateLimitsPopulation) return 15600000;
@@ -250,13 +252,13 @@ int32_t NativePopulationCap(const GeneratorSettings& settings, uint32_t nativeRa
   return static_cast<int32_t>(static_cast<float>(std::sin(temperature * 3.14159 / 100) * 15600000));
 }
 
-void GeneratePlanets(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+void GeneratePlanets(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
   GenerationRules rules(settings);
   PrepareRules(rules);
   PlanetFlags generated;
   MarkExistingPlanets(generated);  // so every planet generated has its slot in use
   const std::span<PlanetRecord, kPlanetCount> records = EditPlanetRecords();
-  DrawRun draws(ProcessRandom());
+  DrawRun draws(random);
   for (uint16_t planet = 1; planet <= kPlanetCount; ++planet) {
     generated[planet] = generated[planet] && universe.Present[planet];
     if (generated[planet]) GeneratePlanet(records[planet - 1], rules, draws);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
@@ -18,7 +19,7 @@ namespace zenomap {
 // (InitPlanets). Allocates nothing. Stops with a FatalError naming
 // BioSupportLevel and PlanetsTempRange if a temperature draw is refused
 // kMaxTemperatureDraws times in a row.
-void GeneratePlanets(UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+void GeneratePlanets(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings);
 constexpr int32_t kMaxTemperatureDraws = 1000000;
 
 // Fills the universe's NativeCashValue (with NativeCashCheck, else 0) and the
@@ -51,9 +52,9 @@ uint16_t MinableFor(uint32_t core, uint16_t density, uint32_t nativeRace, uint16
 uint16_t PlanetNativeCash(uint16_t planetId);
 uint16_t PlanetMinable(uint16_t planetId, int mineral, uint16_t maxMineTurns);
 
-// A weighted pick over nine weights: r = RandomBelow(sum), the first i in 1..9
+// A weighted pick over nine weights: r = Below(sum), the first i in 1..9
 // whose running sum exceeds r; 0 ("none") when all weights are 0 (the draw
-// RandomBelow(0) still happens).
-uint32_t PickWeighted(const NativeRaceValues& weights);
+// Below(0) still happens).
+uint32_t PickWeighted(Random& random, const NativeRaceValues& weights);
 
 }  // namespace zenomap

@@ -18,10 +18,10 @@ int32_t CountPresent(const PlanetFlags& present) {
   return count;
 }
 
-// RandomBelow(500) + 1 until the planet's presence is the wanted one.
-uint16_t DrawPlanet(const PlanetFlags& present, bool wanted) {
+// Below(500) + 1 until the planet's presence is the wanted one.
+uint16_t DrawPlanet(Random& random, const PlanetFlags& present, bool wanted) {
   for (int32_t draw = 0; draw < kMaxPlanetDraws; ++draw) {
-    uint16_t id = static_cast<uint16_t>(RandomBelow(kPlanetCount) + 1);
+    uint16_t id = static_cast<uint16_t>(random.Below(kPlanetCount) + 1);
     if (present[id] == wanted) return id;
   }
   FatalError("No planet could be drawn for the map in %d draws. Check PlanetsNumber.", kMaxPlanetDraws);
@@ -32,7 +32,8 @@ bool IsExchangeable(const PlanetFlags& present, const GeneratorSettings& setting
 }
 
 // A present planet that is nobody's provided homeworld, to make room for one.
-uint16_t DrawExchangeablePlanet(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+uint16_t DrawExchangeablePlanet(const UniverseUnderConstruction& universe, Random& random,
+                                const GeneratorSettings& settings) {
   bool any = false;
   for (uint16_t id = 1; id <= kPlanetCount && !any; ++id) any = IsExchangeable(universe.Present, settings, id);
   if (!any)
@@ -41,7 +42,7 @@ uint16_t DrawExchangeablePlanet(const UniverseUnderConstruction& universe, const
         "or set ProvideHomeworlds to No.",
         universe.PlanetsNumber);
   for (int32_t draw = 0; draw < kMaxPlanetDraws; ++draw) {
-    uint16_t id = static_cast<uint16_t>(RandomBelow(kPlanetCount) + 1);
+    uint16_t id = static_cast<uint16_t>(random.Below(kPlanetCount) + 1);
     if (IsExchangeable(universe.Present, settings, id)) return id;
   }
   FatalError("No planet could be drawn for the map in %d draws. Check PlanetsNumber.", kMaxPlanetDraws);
@@ -49,13 +50,14 @@ uint16_t DrawExchangeablePlanet(const UniverseUnderConstruction& universe, const
 
 // Each playing race's provided homeworld that is missing takes the place of
 // a drawn present planet; the number of present planets stays the same.
-void ExchangeProvidedHomeworlds(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+void ExchangeProvidedHomeworlds(UniverseUnderConstruction& universe, Random& random,
+                                const GeneratorSettings& settings) {
   for (int race = 1; race <= kPlayerCount; ++race) {
     int32_t home = settings.Homeworlds[race];
     if (!settings.RaceIsPlaying[race] || home == 0) continue;
     ZM_ASSERT(home > 0 && home <= kPlanetCount);
     if (universe.Present[home]) continue;
-    uint16_t removed = DrawExchangeablePlanet(universe, settings);
+    uint16_t removed = DrawExchangeablePlanet(universe, random, settings);
     universe.Present[home] = true;
     universe.Present[removed] = false;
   }
@@ -69,7 +71,7 @@ bool IsProvidedHomeworld(const GeneratorSettings& settings, uint16_t id) {
   return false;
 }
 
-void ChoosePresentPlanets(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+void ChoosePresentPlanets(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
   PlanetFlags& present = universe.Present;
   const int32_t wanted = universe.PlanetsNumber;
   if (wanted >= kPlanetCount) {
@@ -82,10 +84,10 @@ void ChoosePresentPlanets(UniverseUnderConstruction& universe, const GeneratorSe
   present[0] = false;
   int32_t changes = removing ? kPlanetCount - wanted : wanted;
   for (int32_t k = 0; k < changes; ++k) {
-    uint16_t id = DrawPlanet(present, removing);
+    uint16_t id = DrawPlanet(random, present, removing);
     present[id] = !removing;
   }
-  if (settings.ProvideHomeworlds) ExchangeProvidedHomeworlds(universe, settings);
+  if (settings.ProvideHomeworlds) ExchangeProvidedHomeworlds(universe, random, settings);
   ZM_ASSERT(CountPresent(present) == (wanted > 0 ? wanted : 0));
 }
 

@@ -5,7 +5,6 @@
 #include "core/kept_files.h"
 #include "core/messages.h"
 #include "gamedata/record_encoding.h"
-#include "random/ranmar.h"
 
 namespace zenomap {
 
@@ -20,9 +19,9 @@ void CheckRectangle(const MapRectangle& r) {
 }
 
 // Spacing passes until one changes nothing; true when any moved a planet.
-bool SpaceOutPlanets(WorkingMap& map, const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                     const MapRectangle& rectangle, int32_t& passes) {
-  const bool changed = RunSpacingPasses(map, universe, settings, rectangle, passes, kMaxSpacingPasses);
+bool SpaceOutPlanets(WorkingMap& map, Random& random, const UniverseUnderConstruction& universe,
+                     const GeneratorSettings& settings, const MapRectangle& rectangle, int32_t& passes) {
+  const bool changed = RunSpacingPasses(map, random, universe, settings, rectangle, passes, kMaxSpacingPasses);
   if (passes >= kMaxSpacingPasses)
     FatalError(
         "Planets cannot be placed PlanetsMinDistance (%d) apart: %d spacing passes still had "
@@ -32,7 +31,7 @@ bool SpaceOutPlanets(WorkingMap& map, const UniverseUnderConstruction& universe,
   return changed;
 }
 
-bool CoordinateSumsWanted(const GeneratorSettings& settings, const RunOptions& options) {
+bool CoordinateSumsWanted(const GeneratorSettings& settings, const ConstructionOptions& options) {
   return settings.FixMapChecksums && options.ChecksumFixEnabled && !options.TestMode;
 }
 
@@ -45,43 +44,43 @@ void WriteMapFile(const char* name, const uint16_t* words, uint16_t count, MapFi
 
 }  // namespace
 
-void PlaceInitialPositions(WorkingMap& map, const PlanetFlags& present, const MapRectangle& rectangle) {
+void PlaceInitialPositions(WorkingMap& map, Random& random, const PlanetFlags& present, const MapRectangle& rectangle) {
   for (int id = 1; id <= kPlanetCount; ++id) {
     MapRecord& record = map[id];
     if (present[id]) {
-      MapPosition position = PlaceInRectangle(rectangle);
+      MapPosition position = PlaceInRectangle(random, rectangle);
       record.X = position.X;
       record.Y = position.Y;
     } else {
-      record.X = OffMapX(rectangle);
-      record.Y = OffMapY(rectangle);
+      record.X = OffMapX(random, rectangle);
+      record.Y = OffMapY(random, rectangle);
     }
     record.Unused = 0;
   }
 }
 
 // Moves at most one coordinate of one planet; true when it did.
-static bool RepairOnePlanet(MapRecord& record, bool present, const MapRectangle& r) {
+static bool RepairOnePlanet(MapRecord& record, Random& random, bool present, const MapRectangle& r) {
   bool xInside = r.x1 < record.X && record.X < r.x2;
   bool yInside = r.y1 < record.Y && record.Y < r.y2;
   if (present) {
     if (!xInside)
-      record.X = static_cast<uint16_t>(r.x1 + 1 + RandomBelow(r.x2 - r.x1 - 1));
+      record.X = static_cast<uint16_t>(r.x1 + 1 + random.Below(r.x2 - r.x1 - 1));
     else if (!yInside)
-      record.Y = static_cast<uint16_t>(r.y1 + 1 + RandomBelow(r.y2 - r.y1 - 1));
+      record.Y = static_cast<uint16_t>(r.y1 + 1 + random.Below(r.y2 - r.y1 - 1));
     return !xInside || !yInside;
   }
   if (xInside)
-    record.X = OffMapX(r);
+    record.X = OffMapX(random, r);
   else if (yInside)
-    record.Y = OffMapY(r);
+    record.Y = OffMapY(random, r);
   return xInside || yInside;
 }
 
-bool ScanRectangle(WorkingMap& map, const PlanetFlags& present, const MapRectangle& rectangle) {
+bool ScanRectangle(WorkingMap& map, Random& random, const PlanetFlags& present, const MapRectangle& rectangle) {
   bool changed = false;
   for (int id = 1; id <= kPlanetCount; ++id) {
-    if (RepairOnePlanet(map[id], present[id], rectangle)) {
+    if (RepairOnePlanet(map[id], random, present[id], rectangle)) {
       changed = true;
       id = 0;  // start again at id 1
     }
@@ -89,22 +88,22 @@ bool ScanRectangle(WorkingMap& map, const PlanetFlags& present, const MapRectang
   return changed;
 }
 
-void BuildStarMap(WorkingMap& map, UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                  const RunOptions& options) {
+void BuildStarMap(WorkingMap& map, UniverseUnderConstruction& universe, Random& random,
+                  const GeneratorSettings& settings, const ConstructionOptions& options) {
   const MapRectangle rectangle = GeneratorRectangle(settings);
   CheckRectangle(rectangle);
-  ChoosePresentPlanets(universe, settings);
-  PlaceInitialPositions(map, universe.Present, rectangle);
+  ChoosePresentPlanets(universe, random, settings);
+  PlaceInitialPositions(map, random, universe.Present, rectangle);
   const bool fixSums = CoordinateSumsWanted(settings, options);
   int32_t passes = 0;
   // The last spacing pass moved nothing and the map has not changed since:
   // another pass would find nothing either, and draws nothing.
   bool spaced = false;
   for (int32_t cycle = 1;; ++cycle) {
-    if (ScanRectangle(map, universe.Present, rectangle)) spaced = false;
-    bool changed = !spaced && SpaceOutPlanets(map, universe, settings, rectangle, passes);
+    if (ScanRectangle(map, random, universe.Present, rectangle)) spaced = false;
+    bool changed = !spaced && SpaceOutPlanets(map, random, universe, settings, rectangle, passes);
     spaced = true;
-    if (fixSums && FixCoordinateSums(map, universe.Present, rectangle)) changed = true, spaced = false;
+    if (fixSums && FixCoordinateSums(map, random, universe.Present, rectangle)) changed = true, spaced = false;
     if (!changed) return;
     if (cycle >= kMaxRepairCycles)
       FatalError(
@@ -128,9 +127,10 @@ void WriteMapFiles(const WorkingMap& map, MapFilePlace place) {
   WriteMapFile("xyplan.hst", words, kWords, place);
 }
 
-void CreateStarMap(UniverseUnderConstruction& universe, const GeneratorSettings& settings, const RunOptions& options) {
+void CreateStarMap(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
+                   const ConstructionOptions& options) {
   WorkingMap map{};
-  BuildStarMap(map, universe, settings, options);
+  BuildStarMap(map, universe, random, settings, options);
   WriteMapFiles(map, options.TestMode ? MapFilePlace::Memory : MapFilePlace::GameDirectory);
 }
 

@@ -1,16 +1,17 @@
 // Building a new star map: which planets take part, where each lies, the
 // repairs that keep present planets strictly inside the map rectangle and
 // PlanetsMinDistance apart, the optional coordinate-sum step, and the map
-// files xyplan.dat and xyplan.hst in the game directory. Every draw is
-// RandomBelow, in the order given below; one seed and one set of settings
-// give one map.
+// files xyplan.dat and xyplan.hst in the game directory. Every draw is a
+// Below of the generator passed in, in the order given below; one seed and
+// one set of settings give one map.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
-#include "settings/run_options.h"
+#include "universe/construction_options.h"
 #include "universe/universe_under_construction.h"
 
 namespace zenomap {
@@ -44,23 +45,23 @@ struct MapRecord {
 // missing is made present in exchange for a drawn present planet that is
 // nobody's provided homeworld. Stops with a FatalError naming PlanetsNumber
 // when there are more provided homeworlds than planets to hold them.
-void ChoosePresentPlanets(UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+void ChoosePresentPlanets(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings);
 
 // The id is the Homeworlds setting of a playing race.
 bool IsProvidedHomeworld(const GeneratorSettings& settings, uint16_t id);
 
-// A position strictly inside the rectangle: X = x1 + 1 + RandomBelow(x2 - x1
-// - 1), then Y likewise; with a loaded mask, then r = RandomBelow(max) and the
+// A position strictly inside the rectangle: X = x1 + 1 + Below(x2 - x1
+// - 1), then Y likewise; with a loaded mask, then r = Below(max) and the
 // position is kept when r is below the pixel under it, else all three are
 // drawn again. REQUIRES: x2 - x1 >= 2 and y2 - y1 >= 2. Stops with a
 // FatalError naming the mask after kMaxMaskPlacements refused positions.
-MapPosition PlaceInRectangle(const MapRectangle& rectangle);
+MapPosition PlaceInRectangle(Random& random, const MapRectangle& rectangle);
 constexpr int32_t kMaxMaskPlacements = 1000000;
 
-// x1 / 2 when RandomBelow(100) > 50, else x1 / 2 + x2 (left or right of the
+// x1 / 2 when Below(100) > 50, else x1 / 2 + x2 (left or right of the
 // rectangle); OffMapY likewise with y1 and y2.
-uint16_t OffMapX(const MapRectangle& rectangle);
-uint16_t OffMapY(const MapRectangle& rectangle);
+uint16_t OffMapX(Random& random, const MapRectangle& rectangle);
+uint16_t OffMapY(Random& random, const MapRectangle& rectangle);
 
 // Builds a map and writes it as xyplan.dat and xyplan.hst (500 records of
 // three 16-bit words, 3000 bytes each) in the game directory, in test mode
@@ -70,7 +71,8 @@ uint16_t OffMapY(const MapRectangle& rectangle);
 // a rectangle with no position strictly inside it (naming
 // WraparoundRectangle); when the repairs reach their bounds (naming the
 // settings to change); when a map file cannot be written completely.
-void CreateStarMap(UniverseUnderConstruction& universe, const GeneratorSettings& settings, const RunOptions& options);
+void CreateStarMap(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
+                   const ConstructionOptions& options);
 
 // The working map, indexed by planet id 1..500 (slot 0 unused).
 using WorkingMap = std::array<MapRecord, kPlanetCount + 1>;
@@ -78,28 +80,28 @@ using WorkingMap = std::array<MapRecord, kPlanetCount + 1>;
 // The steps of CreateStarMap, each usable on its own (tests, tools). All
 // REQUIRE the present planets chosen and a rectangle with room inside.
 // Present planets through PlaceInRectangle, the others at OffMapX, OffMapY.
-void PlaceInitialPositions(WorkingMap& map, const PlanetFlags& present, const MapRectangle& rectangle);
+void PlaceInitialPositions(WorkingMap& map, Random& random, const PlanetFlags& present, const MapRectangle& rectangle);
 // Moves planets on the wrong side of the rectangle, one coordinate per
 // change, restarting at id 1 after each; true when anything changed.
-bool ScanRectangle(WorkingMap& map, const PlanetFlags& present, const MapRectangle& rectangle);
+bool ScanRectangle(WorkingMap& map, Random& random, const PlanetFlags& present, const MapRectangle& rectangle);
 // One spacing pass (PlanetsMinDistance, measured by the universe's wrap
 // periods); true when a planet was moved.
-bool RunSpacingPass(WorkingMap& map, const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                    const MapRectangle& rectangle);
+bool RunSpacingPass(WorkingMap& map, Random& random, const UniverseUnderConstruction& universe,
+                    const GeneratorSettings& settings, const MapRectangle& rectangle);
 // Spacing passes until one moves nothing or passes (counted on from its
 // value, one per pass that moved a planet) reaches limit; true when a
 // planet was moved. The same passes as RunSpacingPass, with the close pairs
 // kept up to date between them.
-bool RunSpacingPasses(WorkingMap& map, const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                      const MapRectangle& rectangle, int32_t& passes, int32_t limit);
+bool RunSpacingPasses(WorkingMap& map, Random& random, const UniverseUnderConstruction& universe,
+                      const GeneratorSettings& settings, const MapRectangle& rectangle, int32_t& passes, int32_t limit);
 // Shifts coordinates until both sums equal ExpectedSumX and ExpectedSumY;
 // true when anything changed. Stops with a FatalError after
 // kMaxSumIterations iterations.
-bool FixCoordinateSums(WorkingMap& map, const PlanetFlags& present, const MapRectangle& rectangle);
+bool FixCoordinateSums(WorkingMap& map, Random& random, const PlanetFlags& present, const MapRectangle& rectangle);
 // CreateStarMap without the files: the present planets chosen, their
 // positions placed and repaired until nothing changes.
-void BuildStarMap(WorkingMap& map, UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                  const RunOptions& options);
+void BuildStarMap(WorkingMap& map, UniverseUnderConstruction& universe, Random& random,
+                  const GeneratorSettings& settings, const ConstructionOptions& options);
 // Where the map files go: the game directory (staged like every game
 // file), or memory (core/kept_files.h), where the test mode keeps the maps of
 // its tests and reads them back from.

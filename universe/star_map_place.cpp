@@ -9,19 +9,19 @@ namespace zenomap {
 
 namespace {
 
-uint16_t DrawInside(uint16_t low, uint16_t high) {
-  return static_cast<uint16_t>(low + 1 + RandomBelow(high - low - 1));
+uint16_t DrawInside(Random& random, uint16_t low, uint16_t high) {
+  return static_cast<uint16_t>(low + 1 + random.Below(high - low - 1));
 }
 
-MapPosition DrawPosition(const MapRectangle& r) {
-  uint16_t x = DrawInside(r.x1, r.x2);
-  uint16_t y = DrawInside(r.y1, r.y2);
+MapPosition DrawPosition(Random& random, const MapRectangle& r) {
+  uint16_t x = DrawInside(random, r.x1, r.x2);
+  uint16_t y = DrawInside(random, r.y1, r.y2);
   return {x, y};
 }
 
-uint16_t OffMap(uint16_t low, uint16_t high) {
+uint16_t OffMap(Random& random, uint16_t low, uint16_t high) {
   uint16_t base = static_cast<uint16_t>(low / 2);
-  return RandomBelow(100) > 50 ? base : static_cast<uint16_t>(base + high);
+  return random.Below(100) > 50 ? base : static_cast<uint16_t>(base + high);
 }
 
 }  // namespace
@@ -32,14 +32,14 @@ MapRectangle GeneratorRectangle(const GeneratorSettings& settings) {
           static_cast<uint16_t>(r[3])};
 }
 
-MapPosition PlaceInRectangle(const MapRectangle& r) {
+MapPosition PlaceInRectangle(Random& random, const MapRectangle& r) {
   ZM_ASSERT(r.x2 - r.x1 >= 2 && r.y2 - r.y1 >= 2);
-  MapPosition position = DrawPosition(r);
+  MapPosition position = DrawPosition(random, r);
   if (!MapMaskLoaded()) return position;
   const uint32_t spanX = r.x2 - r.x1 - 1u, spanY = r.y2 - r.y1 - 1u;
   const int32_t maxValue = GetMapMask().MaskMaxValue;
-  for (int32_t refused = 0;; position = DrawPosition(r)) {
-    int32_t draw = RandomBelow(maxValue);
+  for (int32_t refused = 0;; position = DrawPosition(random, r)) {
+    int32_t draw = random.Below(maxValue);
     if (draw < MaskPixelAt(position.X - r.x1 - 1u, spanX, position.Y - r.y1 - 1u, spanY)) return position;
     if (++refused >= kMaxMaskPlacements)
       FatalError(
@@ -49,7 +49,7 @@ MapPosition PlaceInRectangle(const MapRectangle& r) {
   }
 }
 
-uint16_t OffMapX(const MapRectangle& r) { return OffMap(r.x1, r.x2); }
-uint16_t OffMapY(const MapRectangle& r) { return OffMap(r.y1, r.y2); }
+uint16_t OffMapX(Random& random, const MapRectangle& r) { return OffMap(random, r.x1, r.x2); }
+uint16_t OffMapY(Random& random, const MapRectangle& r) { return OffMap(random, r.y1, r.y2); }
 
 }  // namespace zenomap

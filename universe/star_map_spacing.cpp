@@ -148,6 +148,7 @@ class CloseCounts {
 // The state of the passes over one map: the close counts when the grid can
 // hold the map, else every pair is compared at each pass.
 struct Spacing {
+  Random& random;
   const UniverseUnderConstruction& universe;
   const MapRectangle& rectangle;
   int64_t minimum;
@@ -158,7 +159,7 @@ struct Spacing {
     return counted ? counts.First() : FirstCrowdedPlanetPlain(map, universe, minimum * minimum);
   }
   void MovePlanet(WorkingMap& map, int id) {
-    const MapPosition position = PlaceInRectangle(rectangle);
+    const MapPosition position = PlaceInRectangle(random, rectangle);
     if (counted)
       counts.Move(map, id, position);
     else
@@ -194,20 +195,21 @@ bool SpacingPass(WorkingMap& map, Spacing& spacing) {
 
 }  // namespace
 
-bool RunSpacingPass(WorkingMap& map, const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                    const MapRectangle& rectangle) {
+bool RunSpacingPass(WorkingMap& map, Random& random, const UniverseUnderConstruction& universe,
+                    const GeneratorSettings& settings, const MapRectangle& rectangle) {
   const int64_t minimum = MinimumDistance(settings);
   if (minimum == 0) return false;  // no distance is below 0
-  Spacing spacing{universe, rectangle, minimum, {}};
+  Spacing spacing{random, universe, rectangle, minimum, {}};
   StartSpacing(spacing, map);
   return SpacingPass(map, spacing);
 }
 
-bool RunSpacingPasses(WorkingMap& map, const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                      const MapRectangle& rectangle, int32_t& passes, int32_t limit) {
+bool RunSpacingPasses(WorkingMap& map, Random& random, const UniverseUnderConstruction& universe,
+                      const GeneratorSettings& settings, const MapRectangle& rectangle, int32_t& passes,
+                      int32_t limit) {
   const int64_t minimum = MinimumDistance(settings);
   if (minimum == 0) return false;
-  Spacing spacing{universe, rectangle, minimum, {}};
+  Spacing spacing{random, universe, rectangle, minimum, {}};
   StartSpacing(spacing, map);
   bool changed = false;
   while (passes < limit && SpacingPass(map, spacing)) {

@@ -1,5 +1,5 @@
-// Resets the run's process-wide state and captures standard output, so that
-// tests can drive the command line and single run steps.
+// Resets the directories and ZORAX_VERSION and captures standard output, so
+// that tests can drive the command line and single run steps.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,16 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "app/run_options.h"
 #include "core/files.h"
 #include "core/messages.h"
-#include "settings/run_options.h"
 
 namespace zenomap {
 
 class AppTest : public testing::Test {
  protected:
   void SetUp() override {
-    gRunOptions = RunOptions{};
     gGameDirectory = ".";
     gRootDirectory = ".";
     unsetenv("ZORAX_VERSION");
@@ -25,7 +24,6 @@ class AppTest : public testing::Test {
   }
   void TearDown() override {
     SetFatalStopsThrow(false);
-    gRunOptions = RunOptions{};
     gGameDirectory = ".";
     gRootDirectory = ".";
     unsetenv("ZORAX_VERSION");
@@ -47,6 +45,8 @@ class AppTest : public testing::Test {
   }
 
   int status = -1;
+  // The options the run steps under test read.
+  RunOptions options;
 };
 
 // argv for a list of arguments; the program name comes first.

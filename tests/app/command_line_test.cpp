@@ -5,26 +5,42 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/run_steps.h"
 #include "app_fixture.h"
 
 namespace zenomap {
 
 namespace {
 
-using CommandLineTest = AppTest;
+// The command line as RunZenomap takes it: read, then, when it asks for no
+// run, acted on (printed, with the status it ends with).
+class CommandLineTest : public AppTest {
+ protected:
+  std::string Parse(Arguments& arguments) {
+    return Capture([&] {
+      command = ParseCommandLine(arguments.argc(), arguments.argv());
+      if (command.Action != CommandAction::Run) status = EndWithoutRun(command);
+    });
+  }
+  const RunOptions& Options() const { return command.Options; }
+
+  CommandLine command;
+};
 
 TEST_F(CommandLineTest, DefaultsWithoutArguments) {
   Arguments arguments({});
-  EXPECT_EQ(Capture([&] { ParseCommandLine(arguments.argc(), arguments.argv()); }), "");
+  EXPECT_EQ(Parse(arguments), "");
   EXPECT_EQ(status, -1);
-  EXPECT_EQ(gRunOptions.SettingsFileName, "zenomap.src");
-  EXPECT_TRUE(gRunOptions.LogEnabled);
-  EXPECT_TRUE(gRunOptions.Zorax4);
-  EXPECT_EQ(gRunOptions.TestCount, 50);
-  EXPECT_EQ(gRunOptions.TestSummarySize, 20);
-  EXPECT_FALSE(gRunOptions.SeedGiven);
-  EXPECT_EQ(gGameDirectory, ".");
-  EXPECT_EQ(gRootDirectory, ".");
+  EXPECT_EQ(Options().SettingsFileName, "zenomap.src");
+  EXPECT_TRUE(Options().LogEnabled);
+  EXPECT_TRUE(Options().Zorax4);
+  EXPECT_EQ(Options().TestCount, 50);
+  EXPECT_EQ(Options().TestSummarySize, 20);
+  EXPECT_FALSE(Options().SeedGiven);
+  EXPECT_EQ(Options().GameDirectory, ".");
+  EXPECT_EQ(Options().RootDirectory, ".");
+  EXPECT_FALSE(Options().RootDirectoryGiven);
+  EXPECT_EQ(command.Action, CommandAction::Run);
 }
 
 TEST_F(CommandLineTest, EachSwitchSetsItsField) {
@@ -44,56 +60,61 @@ TEST_F(CommandLineTest, EachSwitchSetsItsField) {
       {"-3", &RunOptions::Zorax4, false},
   };
   for (const SwitchCase& c : cases) {
-    gRunOptions = RunOptions{};
     Arguments arguments({c.option});
-    ParseCommandLine(arguments.argc(), arguments.argv());
-    EXPECT_EQ(gRunOptions.*c.field, c.value) << c.option;
+    Parse(arguments);
+    EXPECT_EQ(Options().*c.field, c.value) << c.option;
     // Nothing else changed.
     RunOptions expected;
     expected.*c.field = c.value;
-    EXPECT_EQ(gRunOptions.LogEnabled, expected.LogEnabled) << c.option;
-    EXPECT_EQ(gRunOptions.TestMode, expected.TestMode) << c.option;
-    EXPECT_EQ(gRunOptions.MessagesEnabled, expected.MessagesEnabled) << c.option;
+    EXPECT_EQ(Options().LogEnabled, expected.LogEnabled) << c.option;
+    EXPECT_EQ(Options().TestMode, expected.TestMode) << c.option;
+    EXPECT_EQ(Options().MessagesEnabled, expected.MessagesEnabled) << c.option;
   }
 }
 
 TEST_F(CommandLineTest, ClusterAndDirectories) {
   Arguments arguments({"-lrw", "games/g1", "/opt/game"});
-  ParseCommandLine(arguments.argc(), arguments.argv());
-  EXPECT_FALSE(gRunOptions.LogEnabled);
-  EXPECT_FALSE(gRunOptions.RunTimeShown);
-  EXPECT_FALSE(gRunOptions.WormholesEnabled);
-  EXPECT_EQ(gGameDirectory, "games/g1");
-  EXPECT_EQ(gRootDirectory, "/opt/game");
+  Parse(arguments);
+  EXPECT_FALSE(Options().LogEnabled);
+  EXPECT_FALSE(Options().RunTimeShown);
+  EXPECT_FALSE(Options().WormholesEnabled);
+  EXPECT_EQ(Options().GameDirectory, "games/g1");
+  EXPECT_EQ(Options().RootDirectory, "/opt/game");
+  EXPECT_TRUE(Options().RootDirectoryGiven);
 }
 
-TEST_F(CommandLineTest, ZoraxThreeSetsTheEnvironmentAtOnce) {
+// Reading the command line changes nothing outside the options: the
+// directories and ZORAX_VERSION are set later by the run.
+TEST_F(CommandLineTest, ReadingChangesNothingElse) {
   setenv("ZORAX_VERSION", "4", 1);
-  Arguments arguments({"-3"});
-  ParseCommandLine(arguments.argc(), arguments.argv());
+  Arguments arguments({"-3", "games/g1", "/opt/game"});
+  EXPECT_EQ(Parse(arguments), "");
+  EXPECT_FALSE(Options().Zorax4);
   ASSERT_NE(std::getenv("ZORAX_VERSION"), nullptr);
-  EXPECT_STREQ(std::getenv("ZORAX_VERSION"), "3");
+  EXPECT_STREQ(std::getenv("ZORAX_VERSION"), "4");
+  EXPECT_EQ(gGameDirectory, ".");
+  EXPECT_EQ(gRootDirectory, ".");
 }
 
 TEST_F(CommandLineTest, NamesAreCutTo199Characters) {
   const std::string longName(250, 'n');
   Arguments arguments({"-f", longName, "-k" + longName});
-  ParseCommandLine(arguments.argc(), arguments.argv());
-  EXPECT_EQ(gRunOptions.SettingsFileName, std::string(199, 'n'));
-  EXPECT_EQ(gRunOptions.MaskFileName, std::string(199, 'n'));
-  EXPECT_TRUE(gRunOptions.MaskRequested);
+  Parse(arguments);
+  EXPECT_EQ(Options().SettingsFileName, std::string(199, 'n'));
+  EXPECT_EQ(Options().MaskFileName, std::string(199, 'n'));
+  EXPECT_TRUE(Options().MaskRequested);
 }
 
 TEST_F(CommandLineTest, NumberOptionsFillTheirFields) {
   Arguments arguments({"-s", "42", "-x7", "-y", "-3abc", "-o", "12", "-o13"});
-  ParseCommandLine(arguments.argc(), arguments.argv());
-  EXPECT_TRUE(gRunOptions.SeedGiven);
-  EXPECT_EQ(gRunOptions.Seed, 42);
-  EXPECT_EQ(gRunOptions.TestSummarySize, 7);
-  EXPECT_EQ(gRunOptions.TestCount, -3);
-  EXPECT_EQ(gRunOptions.TestHomeworldCount, 2);
-  EXPECT_EQ(gRunOptions.TestHomeworlds[0], 12);
-  EXPECT_EQ(gRunOptions.TestHomeworlds[1], 13);
+  Parse(arguments);
+  EXPECT_TRUE(Options().SeedGiven);
+  EXPECT_EQ(Options().Seed, 42);
+  EXPECT_EQ(Options().TestSummarySize, 7);
+  EXPECT_EQ(Options().TestCount, -3);
+  EXPECT_EQ(Options().TestHomeworldCount, 2);
+  EXPECT_EQ(Options().TestHomeworlds[0], 12);
+  EXPECT_EQ(Options().TestHomeworlds[1], 13);
 }
 
 // A number parameter is read from its first 99 characters: what stands
@@ -110,8 +131,8 @@ TEST_F(CommandLineTest, NumberParametersAreReadFromTheirFirst99Characters) {
   };
   for (const CutCase& c : cases) {
     Arguments arguments({"-s", c.parameter});
-    ParseCommandLine(arguments.argc(), arguments.argv());
-    EXPECT_EQ(gRunOptions.Seed, c.seed) << c.parameter;
+    Parse(arguments);
+    EXPECT_EQ(Options().Seed, c.seed) << c.parameter;
   }
 }
 
@@ -131,7 +152,7 @@ TEST_F(CommandLineTest, BadNumbersStopNamingValueAndOption) {
   };
   for (const BadCase& c : cases) {
     Arguments arguments(c.arguments);
-    EXPECT_EQ(Capture([&] { ParseCommandLine(arguments.argc(), arguments.argv()); }), c.message);
+    EXPECT_EQ(Parse(arguments), c.message);
     EXPECT_EQ(status, 255) << c.message;
   }
 }
@@ -140,15 +161,13 @@ TEST_F(CommandLineTest, TenTestHomeworldsAtMost) {
   std::vector<std::string> list;
   for (int i = 1; i <= 10; ++i) list.push_back("-o" + std::to_string(i));
   Arguments ten(list);
-  EXPECT_EQ(Capture([&] { ParseCommandLine(ten.argc(), ten.argv()); }), "");
-  EXPECT_EQ(gRunOptions.TestHomeworldCount, 10);
-  EXPECT_EQ(gRunOptions.TestHomeworlds[9], 10);
+  EXPECT_EQ(Parse(ten), "");
+  EXPECT_EQ(Options().TestHomeworldCount, 10);
+  EXPECT_EQ(Options().TestHomeworlds[9], 10);
 
-  gRunOptions = RunOptions{};
   list.push_back("-o11");
   Arguments eleven(list);
-  EXPECT_EQ(Capture([&] { ParseCommandLine(eleven.argc(), eleven.argv()); }),
-            "Error: Too many arguments in -o option.\n");
+  EXPECT_EQ(Parse(eleven), "Error: Too many arguments in -o option.\n");
   EXPECT_EQ(status, 255);
 }
 
@@ -164,7 +183,7 @@ TEST_F(CommandLineTest, ThirdPositionalArgumentStops) {
   };
   for (const ExtraCase& c : cases) {
     Arguments arguments(c.arguments);
-    EXPECT_EQ(Capture([&] { ParseCommandLine(arguments.argc(), arguments.argv()); }), c.message);
+    EXPECT_EQ(Parse(arguments), c.message);
     EXPECT_EQ(status, 255);
   }
 }
@@ -191,7 +210,7 @@ TEST_F(CommandLineTest, HelpVersionAndOptionErrorsEndWithTheirStatus) {
   for (const StopCase& c : cases) {
     Arguments arguments(c.arguments);
     testing::internal::CaptureStderr();
-    const std::string out = Capture([&] { ParseCommandLine(arguments.argc(), arguments.argv()); });
+    const std::string out = Parse(arguments);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, c.status) << c.arguments[0];
     EXPECT_EQ(out.rfind(c.firstLine, 0), 0u) << out;

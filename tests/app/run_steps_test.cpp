@@ -19,31 +19,34 @@ namespace {
 using RunStepsTest = AppTest;
 
 TEST_F(RunStepsTest, GivenSeedIsPrintedAndUsed) {
-  gRunOptions.SeedGiven = true;
-  gRunOptions.Seed = 42;
-  EXPECT_EQ(Capture([] { SeedGenerator(); }), "Random seed is 42\n");
+  options.SeedGiven = true;
+  options.Seed = 42;
+  Random random;
+  EXPECT_EQ(Capture([this, &random] { SeedGenerator(random, options); }), "Random seed is 42\n");
   EXPECT_EQ(status, -1);
-  std::vector<int32_t> drawn;
-  for (int i = 0; i < 5; ++i) drawn.push_back(RandomBelow(1000));
-  SeedRandom(42);
-  for (int32_t value : drawn) EXPECT_EQ(RandomBelow(1000), value);
+  Random expected;
+  expected.Seed(42);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(random.Below(1000), expected.Below(1000)) << i;
 }
 
 TEST_F(RunStepsTest, SeedOutOfRangeStopsTheRun) {
   for (int32_t seed : {-1, kMaxSeed + 1, INT32_MIN}) {
-    gRunOptions.SeedGiven = true;
-    gRunOptions.Seed = seed;
-    EXPECT_EQ(Capture([] { SeedGenerator(); }),
+    options.SeedGiven = true;
+    options.Seed = seed;
+    Random random;
+    EXPECT_EQ(Capture([this, &random] { SeedGenerator(random, options); }),
               "RMARIN: The first random number seed must have a value between 0 and 31328\n"
               "        The second random number seed must have a value between 0 and 30081\n"
               "Error: Random seed " +
                   std::to_string(seed) + " is out of range.\n");
     EXPECT_EQ(status, 255) << seed;
+    EXPECT_EQ(random.Below(1000), 0) << "a refused seed leaves the generator unseeded";
   }
 }
 
 TEST_F(RunStepsTest, TimeSeedIsUsedWithoutMinusS) {
-  const std::string out = Capture([] { SeedGenerator(); });
+  Random random;
+  const std::string out = Capture([this, &random] { SeedGenerator(random, options); });
   EXPECT_EQ(status, -1);
   ASSERT_EQ(out.rfind("Random seed is ", 0), 0u) << out;
   const long seed = std::stol(out.substr(15));
@@ -51,7 +54,7 @@ TEST_F(RunStepsTest, TimeSeedIsUsedWithoutMinusS) {
   EXPECT_LE(seed, kMaxSeed);
 }
 
-TEST_F(RunStepsTest, HostGenerationSetsTheEnvironmentForZorax4Only) {
+TEST_F(RunStepsTest, HostGenerationSetsTheEnvironment) {
   struct GenerationCase {
     bool zorax4;
     const char* before;  // ZORAX_VERSION before the step, or null
@@ -62,15 +65,15 @@ TEST_F(RunStepsTest, HostGenerationSetsTheEnvironmentForZorax4Only) {
       {true, nullptr, "Create universe for ZORAX4 game...\n", "4"},
       {true, "3", "Create universe for ZORAX4 game...\n", "4"},
       {false, "3", "Create universe for ZORAX3 game...\n", "3"},
-      {false, nullptr, "Create universe for ZORAX3 game...\n", nullptr},
+      {false, nullptr, "Create universe for ZORAX3 game...\n", "3"},
   };
   for (const GenerationCase& c : cases) {
-    gRunOptions.Zorax4 = c.zorax4;
+    options.Zorax4 = c.zorax4;
     if (c.before)
       setenv("ZORAX_VERSION", c.before, 1);
     else
       unsetenv("ZORAX_VERSION");
-    EXPECT_EQ(Capture([] { SelectHostGeneration(); }), c.line);
+    EXPECT_EQ(Capture([this] { SelectHostGeneration(options); }), c.line);
     const char* after = std::getenv("ZORAX_VERSION");
     if (c.after) {
       ASSERT_NE(after, nullptr) << c.line;
@@ -100,10 +103,10 @@ TEST_F(RunStepsTest, LogThatCannotBeWrittenIsWarnedAboutAtTheEnd) {
   ASSERT_TRUE(scratch.Made());
   gGameDirectory = scratch.string();
   ASSERT_TRUE(SetFaultPlan("full:zenomap.log"));
-  const std::string out = Capture([] {
-    OpenLogFile();
+  const std::string out = Capture([this] {
+    FILE* log = OpenLogFile(options);
     PrintInfo("a message the log cannot hold");
-    EndRun();
+    EndRun(log);
   });
   SetFaultPlan(nullptr);
   EXPECT_EQ(out, "a message the log cannot hold\nWarning: Can't write file '" + gGameDirectory +
@@ -119,10 +122,10 @@ TEST_F(RunStepsTest, LogReplacesALinkInsteadOfWritingThroughIt) {
   std::ofstream(directory / "elsewhere") << "not the log's";
   std::filesystem::create_symlink(directory / "elsewhere", directory / "zenomap.log");
   gGameDirectory = scratch.string();
-  EXPECT_EQ(Capture([] {
-              OpenLogFile();
+  EXPECT_EQ(Capture([this] {
+              FILE* log = OpenLogFile(options);
               PrintInfo("logged");
-              EndRun();
+              EndRun(log);
             }),
             "logged\n");
   EXPECT_FALSE(std::filesystem::is_symlink(directory / "zenomap.log"));
@@ -136,10 +139,10 @@ TEST_F(RunStepsTest, WrittenLogEndsTheRunQuietly) {
   ASSERT_TRUE(scratch.Made());
   const std::filesystem::path& directory = scratch.path();
   gGameDirectory = scratch.string();
-  EXPECT_EQ(Capture([] {
-              OpenLogFile();
+  EXPECT_EQ(Capture([this] {
+              FILE* log = OpenLogFile(options);
               PrintWarning("kept");
-              EndRun();
+              EndRun(log);
             }),
             "Warning: kept\n");
   EXPECT_EQ(status, -1);

@@ -14,6 +14,7 @@
 #include "core/messages.h"
 #include "gamedata/datastore.h"
 #include "gamedata/gameheader.h"
+#include "gamedata/hostconfig.h"
 #include "gamedata/minefields.h"
 #include "gamedata/planets.h"
 #include "gamedata/ships.h"
@@ -34,8 +35,7 @@ class WriteOutTest : public DataStoreTest {
  protected:
   void SetUp() override {
     DataStoreTest::SetUp();
-    SetAllDefaults();
-    gSettings = GeneratorSettings{};
+    SetAllDefaults(GetHostConfig());
   }
   // Every table a construction leaves behind, with one planet in use.
   static void CreateTables() {
@@ -47,15 +47,17 @@ class WriteOutTest : public DataStoreTest {
     ClearMinefields();
     InitGameHeader();
   }
+
+  GeneratorSettings settings;
 };
 
 TEST_F(WriteOutTest, PlayersGetTheirFlagsAndPasswordsWithoutPrintingThem) {
   SetInitialPassword("HEADERPASS");
   CreateTables();
-  gSettings.RaceIsPlaying[4] = false;
-  gSettings.Password2 = "Secret";
-  gSettings.Password4 = "Other";
-  InitializePlayers();
+  settings.RaceIsPlaying[4] = false;
+  settings.Password2 = "Secret";
+  settings.Password4 = "Other";
+  InitializePlayers(settings);
   EXPECT_EQ(Console(), "Initializing Players...\n");
   EXPECT_EQ(GetPlayerActive(1), 1u);
   EXPECT_EQ(GetPlayerActive(4), 0u);
@@ -68,7 +70,7 @@ TEST_F(WriteOutTest, PlayersGetTheirFlagsAndPasswordsWithoutPrintingThem) {
 
 TEST_F(WriteOutTest, WritesEveryGameFile) {
   CreateTables();
-  ASSERT_FALSE(Stops(WriteOut)) << Console();
+  ASSERT_FALSE(Stops([] { WriteOut(kMinShipRecords); })) << Console();
   ASSERT_FALSE(Stops(CreateNextTurnMarker)) << Console();
   EXPECT_EQ(Console(), "Writing out...\n");
   const std::pair<const char*, uintmax_t> files[] = {
@@ -100,7 +102,7 @@ TEST_F(WriteOutTest, AFailedWriteStopsTheRunWithItsMessage) {
     ClearConsole();
     {
       const FullDisk full(c.file);
-      EXPECT_TRUE(Stops(WriteOut)) << c.file;
+      EXPECT_TRUE(Stops([] { WriteOut(kMinShipRecords); })) << c.file;
     }
     std::string text = Console();
     EXPECT_EQ(text.substr(text.size() - std::string(c.message).size()), c.message) << text;

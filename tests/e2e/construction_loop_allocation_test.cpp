@@ -13,21 +13,21 @@ namespace {
 using GenerationLoop = HandUniverse;
 
 TEST_F(GenerationLoop, GenerationChecksAndSearchAllocateNothing) {
-  SeedRandom(3);
-  for (int p = 1; p <= 500; ++p) Place(p, 1001 + RandomBelow(1999), 1001 + RandomBelow(1999));
+  random.Seed(3);
+  for (int p = 1; p <= 500; ++p) Place(p, 1001 + random.Below(1999), 1001 + random.Below(1999));
   Analyse();
   SetAllMapCandidates(universe);
-  CheckMapCandidates(universe, gSettings);
+  CheckMapCandidates(universe, settings);
   // Wide ranges, so that the search is reached.
-  gSettings.NativeCash = {0, 32767};
-  gSettings.MineTritanium = gSettings.MineDuranium = gSettings.MineMolybdenium = {0, 32767};
-  gSettings.HomeworldsRadius = 100;
+  settings.NativeCash = {0, 32767};
+  settings.MineTritanium = settings.MineDuranium = settings.MineMolybdenium = {0, 32767};
+  settings.HomeworldsRadius = 100;
 
   auto generation = [this] {
     InitPlanets();
-    GeneratePlanets(universe, gSettings);
-    const int32_t needed = CountHomeworldsNeeded(gSettings);
-    if (CheckPlanetCandidates(universe, gSettings, needed) >= needed) SearchHomeworlds(universe, gSettings);
+    GeneratePlanets(universe, random, settings);
+    const int32_t needed = CountHomeworldsNeeded(settings);
+    if (CheckPlanetCandidates(universe, settings, needed) >= needed) SearchHomeworlds(universe, random, settings);
   };
   generation();  // tables of the store are created on first use
   long before = AllocationCount.load();

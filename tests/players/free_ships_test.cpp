@@ -53,11 +53,10 @@ class FreeShipsTest : public SetupFixture {
     SetTrueHull(3, 1, 30);
     SetTrueHull(3, 2, 10);
     ClearShips();
-    gShipLimit = 500;
-    gSettings.FreeShips = true;
-    gSettings.FreeShipsNumber = AllPlayerValues(0);
-    gSettings.FreeShipsHull[0] = 10;
-    gSettings.FreeShipsHullCount = 1;
+    settings.FreeShips = true;
+    settings.FreeShipsNumber = AllPlayerValues(0);
+    settings.FreeShipsHull[0] = 10;
+    settings.FreeShipsHullCount = 1;
   }
   static std::vector<uint16_t> ShipIds() {
     std::vector<uint16_t> ids;
@@ -74,15 +73,18 @@ class FreeShipsTest : public SetupFixture {
   }
   // The one ship race 1 gets.
   uint16_t CreateOneShip() {
-    gSettings.FreeShipsNumber[1] = 1;
-    CreateFreeShips(universe, players, gSettings);
+    settings.FreeShipsNumber[1] = 1;
+    CreateFreeShips(universe, players, random, settings, templates, shipLimit);
     const std::vector<uint16_t> ids = ShipIds();
     EXPECT_EQ(ids.size(), 1u);
     return ids.empty() ? 0 : ids[0];
   }
+  // The ship count word of ship.hst, as the run passes it.
+  int32_t shipLimit = 500;
+
   std::string StopMessage() {
     try {
-      CreateFreeShips(universe, players, gSettings);
+      CreateFreeShips(universe, players, random, settings, templates, shipLimit);
       ADD_FAILURE() << "the run went on";
     } catch (const FatalStop& stop) {
       EXPECT_EQ(stop.status, 255);
@@ -92,25 +94,25 @@ class FreeShipsTest : public SetupFixture {
 };
 
 TEST_F(FreeShipsTest, TwoShipsEachAtTheHomeworldsAtRandomIds) {
-  gSettings.RaceIsPlaying[3] = true;  // plays without ships
-  gSettings.OwnedPlanets[3] = 0;
-  gSettings.FreeShipsNumber[1] = 2;
-  gSettings.FreeShipsNumber[2] = 2;
-  SeedRandom(21);
-  CreateFreeShips(universe, players, gSettings);
+  settings.RaceIsPlaying[3] = true;  // plays without ships
+  settings.OwnedPlanets[3] = 0;
+  settings.FreeShipsNumber[1] = 2;
+  settings.FreeShipsNumber[2] = 2;
+  random.Seed(21);
+  CreateFreeShips(universe, players, random, settings, templates, shipLimit);
   // Races 1 then 2, each ship its id draw and its friendly code draw; race
   // 3 has no homeworld and draws its fall-back position first.
-  SeedRandom(21);
-  RandomBelow(1999);
-  RandomBelow(1999);
+  random.Seed(21);
+  random.Below(1999);
+  random.Below(1999);
   std::vector<std::pair<uint16_t, std::string>> expected;
   std::vector<bool> used(501);
   for (int ship = 0; ship < 4; ++ship) {
-    int32_t id = 1 + RandomBelow(500);
-    while (used[id]) id = 1 + RandomBelow(500);
+    int32_t id = 1 + random.Below(500);
+    while (used[id]) id = 1 + random.Below(500);
     used[id] = true;
     char code[8];
-    std::snprintf(code, sizeof code, "%03d", RandomBelow(1000));
+    std::snprintf(code, sizeof code, "%03d", random.Below(1000));
     expected.emplace_back(static_cast<uint16_t>(id), code);
   }
   ASSERT_EQ(ShipIds().size(), 4u);
@@ -145,7 +147,7 @@ TEST_F(FreeShipsTest, EveryShipIsFullyEquippedAndNamed) {
 }
 
 TEST_F(FreeShipsTest, RaceEntriesAndTemplatesChangeTheEquipment) {
-  ShipTemplates[5] = {true, {30, -1, -1, -1, -1, -1}};
+  templates.Ships[5] = {true, {30, -1, -1, -1, -1, -1}};
   struct Case {
     const char* what;
     RaceShip entry;
@@ -168,8 +170,8 @@ TEST_F(FreeShipsTest, RaceEntriesAndTemplatesChangeTheEquipment) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ClearShips();
-    RaceShips = {c.entry};
-    gSettings.FreeShipsAmmo = c.ammo;
+    templates.RaceShips = {c.entry};
+    settings.FreeShipsAmmo = c.ammo;
     const uint16_t id = CreateOneShip();
     if (id == 0) continue;
     EXPECT_EQ(GetShipHull(id), c.hull);
@@ -184,17 +186,17 @@ TEST_F(FreeShipsTest, RaceEntriesAndTemplatesChangeTheEquipment) {
 }
 
 TEST_F(FreeShipsTest, OnlyTheFirstEntryForAShipCounts) {
-  RaceShips = {RaceShip{1, 1, -1, {30, -1, -1, -1, -1, -1}}, RaceShip{1, 1, -1, {20, -1, -1, -1, -1, -1}}};
+  templates.RaceShips = {RaceShip{1, 1, -1, {30, -1, -1, -1, -1, -1}}, RaceShip{1, 1, -1, {20, -1, -1, -1, -1, -1}}};
   EXPECT_EQ(GetShipHull(CreateOneShip()), 30);
 }
 
 TEST_F(FreeShipsTest, RowsStandAtTheBasesOrAtTheHomeworldWhereABaseIsMissing) {
-  gSettings.FreeShipsNumber[1] = 2;
-  gSettings.FreeShipsOnBases[1] = true;
-  gSettings.OwnedBases[1] = 3;
+  settings.FreeShipsNumber[1] = 2;
+  settings.FreeShipsOnBases[1] = true;
+  settings.OwnedBases[1] = 3;
   players.Bases[1][1] = 3;  // the second further base could not be placed
-  RaceShips = {RaceShip{3, 1, -1, {30, -1, -1, -1, -1, -1}}, RaceShip{4, 1, -1, {30, -1, -1, -1, -1, -1}}};
-  CreateFreeShips(universe, players, gSettings);
+  templates.RaceShips = {RaceShip{3, 1, -1, {30, -1, -1, -1, -1, -1}}, RaceShip{4, 1, -1, {30, -1, -1, -1, -1, -1}}};
+  CreateFreeShips(universe, players, random, settings, templates, shipLimit);
   EXPECT_EQ(ShipIds().size(), 6u);
   EXPECT_EQ(HullsAt(3), (std::map<uint16_t, int>{{30, 2}})) << "ships 3 and 4 form row 1";
   EXPECT_EQ(HullsAt(1), (std::map<uint16_t, int>{{10, 4}}));
@@ -203,11 +205,11 @@ TEST_F(FreeShipsTest, RowsStandAtTheBasesOrAtTheHomeworldWhereABaseIsMissing) {
 TEST_F(FreeShipsTest, WithoutShipsOnBasesOrWithoutBasesThereIsOneRow) {
   for (auto [onBases, bases] : {std::pair{false, 3}, std::pair{true, 0}}) {
     ClearShips();
-    gSettings.FreeShipsNumber[1] = 2;
-    gSettings.FreeShipsOnBases[1] = onBases;
-    gSettings.OwnedBases[1] = bases;
+    settings.FreeShipsNumber[1] = 2;
+    settings.FreeShipsOnBases[1] = onBases;
+    settings.OwnedBases[1] = bases;
     players.Bases[1][1] = 3;
-    CreateFreeShips(universe, players, gSettings);
+    CreateFreeShips(universe, players, random, settings, templates, shipLimit);
     EXPECT_EQ(HullsAt(1), (std::map<uint16_t, int>{{10, 2}})) << onBases;
     EXPECT_EQ(ShipIds().size(), 2u);
   }
@@ -228,45 +230,45 @@ TEST_F(FreeShipsTest, HullsComeInTurnFromTheListOrTheRaceHullList) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ClearShips();
-    gSettings.FreeShipsHull = {10, 30};
-    gSettings.FreeShipsHullCount = 2;
-    gSettings.FreeShipsAllTheSame = c.allTheSame;
-    gSettings.MapTruehullByPlayerRace = c.byPlayerRace;
-    gSettings.PlayerRace[1] = c.playerRace;
-    gSettings.FreeShipsNumber[1] = 3;
-    gSettings.FreeShipsOnBases[1] = true;
-    gSettings.OwnedBases[1] = 2;
+    settings.FreeShipsHull = {10, 30};
+    settings.FreeShipsHullCount = 2;
+    settings.FreeShipsAllTheSame = c.allTheSame;
+    settings.MapTruehullByPlayerRace = c.byPlayerRace;
+    settings.PlayerRace[1] = c.playerRace;
+    settings.FreeShipsNumber[1] = 3;
+    settings.FreeShipsOnBases[1] = true;
+    settings.OwnedBases[1] = 2;
     players.Bases[1][1] = 3;
-    CreateFreeShips(universe, players, gSettings);
+    CreateFreeShips(universe, players, random, settings, templates, shipLimit);
     EXPECT_EQ(HullsAt(1), c.home);
     EXPECT_EQ(HullsAt(3), c.base);
   }
 }
 
 TEST_F(FreeShipsTest, AHullListWithoutHullsStopsTheRunNamingIt) {
-  gSettings.FreeShipsAllTheSame = false;
-  gSettings.FreeShipsNumber[1] = 1;
-  gSettings.PlayerRace[1] = 4;
+  settings.FreeShipsAllTheSame = false;
+  settings.FreeShipsNumber[1] = 1;
+  settings.PlayerRace[1] = 4;
   EXPECT_EQ(StopMessage(),
             "Error: Race 1 gets free ships from hull list 4 of truehull.dat, which holds no hull. Fill that list "
             "or set FreeShipsAllTheSame to Yes.\n");
   ClearShips();
-  gSettings.PlayerRace[1] = 12;
+  settings.PlayerRace[1] = 12;
   EXPECT_EQ(StopMessage(),
             "Error: Race 1 gets free ships from hull list 12 (its PlayerRace), but only hull lists 1 to 11 exist. "
             "Set PlayerRace to 1..11 or FreeShipsAllTheSame to Yes.\n");
   ClearShips();
-  gSettings.FreeShipsNumber[1] = 0;
-  CreateFreeShips(universe, players, gSettings);
+  settings.FreeShipsNumber[1] = 0;
+  CreateFreeShips(universe, players, random, settings, templates, shipLimit);
   EXPECT_TRUE(ShipIds().empty()) << "a race without ships needs no hull";
   EXPECT_EQ(NewConsole(), "");
 }
 
 TEST_F(FreeShipsTest, ARaceWithoutHomeworldGetsADrawnPositionInsideTheRectangle) {
-  gSettings.OwnedPlanets[1] = 0;
-  gSettings.FreeShipsNumber[1] = 3;
-  gSettings.WraparoundRectangle = {1000, 1000, 1002, 1010};
-  CreateFreeShips(universe, players, gSettings);
+  settings.OwnedPlanets[1] = 0;
+  settings.FreeShipsNumber[1] = 3;
+  settings.WraparoundRectangle = {1000, 1000, 1002, 1010};
+  CreateFreeShips(universe, players, random, settings, templates, shipLimit);
   ASSERT_EQ(ShipIds().size(), 3u);
   for (uint16_t id : ShipIds()) {
     EXPECT_EQ(GetShipX(id), 1001);
@@ -278,20 +280,20 @@ TEST_F(FreeShipsTest, ARaceWithoutHomeworldGetsADrawnPositionInsideTheRectangle)
 
 TEST_F(FreeShipsTest, IdsStayWithinTheHostsShipCount) {
   GetHostConfig().NumShips = 150;
-  gSettings.FreeShipsNumber[1] = 60;
-  gSettings.FreeShipsNumber[2] = 60;
-  CreateFreeShips(universe, players, gSettings);
+  settings.FreeShipsNumber[1] = 60;
+  settings.FreeShipsNumber[2] = 60;
+  CreateFreeShips(universe, players, random, settings, templates, shipLimit);
   const std::vector<uint16_t> ids = ShipIds();
   EXPECT_EQ(ids.size(), 120u);
   EXPECT_LE(ids.back(), 150);
-  EXPECT_EQ(FreeShipIdLimit(), 150);
+  EXPECT_EQ(FreeShipIdLimit(shipLimit), 150);
   EXPECT_EQ(Console(), "");
 }
 
 TEST_F(FreeShipsTest, ShipsBeyondTheFreeIdsAreSkippedWithTwoWarnings) {
   GetHostConfig().NumShips = 100;
-  gSettings.FreeShipsNumber[1] = 101;
-  CreateFreeShips(universe, players, gSettings);
+  settings.FreeShipsNumber[1] = 101;
+  CreateFreeShips(universe, players, random, settings, templates, shipLimit);
   EXPECT_EQ(ShipIds().size(), 100u);
   EXPECT_EQ(Console(),
             "Warning: Cannot create ship ! No ship slots free.\n"
@@ -299,7 +301,7 @@ TEST_F(FreeShipsTest, ShipsBeyondTheFreeIdsAreSkippedWithTwoWarnings) {
 }
 
 TEST_F(FreeShipsTest, NoShipsLeaveTheTableEmpty) {
-  CreateFreeShips(universe, players, gSettings);
+  CreateFreeShips(universe, players, random, settings, templates, shipLimit);
   EXPECT_TRUE(ShipIds().empty());
 }
 
@@ -390,13 +392,13 @@ TEST_F(FreeShipsTest, ComponentFiguresAShipCannotHoldStopTheRunNamingTheFile) {
     SetHullFighterBays(10, c.hull10.bays);
     SetHullName(10, c.hull10.name);
     ClearShips();
-    RaceShips = c.entries;
-    gSettings.FreeShipsAllTheSame = false;
-    gSettings.MapTruehullByPlayerRace = false;
-    gSettings.FreeShipsNumber[1] = 2;
-    SeedRandom(5);
+    templates.RaceShips = c.entries;
+    settings.FreeShipsAllTheSame = false;
+    settings.MapTruehullByPlayerRace = false;
+    settings.FreeShipsNumber[1] = 2;
+    random.Seed(5);
     if (c.message == nullptr) {
-      CreateFreeShips(universe, players, gSettings);
+      CreateFreeShips(universe, players, random, settings, templates, shipLimit);
       EXPECT_EQ(ShipIds().size(), 2u);
       for (uint16_t id : ShipIds()) EXPECT_LE(GetShipBeams(id), 20);
       EXPECT_EQ(NewConsole(), "");

@@ -32,8 +32,8 @@ class HomePlanetsTest : public SetupFixture {
 };
 
 TEST_F(HomePlanetsTest, RacesTakeTurnsNearestFirstAndTiesGoToTheLowerRaceAndId) {
-  gSettings.OwnedPlanets[1] = 3;
-  gSettings.OwnedPlanets[2] = 3;
+  settings.OwnedPlanets[1] = 3;
+  settings.OwnedPlanets[2] = 3;
   AssignHomes();
   // Pass 1: race 1 has 3 and 4 at 200 and takes the lower id; race 2 then
   // finds 3 taken and has 5 at 200. Pass 2: race 1 takes 4, race 2 takes 6
@@ -50,9 +50,9 @@ TEST_F(HomePlanetsTest, OwnedPlanetsOneOrZeroOrNotPlayingGiveNoHomePlanets) {
   };
   for (Case c : {Case{1, true}, Case{0, true}, Case{5, false}}) {
     players.Home = HomePlanetLists{};
-    gSettings.OwnedPlanets[1] = c.owned;
-    gSettings.RaceIsPlaying[1] = c.playing;
-    gSettings.OwnedPlanets[2] = 2;
+    settings.OwnedPlanets[1] = c.owned;
+    settings.RaceIsPlaying[1] = c.playing;
+    settings.OwnedPlanets[2] = 2;
     AssignHomes();
     EXPECT_EQ(HomeList(1, 3), (std::vector<uint16_t>{0, 0, 0})) << c.owned << c.playing;
     EXPECT_EQ(players.Home[2][1], 3) << "race 2 then takes the shared nearest planet";
@@ -60,8 +60,8 @@ TEST_F(HomePlanetsTest, OwnedPlanetsOneOrZeroOrNotPlayingGiveNoHomePlanets) {
 }
 
 TEST_F(HomePlanetsTest, RunningOutWarnsTwiceForEveryPlaceLeftEmpty) {
-  gSettings.OwnedPlanets[1] = 5;
-  gSettings.OwnedPlanets[2] = 4;
+  settings.OwnedPlanets[1] = 5;
+  settings.OwnedPlanets[2] = 4;
   AssignHomes();
   EXPECT_EQ(HomeList(1, 4), (std::vector<uint16_t>{3, 4, 7, 0}));
   EXPECT_EQ(HomeList(2, 3), (std::vector<uint16_t>{5, 6, 0}));
@@ -73,8 +73,8 @@ TEST_F(HomePlanetsTest, RunningOutWarnsTwiceForEveryPlaceLeftEmpty) {
 }
 
 TEST_F(HomePlanetsTest, AbsentAndTooDistantPlanetsAreNeverTaken) {
-  gSettings.OwnedPlanets[1] = 3;
-  gSettings.RaceIsPlaying[2] = false;
+  settings.OwnedPlanets[1] = 3;
+  settings.RaceIsPlaying[2] = false;
   universe.Present[3] = false;
   for (uint16_t id : {4, 5, 6}) universe.Distances[id][1] = universe.Distances[1][id] = 10000000;
   universe.Distances[7][1] = universe.Distances[1][7] = 9999999;
@@ -86,8 +86,8 @@ class HomePlanetSetUpTest : public HomePlanetsTest {
  protected:
   void SetUp() override {
     HomePlanetsTest::SetUp();
-    gSettings.OwnedPlanets[1] = 3;
-    gSettings.OwnedPlanets[2] = 3;
+    settings.OwnedPlanets[1] = 3;
+    settings.OwnedPlanets[2] = 3;
     AssignHomes();  // race 1: 3, 4; race 2: 5, 6
     for (uint16_t id = 3; id <= 7; ++id) {
       SetPlanetNativeRace(id, 2);
@@ -96,12 +96,12 @@ class HomePlanetSetUpTest : public HomePlanetsTest {
       SetPlanetNativeTax(id, 7);
     }
   }
-  static void ExpectNoNatives(uint16_t id) {
+  void ExpectNoNatives(uint16_t id) const {
     EXPECT_EQ(GetPlanetNatives(id), 0u) << id;
     EXPECT_EQ(GetPlanetNativeRace(id), 0u) << id;
     EXPECT_EQ(GetPlanetNativeGovernment(id), 0u) << id;
     EXPECT_EQ(GetPlanetNativeTax(id), 0u) << id;
-    EXPECT_EQ(GetPlanetNativeHappy(id), gSettings.DefaultNativesHappy) << id;
+    EXPECT_EQ(GetPlanetNativeHappy(id), settings.DefaultNativesHappy) << id;
   }
 };
 
@@ -128,7 +128,7 @@ TEST_F(HomePlanetSetUpTest, PlacesWithoutTemplateGetDefaultHomePlanetAndKeepThei
 }
 
 TEST_F(HomePlanetSetUpTest, TheTemplateOfThePlaceInTheListIsUsed) {
-  HomePlanetTemplates[2] = {7, 1, 2, 3, 4, 5, 6, 100};
+  templates.HomePlanets[2] = {7, 1, 2, 3, 4, 5, 6, 100};
   SetUpHomes();
   for (uint16_t id : {4, 6}) {
     EXPECT_EQ(GetPlanetCargo(id, CargoColonists), 700u);
@@ -144,7 +144,7 @@ TEST_F(HomePlanetSetUpTest, TheTemplateOfThePlaceInTheListIsUsed) {
 }
 
 TEST_F(HomePlanetSetUpTest, PlanetTemplatesSetOrRemoveNatives) {
-  gSettings.AdjustPopulations = false;
+  settings.AdjustPopulations = false;
   struct Case {
     PlanetTemplate natives;
     uint32_t race, government, people;
@@ -164,7 +164,7 @@ TEST_F(HomePlanetSetUpTest, PlanetTemplatesSetOrRemoveNatives) {
     SetPlanetNativeGovernment(3, 4);
     SetPlanetNatives(3, 12300);
     SetPlanetNativeTax(3, 7);
-    PlanetTemplates[1] = c.natives;
+    templates.Planets[1] = c.natives;
     SetUpHomes();
     SCOPED_TRACE(testing::Message() << c.natives[0] << "," << c.natives[2]);
     EXPECT_EQ(GetPlanetNativeRace(3), c.race);
@@ -176,29 +176,29 @@ TEST_F(HomePlanetSetUpTest, PlanetTemplatesSetOrRemoveNatives) {
 }
 
 TEST_F(HomePlanetSetUpTest, DrawnNativesComeInTheirOrderAfterTheTemperature) {
-  gSettings.BioSupport = true;
-  gSettings.OwnedPlanetsTempRange = {50, 50};
-  gSettings.AdjustPopulations = false;
-  PlanetTemplates[1] = {-1, -1, -1, -1, -1};
-  SeedRandom(99);
+  settings.BioSupport = true;
+  settings.OwnedPlanetsTempRange = {50, 50};
+  settings.AdjustPopulations = false;
+  templates.Planets[1] = {-1, -1, -1, -1, -1};
+  random.Seed(99);
   SetUpHomes();
   const int32_t after = NextDraw();
 
   // The model: two temperature draws, race, population, government, for
   // planet 3 and then planet 5 (the first places of races 1 and 2); the
   // other places draw their temperatures.
-  SeedRandom(99);
+  random.Seed(99);
   struct Drawn {
     uint32_t race, people, government;
   } drawn[2];
   for (Drawn& d : drawn) {
-    RandomBelow(1);
-    RandomBelow(101);
-    d.race = PickWeighted(gSettings.NativeTypeFrequencies);
-    d.people = static_cast<uint32_t>(250 + RandomBelow(10000 - 250 + 1)) * 1000;
-    d.government = PickWeighted(gSettings.NativeGovFrequencies);
-    RandomBelow(1);
-    RandomBelow(101);
+    random.Below(1);
+    random.Below(101);
+    d.race = PickWeighted(random, settings.NativeTypeFrequencies);
+    d.people = static_cast<uint32_t>(250 + random.Below(10000 - 250 + 1)) * 1000;
+    d.government = PickWeighted(random, settings.NativeGovFrequencies);
+    random.Below(1);
+    random.Below(101);
   }
   EXPECT_EQ(NextDraw(), after);
   for (int i = 0; i < 2; ++i) {
@@ -213,9 +213,9 @@ TEST_F(HomePlanetSetUpTest, DrawnNativesComeInTheirOrderAfterTheTemperature) {
 }
 
 TEST_F(HomePlanetSetUpTest, BioSupportWithOneTemperatureDrawsTwiceForEachPlanet) {
-  gSettings.BioSupport = true;
-  gSettings.OwnedPlanetsTempRange = {50, 50};
-  SeedRandom(5);
+  settings.BioSupport = true;
+  settings.OwnedPlanetsTempRange = {50, 50};
+  random.Seed(5);
   SetUpHomes();
   const int32_t after = NextDraw();
   EXPECT_EQ(after, DrawAfter(5, 8));
@@ -223,13 +223,13 @@ TEST_F(HomePlanetSetUpTest, BioSupportWithOneTemperatureDrawsTwiceForEachPlanet)
 }
 
 TEST_F(HomePlanetSetUpTest, BioSupportTemperaturesStayInTheRange) {
-  gSettings.BioSupport = true;
-  gSettings.OwnedPlanetsTempRange = {15, 84};
-  gSettings.BioSupportLevel = 100;
+  settings.BioSupport = true;
+  settings.OwnedPlanetsTempRange = {15, 84};
+  settings.BioSupportLevel = 100;
   for (int32_t seed = 1; seed <= 50; ++seed) {
-    SeedRandom(seed);
+    random.Seed(seed);
     for (int i = 0; i < 20; ++i) {
-      const uint16_t t = DrawHomePlanetTemperature(gSettings);
+      const uint16_t t = DrawHomePlanetTemperature(random, settings);
       ASSERT_GE(t, 15);
       ASSERT_LE(t, 84);
     }
@@ -237,17 +237,17 @@ TEST_F(HomePlanetSetUpTest, BioSupportTemperaturesStayInTheRange) {
 }
 
 TEST_F(HomePlanetSetUpTest, PopulationIsCappedByTheClimateAndAmorphousCanBeBarred) {
-  gSettings.AdjustPopulations = true;
+  settings.AdjustPopulations = true;
   SetPlanetTemperature(3, 0);  // the cap at 0 degrees is 0 for every race but 9
-  PlanetTemplates[1] = {3, 2, 40, -1, -1};
+  templates.Planets[1] = {3, 2, 40, -1, -1};
   SetPlanetTemperature(5, 50);
   SetUpHomes();
   ExpectNoNatives(3);
   EXPECT_EQ(GetPlanetNativeRace(5), 3u);
   EXPECT_EQ(GetPlanetNatives(5), 4000u);
 
-  gSettings.NoAmorphousOnHomePlanets = true;
-  PlanetTemplates[1] = {5, 2, 40, -1, -1};
+  settings.NoAmorphousOnHomePlanets = true;
+  templates.Planets[1] = {5, 2, 40, -1, -1};
   SetUpHomes();
   ExpectNoNatives(5);
   EXPECT_EQ(GetPlanetNativeRace(4), 2u) << "other natives are kept";
@@ -268,9 +268,9 @@ TEST_F(HomePlanetSetUpTest, CopyRulesCopyEveryFieldButOwnerAndFriendlyCode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.allOwned << c.allPlayer);
     for (uint16_t id = 3; id <= 6; ++id) GiveOwnValues(id);
-    HomePlanetTemplates[1] = {10, 11, 12, 13, 14, 15, 16, 17};
-    gSettings.AllOwnedPlanetsTheSame = c.allOwned;
-    gSettings.AllPlayerPlanetsTheSame = c.allPlayer;
+    templates.HomePlanets[1] = {10, 11, 12, 13, 14, 15, 16, 17};
+    settings.AllOwnedPlanetsTheSame = c.allOwned;
+    settings.AllPlayerPlanetsTheSame = c.allPlayer;
     SetUpHomes();
     const uint16_t planets[4] = {3, 4, 5, 6};
     for (int i = 0; i < 4; ++i) {
@@ -309,7 +309,7 @@ class CopyRulesTest : public SetupFixture {
     for (int k = 1; k <= kMaxHomePlanets; ++k) {
       players.Home[1][k] = static_cast<uint16_t>(9 + k);
       players.Home[11][k] = static_cast<uint16_t>(199 + k);
-      HomePlanetTemplates[k] = {100 + k, 200 + k, 300 + k, 400 + k, 500 + k, 600 + k, 100 - k, k};
+      templates.HomePlanets[k] = {100 + k, 200 + k, 300 + k, 400 + k, 500 + k, 600 + k, 100 - k, k};
     }
     players.Home[2][1] = 300;
     players.Home[2][2] = 301;
@@ -387,8 +387,8 @@ TEST_F(CopyRulesTest, EveryCopiedFieldEqualsItsSource) {
     SCOPED_TRACE(testing::Message() << "AllOwnedPlanetsTheSame " << c.allOwned << ", AllPlayerPlanetsTheSame "
                                     << c.allPlayer);
     for (uint16_t id : Planets()) GiveDistinctValues(id);
-    gSettings.AllOwnedPlanetsTheSame = c.allOwned;
-    gSettings.AllPlayerPlanetsTheSame = c.allPlayer;
+    settings.AllOwnedPlanetsTheSame = c.allOwned;
+    settings.AllPlayerPlanetsTheSame = c.allPlayer;
     SetUpHomes();
     for (int p : races) {
       for (int k = 1; k <= kMaxHomePlanets; ++k) {
@@ -407,11 +407,11 @@ TEST_F(CopyRulesTest, EveryCopiedFieldEqualsItsSource) {
 
 TEST_F(HomePlanetSetUpTest, CopyReferenceIsTheLowestRaceThatHasAPlace) {
   players.Home = HomePlanetLists{};
-  gSettings.OwnedPlanets[1] = 1;
+  settings.OwnedPlanets[1] = 1;
   AssignHomes();  // race 2 now takes 3 and 5
   ASSERT_EQ(HomeList(2, 2), (std::vector<uint16_t>{3, 5}));
-  gSettings.AllOwnedPlanetsTheSame = true;
-  gSettings.AllPlayerPlanetsTheSame = true;
+  settings.AllOwnedPlanetsTheSame = true;
+  settings.AllPlayerPlanetsTheSame = true;
   SetUpHomes();
   EXPECT_EQ(GetPlanetCore(5, 0), 300u);
   EXPECT_EQ(GetPlanetCore(3, 0), 300u);

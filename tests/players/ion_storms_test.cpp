@@ -15,10 +15,10 @@ class IonStormsTest : public PlayerFixture {
   void SetUp() override {
     PlayerFixture::SetUp();
     SetOnlyPlaying({});
-    SeedRandom(7);
+    random.Seed(7);
   }
   IonStormTable Generate() {
-    GenerateIonStorms(universe, gSettings);
+    GenerateIonStorms(universe, random, settings);
     IonStormTable storms{};
     EXPECT_TRUE(ReadIonStormFile(storms));
     return storms;
@@ -26,17 +26,17 @@ class IonStormsTest : public PlayerFixture {
 };
 
 TEST_F(IonStormsTest, WithoutStormsTheFileIsZerosAndNothingIsDrawn) {
-  gSettings.CreateIonStorms = false;
-  GenerateIonStorms(universe, gSettings);
+  settings.CreateIonStorms = false;
+  GenerateIonStorms(universe, random, settings);
   EXPECT_EQ(ReadFileBytes(Path("grey.hst")), std::string(kGreyFileSize, '\0'));
-  double next = RANMAR();
-  SeedRandom(7);
-  EXPECT_EQ(RANMAR(), next);
+  double next = random.Uniform();
+  random.Seed(7);
+  EXPECT_EQ(random.Uniform(), next);
 }
 
 TEST_F(IonStormsTest, FiftyStormsFillEverySlot) {
-  gSettings.CreateIonStorms = true;
-  gSettings.IonStormsNumber = 50;
+  settings.CreateIonStorms = true;
+  settings.IonStormsNumber = 50;
   IonStormTable storms = Generate();
   EXPECT_EQ(ReadFileBytes(Path("grey.hst")).size(), static_cast<std::size_t>(kGreyFileSize));
   for (int slot = 1; slot <= kIonStormSlots; ++slot) {
@@ -48,10 +48,10 @@ TEST_F(IonStormsTest, FiftyStormsFillEverySlot) {
 }
 
 TEST_F(IonStormsTest, FixedRangesGiveFixedValuesAndLayout) {
-  gSettings.CreateIonStorms = true;
-  gSettings.IonStormsNumber = 3;
-  gSettings.IonStormsVoltageRange = {7, 7};
-  gSettings.IonStormsRadiusRange = {20, 20};
+  settings.CreateIonStorms = true;
+  settings.IonStormsNumber = 3;
+  settings.IonStormsVoltageRange = {7, 7};
+  settings.IonStormsRadiusRange = {20, 20};
   IonStormTable storms = Generate();
   std::string bytes = ReadFileBytes(Path("grey.hst"));
   int taken = 0;
@@ -81,10 +81,10 @@ TEST_P(StormCentreTest, CentreAtTheHomeworldLimitIsRefused) {
   PlacePlanet(1, static_cast<uint16_t>(GetParam().homeX), 1500);
   SetOnlyPlaying({1});
   universe.ChosenHomeworld[1] = 1;
-  gSettings.CreateIonStorms = true;
-  gSettings.IonStormsNumber = 1;
-  gSettings.IonStormsCenterRange = {1499, 1499, 1501, 1501};
-  gSettings.MinIonStormsHomeDistance = 150;
+  settings.CreateIonStorms = true;
+  settings.IonStormsNumber = 1;
+  settings.IonStormsCenterRange = {1499, 1499, 1501, 1501};
+  settings.MinIonStormsHomeDistance = 150;
   if (GetParam().accepted) {
     IonStormTable storms = Generate();
     int found = 0;
@@ -94,7 +94,7 @@ TEST_P(StormCentreTest, CentreAtTheHomeworldLimitIsRefused) {
     EXPECT_EQ(storms[found].X, 1500);
     EXPECT_EQ(storms[found].Y, 1500);
   } else {
-    EXPECT_THROW(GenerateIonStorms(universe, gSettings), FatalStop);
+    EXPECT_THROW(GenerateIonStorms(universe, random, settings), FatalStop);
     EXPECT_NE(Console().find("Error: Cannot place ion storms"), std::string::npos);
   }
 }
@@ -106,12 +106,12 @@ INSTANTIATE_TEST_SUITE_P(IonStorms, StormCentreTest, testing::Values(CentreCase{
 
 TEST_F(IonStormsTest, ReferenceFileNamesPlayingHomeworlds) {
   SetOnlyPlaying({1, 3, 11});
-  gSettings.OwnedPlanets[3] = 0;
+  settings.OwnedPlanets[3] = 0;
   universe.ChosenHomeworld[1] = 17;
   universe.ChosenHomeworld[3] = 44;
   universe.ChosenHomeworld[11] = 499;
   universe.ChosenHomeworld[5] = 250;  // not playing
-  WriteReferenceFile(universe.ChosenHomeworld, gSettings);
+  WriteReferenceFile(universe.ChosenHomeworld, settings);
   std::string bytes = ReadFileBytes(Path("refdata.hst"));
   ASSERT_EQ(bytes.size(), static_cast<std::size_t>(kReferenceFileSize));
   EXPECT_EQ(bytes.substr(0, 8), std::string("\x00\x00\x02\x00\x00\x00\x11\x00", 8));
@@ -127,9 +127,9 @@ TEST_F(IonStormsTest, UnwritableFilesStopTheRunNamingThem) {
     try {
       const FullDisk full(name);
       if (std::string(name) == "grey.hst")
-        GenerateIonStorms(universe, gSettings);
+        GenerateIonStorms(universe, random, settings);
       else
-        WriteReferenceFile(universe.ChosenHomeworld, gSettings);
+        WriteReferenceFile(universe.ChosenHomeworld, settings);
       ADD_FAILURE() << name;
     } catch (const FatalStop& stop) {
       EXPECT_EQ(stop.status, 255);

@@ -46,7 +46,7 @@ class PlayerDrawsModel : public SetupFixture {
   uint32_t D(uint16_t homeworld, uint16_t id) const { return universe.Distances[homeworld][id]; }
 
   // The second pass for one race, on its lists after the first pass.
-  void ModelMoveBases(uint16_t h, int P, int B, Places& home, Places& bases) {
+  void ModelMoveBases(Random& model, uint16_t h, int P, int B, Places& home, Places& bases) {
     auto isBase = [&](uint16_t id) {
       for (int i = 1; i <= B - 1; ++i)
         if (bases[i] == id) return true;
@@ -54,15 +54,15 @@ class PlayerDrawsModel : public SetupFixture {
     };
     uint64_t dmax = 0;
     for (int k = 1; k <= P - 1; ++k) dmax = std::max<uint64_t>(dmax, D(h, home[k]));
-    const uint64_t lo = gSettings.BaseHopsLimit[0], hi = gSettings.BaseHopsLimit[1];
+    const uint64_t lo = settings.BaseHopsLimit[0], hi = settings.BaseHopsLimit[1];
     const uint64_t hiLimit = hi * hi * dmax / 10000, loLimit = lo * lo * dmax / 10000;
     std::array<bool, kMaxHomePlanets + 1> eligible{};
     for (int k = 1; k <= P - 1; ++k) eligible[k] = loLimit <= D(h, home[k]) && D(h, home[k]) <= hiLimit;
-    for (int hop = 0; hop < gSettings.BaseHopsNumber - 1; ++hop) {
-      const int b = 1 + RandomBelow(B - 1);
+    for (int hop = 0; hop < settings.BaseHopsNumber - 1; ++hop) {
+      const int b = 1 + model.Below(B - 1);
       int failures = 0, taken = 0;
       while (taken == 0 && failures < 500) {
-        const int c = 1 + RandomBelow(P - 1);
+        const int c = 1 + model.Below(P - 1);
         const int before = failures;
         if (!eligible[c]) ++failures;
         if (isBase(home[c])) ++failures;
@@ -70,11 +70,11 @@ class PlayerDrawsModel : public SetupFixture {
       }
       if (taken == 0) continue;
       const double distance = std::sqrt(static_cast<double>(universe.Distances[bases[b]][home[taken]]));
-      const double x = std::exp(-distance / gSettings.BaseHopsFactor) * 10000;
-      const int32_t r = RandomBelow(10000);
+      const double x = std::exp(-distance / settings.BaseHopsFactor) * 10000;
+      const int32_t r = model.Below(10000);
       if (x > r) bases[b] = home[taken];
     }
-    if (!gSettings.BindPlanetsToBases) return;
+    if (!settings.BindPlanetsToBases) return;
     for (int i = 1; i <= B - 2; ++i)
       for (int j = i + 1; j <= B - 1; ++j)
         if (D(h, bases[j]) < D(h, bases[i])) std::swap(bases[i], bases[j]);
@@ -98,60 +98,59 @@ TEST_F(PlayerDrawsModel, BaseHopsAndBindingFollowThePlainRules) {
   int moved = 0, bound = 0;
   for (int round = 0; round < 200; ++round) {
     for (int p = 1; p <= 2; ++p) {
-      gSettings.OwnedPlanets[p] = static_cast<int32_t>(3 + numbers.Below(11));  // 3..13
-      gSettings.OwnedBases[p] = static_cast<int32_t>(2 + numbers.Below(gSettings.OwnedPlanets[p] - 2));
+      settings.OwnedPlanets[p] = static_cast<int32_t>(3 + numbers.Below(11));  // 3..13
+      settings.OwnedBases[p] = static_cast<int32_t>(2 + numbers.Below(settings.OwnedPlanets[p] - 2));
     }
-    gSettings.BaseHopsNumber = static_cast<int32_t>(numbers.Below(40));
-    gSettings.BaseHopsLimit = limits[numbers.Below(6)];
-    gSettings.BaseHopsFactor = factors[numbers.Below(4)];
-    gSettings.BindPlanetsToBases = numbers.Below(2) == 0;
+    settings.BaseHopsNumber = static_cast<int32_t>(numbers.Below(40));
+    settings.BaseHopsLimit = limits[numbers.Below(6)];
+    settings.BaseHopsFactor = factors[numbers.Below(4)];
+    settings.BindPlanetsToBases = numbers.Below(2) == 0;
     const int32_t seed = static_cast<int32_t>(1 + numbers.Below(30000));
     SCOPED_TRACE(testing::Message() << "round " << round << ", seed " << seed << ", planets "
-                                    << gSettings.OwnedPlanets[1] << "/" << gSettings.OwnedPlanets[2] << ", bases "
-                                    << gSettings.OwnedBases[1] << "/" << gSettings.OwnedBases[2] << ", hops "
-                                    << gSettings.BaseHopsNumber << ", limit " << gSettings.BaseHopsLimit[0] << ","
-                                    << gSettings.BaseHopsLimit[1] << ", factor " << gSettings.BaseHopsFactor);
+                                    << settings.OwnedPlanets[1] << "/" << settings.OwnedPlanets[2] << ", bases "
+                                    << settings.OwnedBases[1] << "/" << settings.OwnedBases[2] << ", hops "
+                                    << settings.BaseHopsNumber << ", limit " << settings.BaseHopsLimit[0] << ","
+                                    << settings.BaseHopsLimit[1] << ", factor " << settings.BaseHopsFactor);
     players = PlayerPlanets{};
     AssignHomes();
     std::array<Places, 3> home{}, bases{}, first{};
     for (int p = 1; p <= 2; ++p) {
       home[p] = first[p] = players.Home[p];
-      for (int k = 1; k < gSettings.OwnedBases[p]; ++k) bases[p][k] = home[p][k];
+      for (int k = 1; k < settings.OwnedBases[p]; ++k) bases[p][k] = home[p][k];
     }
 
-    SeedRandom(seed);
+    Random model;
+    model.Seed(seed);
     for (int p = 1; p <= 2; ++p)
-      ModelMoveBases(universe.ChosenHomeworld[p], gSettings.OwnedPlanets[p], gSettings.OwnedBases[p], home[p],
+      ModelMoveBases(model, universe.ChosenHomeworld[p], settings.OwnedPlanets[p], settings.OwnedBases[p], home[p],
                      bases[p]);
-    const int32_t expectedNext = NextDraw();
-
-    SeedRandom(seed);
+    random.Seed(seed);
     ChooseBases();
-    ASSERT_EQ(NextDraw(), expectedNext) << "number of draws";
+    ASSERT_EQ(NextDraw(), model.Below(1000000)) << "number of draws";
     for (int p = 1; p <= 2; ++p) {
       for (int k = 1; k <= kMaxHomePlanets; ++k) {
         ASSERT_EQ(players.Bases[p][k], bases[p][k]) << "race " << p << ", base place " << k;
         ASSERT_EQ(players.Home[p][k], home[p][k]) << "race " << p << ", home place " << k;
       }
-      for (int k = 1; k < gSettings.OwnedBases[p]; ++k)
-        moved += std::find(first[p].begin() + 1, first[p].begin() + gSettings.OwnedBases[p], bases[p][k]) ==
-                 first[p].begin() + gSettings.OwnedBases[p];
+      for (int k = 1; k < settings.OwnedBases[p]; ++k)
+        moved += std::find(first[p].begin() + 1, first[p].begin() + settings.OwnedBases[p], bases[p][k]) ==
+                 first[p].begin() + settings.OwnedBases[p];
     }
-    bound += gSettings.BindPlanetsToBases;
+    bound += settings.BindPlanetsToBases;
   }
   // Without moved bases the comparison would prove little.
   EXPECT_GT(moved, 20);
   EXPECT_GT(bound, 20);
 }
 
-// t = lo + RandomBelow(hi - lo + 1), r = RandomBelow(101); accepted unless
+// t = lo + Below(hi - lo + 1), r = Below(101); accepted unless
 // r > sin((t - lo) x 3.14159 / (hi - lo)) x L + (100 - L).
-uint16_t ModelTemperature() {
-  const int32_t lo = gSettings.OwnedPlanetsTempRange[0], hi = gSettings.OwnedPlanetsTempRange[1];
-  const double level = gSettings.BioSupportLevel;
+uint16_t ModelTemperature(Random& random, const GeneratorSettings& settings) {
+  const int32_t lo = settings.OwnedPlanetsTempRange[0], hi = settings.OwnedPlanetsTempRange[1];
+  const double level = settings.BioSupportLevel;
   for (;;) {
-    const int32_t t = lo + RandomBelow(hi - lo + 1);
-    const int32_t r = RandomBelow(101);
+    const int32_t t = lo + random.Below(hi - lo + 1);
+    const int32_t r = random.Below(101);
     const double f = std::sin((t - lo) * 3.14159 / (hi - lo)) * level + (100 - level);
     if (r > f) continue;
     return static_cast<uint16_t>(t);
@@ -165,17 +164,17 @@ TEST_F(PlayerDrawsModel, BioSupportTemperatureFollowsTheRejectionRule) {
   for (Case c : {Case{15, 84, 50}, Case{15, 84, 100}, Case{0, 100, 100}, Case{40, 41, 100}, Case{10, 12, 99},
                  Case{50, 50, 100}, Case{0, 100, 0}}) {
     SCOPED_TRACE(testing::Message() << c.lo << ".." << c.hi << ", level " << c.level);
-    gSettings.OwnedPlanetsTempRange = {c.lo, c.hi};
-    gSettings.BioSupportLevel = c.level;
+    settings.OwnedPlanetsTempRange = {c.lo, c.hi};
+    settings.BioSupportLevel = c.level;
     for (int32_t seed = 1; seed <= 40; ++seed) {
-      SeedRandom(seed);
+      Random model;
+      model.Seed(seed);
       std::vector<uint16_t> expected;
-      for (int i = 0; i < 25; ++i) expected.push_back(ModelTemperature());
-      const int32_t expectedNext = NextDraw();
-      SeedRandom(seed);
+      for (int i = 0; i < 25; ++i) expected.push_back(ModelTemperature(model, settings));
+      random.Seed(seed);
       for (int i = 0; i < 25; ++i)
-        ASSERT_EQ(DrawHomePlanetTemperature(gSettings), expected[i]) << "seed " << seed << ", " << i;
-      ASSERT_EQ(NextDraw(), expectedNext) << "seed " << seed;
+        ASSERT_EQ(DrawHomePlanetTemperature(random, settings), expected[i]) << "seed " << seed << ", " << i;
+      ASSERT_EQ(NextDraw(), model.Below(1000000)) << "seed " << seed;
     }
   }
 }

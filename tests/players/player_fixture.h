@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "gamedata/hostconfig.h"
 #include "gamedata/starmap.h"
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
-#include "settings/run_options.h"
 #include "settings/zconfig.h"
 #include "support/data_store.h"
 #include "support/file_bytes.h"
+#include "universe/construction_options.h"
 #include "universe/universe_under_construction.h"
 
 namespace zenomap {
@@ -21,9 +23,8 @@ class PlayerFixture : public DataStoreTest {
  protected:
   void SetUp() override {
     DataStoreTest::SetUp();
-    SetAllDefaults();
-    gSettings = GeneratorSettings{};
-    universe = UniverseUnderConstruction(gSettings);
+    SetAllDefaults(GetHostConfig());
+    universe = UniverseUnderConstruction(settings);
   }
 
   // Puts a present planet on the star map.
@@ -34,13 +35,17 @@ class PlayerFixture : public DataStoreTest {
   }
   // Lets only the given races play, each with its homeworld at a planet.
   void SetOnlyPlaying(std::initializer_list<int> players) {
-    gSettings.RaceIsPlaying.fill(false);
-    for (int p : players) gSettings.RaceIsPlaying[p] = true;
+    settings.RaceIsPlaying.fill(false);
+    for (int p : players) settings.RaceIsPlaying[p] = true;
   }
 
+  // The settings a test sets before the step it drives.
+  GeneratorSettings settings;
   // The universe the set-up works on; its wrap periods those of the
   // default settings.
   UniverseUnderConstruction universe;
+  // The generator the set-up draws from.
+  Random random;
 };
 
 }  // namespace zenomap

@@ -25,17 +25,16 @@ class SetupFixture : public PlayerFixture {
  protected:
   void SetUp() override {
     PlayerFixture::SetUp();
-    gSettings.AllowWraparoundMap = false;
-    gSettings.BioSupport = false;
-    ResetTemplateTables();
-    FillDefaultHomePlanets();
-    SeedRandom(7);
+    settings.AllowWraparoundMap = false;
+    settings.BioSupport = false;
+    FillDefaultHomePlanets(templates, settings);
+    random.Seed(7);
   }
 
   // Puts the planets on the map; each gets values derived from its id so
   // that a copy can be told from the original.
   void BuildMap(const std::vector<PlacedPlanet>& planets) {
-    universe.Wrap = WrapPeriodsOf(gSettings);
+    universe.Wrap = WrapPeriodsOf(settings);
     for (const PlacedPlanet& p : planets) PlacePlanet(p.id, p.x, p.y);
     InitPlanets();
     FillDistanceTable(universe);
@@ -53,7 +52,7 @@ class SetupFixture : public PlayerFixture {
   }
   // Race p plays and has its homeworld at the planet (which it owns).
   void GiveHomeworld(int player, uint16_t planet) {
-    gSettings.RaceIsPlaying[player] = true;
+    settings.RaceIsPlaying[player] = true;
     universe.ChosenHomeworld[player] = planet;
     SetPlanetOwner(planet, static_cast<uint32_t>(player));
   }
@@ -64,12 +63,14 @@ class SetupFixture : public PlayerFixture {
     return {players.Bases[player].begin() + 1, players.Bases[player].begin() + 1 + count};
   }
   // The player set-up steps on the fixture's universe and lists.
-  void AssignHomes() { AssignHomePlanets(universe, players, gSettings); }
-  void ChooseBases() { ChooseBasePlanets(universe, players, gSettings); }
-  void SetUpHomes() { SetUpHomePlanets(universe, players, gSettings); }
-  void CreateBases() { CreateStarbases(universe, players, gSettings); }
+  void AssignHomes() { AssignHomePlanets(universe, players, settings); }
+  void ChooseBases() { ChooseBasePlanets(universe, players, random, settings); }
+  void SetUpHomes() { SetUpHomePlanets(universe, players, random, settings, templates); }
+  void CreateBases() { CreateStarbases(universe, players, settings); }
 
   PlayerPlanets players;
+  // The templates, as after reading none (DefaultHomePlanet filled in).
+  Templates templates;
   // What the console received since the last call.
   std::string NewConsole() {
     std::string all = Console();
@@ -80,11 +81,13 @@ class SetupFixture : public PlayerFixture {
   std::size_t consoleSeen_ = 0;
 
   // The next draw of the generator, to compare how many draws were made.
-  static int32_t NextDraw() { return RandomBelow(1000000); }
+  int32_t NextDraw() { return random.Below(1000000); }
+  // The same on a generator of its own, after the given draws from the seed.
   static int32_t DrawAfter(int32_t seed, int draws) {
-    SeedRandom(seed);
-    for (int i = 0; i < draws; ++i) RandomBelow(2);
-    return NextDraw();
+    Random replay;
+    replay.Seed(seed);
+    for (int i = 0; i < draws; ++i) replay.Below(2);
+    return replay.Below(1000000);
   }
 };
 

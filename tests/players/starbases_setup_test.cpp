@@ -23,8 +23,8 @@ class StarbasesTest : public SetupFixture {
     GiveHomeworld(1, 1);
   }
   void Own(int planets, int bases) {
-    gSettings.OwnedPlanets[1] = planets;
-    gSettings.OwnedBases[1] = bases;
+    settings.OwnedPlanets[1] = planets;
+    settings.OwnedBases[1] = bases;
   }
   void RunSetUp() {
     AssignHomes();
@@ -83,9 +83,9 @@ TEST_F(StarbasesTest, OwnedBasesDecidesWhereBasesStand) {
 
 TEST_F(StarbasesTest, EveryHomePlanetWithABaseMeansNoHopsAndNoDraws) {
   Own(5, 5);
-  gSettings.BaseHopsNumber = 50;
+  settings.BaseHopsNumber = 50;
   AssignHomes();
-  SeedRandom(3);
+  random.Seed(3);
   ChooseBases();
   const int32_t after = NextDraw();
   EXPECT_EQ(after, DrawAfter(3, 0));
@@ -105,10 +105,10 @@ TEST_F(StarbasesTest, HomeworldBaseWithTheDefaultSettings) {
 
 TEST_F(StarbasesTest, FreePartsFollowTheirSwitches) {
   Own(1, 1);
-  gSettings.BaseFreeHulls[1] = false;
-  gSettings.BaseFreeTorps[1] = false;
-  gSettings.StartingHullTech[1] = 3;
-  gSettings.BaseFreeDefence[1] = 200;
+  settings.BaseFreeHulls[1] = false;
+  settings.BaseFreeTorps[1] = false;
+  settings.StartingHullTech[1] = 3;
+  settings.BaseFreeDefence[1] = 200;
   RunSetUp();
   EXPECT_EQ(GetStarbaseHulls(1, 1), 0);
   EXPECT_EQ(GetStarbaseEngines(1, 1), 4);
@@ -135,8 +135,8 @@ TEST_F(StarbasesTest, FurtherBasesTakeTechsFromTheirNativesOrTheHomeworld) {
     players = PlayerPlanets{};
     ClearStarbases();
     Own(2, 2);
-    gSettings.AdjustBasesTechs = c.adjust;
-    gSettings.AllBasesTheSame = c.allSame;
+    settings.AdjustBasesTechs = c.adjust;
+    settings.AllBasesTheSame = c.allSame;
     SetPlanetNativeRace(2, c.natives);
     SetPlanetNatives(2, 1000);
     RunSetUp();
@@ -154,8 +154,8 @@ TEST_F(StarbasesTest, HopsNumberOneMakesNoHopAndFactorZeroNeverMoves) {
     SCOPED_TRACE(testing::Message() << hops << " hops, factor " << factor);
     players = PlayerPlanets{};
     Own(6, 3);
-    gSettings.BaseHopsNumber = hops;
-    gSettings.BaseHopsFactor = factor;
+    settings.BaseHopsNumber = hops;
+    settings.BaseHopsFactor = factor;
     AssignHomes();
     ChooseBases();
     EXPECT_EQ(BaseList(1, 3), (std::vector<uint16_t>{2, 3, 0}));
@@ -165,24 +165,24 @@ TEST_F(StarbasesTest, HopsNumberOneMakesNoHopAndFactorZeroNeverMoves) {
 
 TEST_F(StarbasesTest, HopsNumberTwoMakesExactlyOneHop) {
   Own(4, 2);
-  gSettings.BaseHopsNumber = 2;
+  settings.BaseHopsNumber = 2;
   AssignHomes();  // 2, 3, 4; the base stands on 2
   for (int32_t seed = 1; seed <= 30; ++seed) {
     SCOPED_TRACE(seed);
     players.Bases = HomePlanetLists{};
     for (int k = 1; k <= 3; ++k) players.Home[1][k] = static_cast<uint16_t>(k + 1);
-    SeedRandom(seed);
+    random.Seed(seed);
     ChooseBases();
     const int32_t after = NextDraw();
     // The model of one hop: the base place, candidates until one without a
     // base, the move draw.
-    SeedRandom(seed);
-    RandomBelow(1);
+    random.Seed(seed);
+    random.Below(1);
     int c = 1;
-    while (c == 1) c = 1 + RandomBelow(3);
+    while (c == 1) c = 1 + random.Below(3);
     const uint16_t candidate = static_cast<uint16_t>(c + 1);
     const double chance = std::exp(-20.0 * (candidate - 2) / 100) * 10000;
-    const bool moves = chance > RandomBelow(10000);
+    const bool moves = chance > random.Below(10000);
     EXPECT_EQ(NextDraw(), after);
     const uint16_t base = moves ? candidate : 2;
     EXPECT_EQ(players.Bases[1][1], base);
@@ -192,10 +192,10 @@ TEST_F(StarbasesTest, HopsNumberTwoMakesExactlyOneHop) {
 
 TEST_F(StarbasesTest, HopLimitOfTheFarthestOnlyLetsBasesMoveThere) {
   Own(5, 2);
-  gSettings.BaseHopsLimit = {100, 100};
-  gSettings.BaseHopsNumber = 20;
-  gSettings.BaseHopsFactor = 32767;
-  gSettings.BindPlanetsToBases = false;
+  settings.BaseHopsLimit = {100, 100};
+  settings.BaseHopsNumber = 20;
+  settings.BaseHopsFactor = 32767;
+  settings.BindPlanetsToBases = false;
   AssignHomes();
   ChooseBases();
   EXPECT_EQ(players.Bases[1][1], 5);
@@ -204,14 +204,14 @@ TEST_F(StarbasesTest, HopLimitOfTheFarthestOnlyLetsBasesMoveThere) {
 
 TEST_F(StarbasesTest, BindingPutsBasePlanetsFirstAndGivesThemTheFirstTemplates) {
   Own(5, 3);
-  gSettings.BaseHopsLimit = {90, 100};  // only planet 5 is far enough
-  gSettings.BaseHopsNumber = 20;
-  gSettings.BaseHopsFactor = 32767;
-  HomePlanetTemplates[1][1] = 41;
-  HomePlanetTemplates[2][1] = 42;
-  HomePlanetTemplates[3][1] = 43;
-  HomePlanetTemplates[4][1] = 44;
-  SeedRandom(11);
+  settings.BaseHopsLimit = {90, 100};  // only planet 5 is far enough
+  settings.BaseHopsNumber = 20;
+  settings.BaseHopsFactor = 32767;
+  templates.HomePlanets[1][1] = 41;
+  templates.HomePlanets[2][1] = 42;
+  templates.HomePlanets[3][1] = 43;
+  templates.HomePlanets[4][1] = 44;
+  random.Seed(11);
   RunSetUp();
   const std::vector<uint16_t> bases = BaseList(1, 2);
   ASSERT_TRUE(bases == (std::vector<uint16_t>{2, 5}) || bases == (std::vector<uint16_t>{3, 5}))
@@ -252,17 +252,17 @@ TEST_F(BaseHopBandTest, BandIncludesItsBoundsExactly) {
               placed(c.beyond.id, c.beyond.x, c.beyond.y), placed(5, 1, 100)});
     ASSERT_EQ(universe.Distances[1][5], 10001u);
     GiveHomeworld(1, 1);
-    gSettings.OwnedPlanets[1] = 5;
-    gSettings.OwnedBases[1] = 2;
-    gSettings.BaseHopsLimit = {c.lo, c.hi};
-    gSettings.BaseHopsNumber = 2;
-    gSettings.BaseHopsFactor = 32767;
-    gSettings.BindPlanetsToBases = false;
+    settings.OwnedPlanets[1] = 5;
+    settings.OwnedBases[1] = 2;
+    settings.BaseHopsLimit = {c.lo, c.hi};
+    settings.BaseHopsNumber = 2;
+    settings.BaseHopsFactor = 32767;
+    settings.BindPlanetsToBases = false;
     std::vector<uint16_t> reached;
     for (int32_t seed = 1; seed <= 40; ++seed) {
       players = PlayerPlanets{};
       for (uint16_t k = 1; k <= 4; ++k) players.Home[1][k] = static_cast<uint16_t>(k + 1);
-      SeedRandom(seed);
+      random.Seed(seed);
       ChooseBases();
       reached.push_back(players.Bases[1][1]);
     }
@@ -275,14 +275,14 @@ TEST_F(BaseHopBandTest, BandIncludesItsBoundsExactly) {
 TEST_F(StarbasesTest, EmptyHomePlanetPlacesNeverReceiveABase) {
   for (uint16_t id : {5, 6, 7}) universe.Present[id] = false;
   Own(6, 3);  // only 2, 3 and 4 can be had
-  gSettings.BaseHopsNumber = 200;
-  gSettings.BaseHopsFactor = 32767;
+  settings.BaseHopsNumber = 200;
+  settings.BaseHopsFactor = 32767;
   for (int32_t seed = 1; seed <= 10; ++seed) {
     SCOPED_TRACE(seed);
     players = PlayerPlanets{};
     ClearStarbases();
     for (uint16_t id = 2; id <= 4; ++id) SetPlanetOwner(id, 0);
-    SeedRandom(seed);
+    random.Seed(seed);
     RunSetUp();
     EXPECT_EQ(Bases().size(), 3u);
     for (int k = 1; k <= 2; ++k) EXPECT_NE(players.Bases[1][k], 0) << k;

@@ -14,13 +14,13 @@ namespace {
 class CheckStatisticsTest : public ReportUniverse {
  protected:
   void AllChecksOff() {
-    gSettings.NearFarPlanetCheck = false;
-    gSettings.NativeCashCheck = false;
-    gSettings.MineCheck = false;
-    gSettings.AllowWraparoundMap = true;
+    settings.NearFarPlanetCheck = false;
+    settings.NativeCashCheck = false;
+    settings.MineCheck = false;
+    settings.AllowWraparoundMap = true;
   }
   std::string Printed(const CheckStatistics& values) {
-    return CaptureConsole([&] { PrintHomeworldCheckStatistics(values, gSettings, universe.PlanetsNumber); }).Text;
+    return CaptureConsole([&] { PrintHomeworldCheckStatistics(values, settings, universe.PlanetsNumber); }).Text;
   }
 };
 
@@ -28,26 +28,26 @@ class CheckStatisticsTest : public ReportUniverse {
 // and all counts the planets that pass both halves.
 TEST_F(CheckStatisticsTest, NearFarHalvesCountedApart) {
   AllChecksOff();
-  gSettings.NearFarPlanetCheck = true;
-  gSettings.NearPlanetsNo = {3, 4};  // the 4 corners fail
-  gSettings.FarPlanetsNo = {6, 8};   // the 4 corners and the 24 other edge planets fail
-  EXPECT_EQ(HomeworldCheckStatistics(universe, gSettings), (CheckStatistics{60, 56, 32, 60, 60, 32}));
+  settings.NearFarPlanetCheck = true;
+  settings.NearPlanetsNo = {3, 4};  // the 4 corners fail
+  settings.FarPlanetsNo = {6, 8};   // the 4 corners and the 24 other edge planets fail
+  EXPECT_EQ(HomeworldCheckStatistics(universe, settings), (CheckStatistics{60, 56, 32, 60, 60, 32}));
 }
 
 // Each count ignores the other checks; all needs every check that is on.
 TEST_F(CheckStatisticsTest, EveryCheckOnItsOwn) {
-  gSettings.AllowWraparoundMap = false;
-  gSettings.HomeworldsRange = {1100, 1100, 1500, 1600};  // columns 0..4: 30 planets
-  gSettings.NearPlanetsNo = {4, 4};                      // the 32 inner planets
-  gSettings.FarPlanetsNo = {0, 100};
-  gSettings.NativeCash = {1, 65535};  // only the 4 neighbours of planet 36
+  settings.AllowWraparoundMap = false;
+  settings.HomeworldsRange = {1100, 1100, 1500, 1600};  // columns 0..4: 30 planets
+  settings.NearPlanetsNo = {4, 4};                      // the 32 inner planets
+  settings.FarPlanetsNo = {0, 100};
+  settings.NativeCash = {1, 65535};  // only the 4 neighbours of planet 36
   SetNatives(36, 1, 5, 100000);
   universe.NativeCashValue[36] = PlanetNativeCash(36);
   ASSERT_GT(universe.NativeCashValue[36], 0);
-  gSettings.MineTritanium = {0, 0};  // planets more than 150 LY from planet 58
-  gSettings.MineDuranium = gSettings.MineMolybdenium = {0, 0};
+  settings.MineTritanium = {0, 0};  // planets more than 150 LY from planet 58
+  settings.MineDuranium = settings.MineMolybdenium = {0, 0};
   universe.MinableT[58] = 10;
-  const CheckStatistics values = HomeworldCheckStatistics(universe, gSettings);
+  const CheckStatistics values = HomeworldCheckStatistics(universe, settings);
   // Cash: the neighbours of 36 (column 5, row 3) are 26, 35, 37 and 46, of
   // which only 35 lies in columns 0..4. Mine: 47, 48, 49, 57 and 59 lie
   // within 150 LY of 58 (column 7, row 5).
@@ -56,7 +56,7 @@ TEST_F(CheckStatisticsTest, EveryCheckOnItsOwn) {
 
 TEST_F(CheckStatisticsTest, ReportLinesForTheChecksThatAreOn) {
   const CheckStatistics values{30, 32, 60, 4, 55, 1};
-  gSettings.AllowWraparoundMap = false;
+  settings.AllowWraparoundMap = false;
   EXPECT_EQ(Printed(values),
             "Statistic on fulfilling Homeworlds checks.\n"
             "Condition Number Number/Total\n"
@@ -69,7 +69,7 @@ TEST_F(CheckStatisticsTest, ReportLinesForTheChecksThatAreOn) {
             "      ALL   1.00       1.67 %\n"
             "\n");
   AllChecksOff();
-  gSettings.MineCheck = true;
+  settings.MineCheck = true;
   EXPECT_EQ(Printed(values),
             "Statistic on fulfilling Homeworlds checks.\n"
             "Condition Number Number/Total\n"

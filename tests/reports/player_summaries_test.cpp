@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "gamedata/hostconfig.h"
 #include "gamedata/ships.h"
 #include "gamedata/starbases.h"
 #include "report_universe.h"
@@ -21,7 +22,7 @@ class PlayerSummaries : public ReportUniverse {
  protected:
   void SetUp() override {
     ReportUniverse::SetUp();
-    SetAllDefaults();
+    SetAllDefaults(GetHostConfig());
     ClearStarbases();
     ClearShips();
     universe.ChosenHomeworld[1] = 12;
@@ -36,7 +37,7 @@ class PlayerSummaries : public ReportUniverse {
     for (uint16_t planet : planets) SetPlanetOwner(planet, race);
   }
   std::string Report(void (*report)(const UniverseUnderConstruction&, const GeneratorSettings&)) {
-    return CaptureConsole([&] { report(universe, gSettings); }).Text;
+    return CaptureConsole([&] { report(universe, settings); }).Text;
   }
 };
 
@@ -62,13 +63,13 @@ TEST_F(PlayerSummaries, PlanetIdsOrderAndSeparators) {
 }
 
 TEST_F(PlayerSummaries, CountsBesideTheSettings) {
-  gSettings.FreeShips = true;
-  gSettings.FreeShipsOnBases[1] = true;
-  gSettings.FreeShipsNumber[1] = 2;
-  gSettings.OwnedBases[1] = 3;  // expects 2 x 3 ships
-  gSettings.FreeShipsOnBases[2] = true;
-  gSettings.OwnedBases[2] = 0;  // expects 2 x 1 ships
-  gSettings.FreeShipsNumber[3] = 5;
+  settings.FreeShips = true;
+  settings.FreeShipsOnBases[1] = true;
+  settings.FreeShipsNumber[1] = 2;
+  settings.OwnedBases[1] = 3;  // expects 2 x 3 ships
+  settings.FreeShipsOnBases[2] = true;
+  settings.OwnedBases[2] = 0;  // expects 2 x 1 ships
+  settings.FreeShipsNumber[3] = 5;
   EXPECT_EQ(Report(PrintPlayerCounts),
             "Players planets, bases and ships numbers:\n"
             "            Planets       Bases       Ships\n"
@@ -92,10 +93,10 @@ TEST_F(PlayerSummaries, ExpectedShips) {
       {"modulo 65536", true, true, 40000, 2, "0 of 14464"},
   };
   for (const auto& c : cases) {
-    gSettings.FreeShips = c.freeShips;
-    gSettings.FreeShipsOnBases[3] = c.onBases;
-    gSettings.FreeShipsNumber[3] = c.number;
-    gSettings.OwnedBases[3] = c.bases;
+    settings.FreeShips = c.freeShips;
+    settings.FreeShipsOnBases[3] = c.onBases;
+    settings.FreeShipsNumber[3] = c.number;
+    settings.OwnedBases[3] = c.bases;
     const std::string report = Report(PrintPlayerCounts);
     const std::size_t line = report.find("Race  3 :");
     ASSERT_NE(line, std::string::npos) << c.what;

@@ -20,11 +20,11 @@ class ReportUniverse : public HandUniverse {
  protected:
   void SetUp() override {
     HandUniverse::SetUp();
-    for (int race = 4; race <= kPlayerCount; ++race) gSettings.RaceIsPlaying[race] = false;
-    gSettings.NearSearchRadius = 100;
-    gSettings.FarSearchRadius = 150;
-    gSettings.NativeCashSearchRadius = 100;
-    gSettings.MineSearchRadius = 150;
+    for (int race = 4; race <= kPlayerCount; ++race) settings.RaceIsPlaying[race] = false;
+    settings.NearSearchRadius = 100;
+    settings.FarSearchRadius = 150;
+    settings.NativeCashSearchRadius = 100;
+    settings.MineSearchRadius = 150;
     for (int k = 1; k <= 60; ++k) Place(k, 1100 + 100 * ((k - 1) % 10), 1100 + 100 * ((k - 1) / 10));
     Analyse();
     for (uint16_t k = 1; k <= 60; ++k) SetPlanetTemperature(k, 50);

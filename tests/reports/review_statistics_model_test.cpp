@@ -31,20 +31,20 @@ class StatisticsModelTest : public HandUniverse {
   // most of them, five races with homeworlds, a sixth that plays without
   // one and a seventh that does not play.
   void Build(const Layout& layout, uint32_t seed) {
-    gSettings.AllowWraparoundMap = layout.wraparound;
-    gSettings.NearSearchRadius = layout.nearRadius;
-    gSettings.FarSearchRadius = layout.farRadius;
-    gSettings.NativeCashSearchRadius = layout.cashRadius;
-    gSettings.MineSearchRadius = layout.mineRadius;
-    gSettings.NativesOnPlanetFrequency = 80;
-    SeedRandom(static_cast<int32_t>(seed));
+    settings.AllowWraparoundMap = layout.wraparound;
+    settings.NearSearchRadius = layout.nearRadius;
+    settings.FarSearchRadius = layout.farRadius;
+    settings.NativeCashSearchRadius = layout.cashRadius;
+    settings.MineSearchRadius = layout.mineRadius;
+    settings.NativesOnPlanetFrequency = 80;
+    random.Seed(static_cast<int32_t>(seed));
     for (int k = 1; k <= layout.planets; ++k)
-      Place(k, 1001 + static_cast<int>(RandomBelow(1999)), 1001 + static_cast<int>(RandomBelow(1999)));
+      Place(k, 1001 + static_cast<int>(random.Below(1999)), 1001 + static_cast<int>(random.Below(1999)));
     Analyse();
-    GeneratePlanets(universe, gSettings);
+    GeneratePlanets(universe, random, settings);
     for (int race = 1; race <= kPlayerCount; ++race) {
-      gSettings.RaceIsPlaying[race] = race <= 6;
-      gSettings.OwnedPlanets[race] = race == 6 ? 0 : 3;
+      settings.RaceIsPlaying[race] = race <= 6;
+      settings.OwnedPlanets[race] = race == 6 ? 0 : 3;
     }
     const uint16_t homes[] = {0, 7, 40, 41, 99, 150};
     for (int race = 1; race <= 5; ++race) universe.ChosenHomeworld[race] = homes[race];
@@ -62,7 +62,7 @@ class StatisticsModelTest : public HandUniverse {
   }
   bool IsHomeworld(int id) const {
     for (int race = 1; race <= kPlayerCount; ++race)
-      if (gSettings.RaceIsPlaying[race] && gSettings.OwnedPlanets[race] != 0 && universe.ChosenHomeworld[race] == id)
+      if (settings.RaceIsPlaying[race] && settings.OwnedPlanets[race] != 0 && universe.ChosenHomeworld[race] == id)
         return true;
     return false;
   }
@@ -93,13 +93,13 @@ class StatisticsModelTest : public HandUniverse {
   UniverseStatistics Model() const {
     UniverseStatistics s{};
     const auto one = [](int) { return 1.0; };
-    Pair(s, 0, gSettings.NearSearchRadius, one);
-    Pair(s, 2, gSettings.FarSearchRadius, one);
-    const uint16_t turns = static_cast<uint16_t>(gSettings.MaxMineTurns);
-    Pair(s, 4, gSettings.NativeCashSearchRadius, [](int x) { return double(PlanetNativeCash(x)); });
-    Pair(s, 6, gSettings.MineSearchRadius, [&](int x) { return double(PlanetMinable(x, 1, turns)); });
-    Pair(s, 8, gSettings.MineSearchRadius, [&](int x) { return double(PlanetMinable(x, 2, turns)); });
-    Pair(s, 10, gSettings.MineSearchRadius, [&](int x) { return double(PlanetMinable(x, 3, turns)); });
+    Pair(s, 0, settings.NearSearchRadius, one);
+    Pair(s, 2, settings.FarSearchRadius, one);
+    const uint16_t turns = static_cast<uint16_t>(settings.MaxMineTurns);
+    Pair(s, 4, settings.NativeCashSearchRadius, [](int x) { return double(PlanetNativeCash(x)); });
+    Pair(s, 6, settings.MineSearchRadius, [&](int x) { return double(PlanetMinable(x, 1, turns)); });
+    Pair(s, 8, settings.MineSearchRadius, [&](int x) { return double(PlanetMinable(x, 2, turns)); });
+    Pair(s, 10, settings.MineSearchRadius, [&](int x) { return double(PlanetMinable(x, 3, turns)); });
     double sum = 0;
     for (int id = 1; id <= kPlanetCount; ++id) {
       if (!Present(id)) continue;
@@ -120,8 +120,8 @@ class StatisticsModelTest : public HandUniverse {
     }
     for (int k = 12; k < 20; ++k) s[k] /= universe.PlanetsNumber;
     for (int k = 0; k < 9; ++k) {
-      s[21] += gSettings.NativeTypeFrequencies[k];
-      s[22] += gSettings.NativeGovFrequencies[k];
+      s[21] += settings.NativeTypeFrequencies[k];
+      s[22] += settings.NativeGovFrequencies[k];
     }
     s[46] = sum / universe.PlanetsNumber;
     double squares = 0;
@@ -149,7 +149,7 @@ class StatisticsModelTest : public HandUniverse {
 
   CheckStatistics CheckModel() const {
     CheckStatistics v{};
-    const auto& s = gSettings;
+    const auto& s = settings;
     for (int p = 1; p <= kPlanetCount; ++p) {
       if (!Present(p)) continue;
       const bool near = In(Neighbours(p, s.NearSearchRadius), s.NearPlanetsNo);
@@ -184,7 +184,7 @@ TEST_F(StatisticsModelTest, UniverseStatisticsMatchThePlainModel) {
     Restart();
     Build(layout, 4242);
     UniverseStatistics measured;
-    CaptureConsole([&] { ComputeUniverseStatistics(measured, universe, gSettings, gRunOptions); });
+    CaptureConsole([&] { ComputeUniverseStatistics(measured, universe, settings, options); });
     const UniverseStatistics expected = Model();
     EXPECT_GT(expected[20], 0) << layout.name;
     for (int k = 0; k < kUniverseStatisticsCount; ++k)
@@ -199,19 +199,19 @@ TEST_F(StatisticsModelTest, CheckStatisticsMatchThePlainModel) {
   for (const Layout& layout : kLayouts) {
     for (const Checks checks : {Checks{true, true, true}, Checks{true, false, false}, Checks{false, true, true}}) {
       Restart();
-      gSettings.NearPlanetsNo = {1, 4};
-      gSettings.FarPlanetsNo = {6, 14};
-      gSettings.NativeCash = {500, 6000};
-      gSettings.HomeworldsRange = {1300, 1250, 2700, 2800};
+      settings.NearPlanetsNo = {1, 4};
+      settings.FarPlanetsNo = {6, 14};
+      settings.NativeCash = {500, 6000};
+      settings.HomeworldsRange = {1300, 1250, 2700, 2800};
       Build(layout, 77);
-      gSettings.NearFarPlanetCheck = checks.nearFar;
-      gSettings.NativeCashCheck = checks.cash;
-      gSettings.MineCheck = checks.mine;
+      settings.NearFarPlanetCheck = checks.nearFar;
+      settings.NativeCashCheck = checks.cash;
+      settings.MineCheck = checks.mine;
       Analyse();
-      GeneratePlanets(universe, gSettings);  // the check values of the checks that are on
+      GeneratePlanets(universe, random, settings);  // the check values of the checks that are on
       const CheckStatistics expected = CheckModel();
       EXPECT_LT(expected[5], universe.PlanetsNumber) << layout.name;
-      EXPECT_EQ(HomeworldCheckStatistics(universe, gSettings), expected)
+      EXPECT_EQ(HomeworldCheckStatistics(universe, settings), expected)
           << layout.name << " near/far " << checks.nearFar;
     }
   }

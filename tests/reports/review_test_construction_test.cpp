@@ -39,14 +39,14 @@ class TestConstruction : public HandUniverse {
       std::fwrite(bytes.data(), 1, bytes.size(), out);
       std::fclose(out);
     }
-    SeedRandom(42);
+    random.Seed(42);
     // Three races; the checks are on, so a normal run would print -i lines.
-    for (int race = 4; race <= kPlayerCount; ++race) gSettings.RaceIsPlaying[race] = false;
-    gSettings.NearPlanetsNo = {0, 500};
-    gSettings.FarPlanetsNo = {0, 500};
-    gSettings.NativeCash = {0, 1000000};
-    gSettings.MineTritanium = gSettings.MineDuranium = gSettings.MineMolybdenium = {0, 1000000};
-    gRunOptions.ShowHomeworldInfo = true;
+    for (int race = 4; race <= kPlayerCount; ++race) settings.RaceIsPlaying[race] = false;
+    settings.NearPlanetsNo = {0, 500};
+    settings.FarPlanetsNo = {0, 500};
+    settings.NativeCash = {0, 1000000};
+    settings.MineTritanium = settings.MineDuranium = settings.MineMolybdenium = {0, 1000000};
+    options.ShowHomeworldInfo = true;
   }
   void TearDown() override {
     HandUniverse::TearDown();
@@ -54,12 +54,12 @@ class TestConstruction : public HandUniverse {
     gGameDirectory = gRootDirectory = ".";
   }
   // One test's construction, with the options as the test sets them.
-  bool Try() { return TryConstruction(universe, gSettings, gRunOptions, {}); }
+  bool Try() { return TryConstruction(universe, random, settings, options, {}); }
   std::string directory_;
 };
 
 TEST_F(TestConstruction, SearchedHomeworldsAreNeitherSetUpNorShown) {
-  gRunOptions.TestMode = true;
+  options.TestMode = true;
   for (int test = 1; test <= 3; ++test) {
     bool found = false;
     const Printed printed = CaptureConsole([&] { found = Try(); });
@@ -76,9 +76,9 @@ TEST_F(TestConstruction, SearchedHomeworldsAreNeitherSetUpNorShown) {
 }
 
 TEST_F(TestConstruction, ProvidedHomeworldsAreSetUpWithoutProgressLines) {
-  gRunOptions.TestMode = true;
-  gSettings.ProvideHomeworlds = true;
-  gSettings.Homeworlds = {0, 5, 50, 150, 4, 5, 6, 7, 8, 9, 10, 11};
+  options.TestMode = true;
+  settings.ProvideHomeworlds = true;
+  settings.Homeworlds = {0, 5, 50, 150, 4, 5, 6, 7, 8, 9, 10, 11};
   for (int test = 1; test <= 2; ++test) {
     bool found = false;
     const Printed printed = CaptureConsole([&] { found = Try(); });
@@ -91,10 +91,10 @@ TEST_F(TestConstruction, ProvidedHomeworldsAreSetUpWithoutProgressLines) {
 }
 
 TEST_F(TestConstruction, FailedAttemptsEndWithoutError) {
-  gRunOptions.TestMode = true;
-  gSettings.MineTritanium = {999999, 1000000};  // no planet passes
-  gSettings.MaxMapCounter = 2;
-  gSettings.MaxPlanetCounter = 2;
+  options.TestMode = true;
+  settings.MineTritanium = {999999, 1000000};  // no planet passes
+  settings.MaxMapCounter = 2;
+  settings.MaxPlanetCounter = 2;
   bool found = true;
   const Printed printed = CaptureConsole([&] { found = Try(); });
   EXPECT_FALSE(printed.Stopped);

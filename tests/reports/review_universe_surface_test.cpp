@@ -46,12 +46,12 @@ TEST_F(UniverseSurfaceTest, DensitiesOnExactRoundingBoundaries) {
         "  2.75 races per 10^6 square LYs ( standard is   2.75 )."}},
   };
   for (const Case& c : cases) {
-    gSettings.WraparoundRectangle = c.rectangle;
+    settings.WraparoundRectangle = c.rectangle;
     universe.PlanetsNumber = c.planets;
-    for (int race = 1; race <= kPlayerCount; ++race) gSettings.RaceIsPlaying[race] = race <= c.races;
+    for (int race = 1; race <= kPlayerCount; ++race) settings.RaceIsPlaying[race] = race <= c.races;
     const UniverseStatistics s{};
     const std::vector<std::string> lines =
-        SplitLines(CaptureConsole([&] { PrintUniverseStatistics(s, gSettings, universe.PlanetsNumber); }).Text);
+        SplitLines(CaptureConsole([&] { PrintUniverseStatistics(s, settings, universe.PlanetsNumber); }).Text);
     ASSERT_GE(lines.size(), 4u);
     const std::vector<std::string> surface(lines.end() - 4, lines.end() - 1);
     EXPECT_EQ(surface, c.surface) << c.planets << " planets";

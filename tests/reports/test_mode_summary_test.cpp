@@ -7,6 +7,7 @@
 
 #include "report_universe.h"
 #include "reports/test_mode.h"
+#include "reports/test_mode_options.h"
 
 namespace zenomap {
 
@@ -71,10 +72,9 @@ TEST(TestModeAverages, ExtendedPrecision) {
 
 class TestModeSummary : public ReportUniverse {
  protected:
+  TestModeOptions tests;
   std::string Summary(bool fixedMap) {
-    const auto summary = [&] {
-      PrintTestModeSummary(results_, fixedMap, gSettings, gRunOptions, universe.PlanetsNumber);
-    };
+    const auto summary = [&] { PrintTestModeSummary(results_, fixedMap, settings, tests, universe.PlanetsNumber); };
     return CaptureConsole(summary).Text;
   }
   void SetUp() override {
@@ -85,11 +85,11 @@ class TestModeSummary : public ReportUniverse {
 };
 
 TEST_F(TestModeSummary, FixedMapWithTwoSearchedIds) {
-  gRunOptions.TestCount = 8;
-  gRunOptions.TestHomeworlds[0] = 17;
-  gRunOptions.TestHomeworlds[1] = 42;
-  gRunOptions.TestHomeworldCount = 2;
-  gRunOptions.TestSummarySize = 2;
+  tests.TestCount = 8;
+  tests.TestHomeworlds[0] = 17;
+  tests.TestHomeworlds[1] = 42;
+  tests.TestHomeworldCount = 2;
+  tests.TestSummarySize = 2;
   results_.Failures = 2;
   results_.Successes = 3;
   results_.Tally[17].Count = 3;
@@ -103,9 +103,9 @@ TEST_F(TestModeSummary, FixedMapWithTwoSearchedIds) {
 }
 
 TEST_F(TestModeSummary, FixedMapWithOneSearchedIdAndNoCompletedTest) {
-  gRunOptions.TestCount = 4;
-  gRunOptions.TestHomeworlds[0] = 17;
-  gRunOptions.TestHomeworldCount = 1;
+  tests.TestCount = 4;
+  tests.TestHomeworlds[0] = 17;
+  tests.TestHomeworldCount = 1;
   results_.Failures = 4;
   EXPECT_EQ(Summary(true),
             "Test completed in 0 of 4 tries. (  0.00 %)\n"
@@ -114,9 +114,9 @@ TEST_F(TestModeSummary, FixedMapWithOneSearchedIdAndNoCompletedTest) {
 
 // Construction tests print no tally even when it holds counts.
 TEST_F(TestModeSummary, ConstructionTestsAndStatisticsWithoutSuccess) {
-  gRunOptions.TestCount = 3;
-  gRunOptions.ShowStatistics = true;
-  gRunOptions.ShowSearchStatistics = true;
+  tests.TestCount = 3;
+  tests.ShowStatistics = true;
+  tests.ShowSearchStatistics = true;
   results_.Failures = 3;
   results_.Tally[9].Count = 2;
   EXPECT_EQ(Summary(false),
@@ -126,9 +126,9 @@ TEST_F(TestModeSummary, ConstructionTestsAndStatisticsWithoutSuccess) {
 }
 
 TEST_F(TestModeSummary, AveragedCheckStatisticsAfterSuccesses) {
-  gRunOptions.TestCount = 2;
-  gRunOptions.ShowSearchStatistics = true;
-  gSettings.NearFarPlanetCheck = gSettings.NativeCashCheck = false;
+  tests.TestCount = 2;
+  tests.ShowSearchStatistics = true;
+  settings.NearFarPlanetCheck = settings.NativeCashCheck = false;
   results_.Successes = 2;
   results_.Tally[9].Count = 2;
   results_.CheckAverages = {60, 60, 60, 60, 45.5, 45.5};

@@ -18,7 +18,7 @@ class UniverseStatisticsTest : public ReportUniverse {
   UniverseStatistics Measure() {
     UniverseStatistics statistics;
     statistics.fill(-1);
-    Printed printed = CaptureConsole([&] { ComputeUniverseStatistics(statistics, universe, gSettings, gRunOptions); });
+    Printed printed = CaptureConsole([&] { ComputeUniverseStatistics(statistics, universe, settings, options); });
     EXPECT_FALSE(printed.Stopped) << printed.Text;
     progress_ = printed.Text;
     return statistics;
@@ -39,7 +39,7 @@ TEST_F(UniverseStatisticsTest, NeighboursAroundHomeworldsAndOrdinaryPlanets) {
 // A radius beyond the map's neighbour lists is measured over all pairs, and
 // gives what lists of that reach give.
 TEST_F(UniverseStatisticsTest, RadiusBeyondTheNeighbourLists) {
-  gSettings.NearSearchRadius = 300;
+  settings.NearSearchRadius = 300;
   const UniverseStatistics allPairs = Measure();
   Analyse();  // lists that reach 300 LY
   const UniverseStatistics lists = Measure();
@@ -75,7 +75,7 @@ TEST_F(UniverseStatisticsTest, NativesCountedByRaceAndGovernment) {
 // homeworld 15; planet 45 has only ordinary planets around it. The check is
 // off, yet the cash values are computed and kept.
 TEST_F(UniverseStatisticsTest, NativeCashAroundHomeworldsAndOrdinaryPlanets) {
-  gSettings.NativeCashCheck = false;
+  settings.NativeCashCheck = false;
   SetNatives(2, 1, 5, 100000);
   SetNatives(16, 3, 5, 200000);
   SetNatives(45, 2, 6, 900000);
@@ -92,7 +92,7 @@ TEST_F(UniverseStatisticsTest, NativeCashAroundHomeworldsAndOrdinaryPlanets) {
 // natives double its mining) beside homeworld 15, planet 59 beside
 // homeworld 60. The molybdenum of homeworld 15 itself counts nowhere.
 TEST_F(UniverseStatisticsTest, MinableMineralsAroundHomeworldsAndOrdinaryPlanets) {
-  gSettings.MineCheck = false;
+  settings.MineCheck = false;
   SetMineral(11, CargoTritanium, 1000, 50);
   SetNatives(16, 3, 5, 200000);
   SetMineral(16, CargoDuranium, 400, 10);
@@ -169,7 +169,7 @@ TEST_F(UniverseStatisticsTest, ProgressLinesOnlyOutsideTheTestMode) {
   EXPECT_EQ(progress_,
             "Computing statistics...\n* Near/far planets.\n* Natives number and government.\n* Natives cash.\n"
             "* Minerals.\n* Climate.\n");
-  gRunOptions.TestMode = true;
+  options.TestMode = true;
   Measure();
   EXPECT_EQ(progress_, "");
 }
@@ -177,12 +177,12 @@ TEST_F(UniverseStatisticsTest, ProgressLinesOnlyOutsideTheTestMode) {
 // Without homeworlds every present planet is ordinary, and the values
 // around homeworlds are 0.
 TEST_F(UniverseStatisticsTest, NoHomeworlds) {
-  for (int race = 1; race <= 3; ++race) gSettings.OwnedPlanets[race] = 0;
+  for (int race = 1; race <= 3; ++race) settings.OwnedPlanets[race] = 0;
   const UniverseStatistics s = Measure();
   EXPECT_EQ(s[0], 0);
   EXPECT_EQ(s[2], 0);
   EXPECT_DOUBLE_EQ(s[1], (60 + 2 * 104) / 60.0);
-  Printed printed = CaptureConsole([&] { PrintUniverseStatistics(s, gSettings, universe.PlanetsNumber); });
+  Printed printed = CaptureConsole([&] { PrintUniverseStatistics(s, settings, universe.PlanetsNumber); });
   const std::vector<std::string> lines = SplitLines(printed.Text);
   ASSERT_GE(lines.size(), 9u);
   const std::vector<std::string> head(lines.begin(), lines.begin() + 9);
@@ -194,10 +194,10 @@ TEST_F(UniverseStatisticsTest, NoHomeworlds) {
 // The report of a record made by hand, with default settings apart from the
 // density range of tritanium.
 TEST_F(UniverseStatisticsTest, ReportLines) {
-  gSettings.PlanetDensityRanges[1] = 30;
-  gSettings.PlanetDensityRanges[5] = 50;
+  settings.PlanetDensityRanges[1] = 30;
+  settings.PlanetDensityRanges[5] = 50;
   universe.PlanetsNumber = 500;
-  gSettings.WraparoundRectangle = {1000, 1000, 2000, 3000};
+  settings.WraparoundRectangle = {1000, 1000, 2000, 3000};
   UniverseStatistics s{};
   s[0] = 3, s[1] = 4;    // near
   s[2] = 9.5, s[3] = 0;  // far: no ordinary value, ratio 0
@@ -211,7 +211,7 @@ TEST_F(UniverseStatisticsTest, ReportLines) {
   s[kStatClimate + 2] = 125;
   s[kStatMeanTemperature] = 49.96;
   s[kStatTemperatureDeviation] = 12.346;
-  Printed printed = CaptureConsole([&] { PrintUniverseStatistics(s, gSettings, universe.PlanetsNumber); });
+  Printed printed = CaptureConsole([&] { PrintUniverseStatistics(s, settings, universe.PlanetsNumber); });
   const std::vector<std::string> lines = SplitLines(printed.Text);
   // clang-format off
   const std::vector<std::string> expected = {
@@ -280,9 +280,9 @@ TEST_F(UniverseStatisticsTest, ReportLines) {
 // A universe without natives and a map rectangle without area: zeros, no
 // infinities.
 TEST_F(UniverseStatisticsTest, EmptyDivisorsShowZero) {
-  gSettings.WraparoundRectangle = {1000, 1000, 1000, 3000};
+  settings.WraparoundRectangle = {1000, 1000, 1000, 3000};
   UniverseStatistics s{};
-  Printed printed = CaptureConsole([&] { PrintUniverseStatistics(s, gSettings, universe.PlanetsNumber); });
+  Printed printed = CaptureConsole([&] { PrintUniverseStatistics(s, settings, universe.PlanetsNumber); });
   const std::vector<std::string> lines = SplitLines(printed.Text);
   ASSERT_EQ(lines.size(), 57u);
   EXPECT_EQ(lines[21], "      Humanoid :   0.00 %    0.00 %      0.00 %");

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/status.h"
+#include "gamedata/hostconfig.h"
 #include "settings/generator_reader.h"
 #include "settings/generator_settings.h"
-#include "settings/run_options.h"
 #include "settings/templates.h"
 #include "settings_fixture.h"
 
@@ -26,12 +27,24 @@ constexpr const char* kProvidedPlanetsPair =
     "Warning: Setting ProvideHomewords=Yes and OwnedPlanets=0 is not recomended.\n"
     "Warning: Consider changing one of these options.\n";
 
-class CheckSettingsTest : public SettingsTest {};
+class CheckSettingsTest : public SettingsTest {
+ protected:
+  // CheckSettings of read's settings and templates, its messages printed;
+  // true when it failed (the run would stop).
+  bool Check() {
+    const Status status = CheckSettings(read.Settings, read.Templates, host, HostSharedOptions{}, options);
+    PrintMessages(status);
+    return status.Failed();
+  }
+
+  HostConfig host{};
+  SettingsCheckOptions options;
+};
 
 TEST_F(CheckSettingsTest, DefaultSettingsPrintNothing) {
-  CheckSettings();
+  EXPECT_FALSE(Check());
   EXPECT_EQ(TakeConsole(), "");
-  EXPECT_TRUE(gSettings == GeneratorSettings{});
+  EXPECT_TRUE(read.Settings == GeneratorSettings{});
 }
 
 struct MaskCase {
@@ -48,54 +61,54 @@ TEST_F(CheckSettingsTest, MaskWithChecksumFixing) {
       {true, true, false, true, false}, {true, true, true, false, false},
   };
   for (const MaskCase& c : cases) {
-    gRunOptions.MaskRequested = c.mask;
-    gSettings.CreateMap = c.createMap;
-    gRunOptions.ChecksumFixEnabled = c.checksumFix;
-    gRunOptions.MapEnabled = c.mapEnabled;
-    CheckSettings();
+    options.MaskRequested = c.mask;
+    read.Settings.CreateMap = c.createMap;
+    options.ChecksumFixEnabled = c.checksumFix;
+    options.MapEnabled = c.mapEnabled;
+    EXPECT_FALSE(Check());
     EXPECT_EQ(TakeConsole(), c.warned ? kMaskPair : "") << c.mask << c.createMap << c.checksumFix << c.mapEnabled;
   }
 }
 
 TEST_F(CheckSettingsTest, ProvidedHomeworlds) {
-  gSettings.ProvideHomeworlds = true;
-  CheckSettings();
+  read.Settings.ProvideHomeworlds = true;
+  EXPECT_FALSE(Check());
   EXPECT_EQ(TakeConsole(), kProvidedMapPair);
 
   // With -m only the OwnedPlanets pair can appear, printed once for many races.
-  gRunOptions.MapEnabled = false;
-  gSettings.OwnedPlanets[2] = 0;
-  gSettings.OwnedPlanets[7] = 0;
-  gSettings.OwnedBases[2] = 0;
-  gSettings.OwnedBases[7] = 0;
-  CheckSettings();
+  options.MapEnabled = false;
+  read.Settings.OwnedPlanets[2] = 0;
+  read.Settings.OwnedPlanets[7] = 0;
+  read.Settings.OwnedBases[2] = 0;
+  read.Settings.OwnedBases[7] = 0;
+  EXPECT_FALSE(Check());
   EXPECT_EQ(TakeConsole(), kProvidedPlanetsPair);
 
   // A race that does not play does not count.
-  gSettings.RaceIsPlaying[2] = false;
-  gSettings.RaceIsPlaying[7] = false;
-  CheckSettings();
+  read.Settings.RaceIsPlaying[2] = false;
+  read.Settings.RaceIsPlaying[7] = false;
+  EXPECT_FALSE(Check());
   EXPECT_EQ(TakeConsole(), "");
 
-  gSettings.ProvideHomeworlds = false;
-  gSettings.RaceIsPlaying[2] = true;
-  gRunOptions.MapEnabled = true;
-  CheckSettings();
+  read.Settings.ProvideHomeworlds = false;
+  read.Settings.RaceIsPlaying[2] = true;
+  options.MapEnabled = true;
+  EXPECT_FALSE(Check());
   EXPECT_EQ(TakeConsole(), "");
 }
 
 TEST_F(CheckSettingsTest, BasesAreCutToTheOwnedPlanetsOfPlayingRaces) {
-  gSettings.OwnedBases[4] = 3;
-  gSettings.OwnedPlanets[4] = 2;
-  gSettings.OwnedBases[9] = 5;
-  gSettings.RaceIsPlaying[9] = false;
-  CheckSettings();
+  read.Settings.OwnedBases[4] = 3;
+  read.Settings.OwnedPlanets[4] = 2;
+  read.Settings.OwnedBases[9] = 5;
+  read.Settings.RaceIsPlaying[9] = false;
+  EXPECT_FALSE(Check());
   EXPECT_EQ(TakeConsole(),
             "Warning: Number of OwnedBases cannot be bigger than number of OwnedPlanets.\n"
             "Warning: Number of OwnedBases adjusted for race : 4\n");
-  EXPECT_EQ(gSettings.OwnedBases[4], 2);
-  EXPECT_EQ(gSettings.OwnedBases[9], 5);
-  EXPECT_EQ(gSettings.OwnedBases[1], 1);
+  EXPECT_EQ(read.Settings.OwnedBases[4], 2);
+  EXPECT_EQ(read.Settings.OwnedBases[9], 5);
+  EXPECT_EQ(read.Settings.OwnedBases[1], 1);
 }
 
 TEST_F(CheckSettingsTest, IdenticalFreeShipsGetTheDefaultHull) {
@@ -110,32 +123,32 @@ TEST_F(CheckSettingsTest, IdenticalFreeShipsGetTheDefaultHull) {
                                                  {false, true, false, false},
                                                  {true, false, false, false},
                                                  {true, true, true, false}}) {
-    ResetGeneratorSettings();
-    gSettings.FreeShips = c.freeShips;
-    gSettings.FreeShipsAllTheSame = c.allTheSame;
+    read = SettingsRead{};
+    read.Settings.FreeShips = c.freeShips;
+    read.Settings.FreeShipsAllTheSame = c.allTheSame;
     if (c.hullsGiven) {
-      ASSERT_EQ(SettingsAssignment("FreeShipsHull", "3,4"), 1);
+      ASSERT_EQ(Assign("FreeShipsHull", "3,4"), 1);
     }
-    CheckSettings();
+    EXPECT_FALSE(Check());
     if (c.warned) {
       EXPECT_EQ(TakeConsole(),
                 "Warning: FreeShipsAllTheSame=Yes but no hulls in FreeShipsHull defined.\n"
                 "Warning: Putting default to FreeShipsHull (Hull Id =17 - large freighter).\n");
-      EXPECT_EQ(gSettings.FreeShipsHullCount, 1);
-      EXPECT_EQ(gSettings.FreeShipsHull[0], 17);
+      EXPECT_EQ(read.Settings.FreeShipsHullCount, 1);
+      EXPECT_EQ(read.Settings.FreeShipsHull[0], 17);
     } else {
       EXPECT_EQ(TakeConsole(), "");
-      EXPECT_EQ(gSettings.FreeShipsHullCount, c.hullsGiven ? 2 : 0);
+      EXPECT_EQ(read.Settings.FreeShipsHullCount, c.hullsGiven ? 2 : 0);
     }
   }
 }
 
 TEST_F(CheckSettingsTest, RaceShipsNamingAnUndefinedTemplate) {
-  ASSERT_EQ(SettingsAssignment("Race2Ship5", "Ship9"), 1);
-  ASSERT_EQ(SettingsAssignment("Race4Ship1", "Ship8"), 1);
-  ASSERT_EQ(SettingsAssignment("Race6Ship3", "10,6"), 1);
-  ASSERT_EQ(SettingsAssignment("Ship8", "15"), 1);
-  CheckSettings();
+  ASSERT_EQ(Assign("Race2Ship5", "Ship9"), 1);
+  ASSERT_EQ(Assign("Race4Ship1", "Ship8"), 1);
+  ASSERT_EQ(Assign("Race6Ship3", "10,6"), 1);
+  ASSERT_EQ(Assign("Ship8", "15"), 1);
+  EXPECT_FALSE(Check());
   EXPECT_EQ(TakeConsole(),
             "Warning: Ship template : 'Ship9' used but not defined.\n"
             "Warning: Check parameter  : 'Race2Ship5'.\n");
@@ -160,15 +173,15 @@ TEST_F(CheckSettingsTest, RectanglesWithoutRoomInsideStopTheRun) {
       {"IonStormsCenterRange", &GeneratorSettings::IonStormsCenterRange, {5, 5, 7, 7}, true, false},
   };
   for (const Rectangle& c : cases) {
-    ResetGeneratorSettings();
-    gSettings.*c.field = c.value;
-    gSettings.CreateIonStorms = c.ionStorms;
+    read = SettingsRead{};
+    read.Settings.*c.field = c.value;
+    read.Settings.CreateIonStorms = c.ionStorms;
     if (!c.stops) {
-      EXPECT_NO_THROW(CheckSettings()) << c.key;
+      EXPECT_FALSE(Check()) << c.key;
       EXPECT_EQ(TakeConsole(), "");
       continue;
     }
-    EXPECT_THROW(CheckSettings(), FatalStop) << c.key;
+    EXPECT_TRUE(Check()) << c.key;
     const std::string expected = "Error: " + std::string(c.key) + " = " + std::to_string(c.value[0]) + "," +
                                  std::to_string(c.value[1]) + "," + std::to_string(c.value[2]) + "," +
                                  std::to_string(c.value[3]) +

@@ -31,9 +31,9 @@ TEST_F(ExampleFileTest, IsReadSilentlyAndHoldsTheDefaults) {
   GeneratorSettings expected;
   expected.FreeShipsHull[0] = 17;  // the list starts empty; the file names the default hull
   expected.FreeShipsHullCount = 1;
-  EXPECT_TRUE(gSettings == expected);
-  EXPECT_TRUE(RaceShips.empty());
-  EXPECT_FALSE(gHomePlanetDefined[2]);
+  EXPECT_TRUE(read.Settings == expected);
+  EXPECT_TRUE(read.Templates.RaceShips.empty());
+  EXPECT_FALSE(read.Templates.HomePlanetDefined[2]);
 }
 
 }  // namespace

@@ -100,19 +100,19 @@ std::string Repeated(int64_t value, int count) {
 class GeneratorKeyRangesTest : public SettingsTest {
  protected:
   void ExpectAccepted(const char* key, const std::string& value, const std::vector<int64_t>& stored) {
-    ResetGeneratorSettings();
-    EXPECT_EQ(SettingsAssignment(key, value.c_str()), 1) << key << " = " << value << ": " << TakeConsole();
-    EXPECT_EQ(StoredNumbers(gSettings, key), stored) << key << " = " << value;
-    EXPECT_EQ(FindGeneratorKey(key)->state, KeyRead) << key;
+    read = SettingsRead{};
+    EXPECT_EQ(Assign(key, value.c_str()), 1) << key << " = " << value << ": " << TakeConsole();
+    EXPECT_EQ(StoredNumbers(read.Settings, key), stored) << key << " = " << value;
+    EXPECT_EQ(StateOf(key), KeyRead) << key;
   }
   void ExpectRefused(const char* key, const std::string& value) {
-    ResetGeneratorSettings();
-    const GeneratorSettings before = gSettings;
-    const KeyState state = FindGeneratorKey(key)->state;
-    EXPECT_EQ(SettingsAssignment(key, value.c_str()), 0) << key << " = " << value;
+    read = SettingsRead{};
+    const GeneratorSettings before = read.Settings;
+    const KeyState state = StateOf(key);
+    EXPECT_EQ(Assign(key, value.c_str()), 0) << key << " = " << value;
     EXPECT_EQ(TakeConsole(), "Error: Argument out of range.\n") << key << " = " << value;
-    EXPECT_TRUE(gSettings == before) << key << " = " << value << " changed a setting";
-    EXPECT_EQ(FindGeneratorKey(key)->state, state) << key;
+    EXPECT_TRUE(read.Settings == before) << key << " = " << value << " changed a setting";
+    EXPECT_EQ(StateOf(key), state) << key;
   }
 };
 

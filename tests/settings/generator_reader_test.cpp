@@ -34,7 +34,7 @@ std::string EmptySectionKeys() {
   std::string keys;
   for (int i = 0; i < kGeneratorKeyCount; ++i) {
     const GeneratorKey& key = table[i];
-    const bool reported = key.enabler == nullptr ? key.state == KeyMissing : startsOn(key);
+    const bool reported = key.enabler == nullptr ? key.start == KeyMissing : startsOn(key);
     if (reported) keys += std::string(key.name) + " = " + key.defaultText + "\n";
   }
   return keys;
@@ -69,7 +69,7 @@ class GeneratorReaderTest : public SettingsTest {
 TEST_F(GeneratorReaderTest, AnEmptySectionReportsEveryRequiredKey) {
   EXPECT_EQ(ReadSettingsText("Before = anything\n%ZENOMAP\n"), kNoStop);
   EXPECT_EQ(ReportedKeys(), kEmptySectionKeys);
-  EXPECT_TRUE(gSettings == GeneratorSettings{});
+  EXPECT_TRUE(read.Settings == GeneratorSettings{});
 }
 
 std::string Without(std::string keys, const std::string& line) {
@@ -128,7 +128,7 @@ TEST_F(GeneratorReaderTest, EachSwitchRequiresExactlyItsDependents) {
         "MinIonStormsHomeDistance", "IonStormsCenterRange"}},
   };
   const auto reportedNames = [this](const std::string& value, const char* key) {
-    ResetGeneratorSettings();
+    read = SettingsRead{};
     EXPECT_EQ(ReadSettingsText("%ZENOMAP\n" + std::string(key) + " = " + value + "\n"), kNoStop);
     std::set<std::string> names;
     const std::string report = ReportedKeys();
@@ -179,10 +179,11 @@ TEST_F(GeneratorReaderTest, WraparoundOffRequiresTheHomeworldRange) {
 
 TEST_F(GeneratorReaderTest, KeysTheHostConfigurationSetAreNeitherReportedNorEnabling) {
   // As after a zconfig.src that turned the wrap-around map off.
-  gSettings.AllowWraparoundMap = false;
-  MarkGeneratorKeyRead("AllowWraparoundMap");
-  MarkGeneratorKeyRead("PlayerRace");
-  EXPECT_EQ(ReadSettingsText("%ZENOMAP\n"), kNoStop);
+  SettingsStart start;
+  start.Settings.AllowWraparoundMap = false;
+  MarkGeneratorKeyRead(start.States, "AllowWraparoundMap");
+  MarkGeneratorKeyRead(start.States, "PlayerRace");
+  EXPECT_EQ(ReadSettingsText("%ZENOMAP\n", start), kNoStop);
   std::string expected = Without(kEmptySectionKeys, "AllowWraparoundMap = Yes");
   expected = Without(expected, "PlayerRace = 1,2,3,4,5,6,7,8,9,10,11");
   EXPECT_EQ(ReportedKeys(), expected);
@@ -198,7 +199,7 @@ TEST_F(GeneratorReaderTest, ARefusedLineStopsTheRunWithItsLineNumber) {
             "Error: Argument out of range.\n"
             "Error: zenomap.src: parameter error at line 12\n"
             "Error: Config file cannot be processed.\n");
-  EXPECT_EQ(gSettings.HomeworldsRadius, 400);
+  EXPECT_EQ(read.Settings.HomeworldsRadius, 400);
 }
 
 TEST_F(GeneratorReaderTest, EveryReportIsPrintedBeforeTheStop) {
@@ -231,26 +232,25 @@ TEST_F(GeneratorReaderTest, AReadErrorStopsTheRun) {
   // Reading a directory opens, but every read fails without reaching the end.
   FileHandle stream(std::fopen(directory_.c_str(), "r"));
   ASSERT_NE(stream, nullptr);
-  EXPECT_THROW(ReadGeneratorSettingsFrom(stream.get(), "zenomap.src"), FatalStop);
-  EXPECT_EQ(TakeConsole(),
+  const SettingsRead failed = ReadGeneratorSettingsFrom(stream.get(), "zenomap.src");
+  EXPECT_TRUE(failed.Status.Failed());
+  EXPECT_EQ(PrintedText(failed.Status),
             "Error: zenomap.src: unable to read file at line 1\n"
             "Error: zenomap.src: Is a directory\n"
             "Error: Config file cannot be processed.\n");
 }
 
-TEST_F(GeneratorReaderTest, AMissingFileStopsTheRun) {
-  gRunOptions.SettingsFileName = "absent.src";
-  EXPECT_THROW(ReadGeneratorSettings(), FatalStop);
-  EXPECT_NE(TakeConsole().find("unable to open"), std::string::npos);
+TEST_F(GeneratorReaderTest, AMissingFileFailsTheRead) {
+  EXPECT_EQ(ReadSettingsFile("absent.src"), kFatal);
+  EXPECT_EQ(TakeConsole(), "Error: unable to open '" + Path("ABSENT.SRC") + "' for reading\n");
 }
 
 TEST_F(GeneratorReaderTest, TheFileNamedOnTheCommandLineIsRead) {
-  gRunOptions.SettingsFileName = "other.src";
   WriteGameFile("other.src", "%zenomap\nOwnedPlanets = 5\nShip3 = 4\n");
   WriteGameFile("zenomap.src", "%zenomap\nOwnedPlanets = 1\n");
-  ReadGeneratorSettings();
-  EXPECT_EQ(gSettings.OwnedPlanets[1], 5);
-  EXPECT_TRUE(ShipTemplates[3].Defined);
+  EXPECT_EQ(ReadSettingsFile("other.src"), kNoStop);
+  EXPECT_EQ(read.Settings.OwnedPlanets[1], 5);
+  EXPECT_TRUE(read.Templates.Ships[3].Defined);
 }
 
 TEST_F(GeneratorReaderTest, AFullSectionReportsNothing) {

@@ -74,10 +74,10 @@ TEST_F(GeneratorValuesTest, AcceptedValuesAreStoredWhole) {
       {"HomeworldMines", "65535", Repeat(65535)},
   };
   for (const Accepted& c : cases) {
-    ResetGeneratorSettings();
-    EXPECT_EQ(SettingsAssignment(c.key, c.value), 1) << c.key << " = " << c.value;
-    EXPECT_EQ(StoredNumbers(gSettings, c.key), c.stored) << c.key << " = " << c.value;
-    EXPECT_EQ(FindGeneratorKey(c.key)->state, KeyRead) << c.key;
+    read = SettingsRead{};
+    EXPECT_EQ(Assign(c.key, c.value), 1) << c.key << " = " << c.value;
+    EXPECT_EQ(StoredNumbers(read.Settings, c.key), c.stored) << c.key << " = " << c.value;
+    EXPECT_EQ(StateOf(c.key), KeyRead) << c.key;
   }
   EXPECT_EQ(TakeConsole(), "");
 }
@@ -147,36 +147,33 @@ TEST_F(GeneratorValuesTest, RefusedValuesNameTheirReason) {
       {"Owned Planets", "1", "Error: Not valid ZENOMAP parameter : Owned Planets\n"},
   };
   for (const Refused& c : cases) {
-    ResetGeneratorSettings();
-    const GeneratorSettings before = gSettings;
-    const GeneratorKey* row = FindGeneratorKey(c.key);
-    const KeyState state = row != nullptr ? row->state : KeyRead;
-    EXPECT_EQ(SettingsAssignment(c.key, c.value), 0) << c.key << " = " << c.value;
+    read = SettingsRead{};
+    const GeneratorSettings before = read.Settings;
+    const KeyStates states = read.States;
+    EXPECT_EQ(Assign(c.key, c.value), 0) << c.key << " = " << c.value;
     EXPECT_EQ(TakeConsole(), c.message) << c.key << " = " << c.value;
-    EXPECT_TRUE(gSettings == before) << c.key << " = " << c.value << " changed a setting";
-    if (row != nullptr) {
-      EXPECT_EQ(row->state, state) << c.key;
-    }
+    EXPECT_TRUE(read.Settings == before) << c.key << " = " << c.value << " changed a setting";
+    EXPECT_EQ(read.States, states) << c.key;
   }
 }
 
 TEST_F(GeneratorValuesTest, KeysMatchWithoutLetterCaseAndValuesKeepTheirs) {
-  EXPECT_EQ(SettingsAssignment("ownedPLANETS", "4"), 1);
-  EXPECT_EQ(gSettings.OwnedPlanets[11], 4);
-  EXPECT_EQ(SettingsAssignment("password3", "SeCrEt-Word-Long"), 1);
-  EXPECT_EQ(gSettings.Password3, "SeCrEt-Wor");
-  EXPECT_EQ(SettingsAssignment("InitialPassword", "x y"), 1);
-  EXPECT_EQ(gSettings.InitialPassword, "x y");
+  EXPECT_EQ(Assign("ownedPLANETS", "4"), 1);
+  EXPECT_EQ(read.Settings.OwnedPlanets[11], 4);
+  EXPECT_EQ(Assign("password3", "SeCrEt-Word-Long"), 1);
+  EXPECT_EQ(read.Settings.Password3, "SeCrEt-Wor");
+  EXPECT_EQ(Assign("InitialPassword", "x y"), 1);
+  EXPECT_EQ(read.Settings.InitialPassword, "x y");
 }
 
 TEST_F(GeneratorValuesTest, ALaterAssignmentReplacesTheEarlierOne) {
-  EXPECT_EQ(SettingsAssignment("OwnedPlanets", "1,2,3,4,5,6,7,8,9,10,11"), 1);
-  EXPECT_EQ(SettingsAssignment("OwnedPlanets", "7"), 1);
-  EXPECT_EQ(StoredNumbers(gSettings, "OwnedPlanets"), Repeat(7));
-  EXPECT_EQ(SettingsAssignment("FreeShipsHull", "1,2,3"), 1);
-  EXPECT_EQ(SettingsAssignment("FreeShipsHull", "9"), 1);
-  EXPECT_EQ(StoredNumbers(gSettings, "FreeShipsHull"), (Numbers{9}));
-  EXPECT_EQ(gSettings.FreeShipsHull[1], 0);
+  EXPECT_EQ(Assign("OwnedPlanets", "1,2,3,4,5,6,7,8,9,10,11"), 1);
+  EXPECT_EQ(Assign("OwnedPlanets", "7"), 1);
+  EXPECT_EQ(StoredNumbers(read.Settings, "OwnedPlanets"), Repeat(7));
+  EXPECT_EQ(Assign("FreeShipsHull", "1,2,3"), 1);
+  EXPECT_EQ(Assign("FreeShipsHull", "9"), 1);
+  EXPECT_EQ(StoredNumbers(read.Settings, "FreeShipsHull"), (Numbers{9}));
+  EXPECT_EQ(read.Settings.FreeShipsHull[1], 0);
 }
 
 TEST_F(GeneratorValuesTest, EveryDefaultTextGivesTheStartValue) {

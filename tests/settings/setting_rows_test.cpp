@@ -62,6 +62,22 @@ bool SplitExample(const std::string& text, ExampleParts& parts) {
   return true;
 }
 
+// "line N: the file has ..., the rows give ..." for the first line that
+// differs.
+std::string FirstDifference(const std::string& file, const std::string& rows) {
+  std::istringstream fileLines(file), rowLines(rows);
+  std::string a, b;
+  for (int line = 1;; ++line) {
+    const bool moreFile = static_cast<bool>(std::getline(fileLines, a));
+    const bool moreRows = static_cast<bool>(std::getline(rowLines, b));
+    if (!moreFile && !moreRows) return "they differ in their line ends";
+    if (!moreFile) a = "(nothing)";
+    if (!moreRows) b = "(nothing)";
+    if (a != b || !moreFile || !moreRows)
+      return "line " + std::to_string(line) + " of the block: the file has \"" + a + "\", the rows give \"" + b + "\"";
+  }
+}
+
 TEST(SettingRows, TheExampleFileIsWrittenFromTheRows) {
   const std::string example = ReadFileBytes(kSource + "/examples/zenomap.src");
   ExampleParts parts;
@@ -70,9 +86,9 @@ TEST(SettingRows, TheExampleFileIsWrittenFromTheRows) {
   if (const char* target = std::getenv("ZENOMAP_WRITE_EXAMPLE")) {
     WriteFileBytes(target, parts.Head + rendered + parts.Tail);
   }
-  EXPECT_EQ(parts.Keys, rendered) << "examples/zenomap.src between %ZENOMAP and \"" << kTemplatesHead
-                                  << "\" must be the block above (ZENOMAP_WRITE_EXAMPLE=examples/zenomap.src "
-                                     "writes it)";
+  EXPECT_TRUE(parts.Keys == rendered) << "examples/zenomap.src between %ZENOMAP and \"" << kTemplatesHead
+                                      << "\" is not what the rows give; " << FirstDifference(parts.Keys, rendered)
+                                      << "\n(ZENOMAP_WRITE_EXAMPLE=examples/zenomap.src writes it)";
 }
 
 // The group paragraphs (.TP) of the SETTINGS section: their words after the

@@ -50,14 +50,14 @@ TEST_F(SettingsRobustnessTest, ArbitraryAssignmentsAreAcceptedOrRefusedWithAMess
   for (int i = 0; i < 20000; ++i) {
     const std::string key = RandomKey(random);
     const std::string value = RandomValue(random);
-    const int accepted = SettingsAssignment(key.c_str(), value.c_str());
+    const int accepted = Assign(key.c_str(), value.c_str());
     const std::string console = TakeConsole();
     if (accepted) {
       EXPECT_EQ(console, "") << key << " = " << value;
     } else {
       EXPECT_EQ(console.rfind("Error: ", 0), 0u) << key << " = " << value;
     }
-    if (i % 500 == 0) ResetGeneratorSettings();
+    if (i % 500 == 0) read = SettingsRead{};
   }
 }
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/status.h"
 #include "gamedata/datastore.h"
+#include "gamedata/hostconfig.h"
 #include "settings/check_settings.h"
 #include "settings/generator_reader.h"
 #include "settings/generator_settings.h"
@@ -19,18 +21,41 @@ namespace zenomap {
 
 namespace {
 
+// The run's order: the host files into the data store's configuration,
+// then the settings from where they left off, then the checks; every step's
+// messages printed as the run prints them.
 class SettingsRunTest : public SettingsTest {
  protected:
   void SetUp() override {
     SettingsTest::SetUp();
     DataStoreInit();
-    SetAllDefaults();
+    SetAllDefaults(GetHostConfig());
     TakeConsole();  // the data store's banner
   }
   void TearDown() override {
     DataStoreExit();
     SettingsTest::TearDown();
   }
+
+  void ReadHost() {
+    host = ReadHostConfig(GetHostConfig(), true);
+    PrintMessages(host.Status);
+  }
+  // The settings file of the name, read from where the host files left off.
+  int ReadSettingsAfterHost(const char* name = "zenomap.src") {
+    return ReadSettingsFile(name, StartFromHost(GetHostConfig(), host));
+  }
+  // CheckSettings with the settings file named as -f names it; true when
+  // it failed.
+  bool Check(const char* settingsFile = "zenomap.src") {
+    SettingsCheckOptions options;
+    options.SettingsFileName = settingsFile;
+    const Status status = CheckSettings(read.Settings, read.Templates, GetHostConfig(), host.SetByHost, options);
+    PrintMessages(status);
+    return status.Failed();
+  }
+
+  HostConfigRead host;
 };
 
 TEST_F(SettingsRunTest, HostValuesReachTheSettingsAndZenomapOverridesThem) {
@@ -39,13 +64,14 @@ TEST_F(SettingsRunTest, HostValuesReachTheSettingsAndZenomapOverridesThem) {
                 "AllowWraparoundMap = No\n"
                 "WraparoundRectangle = 500,600,2500,2600\n"
                 "MaxColTempSlope = 900\n");
-  ReadHostConfig();
+  ReadHost();
   EXPECT_EQ(TakeConsole(), "Reading file : zconfig.src, section : %ZCONFIG\n");
-  EXPECT_EQ(ReadSettingsText("%ZENOMAP\nPlayerRace = 11,10,9,8,7,6,5,4,3,2,1\n"), -1);
-  EXPECT_EQ(gSettings.PlayerRace, (PlayerValues{0, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
-  EXPECT_FALSE(gSettings.AllowWraparoundMap);
-  EXPECT_EQ(gSettings.WraparoundRectangle, (SettingsRectangle{500, 600, 2500, 2600}));
-  EXPECT_EQ(gSettings.MaxColTempSlope, 900);
+  WriteGameFile("zenomap.src", "%ZENOMAP\nPlayerRace = 11,10,9,8,7,6,5,4,3,2,1\n");
+  EXPECT_EQ(ReadSettingsAfterHost(), -1);
+  EXPECT_EQ(read.Settings.PlayerRace, (PlayerValues{0, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+  EXPECT_FALSE(read.Settings.AllowWraparoundMap);
+  EXPECT_EQ(read.Settings.WraparoundRectangle, (SettingsRectangle{500, 600, 2500, 2600}));
+  EXPECT_EQ(read.Settings.MaxColTempSlope, 900);
   // The host's keys count as read: neither they nor HomeworldsRange (needed
   // only when the settings file itself turns the wrap-around map off) are
   // reported.
@@ -61,10 +87,11 @@ TEST_F(SettingsRunTest, ATooSmallHostRectangleStopsAtTheChecks) {
   // The host's own check lets a 1-wide rectangle pass; no position strictly
   // inside it exists for the generator.
   WriteGameFile("zconfig.src", "WraparoundRectangle = 1000,1000,1001,3000\n");
-  ReadHostConfig();
-  EXPECT_EQ(ReadSettingsText("%ZENOMAP\n"), -1);
+  ReadHost();
+  WriteGameFile("zenomap.src", "%ZENOMAP\n");
+  EXPECT_EQ(ReadSettingsAfterHost(), -1);
   TakeConsole();
-  EXPECT_THROW(CheckSettings(), FatalStop);
+  EXPECT_TRUE(Check());
   EXPECT_NE(TakeConsole().find("WraparoundRectangle = 1000,1000,1001,3000 leaves no position"), std::string::npos);
 }
 
@@ -121,26 +148,23 @@ TEST_F(SettingsRunTest, OptionsBothFilesSetDifferentlyAreWarnedAbout) {
        {pair("CrystalsPreferDeserts", "Yes", "No", "my.src")}},
   };
   for (const Case& c : cases) {
-    ResetGeneratorSettings();
-    gRunOptions.SettingsFileName = c.settingsFile;
     WriteGameFile("zconfig.src", c.host);
-    ReadHostConfig();
+    ReadHost();
     WriteGameFile(c.settingsFile, "%ZENOMAP\n" + c.settings);
-    ASSERT_NO_THROW(ReadGeneratorSettings()) << c.what;
+    ASSERT_EQ(ReadSettingsAfterHost(c.settingsFile.c_str()), -1) << c.what;
     TakeConsole();
-    CheckSettings();
+    EXPECT_FALSE(Check(c.settingsFile.c_str()));
     std::string expected;
     for (const std::string& warning : c.warnings) expected += warning;
     EXPECT_EQ(TakeConsole(), expected) << c.what;
   }
   // Without zconfig.src there is nothing to compare.
   std::filesystem::remove(Path("zconfig.src"));
-  ResetGeneratorSettings();
-  gRunOptions.SettingsFileName = "zenomap.src";
-  ReadHostConfig();
-  EXPECT_EQ(ReadSettingsText("%ZENOMAP\nAllowWraparoundMap = No\n"), -1);
+  ReadHost();
+  WriteGameFile("zenomap.src", "%ZENOMAP\nAllowWraparoundMap = No\n");
+  EXPECT_EQ(ReadSettingsAfterHost(), -1);
   TakeConsole();
-  CheckSettings();
+  EXPECT_FALSE(Check());
   EXPECT_EQ(TakeConsole(), "");
 }
 

@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/files.h"
 #include "core/messages.h"
+#include "core/status.h"
 #include "gamedata/datastore.h"
 #include "gamedata/hostconfig.h"
 #include "gamedata/wrap_geometry.h"
@@ -21,7 +23,6 @@
 #include "settings/generator_reader.h"
 #include "settings/generator_settings.h"
 #include "settings/host_options.h"
-#include "settings/run_options.h"
 #include "support/data_store.h"
 
 namespace zenomap {
@@ -29,12 +30,24 @@ namespace zenomap {
 namespace {
 
 // A started data store with every host option at its default, the console
-// captured, and a fresh temporary game directory.
+// captured, a fresh temporary game directory and a pass over the host
+// configuration in which every option has its value (as after the
+// defaults).
 class HostOptionsTest : public DataStoreTest {
  protected:
   void SetUp() override {
     DataStoreTest::SetUp();
-    SetAllDefaults();
+    SetAllDefaults(Host());
+    StartPass();
+    pass_->CompleteDefaults();
+  }
+
+  // A new pass, in which no option has a value yet.
+  void StartPass() { pass_.emplace(Host(), status_); }
+  // The run prints what the pass says; so does the fixture, then forgets it.
+  void PrintPass() {
+    PrintMessages(status_);
+    status_ = Status{};
   }
 
   static int Option(const char* name) {
@@ -42,9 +55,21 @@ class HostOptionsTest : public DataStoreTest {
     EXPECT_GE(index, 0) << name;
     return index;
   }
-  static bool Parse(const char* name, const char* text) { return ParseOptionValue(Option(name), text, false); }
+  bool Parse(const char* name, const char* text) {
+    const bool parsed = pass_->Parse(Option(name), text, false);
+    PrintPass();
+    return parsed;
+  }
+  int Assign(const char* name, const char* value) {
+    const int accepted = pass_->Assign(name, value);
+    PrintPass();
+    return accepted;
+  }
 
   static HostConfig& Host() { return GetHostConfig(); }
+
+  Status status_;
+  std::optional<HostOptionPass> pass_;
 };
 
 template <typename T, std::size_t N>
@@ -138,7 +163,8 @@ TEST(HostOptionTableTest, KeywordNeedsItsLeadingCapitals) {
 
 TEST_F(HostOptionsTest, DefaultsParseSilentlyAndFollowTheTable) {
   EXPECT_EQ(TakeConsole(), "");
-  for (int i = 0; i < kHostOptionCount; ++i) EXPECT_TRUE(IsHostOptionAssigned(i)) << kHostOptionTable[i].Name;
+  EXPECT_TRUE(status_.Messages().empty());
+  for (int i = 0; i < kHostOptionCount; ++i) EXPECT_TRUE(pass_->IsAssigned(i)) << kHostOptionTable[i].Name;
   EXPECT_EQ(Values(Host().PlayerRace), (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
   EXPECT_EQ(Values(Host().WraparoundRectangle), (std::vector<int64_t>{1000, 1000, 3000, 3000}));
   EXPECT_EQ(Host().AllowWraparoundMap, 0);
@@ -157,7 +183,7 @@ TEST_F(HostOptionsTest, DefaultsParseSilentlyAndFollowTheTable) {
 TEST_F(HostOptionsTest, DefaultsReplaceEarlierValues) {
   Host().NumShips = 777;
   Host().ScanRange.fill(1);
-  SetAllDefaults();
+  SetAllDefaults(Host());
   EXPECT_EQ(Host().NumShips, 500);
   EXPECT_EQ(Host().ScanRange[10], 300);
 }
@@ -259,7 +285,7 @@ TEST_F(HostOptionsTest, ListsNumbersAndKeywords) {
       {"AntiCloakImmunity", "yes,no", true, "", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const ValueCase& c : cases) {
-    SetAllDefaults();
+    SetAllDefaults(Host());
     EXPECT_EQ(Parse(c.option, c.text), c.accepted) << c.option << " = " << c.text;
     EXPECT_EQ(TakeConsole(), c.message) << c.option << " = " << c.text;
     if (!c.values.empty()) {
@@ -268,8 +294,9 @@ TEST_F(HostOptionsTest, ListsNumbersAndKeywords) {
   }
 }
 
-TEST_F(HostOptionsTest, NumberOutsideRangeStopsTheRun) {
-  SetFatalStopsThrow(true);
+// A number out of range fails the pass, as it stops the run: the pass takes
+// nothing more, and says nothing more.
+TEST_F(HostOptionsTest, NumberOutsideRangeEndsThePass) {
   struct Case {
     const char* option;
     const char* text;
@@ -287,14 +314,16 @@ TEST_F(HostOptionsTest, NumberOutsideRangeStopsTheRun) {
                  Case{"WrmMassAdd", "-40000",
                       "Error: zconfig.src: value -40000 outside allowed range [-32768, 32767] in assignment to "
                       "'WrmMassAdd'\n"}}) {
-    try {
-      Parse(c.option, c.text);
-      ADD_FAILURE() << c.option << " = " << c.text << " did not stop";
-    } catch (const FatalStop& stop) {
-      EXPECT_EQ(stop.status, 255);
-    }
+    StartPass();
+    EXPECT_FALSE(pass_->Parse(Option(c.option), c.text, false)) << c.option << " = " << c.text;
+    EXPECT_TRUE(status_.Failed()) << c.option << " = " << c.text;
+    EXPECT_TRUE(pass_->Ended());
+    EXPECT_EQ(pass_->Assign("GameName", "Later"), 0) << c.option;
+    EXPECT_EQ(pass_->Assign("NumShips", "x"), 0) << c.option;
+    PrintPass();
     EXPECT_EQ(TakeConsole(), c.message);
   }
+  EXPECT_STREQ(Host().GameName, "Nameless Game");
 }
 
 TEST_F(HostOptionsTest, TextsKeepEverythingAndAreCutToTheirBuffer) {
@@ -350,15 +379,16 @@ TEST_F(HostOptionsTest, ReferenceRefusals) {
 }
 
 TEST_F(HostOptionsTest, ReferenceToAnOptionWithoutValue) {
-  ClearHostOptionsAssigned();
+  StartPass();
   EXPECT_FALSE(Parse("DarkSenseRange", "$SensorRange"));
   EXPECT_EQ(TakeConsole(), "Error: zconfig.src: option 'SensorRange' was not yet set\n");
 
   // A defaults pass gives the referenced option its default first.
   Host().SensorRange.fill(0);
   Host().DarkSenseRange.fill(0);
-  SetOptionDefault(FindHostOption("DarkSenseRange"));
-  EXPECT_TRUE(IsHostOptionAssigned(FindHostOption("SensorRange")));
+  pass_->SetDefault(FindHostOption("DarkSenseRange"));
+  PrintPass();
+  EXPECT_TRUE(pass_->IsAssigned(FindHostOption("SensorRange")));
   EXPECT_EQ(Values(Host().DarkSenseRange), Repeat(200, 11));
   EXPECT_EQ(Values(Host().SensorRange), Repeat(200, 11));
   EXPECT_EQ(TakeConsole(), "");
@@ -371,21 +401,21 @@ TEST_F(HostOptionsTest, TextReferenceIntoShorterBufferStaysTerminated) {
 }
 
 TEST_F(HostOptionsTest, AssignmentsOncePerPass) {
-  ClearHostOptionsAssigned();
-  EXPECT_EQ(AssignOption("numships", "600"), 1);
-  EXPECT_EQ(AssignOption("NumShips", "700"), 0);
+  StartPass();
+  EXPECT_EQ(Assign("numships", "600"), 1);
+  EXPECT_EQ(Assign("NumShips", "700"), 0);
   EXPECT_EQ(Host().NumShips, 600);
-  EXPECT_EQ(AssignOption("NoSuchOption", "1"), 0);
-  EXPECT_EQ(AssignOption("CPEnableRumor", "No"), 1);
+  EXPECT_EQ(Assign("NoSuchOption", "1"), 0);
+  EXPECT_EQ(Assign("CPEnableRumor", "No"), 1);
   EXPECT_EQ(Host().AllowAnonymousMessages, 0);
-  EXPECT_EQ(AssignOption("AllowAnonymousMessages", "Yes"), 0);
+  EXPECT_EQ(Assign("AllowAnonymousMessages", "Yes"), 0);
   EXPECT_EQ(TakeConsole(), "");
   // A refused value leaves the option open for a later assignment.
-  EXPECT_EQ(AssignOption("ScanRange", "lots"), 0);
-  EXPECT_FALSE(IsHostOptionAssigned(FindHostOption("ScanRange")));
-  EXPECT_EQ(AssignOption("ScanRange", "90"), 1);
+  EXPECT_EQ(Assign("ScanRange", "lots"), 0);
+  EXPECT_FALSE(pass_->IsAssigned(FindHostOption("ScanRange")));
+  EXPECT_EQ(Assign("ScanRange", "90"), 1);
   EXPECT_EQ(Host().ScanRange[4], 90);
-  EXPECT_EQ(AssignOption(nullptr, nullptr), 0);
+  EXPECT_EQ(Assign(nullptr, nullptr), 0);
 }
 
 TEST_F(HostOptionsTest, DefaultsReloadTheWrapGeometry) {
@@ -393,25 +423,20 @@ TEST_F(HostOptionsTest, DefaultsReloadTheWrapGeometry) {
   Host().WraparoundRectangle = {0, 0, 10, 10};
   LoadWrapGeometry();
   EXPECT_EQ(NormalizeX(12), 2);
-  SetAllDefaults();
+  SetAllDefaults(Host());
   EXPECT_EQ(NormalizeX(12), 12);
 }
 
-// zconfig.src and shiplist.txt in the game directory; the generator
-// settings, their key states, the run options and gShipLimit start anew.
+// zconfig.src and shiplist.txt in the game directory.
 class HostConfigFileTest : public HostOptionsTest {
  protected:
-  void SetUp() override {
-    HostOptionsTest::SetUp();
-    ResetGeneratorSettings();
-    gRunOptions = RunOptions{};
-    gShipLimit = 500;
-  }
-  void TearDown() override {
-    ResetGeneratorSettings();
-    gRunOptions = RunOptions{};
-    gShipLimit = 500;
-    HostOptionsTest::TearDown();
+  // ReadHostConfig into the data store's configuration, its messages
+  // printed; the settings read would start from start.
+  const HostConfigRead& Read(bool zorax4 = true) {
+    read = ReadHostConfig(Host(), zorax4);
+    PrintMessages(read.Status);
+    start = StartFromHost(Host(), read);
+    return read;
   }
 
   void Write(const char* name, const std::string& text) {
@@ -421,21 +446,26 @@ class HostConfigFileTest : public HostOptionsTest {
     std::fclose(file);
   }
 
-  static KeyState StateOf(const char* key) { return FindGeneratorKey(key)->state; }
+  KeyState StateOf(const char* key) const { return start.States[static_cast<std::size_t>(FindGeneratorKeyRow(key))]; }
+
+  HostConfigRead read;
+  SettingsStart start;
 };
 
 constexpr const char* kReadLine = "Reading file : zconfig.src, section : %ZCONFIG\n";
 
 TEST_F(HostConfigFileTest, WithoutFileNothingChanges) {
-  gSettings.MaxColTempSlope = 77;
   Host().NumShips = 321;
-  KeyState before = StateOf("MaxColTempSlope");
-  ReadHostConfig();
+  Read();
   EXPECT_EQ(TakeConsole(), "");
+  EXPECT_FALSE(read.FileRead);
+  EXPECT_TRUE(read.Status.Ok());
   EXPECT_EQ(Host().NumShips, 321);
-  EXPECT_EQ(gSettings.MaxColTempSlope, 77);
-  EXPECT_EQ(StateOf("MaxColTempSlope"), before);
-  EXPECT_EQ(gShipLimit, 500);
+  EXPECT_EQ(read.ShipLimit, 500);
+  // The settings read starts from the generator's own defaults.
+  EXPECT_TRUE(start.Settings == GeneratorSettings{});
+  EXPECT_EQ(start.States, StartKeyStates());
+  EXPECT_EQ(read.SetByHost, HostSharedOptions{});
 }
 
 TEST_F(HostConfigFileTest, LinesBeforeAnySectionCountOtherSectionsDoNot) {
@@ -449,12 +479,12 @@ TEST_F(HostConfigFileTest, LinesBeforeAnySectionCountOtherSectionsDoNot) {
         "%ZORAX\n"
         "NumShips = 600\n"
         "NumShips = 700\n");
-  ReadHostConfig();
+  Read();
   EXPECT_EQ(TakeConsole(), kReadLine);
   EXPECT_EQ(Host().AllowWraparoundMap, 1);
   EXPECT_EQ(Host().MaxColTempSlope, 1000);
   EXPECT_EQ(Host().NumShips, 600);
-  EXPECT_EQ(gShipLimit, 600);
+  EXPECT_EQ(read.ShipLimit, 600);
   EXPECT_TRUE(GetWrapGeometry().WrapEnabled);
   EXPECT_FALSE(IsInsideMap(3000, 2000));
 }
@@ -468,7 +498,7 @@ TEST_F(HostConfigFileTest, OptionsLeftOutAndRefusedGetTheirDefaults) {
   // Values left over from before the read must not survive.
   Host().PlayerRace.fill(9);
   Host().Language.fill(5);
-  ReadHostConfig();
+  Read();
   EXPECT_EQ(TakeConsole(),
             std::string("Error: zconfig.src: too few values in assignment to 'PlayerRace'\n") + kReadLine);
   EXPECT_EQ(Values(Host().PlayerRace), (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
@@ -477,16 +507,14 @@ TEST_F(HostConfigFileTest, OptionsLeftOutAndRefusedGetTheirDefaults) {
   EXPECT_EQ(Values(Host().DarkSenseRange), Repeat(150, 11));
   EXPECT_EQ(Values(Host().Language), Repeat(0, 12));
   EXPECT_EQ(Host().NumShips, 999);
-  EXPECT_EQ(gShipLimit, 999);
-  for (int i = 0; i < kHostOptionCount; ++i) EXPECT_TRUE(IsHostOptionAssigned(i));
+  EXPECT_EQ(read.ShipLimit, 999);
 }
 
 TEST_F(HostConfigFileTest, ShipLimitOnlyForZorax4) {
   Write("zconfig.src", "NumShips = 999\n");
-  gRunOptions.Zorax4 = false;
-  ReadHostConfig();
+  Read(false);
   EXPECT_EQ(Host().NumShips, 999);
-  EXPECT_EQ(gShipLimit, 500);
+  EXPECT_EQ(read.ShipLimit, 500);
 }
 
 TEST_F(HostConfigFileTest, ShipListCountsOnlyItsSectionAndCannotOverride) {
@@ -500,7 +528,7 @@ TEST_F(HostConfigFileTest, ShipListCountsOnlyItsSectionAndCannotOverride) {
         "SensorRange = 13\n"
         "%weapons\n"
         "GameName = Not this one\n");
-  ReadHostConfig();
+  Read();
   EXPECT_EQ(TakeConsole(), kReadLine);
   EXPECT_EQ(Host().NumShips, 600);
   EXPECT_EQ(Host().MaxColTempSlope, 1000);
@@ -511,7 +539,7 @@ TEST_F(HostConfigFileTest, ShipListCountsOnlyItsSectionAndCannotOverride) {
 
 TEST_F(HostConfigFileTest, ShipListAloneIsNotRead) {
   Write("shiplist.txt", "%zorax\nNumShips = 800\n");
-  ReadHostConfig();
+  Read();
   EXPECT_EQ(TakeConsole(), "");
   EXPECT_EQ(Host().NumShips, 500);
 }
@@ -526,16 +554,16 @@ TEST_F(HostConfigFileTest, SharedOptionsReachTheGeneratorUnchecked) {
         "CrystalSinTempBehavior = Yes\n"
         "ClimateLimitsPopulation = No\n"
         "MaxColTempSlope = 32767\n");
-  ReadHostConfig();
+  Read();
   EXPECT_EQ(TakeConsole(), kReadLine);
-  EXPECT_EQ(gSettings.PlayerRace, (PlayerValues{0, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-  EXPECT_FALSE(gSettings.MapTruehullByPlayerRace);
-  EXPECT_FALSE(gSettings.AllowWraparoundMap);
-  EXPECT_EQ(gSettings.WraparoundRectangle, (SettingsRectangle{500, 600, 3500, 3600}));
-  EXPECT_FALSE(gSettings.CrystalsPreferDeserts);
-  EXPECT_TRUE(gSettings.CrystalSinTempBehavior);
-  EXPECT_FALSE(gSettings.ClimateLimitsPopulation);
-  EXPECT_EQ(gSettings.MaxColTempSlope, 32767);
+  EXPECT_EQ(start.Settings.PlayerRace, (PlayerValues{0, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_FALSE(start.Settings.MapTruehullByPlayerRace);
+  EXPECT_FALSE(start.Settings.AllowWraparoundMap);
+  EXPECT_EQ(start.Settings.WraparoundRectangle, (SettingsRectangle{500, 600, 3500, 3600}));
+  EXPECT_FALSE(start.Settings.CrystalsPreferDeserts);
+  EXPECT_TRUE(start.Settings.CrystalSinTempBehavior);
+  EXPECT_FALSE(start.Settings.ClimateLimitsPopulation);
+  EXPECT_EQ(start.Settings.MaxColTempSlope, 32767);
   for (const char* key :
        {"PlayerRace", "MapTruehullByPlayerRace", "AllowWraparoundMap", "WraparoundRectangle", "CrystalsPreferDeserts",
         "CrystalSinTempBehavior", "ClimateLimitsPopulation", "MaxColTempSlope"}) {
@@ -552,11 +580,12 @@ TEST_F(HostConfigFileTest, GeneratorSettingsFileStillOverrides) {
         "%ZENOMAP\n"
         "PlayerRace = 11,10,9,8,7,6,5,4,3,2,1\n"
         "MaxColTempSlope = 7\n");
-  ReadHostConfig();
-  ReadGeneratorSettings();
-  EXPECT_EQ(gSettings.PlayerRace, (PlayerValues{0, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
-  EXPECT_EQ(gSettings.MaxColTempSlope, 7);
-  EXPECT_TRUE(gSettings.CrystalSinTempBehavior);  // from zconfig.src, untouched by zenomap.src
+  Read();
+  const SettingsRead settings = ReadGeneratorSettings("zenomap.src", start);
+  PrintMessages(settings.Status);
+  EXPECT_EQ(settings.Settings.PlayerRace, (PlayerValues{0, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(settings.Settings.MaxColTempSlope, 7);
+  EXPECT_TRUE(settings.Settings.CrystalSinTempBehavior);  // from zconfig.src, untouched by zenomap.src
   // The host keeps its own values.
   EXPECT_EQ(Host().MaxColTempSlope, 5);
   EXPECT_EQ(Host().PlayerRace[0], 12);
@@ -567,9 +596,9 @@ TEST_F(HostConfigFileTest, GeneratorSettingsFileStillOverrides) {
 
 TEST_F(HostConfigFileTest, DefaultsAlsoReachTheGenerator) {
   Write("zconfig.src", "# nothing set\n");
-  ReadHostConfig();
-  EXPECT_FALSE(gSettings.AllowWraparoundMap);  // the generator's own start value is Yes
-  EXPECT_FALSE(gSettings.MapTruehullByPlayerRace);
+  Read();
+  EXPECT_FALSE(start.Settings.AllowWraparoundMap);  // the generator's own start value is Yes
+  EXPECT_FALSE(start.Settings.MapTruehullByPlayerRace);
   EXPECT_EQ(StateOf("AllowWraparoundMap"), KeyRead);
 }
 
@@ -591,7 +620,6 @@ TEST_F(HostConfigFileTest, AFileThatCannotBeReadStopsTheRun) {
       {"zconfig.src", "failing", "Error: zconfig.src: unable to read file: Input/output error\n"},
       {"shiplist.txt", "failing", "Error: shiplist.txt: unable to read file: Input/output error\n"},
   };
-  SetFatalStopsThrow(true);
   for (const UnreadableCase& c : cases) {
     fs::remove_all(Path("zconfig.src"));
     fs::remove_all(Path("shiplist.txt"));
@@ -603,30 +631,34 @@ TEST_F(HostConfigFileTest, AFileThatCannotBeReadStopsTheRun) {
     }
     // A regular file of the process's own memory: reading it at offset 0 fails.
     if (kind == "failing") fs::create_symlink("/proc/self/mem", Path(c.name));
-    EXPECT_THROW(ReadHostConfig(), FatalStop) << c.name << " " << c.kind;
+    EXPECT_TRUE(Read().Status.Failed()) << c.name << " " << c.kind;
+    EXPECT_FALSE(read.FileRead) << c.name << " " << c.kind;
     EXPECT_EQ(TakeConsole(), c.message) << c.name << " " << c.kind;
   }
 }
 
+// The read stops at the number, as the run does: nothing after it is taken
+// or reported, and shiplist.txt is not read.
 TEST_F(HostConfigFileTest, NumShipsBelowRangeStops) {
-  SetFatalStopsThrow(true);
-  Write("zconfig.src", "NumShips = 50\n");
-  EXPECT_THROW(ReadHostConfig(), FatalStop);
+  Write("zconfig.src", "NumShips = 50\nPlayerRace = 1,2\nGameName = After\n");
+  Write("shiplist.txt", "%zorax\nSensorRange = lots\n");
+  EXPECT_TRUE(Read().Status.Failed());
   EXPECT_EQ(TakeConsole(),
             "Error: zconfig.src: value 50 outside allowed range [100, 999] in assignment to 'NumShips'\n");
+  EXPECT_STREQ(Host().GameName, "Nameless Game");
+  EXPECT_FALSE(read.FileRead);
 }
 
 TEST_F(HostConfigFileTest, WrappingMapNeedsRoomInItsRectangle) {
-  SetFatalStopsThrow(true);
   Write("zconfig.src", "AllowWraparoundMap = Yes\nWraparoundRectangle = 1000,1000,3000,1000\n");
-  EXPECT_THROW(ReadHostConfig(), FatalStop);
+  EXPECT_TRUE(Read().Status.Failed());
   EXPECT_EQ(TakeConsole(),
             "Error: zconfig.src: WraparoundRectangle 1000,1000,3000,1000 has no width or height while "
             "AllowWraparoundMap is on.\n");
 
   // Without wrap-around such a rectangle does no harm.
   Write("zconfig.src", "AllowWraparoundMap = No\nWraparoundRectangle = 1000,1000,1000,1000\n");
-  ReadHostConfig();
+  Read();
   EXPECT_EQ(TakeConsole(), kReadLine);
   EXPECT_TRUE(IsInsideMap(0, 0));
 }
@@ -634,7 +666,7 @@ TEST_F(HostConfigFileTest, WrappingMapNeedsRoomInItsRectangle) {
 TEST_F(HostConfigFileTest, ExampleFileSetsEveryOptionSilently) {
   const std::string example = ZENOMAP_SOURCE_DIR "/examples/zconfig.src";
   std::filesystem::copy_file(example, directory_ + "/zconfig.src");
-  ReadHostConfig();
+  Read();
   EXPECT_EQ(TakeConsole(), kReadLine);
 
   std::set<int> named;

@@ -2,6 +2,7 @@
 // minerals are known by hand.
 #include <cmath>
 
+#include "gamedata/hostconfig.h"
 #include "tools/zenoview/fairness/fairness.h"
 #include "tools/zenoview_fixture.h"
 
@@ -22,7 +23,7 @@ class FairnessGameTest : public GlobalFilesTest {
 
   void SetUp() override {
     GlobalFilesTest::SetUp();
-    SetAllDefaults();
+    SetAllDefaults(GetHostConfig());
     BuildGame(2100, 1600, "AllowWraparoundMap = No\n");
   }
 
@@ -68,7 +69,7 @@ class FairnessGameTest : public GlobalFilesTest {
     ASSERT_TRUE(WritePlanetNames());
     WriteFileBytes(GamePath("zenomap.src"), kSettings + wrap);
     RestartStore();
-    SetAllDefaults();
+    SetAllDefaults(GetHostConfig());
   }
 
   static void AddNatives(uint16_t planet, uint32_t race, uint32_t government, uint32_t natives) {

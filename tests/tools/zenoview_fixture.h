@@ -13,6 +13,7 @@
 #include "e2e/process_runner.h"
 #include "gamedata/gameheader.h"
 #include "gamedata/global_files_fixture.h"
+#include "gamedata/hostconfig.h"
 #include "gamedata/minefields.h"
 #include "gamedata/planetnames.h"
 #include "gamedata/planets.h"
@@ -131,10 +132,10 @@ class ZenoviewGameTest : public GlobalFilesTest {
 
   void SetUp() override {
     GlobalFilesTest::SetUp();
-    SetAllDefaults();
+    SetAllDefaults(GetHostConfig());
     BuildGame();
     RestartStore();  // finishes the message files
-    SetAllDefaults();
+    SetAllDefaults(GetHostConfig());
   }
 
   void BuildGame() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "gamedata/hostconfig.h"
 #include "tools/zenoview/text_dump.h"
 #include "tools/zenoview/text_formats.h"
 #include "tools/zenoview_fixture.h"
@@ -109,7 +110,7 @@ class ZenoviewFormatsTest : public ZenoviewGameTest {
 
   FileDump Dump(const std::string& path) {
     RestartStore();
-    SetAllDefaults();
+    SetAllDefaults(GetHostConfig());
     FileDump dump;
     EXPECT_TRUE(DumpGameFile(path, dump)) << TakeConsole();
     return dump;
@@ -148,7 +149,7 @@ TEST_F(ZenoviewFormatsTest, JsonValuesAreThoseOfTheReaders) {
   const std::vector<std::string>& planets = read[0];
   const std::vector<std::string>& positions = read[1];
   RestartStore();
-  SetAllDefaults();
+  SetAllDefaults(GetHostConfig());
   gGameDirectory = game_;  // the viewer reads each file in its own directory
   gRootDirectory = root_;
   uint16_t count = 0;

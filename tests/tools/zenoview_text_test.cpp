@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "gamedata/hostconfig.h"
 #include "tools/zenoview/text_dump.h"
 #include "tools/zenoview_fixture.h"
 
@@ -108,7 +109,7 @@ TEST_F(ZenoviewGameTest, EveryFileListsItsNonEmptyRecordsWithTheirValues) {
   for (const DumpCase& c : kDumpCases) {
     SCOPED_TRACE(c.file);
     RestartStore();
-    SetAllDefaults();
+    SetAllDefaults(GetHostConfig());
     std::vector<std::string> lines;
     ASSERT_TRUE(DumpGameFile(c.inRoot ? RootPath(c.file) : GamePath(c.file), lines)) << TakeConsole();
     ASSERT_FALSE(lines.empty());

@@ -32,7 +32,7 @@ class Construction : public HandUniverse {
         {"engspec.dat", 594},  {"truehull.dat", 440}, {"planet.nm", 10000},
     };
     for (const auto& [name, size] : files) WriteFile(name, std::string(size, ' '));
-    SeedRandom(42);
+    random.Seed(42);
   }
   void TearDown() override {
     HandUniverse::TearDown();
@@ -58,13 +58,13 @@ class Construction : public HandUniverse {
   // ConstructUniverse as the run calls it, on a universe started from the
   // settings as they are now.
   void Construct() {
-    universe = UniverseUnderConstruction(gSettings);
-    ConstructUniverse(universe, gSettings, gRunOptions, {});
+    universe = UniverseUnderConstruction(settings);
+    ConstructUniverse(universe, random, settings, options, {});
   }
-  static void NoPlanetChecks() {
-    gSettings.NearFarPlanetCheck = false;
-    gSettings.NativeCashCheck = false;
-    gSettings.MineCheck = false;
+  void NoPlanetChecks() {
+    settings.NearFarPlanetCheck = false;
+    settings.NativeCashCheck = false;
+    settings.MineCheck = false;
   }
   struct Counts {
     uint32_t maps, generations, searches;
@@ -105,7 +105,7 @@ std::string FailureSummary(const ConstructionFailures& f) {
 
 TEST_F(Construction, FirstTrySuccessSetsUpEveryHomeworld) {
   NoPlanetChecks();
-  gRunOptions.ShowHomeworldInfo = true;  // nothing to show without a check
+  options.ShowHomeworldInfo = true;  // nothing to show without a check
   Printed printed = CaptureConsole([this] { Construct(); });
   ASSERT_FALSE(printed.Stopped) << printed.Text;
   EXPECT_EQ(printed.Text, "Initializing Map...\nInitializing Planets...\nInitializing Homeworlds...\n");
@@ -128,38 +128,38 @@ TEST_F(Construction, FailuresAtEachLevelEndWithTheError) {
     ConstructionFailures failures;
   };
   const Case cases[] = {
-      {"no map attempt", [] { gSettings.MaxMapCounter = 0; }, {0, 0, 0}, "", {0, 0, 0, 0, 0, 0}},
+      {"no map attempt", [this] { settings.MaxMapCounter = 0; }, {0, 0, 0}, "", {0, 0, 0, 0, 0, 0}},
       {"no planet attempt",
-       [] {
-         gSettings.MaxMapCounter = 2;
-         gSettings.MaxPlanetCounter = 0;
+       [this] {
+         settings.MaxMapCounter = 2;
+         settings.MaxPlanetCounter = 0;
        },
        {2, 0, 0},
        "Initializing Map...\n",
        {2, 0, 0, 0, 0, 0}},
       {"planet-level checks never pass",
-       [] {
-         gSettings.MaxMapCounter = 2;
-         gSettings.MaxPlanetCounter = 3;
-         gSettings.MineTritanium = {32767, 32767};
+       [this] {
+         settings.MaxMapCounter = 2;
+         settings.MaxPlanetCounter = 3;
+         settings.MineTritanium = {32767, 32767};
        },
        {2, 6, 0},
        "Initializing Map...\nInitializing Planets...\nPlease wait...\n",
        {2, 0, 6, 6, 0, 0}},
       {"search never succeeds",
-       [] {
+       [this] {
          NoPlanetChecks();
-         gSettings.MaxMapCounter = 1;
-         gSettings.MaxPlanetCounter = 2;
-         gSettings.HomeworldsRadius = 1000;
-         gSettings.MaxHWCounter = 100;
+         settings.MaxMapCounter = 1;
+         settings.MaxPlanetCounter = 2;
+         settings.HomeworldsRadius = 1000;
+         settings.MaxHWCounter = 100;
        },
        {1, 2, 2},
        "Initializing Map...\nInitializing Planets...\nInitializing Homeworlds...\nPlease wait...\n",
        {1, 0, 2, 0, 2, 2}},
       {"the host's map holds too few of the generator's planets",
-       [] {
-         gSettings.MaxMapCounter = 2;
+       [this] {
+         settings.MaxMapCounter = 2;
          GetHostConfig().AllowWraparoundMap = 1;
          GetHostConfig().WraparoundRectangle = {1000, 1000, 1200, 1200};
          InvalidateWrapGeometry();
@@ -168,9 +168,9 @@ TEST_F(Construction, FailuresAtEachLevelEndWithTheError) {
        "Initializing Map...\n",
        {2, 0, 0, 0, 0, 0, 2}},
       {"the host's map holds them, the near/far check takes them",
-       [] {
-         gSettings.MaxMapCounter = 2;
-         gSettings.NearPlanetsNo = {90, 90};
+       [this] {
+         settings.MaxMapCounter = 2;
+         settings.NearPlanetsNo = {90, 90};
          GetHostConfig().AllowWraparoundMap = 1;
          GetHostConfig().WraparoundRectangle = {1000, 1000, 3000, 3000};
          InvalidateWrapGeometry();
@@ -180,7 +180,7 @@ TEST_F(Construction, FailuresAtEachLevelEndWithTheError) {
        {2, 2, 0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
-    gSettings = GeneratorSettings{};
+    settings = GeneratorSettings{};
     GetHostConfig().AllowWraparoundMap = 0;
     InvalidateWrapGeometry();
     c.configure();
@@ -193,9 +193,9 @@ TEST_F(Construction, FailuresAtEachLevelEndWithTheError) {
 
 TEST_F(Construction, ExistingMapWithTooFewCandidatesNeverGeneratesPlanets) {
   WriteGridMap();
-  gSettings.CreateMap = false;
-  gSettings.MaxMapCounter = 3;
-  gSettings.NearPlanetsNo = {9, 9};  // a grid planet has at most 8 neighbours within 165
+  settings.CreateMap = false;
+  settings.MaxMapCounter = 3;
+  settings.NearPlanetsNo = {9, 9};  // a grid planet has at most 8 neighbours within 165
   Printed printed = CaptureConsole([this] { Construct(); });
   EXPECT_TRUE(printed.Stopped);
   EXPECT_EQ(printed.Text, FailureSummary({3, 3, 0, 0, 0, 0}) + kFailure);
@@ -205,7 +205,7 @@ TEST_F(Construction, ExistingMapWithTooFewCandidatesNeverGeneratesPlanets) {
 
 TEST_F(Construction, OptionMAnalysesTheExistingMap) {
   WriteGridMap();
-  gRunOptions.MapEnabled = false;
+  options.MapEnabled = false;
   NoPlanetChecks();
   Printed printed = CaptureConsole([this] { Construct(); });
   ASSERT_FALSE(printed.Stopped) << printed.Text;
@@ -216,9 +216,9 @@ TEST_F(Construction, OptionMAnalysesTheExistingMap) {
 }
 
 TEST_F(Construction, ProvidedHomeworldsEndAfterOneGenerationWhateverTheChecks) {
-  gSettings.ProvideHomeworlds = true;
-  gSettings.NearPlanetsNo = {100, 100};
-  gSettings.MineTritanium = {32767, 32767};
+  settings.ProvideHomeworlds = true;
+  settings.NearPlanetsNo = {100, 100};
+  settings.MineTritanium = {32767, 32767};
   Printed printed = CaptureConsole([this] { Construct(); });
   ASSERT_FALSE(printed.Stopped) << printed.Text;
   ExpectCounts({1, 1, 1});
@@ -246,14 +246,14 @@ namespace {
 TEST_F(Construction, ProgressLinesFollowTheCounters) {
   int retried = 0, firstTry = 0;
   for (int32_t seed = 1; seed <= 24; ++seed) {
-    gSettings = GeneratorSettings{};
-    for (int r = 2; r <= 11; ++r) gSettings.RaceIsPlaying[r] = false;
-    gSettings.NearFarPlanetCheck = false;
-    gSettings.MineCheck = false;
-    gSettings.NativeCash = {0, 0};           // so a generation often fails its check
-    gSettings.NativeCashSearchRadius = 200;  // most planets see a paying one
-    gSettings.MaxMapCounter = 1;
-    SeedRandom(seed);
+    settings = GeneratorSettings{};
+    for (int r = 2; r <= 11; ++r) settings.RaceIsPlaying[r] = false;
+    settings.NearFarPlanetCheck = false;
+    settings.MineCheck = false;
+    settings.NativeCash = {0, 0};           // so a generation often fails its check
+    settings.NativeCashSearchRadius = 200;  // most planets see a paying one
+    settings.MaxMapCounter = 1;
+    random.Seed(seed);
     Printed printed = CaptureConsole([this] { Construct(); });
     ASSERT_FALSE(printed.Stopped) << seed << printed.Text;
     ASSERT_EQ(universe.Counters.HomeworldSearches, 1u);

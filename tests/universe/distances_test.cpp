@@ -35,9 +35,9 @@ TEST_F(PointDistanceTest, WrapAroundMeasuresAcrossTheSeamIncludingTheBorder) {
       {false, 0, 2999, 2000, 1001, 2000, 1998u * 1998u},
   };
   for (const Case& c : cases) {
-    gSettings.AllowWraparoundMap = c.wrap;
-    gSettings.BorderWidth = c.border;
-    EXPECT_EQ(PointDistanceSquared(WrapPeriodsOf(gSettings), c.x1, c.y1, c.x2, c.y2), c.expected)
+    settings.AllowWraparoundMap = c.wrap;
+    settings.BorderWidth = c.border;
+    EXPECT_EQ(PointDistanceSquared(WrapPeriodsOf(settings), c.x1, c.y1, c.x2, c.y2), c.expected)
         << c.wrap << " " << c.border << " " << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
   }
 }
@@ -65,7 +65,7 @@ TEST_F(PlanetDistanceTest, MissingPlanetsLieBeyondEverySearchRadius) {
   Place(2, 2999, 2000);
   Place(3, 3000, 2000);  // outside the store's half-open rectangle
   InitPlanets();         // planet 4 stays an empty slot
-  const WrapPeriods wrap = WrapPeriodsOf(gSettings);
+  const WrapPeriods wrap = WrapPeriodsOf(settings);
   EXPECT_EQ(PlanetDistanceSquared(wrap, 1, 2), 4u);
   EXPECT_EQ(PlanetDistanceSquared(wrap, 2, 1), 4u);
   EXPECT_EQ(PlanetDistanceSquared(wrap, 1, 1), 0u);
@@ -73,8 +73,8 @@ TEST_F(PlanetDistanceTest, MissingPlanetsLieBeyondEverySearchRadius) {
     EXPECT_EQ(PlanetDistanceSquared(wrap, 1, other), kAbsentPlanetDistance) << other;
     EXPECT_EQ(PlanetDistanceSquared(wrap, other, 1), kAbsentPlanetDistance) << other;
   }
-  gSettings.AllowWraparoundMap = false;  // the generator's own switch decides
-  EXPECT_EQ(PlanetDistanceSquared(WrapPeriodsOf(gSettings), 1, 2), 1998u * 1998u);
+  settings.AllowWraparoundMap = false;  // the generator's own switch decides
+  EXPECT_EQ(PlanetDistanceSquared(WrapPeriodsOf(settings), 1, 2), 1998u * 1998u);
 }
 
 }  // namespace

@@ -25,12 +25,12 @@ class BoundsUniverse : public HandUniverse {
     SetValues(3, 50, 5, 0, 2);
     SetValues(4, 1000, 1000, 1000, 1000);
     // Every range wide open; each case narrows one.
-    gSettings.NearPlanetsNo = {0, 100};
-    gSettings.FarPlanetsNo = {0, 100};
-    gSettings.NativeCash = {0, 32767};
-    gSettings.MineTritanium = {0, 32767};
-    gSettings.MineDuranium = {0, 32767};
-    gSettings.MineMolybdenium = {0, 32767};
+    settings.NearPlanetsNo = {0, 100};
+    settings.FarPlanetsNo = {0, 100};
+    settings.NativeCash = {0, 32767};
+    settings.MineTritanium = {0, 32767};
+    settings.MineDuranium = {0, 32767};
+    settings.MineMolybdenium = {0, 32767};
   }
   void SetValues(int planet, uint16_t cash, uint16_t t, uint16_t d, uint16_t m) {
     universe.NativeCashValue[planet] = cash;
@@ -43,8 +43,8 @@ class BoundsUniverse : public HandUniverse {
 TEST_F(BoundsUniverse, CountsAndSumsIncludeNeighboursExactlyAtTheRadius) {
   EXPECT_EQ(universe.NearCount[1], 1);
   EXPECT_EQ(universe.FarCount[1], 2);
-  EXPECT_EQ(NativeCashSum(universe, gSettings, 1), 150u);
-  MineralSums sums = MineSums(universe, gSettings, 1);
+  EXPECT_EQ(NativeCashSum(universe, settings, 1), 150u);
+  MineralSums sums = MineSums(universe, settings, 1);
   EXPECT_EQ(sums.T, 15u);
   EXPECT_EQ(sums.D, 20u);
   EXPECT_EQ(sums.M, 3u);
@@ -105,21 +105,21 @@ TEST_F(BoundsUniverse, EveryBoundIsInclusive) {
        true},
   };
   // clang-format on
-  const GeneratorSettings wide = gSettings;
+  const GeneratorSettings wide = settings;
   for (const Case& c : cases) {
-    gSettings = wide;
-    c.narrow(gSettings);
+    settings = wide;
+    c.narrow(settings);
     RunChecks(0);
     EXPECT_EQ(universe.HomeworldCandidate[1], c.passes) << c.what;
   }
 }
 
 TEST_F(BoundsUniverse, ChecksCountPresentCandidatesOnly) {
-  gSettings.NearPlanetsNo = {1, 1};  // planets 1 and 2 see each other only
+  settings.NearPlanetsNo = {1, 1};  // planets 1 and 2 see each other only
   SetAllMapCandidates(universe);
-  EXPECT_EQ(CheckMapCandidates(universe, gSettings), 2);
+  EXPECT_EQ(CheckMapCandidates(universe, settings), 2);
   EXPECT_TRUE(universe.MapCandidate[100]);  // not present: flag left, but never counted
-  EXPECT_EQ(CheckPlanetCandidates(universe, gSettings, 0), 2);
+  EXPECT_EQ(CheckPlanetCandidates(universe, settings, 0), 2);
 }
 
 TEST_F(BoundsUniverse, PlanetOffTheCurrentMapIsNeverACandidate) {
@@ -135,34 +135,34 @@ TEST_F(BoundsUniverse, PlanetOffTheCurrentMapIsNeverACandidate) {
 TEST_F(BoundsUniverse, PlanetTheTableDoesNotHoldIsNoCandidate) {
   // With the rectangle reaching 0, 0 every planet left there counts as
   // present, but its slot is empty: a homeworld there could not be set up.
-  gSettings.WraparoundRectangle = {0, 0, 3000, 3000};
-  gSettings.NearFarPlanetCheck = false;
+  settings.WraparoundRectangle = {0, 0, 3000, 3000};
+  settings.NearFarPlanetCheck = false;
   Analyse();
   ASSERT_EQ(universe.PlanetsNumber, 500);
   SetAllMapCandidates(universe);
-  EXPECT_EQ(CheckMapCandidates(universe, gSettings), 4);
+  EXPECT_EQ(CheckMapCandidates(universe, settings), 4);
   EXPECT_FALSE(universe.MapCandidate[5]);
 }
 
 TEST_F(BoundsUniverse, ZeroCashRangeRejectsEveryPayingNeighbour) {
-  gSettings.NativeCash = {0, 0};
+  settings.NativeCash = {0, 0};
   RunChecks(0);
   EXPECT_FALSE(universe.HomeworldCandidate[1]);  // planets 2 and 3 pay
   EXPECT_TRUE(universe.HomeworldCandidate[4]);   // nobody within reach
 }
 
 TEST_F(BoundsUniverse, HomeworldInfoShowsTheSumsOfTheChecksSwitchedOn) {
-  for (int r = 3; r <= 11; ++r) gSettings.RaceIsPlaying[r] = false;
-  gSettings.OwnedPlanets[2] = 0;
+  for (int r = 3; r <= 11; ++r) settings.RaceIsPlaying[r] = false;
+  settings.OwnedPlanets[2] = 0;
   universe.ChosenHomeworld[1] = 1;
-  Printed printed = CaptureConsole([this] { PrintHomeworldInfo(universe, gSettings); });
+  Printed printed = CaptureConsole([this] { PrintHomeworldInfo(universe, settings); });
   // Race names were never read: the adjective is empty.
   EXPECT_EQ(printed.Text,
             "              Planets near  1, far  2 Cash :    150 Mine T:  15 D:  20 M:   3\n"
             "              No Homeword\n");
-  gSettings.NearFarPlanetCheck = false;
-  gSettings.MineCheck = false;
-  printed = CaptureConsole([this] { PrintHomeworldInfo(universe, gSettings); });
+  settings.NearFarPlanetCheck = false;
+  settings.MineCheck = false;
+  printed = CaptureConsole([this] { PrintHomeworldInfo(universe, settings); });
   EXPECT_EQ(printed.Text, "              Cash :    150 \n              No Homeword\n");
 }
 

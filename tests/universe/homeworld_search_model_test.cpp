@@ -19,23 +19,24 @@ namespace {
 
 using Homeworlds = std::array<uint16_t, 12>;
 
-// Races 1..11 in order; up to 5000 draws of RandomBelow(500) + 1 per race
+// Races 1..11 in order; up to 5000 draws of Below(500) + 1 per race
 // that needs one; accepted when a candidate at least R from every earlier
 // homeworld and (R 0) not one of them; every refused draw counts; 5000
 // refusals clear all and restart unless the count exceeds MaxHWCounter; the
 // count is tested after every race.
-bool ModelSearch(const UniverseUnderConstruction& universe, Homeworlds& chosen) {
-  const int64_t limit = gSettings.MaxHWCounter;
-  const uint32_t r2 = static_cast<uint32_t>(gSettings.HomeworldsRadius) * gSettings.HomeworldsRadius;
+bool ModelSearch(Random& random, const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                 Homeworlds& chosen) {
+  const int64_t limit = settings.MaxHWCounter;
+  const uint32_t r2 = static_cast<uint32_t>(settings.HomeworldsRadius) * settings.HomeworldsRadius;
   int64_t refused = 0;
   for (;;) {
     chosen.fill(0);
     bool restart = false;
     for (int race = 1; race <= 11 && !restart; ++race) {
-      if (gSettings.RaceIsPlaying[race] && gSettings.OwnedPlanets[race] != 0) {
+      if (settings.RaceIsPlaying[race] && settings.OwnedPlanets[race] != 0) {
         bool accepted = false;
         for (int draw = 0; draw < 5000 && !accepted; ++draw) {
-          const int p = RandomBelow(500) + 1;
+          const int p = random.Below(500) + 1;
           bool ok = universe.HomeworldCandidate[p];
           for (int e = 1; e < race && ok; ++e) {
             if (chosen[e] == 0) continue;
@@ -67,14 +68,15 @@ TEST(HomeworldSearchModel, SameDrawsHomeworldsAndResultAsThePlainRules) {
   const int32_t limits[] = {0, 30, 4999, 5000, 12000};
   const int candidateCounts[] = {1, 2, 4, 9, 25};
   int found = 0, failed = 0;
+  GeneratorSettings settings;
   UniverseUnderConstruction universe;
   for (int round = 0; round < 160; ++round) {
-    gSettings = GeneratorSettings{};
-    gSettings.HomeworldsRadius = radii[numbers.Below(5)];
-    gSettings.MaxHWCounter = limits[numbers.Below(5)];
+    settings = GeneratorSettings{};
+    settings.HomeworldsRadius = radii[numbers.Below(5)];
+    settings.MaxHWCounter = limits[numbers.Below(5)];
     for (int race = 1; race <= 11; ++race) {
-      gSettings.RaceIsPlaying[race] = numbers.Below(4) != 0;
-      gSettings.OwnedPlanets[race] = numbers.Below(5) == 0 ? 0 : 1;
+      settings.RaceIsPlaying[race] = numbers.Below(4) != 0;
+      settings.OwnedPlanets[race] = numbers.Below(5) == 0 ? 0 : 1;
     }
     // Candidates on a grid of 30 light years inside a 300 x 300 square, so
     // that the radius often blocks and often falls exactly on a distance.
@@ -97,19 +99,18 @@ TEST(HomeworldSearchModel, SameDrawsHomeworldsAndResultAsThePlainRules) {
     }
     const int32_t seed = static_cast<int32_t>(1 + numbers.Below(30000));
     SCOPED_TRACE(testing::Message() << "round " << round << ", seed " << seed << ", radius "
-                                    << gSettings.HomeworldsRadius << ", MaxHWCounter " << gSettings.MaxHWCounter
+                                    << settings.HomeworldsRadius << ", MaxHWCounter " << settings.MaxHWCounter
                                     << ", candidates " << count);
 
-    SeedRandom(seed);
+    Random model, search;
+    model.Seed(seed);
     Homeworlds expected{};
-    const bool expectedResult = ModelSearch(universe, expected);
-    const int32_t expectedNext = RandomBelow(1000000);
-
-    SeedRandom(seed);
+    const bool expectedResult = ModelSearch(model, universe, settings, expected);
+    search.Seed(seed);
     universe.ChosenHomeworld.fill(7);
-    const bool result = SearchHomeworlds(universe, gSettings);
+    const bool result = SearchHomeworlds(universe, search, settings);
     ASSERT_EQ(result, expectedResult);
-    EXPECT_EQ(RandomBelow(1000000), expectedNext) << "number of draws";
+    EXPECT_EQ(search.Below(1000000), model.Below(1000000)) << "number of draws";
     for (int race = 1; race <= 11; ++race) EXPECT_EQ(universe.ChosenHomeworld[race], expected[race]) << "race " << race;
     ++(result ? found : failed);
   }

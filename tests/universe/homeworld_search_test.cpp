@@ -15,29 +15,29 @@ namespace {
 constexpr int32_t kSeed = 4711;
 
 std::vector<int> DrawsOf(int32_t seed, int count) {
-  SeedRandom(seed);
+  Random random;
+  random.Seed(seed);
   std::vector<int> draws;
-  for (int k = 0; k < count; ++k) draws.push_back(RandomBelow(500) + 1);
+  for (int k = 0; k < count; ++k) draws.push_back(random.Below(500) + 1);
   return draws;
 }
 
 class Search : public testing::Test {
  protected:
-  void SetUp() override {
-    gSettings = GeneratorSettings{};
-    SeedRandom(kSeed);
-  }
+  void SetUp() override { random.Seed(kSeed); }
   // Only races 1..count play.
-  static void PlayRaces(int count) {
-    for (int r = 1; r <= 11; ++r) gSettings.RaceIsPlaying[r] = r <= count;
+  void PlayRaces(int count) {
+    for (int r = 1; r <= 11; ++r) settings.RaceIsPlaying[r] = r <= count;
   }
   void SetDistance(int a, int b, uint32_t squared) {
     universe.Distances[a][b] = squared;
     universe.Distances[b][a] = squared;
   }
-  bool RunSearch() { return SearchHomeworlds(universe, gSettings); }
+  bool RunSearch() { return SearchHomeworlds(universe, random, settings); }
 
+  GeneratorSettings settings;
   UniverseUnderConstruction universe;
+  Random random;
 };
 
 TEST_F(Search, MaxHWCounterZeroNeedsEveryFirstDrawAccepted) {
@@ -49,12 +49,12 @@ TEST_F(Search, MaxHWCounterZeroNeedsEveryFirstDrawAccepted) {
   };
   for (Case c : {Case{"all first draws accepted", -1, true}, Case{"third race refused once", 2, false},
                  Case{"last race refused once", 10, false}}) {
-    gSettings.MaxHWCounter = 0;
-    gSettings.HomeworldsRadius = 0;
+    settings.MaxHWCounter = 0;
+    settings.HomeworldsRadius = 0;
     universe.HomeworldCandidate.fill(true);
     universe.HomeworldCandidate[0] = false;
     if (c.refusedDraw >= 0) universe.HomeworldCandidate[first[c.refusedDraw]] = false;
-    SeedRandom(kSeed);
+    random.Seed(kSeed);
     ASSERT_EQ(RunSearch(), c.found) << c.what;
     if (c.found) {
       for (int r = 1; r <= 11; ++r) EXPECT_EQ(universe.ChosenHomeworld[r], first[r - 1]) << r;
@@ -64,7 +64,7 @@ TEST_F(Search, MaxHWCounterZeroNeedsEveryFirstDrawAccepted) {
 
 TEST_F(Search, HomeworldsExactlyTheRadiusApartAreAllowed) {
   PlayRaces(2);
-  gSettings.HomeworldsRadius = 400;
+  settings.HomeworldsRadius = 400;
   universe.HomeworldCandidate[10] = universe.HomeworldCandidate[20] = true;
   SetDistance(10, 10, 0);
   SetDistance(20, 20, 0);
@@ -78,7 +78,7 @@ TEST_F(Search, HomeworldsExactlyTheRadiusApartAreAllowed) {
 
 TEST_F(Search, RadiusZeroNeverGivesOnePlanetToTwoRaces) {
   PlayRaces(2);
-  gSettings.HomeworldsRadius = 0;
+  settings.HomeworldsRadius = 0;
   universe.HomeworldCandidate[33] = true;
   SetDistance(33, 33, 0);
   EXPECT_FALSE(RunSearch());
@@ -92,8 +92,8 @@ TEST_F(Search, RadiusZeroNeverGivesOnePlanetToTwoRaces) {
 
 TEST_F(Search, RaceWithoutOwnedPlanetsGetsNoneAndConstrainsNobody) {
   PlayRaces(3);
-  gSettings.OwnedPlanets[1] = 0;
-  gSettings.RaceIsPlaying[2] = false;
+  settings.OwnedPlanets[1] = 0;
+  settings.RaceIsPlaying[2] = false;
   universe.HomeworldCandidate[7] = true;
   SetDistance(7, 7, 0);
   ASSERT_TRUE(RunSearch());
@@ -110,10 +110,10 @@ TEST_F(Search, FailsOnceTheRefusalsExceedMaxHWCounter) {
   };
   const std::vector<int> sequence = DrawsOf(kSeed, 15001);
   for (Case c : {Case{0, 5000}, Case{4999, 5000}, Case{5000, 10000}, Case{9999, 10000}, Case{10000, 15000}}) {
-    gSettings.MaxHWCounter = c.limit;
-    SeedRandom(kSeed);
+    settings.MaxHWCounter = c.limit;
+    random.Seed(kSeed);
     EXPECT_FALSE(RunSearch()) << c.limit;
-    EXPECT_EQ(RandomBelow(500) + 1, sequence[c.draws]) << c.limit;
+    EXPECT_EQ(random.Below(500) + 1, sequence[c.draws]) << c.limit;
     for (int r = 1; r <= 11; ++r) EXPECT_EQ(universe.ChosenHomeworld[r], 0);
   }
 }

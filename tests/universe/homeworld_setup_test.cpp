@@ -30,7 +30,7 @@ class Setup : public HandUniverse {
 };
 
 TEST_F(Setup, HomeworldGetsEveryValueOfItsRace) {
-  GeneratorSettings& s = gSettings;
+  GeneratorSettings& s = settings;
   s.HomeworldMines[2] = 11;
   s.HomeworldFactories[2] = 12;
   s.HomeworldDefence[2] = 13;
@@ -54,12 +54,12 @@ TEST_F(Setup, HomeworldGetsEveryValueOfItsRace) {
   s.DefaultNativesHappy = 71;
   const uint16_t planet = universe.ChosenHomeworld[2];
   GiveNatives(planet);
-  SeedRandom(99);
-  RandomBelow(1000);  // race 1's code
+  random.Seed(99);
+  random.Below(1000);  // race 1's code
   char expectedCode[8];
-  std::snprintf(expectedCode, sizeof expectedCode, "%03d", RandomBelow(1000));
-  SeedRandom(99);
-  SetupHomeworldPlanets(universe, gSettings);
+  std::snprintf(expectedCode, sizeof expectedCode, "%03d", random.Below(1000));
+  random.Seed(99);
+  SetupHomeworldPlanets(universe, random, settings);
 
   EXPECT_EQ(GetPlanetOwner(planet), 2u);
   EXPECT_STREQ(GetPlanetFriendlyCode(planet), expectedCode);
@@ -83,9 +83,9 @@ TEST_F(Setup, HomeworldGetsEveryValueOfItsRace) {
 }
 
 TEST_F(Setup, OnlyRacesThatNeedAHomeworldAreSetUp) {
-  gSettings.RaceIsPlaying[3] = false;
-  gSettings.OwnedPlanets[4] = 0;
-  SetupHomeworldPlanets(universe, gSettings);
+  settings.RaceIsPlaying[3] = false;
+  settings.OwnedPlanets[4] = 0;
+  SetupHomeworldPlanets(universe, random, settings);
   EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[3]), 0u);
   EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[4]), 0u);
   EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[5]), 5u);
@@ -98,9 +98,9 @@ TEST_F(Setup, DesertHomeworldOnlyForPlayerRaceSevenWithCrystalsPreferDeserts) {
     uint16_t temperature;
   };
   for (Case c : {Case{7, true, 100}, Case{7, false, 50}, Case{6, true, 50}}) {
-    gSettings.PlayerRace[1] = c.playerRace;
-    gSettings.CrystalsPreferDeserts = c.crystals;
-    SetupHomeworldPlanets(universe, gSettings);
+    settings.PlayerRace[1] = c.playerRace;
+    settings.CrystalsPreferDeserts = c.crystals;
+    SetupHomeworldPlanets(universe, random, settings);
     EXPECT_EQ(GetPlanetTemperature(universe.ChosenHomeworld[1]), c.temperature) << c.playerRace << c.crystals;
   }
 }
@@ -122,11 +122,11 @@ TEST_F(Setup, ValuesThePlanetTableCannotHoldAreRefused) {
        ""},
       {[](GeneratorSettings& s) { s.HomeworldColonistTax[3] = 100; }, ""},
   };
-  const GeneratorSettings start = gSettings;
+  const GeneratorSettings start = settings;
   for (const Case& c : cases) {
-    gSettings = start;
-    c.change(gSettings);
-    Printed printed = CaptureConsole([] { CheckHomeworldValues(gSettings); });
+    settings = start;
+    c.change(settings);
+    Printed printed = CaptureConsole([this] { CheckHomeworldValues(settings); });
     EXPECT_EQ(printed.Text, c.message);
     EXPECT_EQ(printed.Stopped, *c.message != '\0');
   }

@@ -40,41 +40,41 @@ const Geometry
 
 // The settings of the geometry, and the wrap periods the run derives from
 // them.
-WrapPeriods SetGeometry(const Geometry& g) {
-  gSettings = GeneratorSettings{};
-  gSettings.AllowWraparoundMap = g.wrap;
-  gSettings.BorderWidth = g.border;
-  gSettings.WraparoundRectangle = g.rectangle;
-  return WrapPeriodsOf(gSettings);
+WrapPeriods SetGeometry(GeneratorSettings& settings, const Geometry& g) {
+  settings = GeneratorSettings{};
+  settings.AllowWraparoundMap = g.wrap;
+  settings.BorderWidth = g.border;
+  settings.WraparoundRectangle = g.rectangle;
+  return WrapPeriodsOf(settings);
 }
 
-int32_t Between(int32_t low, int32_t high) { return low + RandomBelow(high - low + 1); }
+int32_t Between(Random& random, int32_t low, int32_t high) { return low + random.Below(high - low + 1); }
 
 // A coordinate within [low, high], often on a grid of 3 (so that equal
 // distances occur) and often on or next to an edge.
-int32_t DrawCoordinate(int32_t low, int32_t high) {
-  switch (RandomBelow(4)) {
-    case 0: return RandomBelow(2) == 0 ? low + RandomBelow(3) : high - RandomBelow(3);
-    case 1: return std::min(high, low + 3 * RandomBelow((high - low) / 3 + 1));
-    default: return Between(low, high);
+int32_t DrawCoordinate(Random& random, int32_t low, int32_t high) {
+  switch (random.Below(4)) {
+    case 0: return random.Below(2) == 0 ? low + random.Below(3) : high - random.Below(3);
+    case 1: return std::min(high, low + 3 * random.Below((high - low) / 3 + 1));
+    default: return Between(random, low, high);
   }
 }
 
 using DistanceRowModel = HandUniverse;
 
 TEST_F(DistanceRowModel, RowsGivePointDistanceSquaredOfEveryPlanet) {
-  SeedRandom(4711);
+  random.Seed(4711);
   for (const Geometry& g : kGeometries) {
-    const WrapPeriods wrap = SetGeometry(g);
-    const auto& r = gSettings.WraparoundRectangle;
+    const WrapPeriods wrap = SetGeometry(settings, g);
+    const auto& r = settings.WraparoundRectangle;
     if (r[2] > INT16_MAX) continue;  // dense rows hold 16-bit coordinates only
     for (int32_t count : {1, 7, 8, 9, 333, 500}) {
       SCOPED_TRACE(testing::Message() << "wrap " << g.wrap << " border " << g.border << " x2 " << r[2] << " count "
                                       << count);
       DensePlanets planets;
       for (int32_t k = 0; k < count; ++k)
-        AddDensePlanet(planets, static_cast<uint16_t>(k + 1), static_cast<uint16_t>(DrawCoordinate(r[0], r[2])),
-                       static_cast<uint16_t>(DrawCoordinate(r[1], r[3])));
+        AddDensePlanet(planets, static_cast<uint16_t>(k + 1), static_cast<uint16_t>(DrawCoordinate(random, r[0], r[2])),
+                       static_cast<uint16_t>(DrawCoordinate(random, r[1], r[3])));
       for (int32_t from : {0, count / 2, count - 1}) {
         alignas(16) uint32_t fast[kDenseCapacity], plain[kDenseCapacity];
         SquaredDistanceRow(wrap, planets, from, fast);
@@ -99,13 +99,13 @@ class MapAnalysisModel : public HandUniverse {
   // far edges are present for the map analysis but outside the store's
   // half-open wrap-around rectangle, so they fail PlanetExists.
   void PlaceRandomMap(bool full) {
-    const auto& r = gSettings.WraparoundRectangle;
+    const auto& r = settings.WraparoundRectangle;
     for (int p = 1; p <= kPlanetCount; ++p) {
-      if (!full && RandomBelow(5) == 0) {
-        Place(p, r[2] + 1 + RandomBelow(50), r[3] + 1);
+      if (!full && random.Below(5) == 0) {
+        Place(p, r[2] + 1 + random.Below(50), r[3] + 1);
         continue;
       }
-      Place(p, DrawCoordinate(r[0], r[2]), DrawCoordinate(r[1], r[3]));
+      Place(p, DrawCoordinate(random, r[0], r[2]), DrawCoordinate(random, r[1], r[3]));
     }
     GetHostConfig().AllowWraparoundMap = 1;
     GetHostConfig().WraparoundRectangle = {static_cast<uint16_t>(r[0]), static_cast<uint16_t>(r[1]),
@@ -113,16 +113,16 @@ class MapAnalysisModel : public HandUniverse {
                                            static_cast<uint16_t>(std::min<int32_t>(r[3], INT16_MAX))};
     LoadWrapGeometry();
     InitPlanets();
-    MarkPresentPlanets(universe, gSettings);
+    MarkPresentPlanets(universe, settings);
   }
 };
 
 TEST_F(MapAnalysisModel, TableHoldsPlanetDistanceSquaredOfEveryPresentPair) {
-  SeedRandom(1812);
+  random.Seed(1812);
   for (const Geometry& g : kGeometries) {
     for (bool full : {true, false}) {
       SCOPED_TRACE(testing::Message() << "wrap " << g.wrap << " border " << g.border << " full " << full);
-      universe.Wrap = SetGeometry(g);
+      universe.Wrap = SetGeometry(settings, g);
       PlaceRandomMap(full);
       for (int i = 0; i <= kPlanetCount; ++i) universe.Distances[i].fill(kUntouched);
       FillDistanceTable(universe);
@@ -158,10 +158,10 @@ std::vector<std::pair<uint32_t, uint16_t>> PlainList(const UniverseUnderConstruc
 // below the distance of a planet not in use) and from every pair of the
 // table elsewhere; both must give the rows' lists.
 TEST_F(MapAnalysisModel, NeighbourListsAreEachRowWithinReachInDistanceOrder) {
-  SeedRandom(2718);
+  random.Seed(2718);
   for (const Geometry& g : kGeometries) {
     for (bool full : {true, false}) {
-      universe.Wrap = SetGeometry(g);
+      universe.Wrap = SetGeometry(settings, g);
       PlaceRandomMap(full);
       FillDistanceTable(universe);
       // Short lists, lists around the length where the sort changes, and
@@ -169,7 +169,7 @@ TEST_F(MapAnalysisModel, NeighbourListsAreEachRowWithinReachInDistanceOrder) {
       for (uint32_t reach : {0u, 84u * 84u, 165u * 165u, 400u * 400u, 1999u * 1999u, 3000u * 3000u}) {
         SCOPED_TRACE(testing::Message() << "wrap " << g.wrap << " border " << g.border << " x2 " << g.rectangle[2]
                                         << " full " << full << " reach " << reach);
-        universe.Neighbours.Build(universe.Distances, reach, gSettings);
+        universe.Neighbours.Build(universe.Distances, reach, settings);
         for (int p = 1; p <= kPlanetCount; ++p) {
           const std::vector<std::pair<uint32_t, uint16_t>> plain =
               universe.Present[p] ? PlainList(universe, p, reach) : std::vector<std::pair<uint32_t, uint16_t>>{};

@@ -12,28 +12,28 @@ class MapManipulative : public HandUniverse {
  protected:
   // Each path on a universe started from the settings as they are now.
   void Choose() {
-    universe = UniverseUnderConstruction(gSettings);
-    ChooseManipulativeHomeworlds(universe, gSettings);
+    universe = UniverseUnderConstruction(settings);
+    ChooseManipulativeHomeworlds(universe, random, settings);
   }
   void Run() {
-    universe = UniverseUnderConstruction(gSettings);
-    RunMapManipulativeAlgorithm(universe, gSettings);
+    universe = UniverseUnderConstruction(settings);
+    RunMapManipulativeAlgorithm(universe, random, settings);
   }
 };
 
 TEST_F(MapManipulative, DrawsAFreePresentPlanetForRacesWithoutAnId) {
-  gSettings.PlanetsNumber = 500;  // every planet present, no draw
-  gSettings.Homeworlds[3] = 0;
-  gSettings.RaceIsPlaying[5] = false;
-  SeedRandom(8);
+  settings.PlanetsNumber = 500;  // every planet present, no draw
+  settings.Homeworlds[3] = 0;
+  settings.RaceIsPlaying[5] = false;
+  random.Seed(8);
   int expected = 0;
   while (expected == 0) {
-    int p = RandomBelow(500) + 1;
+    int p = random.Below(500) + 1;
     bool provided = false;
-    for (int r = 1; r <= 11; ++r) provided |= r != 5 && gSettings.Homeworlds[r] == p;
+    for (int r = 1; r <= 11; ++r) provided |= r != 5 && settings.Homeworlds[r] == p;
     if (!provided) expected = p;
   }
-  SeedRandom(8);
+  random.Seed(8);
   Printed printed = CaptureConsole([this] { Choose(); });
   EXPECT_EQ(printed.Text, "MapManipulativeAlgorithm\n");
   const std::vector<int> ids = {0, 1, 2, expected, 4, 0, 6, 7, 8, 9, 10, 11};
@@ -51,11 +51,11 @@ TEST_F(MapManipulative, EndsTheRunWithoutWritingAGame) {
 
 TEST_F(MapManipulative, StopsWhenNoPresentPlanetIsFree) {
   // One present planet, and it is race 2's provided homeworld.
-  for (int r = 3; r <= 11; ++r) gSettings.RaceIsPlaying[r] = false;
-  gSettings.ProvideHomeworlds = true;
-  gSettings.PlanetsNumber = 1;
-  gSettings.Homeworlds[1] = 0;
-  gSettings.Homeworlds[2] = 250;
+  for (int r = 3; r <= 11; ++r) settings.RaceIsPlaying[r] = false;
+  settings.ProvideHomeworlds = true;
+  settings.PlanetsNumber = 1;
+  settings.Homeworlds[1] = 0;
+  settings.Homeworlds[2] = 250;
   Printed printed = CaptureConsole([this] { Choose(); });
   EXPECT_TRUE(printed.Stopped);
   EXPECT_EQ(printed.Text,

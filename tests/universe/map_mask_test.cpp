@@ -186,12 +186,13 @@ TEST_F(MapMaskTest, SixteenBitMaskPlacesLikeItsEightBitTwin) {
   std::vector<std::pair<uint16_t, uint16_t>> placed[2];
   for (int depth = 0; depth < 2; ++depth) {
     ASSERT_EQ(Load(depth == 0 ? eight : sixteen), -1) << Console();
-    SeedRandom(7);
+    Random random;
+    random.Seed(7);
     for (int k = 0; k < 2000; ++k) {
-      const MapPosition p = PlaceInRectangle(rectangle);
+      const MapPosition p = PlaceInRectangle(random, rectangle);
       placed[depth].emplace_back(p.X, p.Y);
     }
-    placed[depth].emplace_back(static_cast<uint16_t>(RandomBelow(65535)), 0);  // the draws used up
+    placed[depth].emplace_back(static_cast<uint16_t>(random.Below(65535)), 0);  // the draws used up
   }
   EXPECT_EQ(placed[0], placed[1]);
 }

@@ -24,8 +24,7 @@ bool Within(uint32_t value, const SettingsPair& bounds) {
 
 uint32_t Squared(int32_t radius) { return static_cast<uint32_t>(radius) * static_cast<uint32_t>(radius); }
 
-void SumOverAllPairs(const UniverseUnderConstruction& universe, PlainResults& r) {
-  const GeneratorSettings& s = gSettings;
+void SumOverAllPairs(const UniverseUnderConstruction& universe, const GeneratorSettings& s, PlainResults& r) {
   for (int p = 1; p <= 500; ++p) {
     if (!universe.Present[p]) continue;
     for (int j = 1; j <= 500; ++j) {
@@ -43,17 +42,16 @@ void SumOverAllPairs(const UniverseUnderConstruction& universe, PlainResults& r)
   }
 }
 
-bool InsideRange(int p) {
-  const auto& h = gSettings.HomeworldsRange;
+bool InsideRange(const GeneratorSettings& settings, int p) {
+  const auto& h = settings.HomeworldsRange;
   int x = GetStarMapX(p), y = GetStarMapY(p);
   return h[0] <= x && x <= h[2] && h[1] <= y && y <= h[3];
 }
 
-void ApplyPlainChecks(const UniverseUnderConstruction& universe, PlainResults& r) {
-  const GeneratorSettings& s = gSettings;
+void ApplyPlainChecks(const UniverseUnderConstruction& universe, const GeneratorSettings& s, PlainResults& r) {
   for (int p = 1; p <= 500; ++p) {
     if (!universe.Present[p]) continue;
-    bool map = (s.AllowWraparoundMap || InsideRange(p)) &&
+    bool map = (s.AllowWraparoundMap || InsideRange(s, p)) &&
                (!s.NearFarPlanetCheck || (Within(r.Near[p], s.NearPlanetsNo) && Within(r.Far[p], s.FarPlanetsNo)));
     bool cash = map && (!s.NativeCashCheck || Within(r.CashSum[p], s.NativeCash));
     bool mine = !s.MineCheck || (Within(r.T[p], s.MineTritanium) && Within(r.D[p], s.MineDuranium) &&
@@ -67,51 +65,54 @@ void ApplyPlainChecks(const UniverseUnderConstruction& universe, PlainResults& r
   }
 }
 
-int32_t Between(int32_t low, int32_t high) { return low + RandomBelow(high - low + 1); }
+int32_t Between(Random& random, int32_t low, int32_t high) { return low + random.Below(high - low + 1); }
 
 // Planets on a grid of 3 light years, so that coincident planets and
 // neighbours exactly at a radius (a multiple of 3) occur; about one in ten
 // planets lies off the rectangle. Many lie near the edges to show the seam.
-void PlaceRandomPlanets() {
-  const auto& r = gSettings.WraparoundRectangle;
+void PlaceRandomPlanets(Random& random, const GeneratorSettings& settings) {
+  const auto& r = settings.WraparoundRectangle;
   for (int p = 1; p <= 500; ++p) {
-    if (RandomBelow(10) == 0) {
+    if (random.Below(10) == 0) {
       HandUniverse::Place(p, r[0] / 2, r[1] / 2);
       continue;
     }
-    int32_t x = RandomBelow(3) == 0 ? r[0] + 3 * RandomBelow(40) : r[0] + 3 * Between(1, (r[2] - r[0]) / 3 - 1);
-    int32_t y = RandomBelow(3) == 0 ? r[3] - 3 * RandomBelow(40) : r[1] + 3 * Between(1, (r[3] - r[1]) / 3 - 1);
+    int32_t x =
+        random.Below(3) == 0 ? r[0] + 3 * random.Below(40) : r[0] + 3 * Between(random, 1, (r[2] - r[0]) / 3 - 1);
+    int32_t y =
+        random.Below(3) == 0 ? r[3] - 3 * random.Below(40) : r[1] + 3 * Between(random, 1, (r[3] - r[1]) / 3 - 1);
     HandUniverse::Place(p, x, y);
   }
 }
 
-void DrawCheckValues(UniverseUnderConstruction& universe) {
+void DrawCheckValues(Random& random, UniverseUnderConstruction& universe) {
   for (int p = 1; p <= 500; ++p) {
-    universe.NativeCashValue[p] = RandomBelow(10) < 6 ? static_cast<uint16_t>(RandomBelow(1500)) : 0;
-    universe.MinableT[p] = static_cast<uint16_t>(RandomBelow(300));
-    universe.MinableD[p] = static_cast<uint16_t>(RandomBelow(300));
-    universe.MinableM[p] = static_cast<uint16_t>(RandomBelow(300));
+    universe.NativeCashValue[p] = random.Below(10) < 6 ? static_cast<uint16_t>(random.Below(1500)) : 0;
+    universe.MinableT[p] = static_cast<uint16_t>(random.Below(300));
+    universe.MinableD[p] = static_cast<uint16_t>(random.Below(300));
+    universe.MinableM[p] = static_cast<uint16_t>(random.Below(300));
   }
 }
 
-void DrawCheckSettings(GeneratorSettings& s) {
-  s.NearSearchRadius = 3 * Between(0, 40);
-  s.FarSearchRadius = 3 * Between(20, 70);
-  s.NativeCashSearchRadius = 3 * Between(10, 80);
-  s.MineSearchRadius = 3 * Between(10, 80);
-  s.NearPlanetsNo = {Between(0, 2), Between(2, 8)};
-  s.FarPlanetsNo = {Between(0, 6), Between(6, 30)};
-  s.NativeCash = {Between(0, 3000), Between(3000, 15000)};
-  s.MineTritanium = {Between(0, 1500), Between(1500, 6000)};
-  s.MineDuranium = {Between(0, 1500), Between(1500, 6000)};
-  s.MineMolybdenium = {Between(0, 1500), Between(1500, 6000)};
-  s.HomeworldsRange = {Between(1000, 1400), Between(1000, 1400), Between(2600, 3000), Between(2600, 3000)};
+void DrawCheckSettings(Random& random, GeneratorSettings& s) {
+  s.NearSearchRadius = 3 * Between(random, 0, 40);
+  s.FarSearchRadius = 3 * Between(random, 20, 70);
+  s.NativeCashSearchRadius = 3 * Between(random, 10, 80);
+  s.MineSearchRadius = 3 * Between(random, 10, 80);
+  s.NearPlanetsNo = {Between(random, 0, 2), Between(random, 2, 8)};
+  s.FarPlanetsNo = {Between(random, 0, 6), Between(random, 6, 30)};
+  s.NativeCash = {Between(random, 0, 3000), Between(random, 3000, 15000)};
+  s.MineTritanium = {Between(random, 0, 1500), Between(random, 1500, 6000)};
+  s.MineDuranium = {Between(random, 0, 1500), Between(random, 1500, 6000)};
+  s.MineMolybdenium = {Between(random, 0, 1500), Between(random, 1500, 6000)};
+  s.HomeworldsRange = {Between(random, 1000, 1400), Between(random, 1000, 1400), Between(random, 2600, 3000),
+                       Between(random, 2600, 3000)};
 }
 
 using RandomUniverse = HandUniverse;
 
 TEST_F(RandomUniverse, ListsGiveTheAllPairsCountsSumsAndCandidates) {
-  SeedRandom(20261218);
+  random.Seed(20261218);
   struct Geometry {
     bool wrap;
     int32_t border;
@@ -119,35 +120,35 @@ TEST_F(RandomUniverse, ListsGiveTheAllPairsCountsSumsAndCandidates) {
   for (Geometry g : {Geometry{false, 0}, Geometry{true, 0}, Geometry{true, 10}, Geometry{true, 333}}) {
     for (int trial = 0; trial < 4; ++trial) {
       SCOPED_TRACE(testing::Message() << "wrap " << g.wrap << " border " << g.border << " trial " << trial);
-      gSettings = GeneratorSettings{};
-      gSettings.AllowWraparoundMap = g.wrap;
-      gSettings.BorderWidth = g.border;
-      DrawCheckSettings(gSettings);
-      gSettings.NativeCashCheck = trial != 1;
-      gSettings.MineCheck = trial != 2;
-      PlaceRandomPlanets();
+      settings = GeneratorSettings{};
+      settings.AllowWraparoundMap = g.wrap;
+      settings.BorderWidth = g.border;
+      DrawCheckSettings(random, settings);
+      settings.NativeCashCheck = trial != 1;
+      settings.MineCheck = trial != 2;
+      PlaceRandomPlanets(random, settings);
       Analyse();
-      DrawCheckValues(universe);
+      DrawCheckValues(random, universe);
 
       PlainResults plain;
-      SumOverAllPairs(universe, plain);
-      ApplyPlainChecks(universe, plain);
+      SumOverAllPairs(universe, settings, plain);
+      ApplyPlainChecks(universe, settings, plain);
 
       for (int p = 1; p <= 500; ++p) {
         if (!universe.Present[p]) continue;
         ASSERT_EQ(universe.NearCount[p], plain.Near[p]) << p;
         ASSERT_EQ(universe.FarCount[p], plain.Far[p]) << p;
-        ASSERT_EQ(NativeCashSum(universe, gSettings, p), plain.CashSum[p]) << p;
-        MineralSums sums = MineSums(universe, gSettings, p);
+        ASSERT_EQ(NativeCashSum(universe, settings, p), plain.CashSum[p]) << p;
+        MineralSums sums = MineSums(universe, settings, p);
         ASSERT_EQ(sums.T, plain.T[p]) << p;
         ASSERT_EQ(sums.D, plain.D[p]) << p;
         ASSERT_EQ(sums.M, plain.M[p]) << p;
       }
       SetAllMapCandidates(universe);
-      EXPECT_EQ(CheckMapCandidates(universe, gSettings), plain.MapCount);
-      EXPECT_EQ(CheckPlanetCandidates(universe, gSettings, 501), plain.CashCount);  // stops after the cash check
+      EXPECT_EQ(CheckMapCandidates(universe, settings), plain.MapCount);
+      EXPECT_EQ(CheckPlanetCandidates(universe, settings, 501), plain.CashCount);  // stops after the cash check
       for (int p = 1; p <= 500; ++p) ASSERT_EQ(universe.HomeworldCandidate[p], plain.Cash[p]) << p;
-      EXPECT_EQ(CheckPlanetCandidates(universe, gSettings, 0), plain.PlanetCount);
+      EXPECT_EQ(CheckPlanetCandidates(universe, settings, 0), plain.PlanetCount);
       for (int p = 1; p <= 500; ++p) {
         if (!universe.Present[p]) continue;
         ASSERT_EQ(universe.MapCandidate[p], plain.Map[p]) << p;

@@ -16,8 +16,8 @@ namespace {
 
 TEST(PlanetGenerationAllocation, GenerationAllocatesNothing) {
   DataStoreInit();
-  gSettings = GeneratorSettings{};
-  UniverseUnderConstruction universe(gSettings);
+  const GeneratorSettings settings;
+  UniverseUnderConstruction universe(settings);
   universe.Present.fill(true);
   universe.Present[0] = false;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
@@ -25,11 +25,12 @@ TEST(PlanetGenerationAllocation, GenerationAllocatesNothing) {
     SetStarMapY(id, 2000);
   }
   InitPlanets();
-  SeedRandom(8);
+  Random random;
+  random.Seed(8);
   long before = AllocationCount.load();
   for (int generation = 0; generation < 3; ++generation) {
     InitPlanets();
-    GeneratePlanets(universe, gSettings);
+    GeneratePlanets(universe, random, settings);
   }
   EXPECT_EQ(AllocationCount.load(), before);
   EXPECT_NE(GetPlanetDensity(500, 0), 0);

@@ -30,51 +30,51 @@ struct ModelPlanet {
 };
 
 // 1..9, or 10 past the end when every weight is 0.
-uint32_t ModelPick(const NativeRaceValues& weights) {
+uint32_t ModelPick(Random& random, const NativeRaceValues& weights) {
   int32_t total = 0;
   for (int32_t w : weights) total += w;
-  const int32_t r = RandomBelow(total);
+  const int32_t r = random.Below(total);
   int32_t running = 0;
   for (uint32_t i = 1; i <= 9; ++i)
     if ((running += weights[i - 1]) > r) return i;
   return 10;
 }
 
-int32_t ModelCap(uint32_t race, int t) {
-  if (!gSettings.ClimateLimitsPopulation) return 15600000;
-  if (race == 9 && gSettings.CrystalsPreferDeserts) return static_cast<int32_t>(static_cast<float>(t * 100000));
+int32_t ModelCap(const GeneratorSettings& settings, uint32_t race, int t) {
+  if (!settings.ClimateLimitsPopulation) return 15600000;
+  if (race == 9 && settings.CrystalsPreferDeserts) return static_cast<int32_t>(static_cast<float>(t * 100000));
   return static_cast<int32_t>(static_cast<float>(std::sin(t * 3.14159 / 100) * 15600000));
 }
 
-int ModelTemperature() {
-  if (!gSettings.BioSupport) return RandomBelow(101);
-  const int low = gSettings.PlanetsTempRange[0], high = gSettings.PlanetsTempRange[1];
-  const int level = gSettings.BioSupportLevel;
+int ModelTemperature(const GeneratorSettings& settings, Random& random) {
+  if (!settings.BioSupport) return random.Below(101);
+  const int low = settings.PlanetsTempRange[0], high = settings.PlanetsTempRange[1];
+  const int level = settings.BioSupportLevel;
   for (;;) {
-    const int t = low + RandomBelow(high - low + 1);
-    const int u = RandomBelow(101);
+    const int t = low + random.Below(high - low + 1);
+    const int u = random.Below(101);
     if (low == high || u <= 100 - level + level * std::sin(3.14159 * (t - low) / (high - low))) return t;
   }
 }
 
-void ModelNatives(ModelPlanet& p) {
+void ModelNatives(const GeneratorSettings& settings, Random& random, ModelPlanet& p) {
   p.race = p.government = p.natives = 0;
-  if (RandomBelow(100) >= gSettings.NativesOnPlanetFrequency) return;
-  const uint32_t race = ModelPick(gSettings.NativeTypeFrequencies);
+  if (random.Below(100) >= settings.NativesOnPlanetFrequency) return;
+  const uint32_t race = ModelPick(random, settings.NativeTypeFrequencies);
   if (race == 10) return;
-  const auto& range = gSettings.NativeRange;
-  int64_t n = static_cast<int64_t>(range[0] + RandomBelow(range[1] - range[0] + 1)) * 1000;
-  if (gSettings.AdjustPopulations && ModelCap(race, p.temperature) < static_cast<double>(n))
-    n = ModelCap(race, p.temperature);
+  const auto& range = settings.NativeRange;
+  int64_t n = static_cast<int64_t>(range[0] + random.Below(range[1] - range[0] + 1)) * 1000;
+  if (settings.AdjustPopulations && ModelCap(settings, race, p.temperature) < static_cast<double>(n))
+    n = ModelCap(settings, race, p.temperature);
   if (n == 0) return;
-  const uint32_t government = ModelPick(gSettings.NativeGovFrequencies);
+  const uint32_t government = ModelPick(random, settings.NativeGovFrequencies);
   if (government == 10) return;
   p.race = race, p.government = government, p.natives = static_cast<uint32_t>(n / 100 * 100);
 }
 
-void ModelCheckValues(ModelPlanet& p) {
+void ModelCheckValues(const GeneratorSettings& settings, ModelPlanet& p) {
   p.cash = 0;
-  if (gSettings.NativeCashCheck && p.race != 0) {
+  if (settings.NativeCashCheck && p.race != 0) {
     const long double g = p.government, n = p.natives;
     long double t = ((g * 0.5 + 5) - std::sqrt(n / 10000 / 100)) / 0.85;
     if (p.race == 4) t = t + 11.764705882352942;
@@ -83,31 +83,31 @@ void ModelCheckValues(ModelPlanet& p) {
     if (p.race == 5) v = 0;
     p.cash = static_cast<uint16_t>(v < 0 ? 0 : v > 65535 ? 65535 : v);
   }
-  const long double turns = gSettings.MaxMineTurns;
+  const long double turns = settings.MaxMineTurns;
   for (int k = 1; k <= 3; ++k) {
     p.minable[k - 1] = 0;
-    if (!gSettings.MineCheck) continue;
+    if (!settings.MineCheck) continue;
     long double rate = p.density[k] * 20000.0L / 100 / 100;
     if (p.race == 3) rate = rate * 2;
     const long double c = p.core[k];
     const long double amount = c / rate > turns ? rate * turns : (c / rate) * rate;
-    p.minable[k - 1] = static_cast<uint16_t>(static_cast<uint32_t>(amount) / gSettings.MaxMineTurns);
+    p.minable[k - 1] = static_cast<uint16_t>(static_cast<uint32_t>(amount) / settings.MaxMineTurns);
   }
 }
 
-void ModelPlanetDraws(ModelPlanet& p) {
-  std::snprintf(p.code, sizeof p.code, "%03lu", static_cast<unsigned long>(RandomBelow(1000)));
-  p.temperature = static_cast<uint16_t>(ModelTemperature());
+void ModelPlanetDraws(const GeneratorSettings& settings, Random& random, ModelPlanet& p) {
+  std::snprintf(p.code, sizeof p.code, "%03lu", static_cast<unsigned long>(random.Below(1000)));
+  p.temperature = static_cast<uint16_t>(ModelTemperature(settings, random));
   for (int k = 0; k < 4; ++k) {
-    const auto& s = gSettings.PlanetSurfaceRanges;
-    p.surface[k] = s[k] + RandomBelow(s[k + 4] - s[k] + 1);
-    const auto& c = RandomBelow(100) < gSettings.PlanetCoreUsualFrequency[k] ? gSettings.PlanetCoreRangesUsual
-                                                                             : gSettings.PlanetCoreRangesAlternate;
-    p.core[k] = c[k] + RandomBelow(c[k + 4] - c[k] + 1);
-    const auto& d = gSettings.PlanetDensityRanges;
-    p.density[k] = static_cast<uint16_t>(d[k] + RandomBelow(d[k + 4] - d[k] + 1));
+    const auto& s = settings.PlanetSurfaceRanges;
+    p.surface[k] = s[k] + random.Below(s[k + 4] - s[k] + 1);
+    const auto& c = random.Below(100) < settings.PlanetCoreUsualFrequency[k] ? settings.PlanetCoreRangesUsual
+                                                                             : settings.PlanetCoreRangesAlternate;
+    p.core[k] = c[k] + random.Below(c[k + 4] - c[k] + 1);
+    const auto& d = settings.PlanetDensityRanges;
+    p.density[k] = static_cast<uint16_t>(d[k] + random.Below(d[k + 4] - d[k] + 1));
   }
-  ModelNatives(p);
+  ModelNatives(settings, random, p);
 }
 
 class PlanetGenerationModelTest : public GeneratorStoreTest {
@@ -138,8 +138,8 @@ class PlanetGenerationModelTest : public GeneratorStoreTest {
     check(GetPlanetNativeRace(id) == p.race, "race");
     check(GetPlanetNativeGovernment(id) == p.government, "government");
     check(GetPlanetNatives(id) == p.natives, "natives");
-    check(GetPlanetNativeHappy(id) == gSettings.DefaultNativesHappy, "native happiness");
-    check(GetPlanetColonistHappy(id) == gSettings.DefaultColonistHappy, "colonist happiness");
+    check(GetPlanetNativeHappy(id) == settings.DefaultNativesHappy, "native happiness");
+    check(GetPlanetColonistHappy(id) == settings.DefaultColonistHappy, "colonist happiness");
     check(GetPlanetOwner(id) == 0 && GetPlanetNativeTax(id) == 0 && GetPlanetColonistTax(id) == 0, "zeros");
     check(universe.NativeCashValue[id] == p.cash, "cash");
     check(universe.MinableT[id] == p.minable[0] && universe.MinableD[id] == p.minable[1] &&
@@ -170,38 +170,38 @@ TEST_F(PlanetGenerationModelTest, PlanetsFollowTheGenerationRules) {
   };
   for (const Case& c : cases) {
     for (int32_t seed : {3, 99, 2026}) {
-      gSettings = GeneratorSettings{};
-      gSettings.BioSupport = c.bioSupport;
-      gSettings.BioSupportLevel = c.level;
-      gSettings.PlanetsTempRange = {c.lowest, c.highest};
-      gSettings.AdjustPopulations = c.adjust;
-      gSettings.ClimateLimitsPopulation = c.climateLimits;
-      gSettings.CrystalsPreferDeserts = c.crystalsDeserts;
-      gSettings.NativesOnPlanetFrequency = c.nativesFrequency;
-      if (c.noRaceWeights) gSettings.NativeTypeFrequencies.fill(0);
-      if (c.noGovernmentWeights) gSettings.NativeGovFrequencies.fill(0);
+      settings = GeneratorSettings{};
+      settings.BioSupport = c.bioSupport;
+      settings.BioSupportLevel = c.level;
+      settings.PlanetsTempRange = {c.lowest, c.highest};
+      settings.AdjustPopulations = c.adjust;
+      settings.ClimateLimitsPopulation = c.climateLimits;
+      settings.CrystalsPreferDeserts = c.crystalsDeserts;
+      settings.NativesOnPlanetFrequency = c.nativesFrequency;
+      if (c.noRaceWeights) settings.NativeTypeFrequencies.fill(0);
+      if (c.noGovernmentWeights) settings.NativeGovFrequencies.fill(0);
       if (c.unevenWeights) {
-        gSettings.NativeTypeFrequencies = {0, 1000, 0, 7, 1000, 1000, 1, 1000, 999};
-        gSettings.NativeGovFrequencies = {1000, 0, 0, 0, 0, 0, 0, 0, 3};
+        settings.NativeTypeFrequencies = {0, 1000, 0, 7, 1000, 1000, 1, 1000, 999};
+        settings.NativeGovFrequencies = {1000, 0, 0, 0, 0, 0, 0, 0, 3};
       }
-      gSettings.NativeRange = {c.fewestNatives, c.mostNatives};
-      gSettings.DefaultColonistHappy = 33;
-      gSettings.DefaultNativesHappy = -7;
+      settings.NativeRange = {c.fewestNatives, c.mostNatives};
+      settings.DefaultColonistHappy = 33;
+      settings.DefaultNativesHappy = -7;
       MakeUniverse();
       static ModelPlanet model[kPlanetCount + 1];
-      SeedRandom(seed);
+      Random modelRandom;
+      modelRandom.Seed(seed);
       for (int id = 1; id <= kPlanetCount; ++id)
-        if (universe.Present[id]) ModelPlanetDraws(model[id]);
-      const int32_t nextDraw = RandomBelow(1000000);
-      SeedRandom(seed);
-      GeneratePlanets(universe, gSettings);
-      EXPECT_EQ(RandomBelow(1000000), nextDraw) << c.level << " " << seed;
+        if (universe.Present[id]) ModelPlanetDraws(settings, modelRandom, model[id]);
+      random.Seed(seed);
+      GeneratePlanets(universe, random, settings);
+      EXPECT_EQ(random.Below(1000000), modelRandom.Below(1000000)) << c.level << " " << seed;
       for (uint16_t id = 1; id <= kPlanetCount; ++id) {
         if (!universe.Present[id]) {
           ASSERT_EQ(GetPlanetDensity(id, 0), 0) << id;  // never generated
           continue;
         }
-        ModelCheckValues(model[id]);
+        ModelCheckValues(settings, model[id]);
         ASSERT_EQ(Differences(id, model[id]), "") << "planet " << id << ", seed " << seed << ", level " << c.level;
       }
     }

@@ -39,15 +39,15 @@ class PlanetGenerationTest : public GeneratorStoreTest {
 };
 
 TEST_F(PlanetGenerationTest, OnePlanetTakesEveryDrawInOrder) {
-  // Seed 2026 gives, as RandomBelow with the sizes each step uses: 423 (code),
+  // Seed 2026 gives, as Below with the sizes each step uses: 423 (code),
   // 79 (temperature), 125, 4 < 65 usual, 414 of 701, 10 + 59 (N), 47, 26 <
   // 75 usual, 123 of 501, 10 + 44 (T), 31, 52 < 85, 217, 10 + 31 (D), 21, 48 <
   // 95, 48 of 201, 10 + 1 (M), 25 < 60 natives, 190 of 500 (race 4), 250 +
   // 9200 thousand natives, 99 of 425 (government 3), then 858 for the next.
-  gSettings.BioSupport = false;
+  settings.BioSupport = false;
   MakeUniverse({17, 18});
-  SeedRandom(2026);
-  GeneratePlanets(universe, gSettings);
+  random.Seed(2026);
+  GeneratePlanets(universe, random, settings);
   EXPECT_EQ(std::string(GetPlanetFriendlyCode(17)), "423");
   EXPECT_EQ(GetPlanetTemperature(17), 79);
   const uint32_t surface[] = {125, 47, 31, 21}, core[] = {414, 123, 217, 48};
@@ -73,20 +73,20 @@ TEST_F(PlanetGenerationTest, OnePlanetTakesEveryDrawInOrder) {
 
 TEST_F(PlanetGenerationTest, AllZeroWeightsGiveNoNativesAfterTheirDraw) {
   // Same seed as above: the race pick is draw 20, the government pick draw
-  // 22; each still draws RandomBelow(0), and the planet then ends, so the next
+  // 22; each still draws Below(0), and the planet then ends, so the next
   // planet's code is draw 21 (943) or draw 23 (858).
   struct Case {
     bool raceWeightsZero;
     const char* nextCode;
   };
   for (Case c : {Case{true, "943"}, Case{false, "858"}}) {
-    gSettings = GeneratorSettings{};
-    gSettings.BioSupport = false;
-    gSettings.DefaultNativesHappy = 55;
-    (c.raceWeightsZero ? gSettings.NativeTypeFrequencies : gSettings.NativeGovFrequencies).fill(0);
+    settings = GeneratorSettings{};
+    settings.BioSupport = false;
+    settings.DefaultNativesHappy = 55;
+    (c.raceWeightsZero ? settings.NativeTypeFrequencies : settings.NativeGovFrequencies).fill(0);
     MakeUniverse({17, 18});
-    SeedRandom(2026);
-    GeneratePlanets(universe, gSettings);
+    random.Seed(2026);
+    GeneratePlanets(universe, random, settings);
     EXPECT_EQ(GetPlanetNativeRace(17), 0u) << c.nextCode;
     EXPECT_EQ(GetPlanetNatives(17), 0u) << c.nextCode;
     EXPECT_EQ(GetPlanetNativeGovernment(17), 0u) << c.nextCode;
@@ -97,8 +97,8 @@ TEST_F(PlanetGenerationTest, AllZeroWeightsGiveNoNativesAfterTheirDraw) {
 
 TEST_F(PlanetGenerationTest, FriendlyCodeKeepsLeadingZeros) {
   MakeUniverse({1});
-  SeedRandom(135);  // first draw 5
-  GeneratePlanets(universe, gSettings);
+  random.Seed(135);  // first draw 5
+  GeneratePlanets(universe, random, settings);
   EXPECT_EQ(std::string(GetPlanetFriendlyCode(1)), "005");
 }
 
@@ -111,8 +111,8 @@ TEST_F(PlanetGenerationTest, OnlyPresentExistingPlanetsAreGenerated) {
   SetStarMapX(3, 2000);  // on the map and in use, but not present
   SetStarMapY(3, 2000);
   InitPlanets();
-  SeedRandom(1);
-  GeneratePlanets(universe, gSettings);
+  random.Seed(1);
+  GeneratePlanets(universe, random, settings);
   EXPECT_EQ(std::string(GetPlanetFriendlyCode(1)).size(), 3u);
   EXPECT_NE(GetPlanetDensity(1, 0), 0);
   for (uint16_t id : {2, 3}) {
@@ -123,12 +123,12 @@ TEST_F(PlanetGenerationTest, OnlyPresentExistingPlanetsAreGenerated) {
 }
 
 TEST_F(PlanetGenerationTest, NativeFrequencyAndRangeBoundThePopulations) {
-  gSettings.AdjustPopulations = false;
+  settings.AdjustPopulations = false;
   for (int32_t frequency : {0, 100, 1000}) {
-    gSettings.NativesOnPlanetFrequency = frequency;
+    settings.NativesOnPlanetFrequency = frequency;
     MakeFullUniverse();
-    SeedRandom(frequency + 3);
-    GeneratePlanets(universe, gSettings);
+    random.Seed(frequency + 3);
+    GeneratePlanets(universe, random, settings);
     for (uint16_t id = 1; id <= kPlanetCount; ++id) {
       uint32_t clans = GetPlanetNatives(id) / 100;
       if (frequency == 0) {
@@ -146,12 +146,12 @@ TEST_F(PlanetGenerationTest, NativeFrequencyAndRangeBoundThePopulations) {
 }
 
 TEST_F(PlanetGenerationTest, FrozenPlanetsLoseTheirNatives) {
-  gSettings.PlanetsTempRange = {0, 0};
-  gSettings.NativesOnPlanetFrequency = 100;
-  gSettings.DefaultNativesHappy = 42;
+  settings.PlanetsTempRange = {0, 0};
+  settings.NativesOnPlanetFrequency = 100;
+  settings.DefaultNativesHappy = 42;
   MakeFullUniverse();
-  SeedRandom(9);
-  GeneratePlanets(universe, gSettings);
+  random.Seed(9);
+  GeneratePlanets(universe, random, settings);
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     ASSERT_EQ(GetPlanetTemperature(id), 0) << id;
     ASSERT_EQ(GetPlanetNatives(id), 0u) << id;
@@ -162,14 +162,14 @@ TEST_F(PlanetGenerationTest, FrozenPlanetsLoseTheirNatives) {
 }
 
 TEST_F(PlanetGenerationTest, TemperatureRangeCountsOnlyWithBioSupport) {
-  gSettings.PlanetsTempRange = {40, 40};
+  settings.PlanetsTempRange = {40, 40};
   MakeFullUniverse();
-  SeedRandom(12);
-  GeneratePlanets(universe, gSettings);
+  random.Seed(12);
+  GeneratePlanets(universe, random, settings);
   for (uint16_t id = 1; id <= kPlanetCount; ++id) ASSERT_EQ(GetPlanetTemperature(id), 40) << id;
-  gSettings.BioSupport = false;
+  settings.BioSupport = false;
   MakeFullUniverse();
-  GeneratePlanets(universe, gSettings);
+  GeneratePlanets(universe, random, settings);
   int low = 0, high = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     low += GetPlanetTemperature(id) < 40;
@@ -181,10 +181,10 @@ TEST_F(PlanetGenerationTest, TemperatureRangeCountsOnlyWithBioSupport) {
 
 TEST_F(PlanetGenerationTest, FullBioSupportAvoidsTheEndsOfTheRange) {
   // With level 100 a temperature t survives with chance about sin(pi t / 100).
-  gSettings.BioSupportLevel = 100;
+  settings.BioSupportLevel = 100;
   MakeFullUniverse();
-  SeedRandom(31);
-  GeneratePlanets(universe, gSettings);
+  random.Seed(31);
+  GeneratePlanets(universe, random, settings);
   int ends = 0, middle = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     uint16_t t = GetPlanetTemperature(id);
@@ -197,25 +197,25 @@ TEST_F(PlanetGenerationTest, FullBioSupportAvoidsTheEndsOfTheRange) {
 
 TEST_F(PlanetGenerationTest, SameSeedSameUniverse) {
   MakeFullUniverse();
-  SeedRandom(77);
-  GeneratePlanets(universe, gSettings);
+  random.Seed(77);
+  GeneratePlanets(universe, random, settings);
   std::array<uint32_t, kPlanetCount + 1> natives{};
   for (uint16_t id = 1; id <= kPlanetCount; ++id) natives[id] = GetPlanetNatives(id) + GetPlanetCore(id, 3);
   auto minable = universe.MinableM;
   MakeFullUniverse();
-  SeedRandom(77);
-  GeneratePlanets(universe, gSettings);
+  random.Seed(77);
+  GeneratePlanets(universe, random, settings);
   for (uint16_t id = 1; id <= kPlanetCount; ++id)
     ASSERT_EQ(GetPlanetNatives(id) + GetPlanetCore(id, 3), natives[id]) << id;
   EXPECT_EQ(universe.MinableM, minable);
 }
 
 TEST_F(PlanetGenerationTest, CheckValuesFollowTheirSwitches) {
-  gSettings.NativesOnPlanetFrequency = 100;
-  gSettings.AdjustPopulations = false;
+  settings.NativesOnPlanetFrequency = 100;
+  settings.AdjustPopulations = false;
   MakeFullUniverse();
-  SeedRandom(5);
-  GeneratePlanets(universe, gSettings);
+  random.Seed(5);
+  GeneratePlanets(universe, random, settings);
   int paying = 0, mined = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     ASSERT_EQ(universe.NativeCashValue[id], PlanetNativeCash(id)) << id;
@@ -225,9 +225,9 @@ TEST_F(PlanetGenerationTest, CheckValuesFollowTheirSwitches) {
   }
   EXPECT_GT(paying, 300);
   EXPECT_GT(mined, 300);
-  gSettings.NativeCashCheck = false;
-  gSettings.MineCheck = false;
-  ComputeCheckValues(universe, gSettings);
+  settings.NativeCashCheck = false;
+  settings.MineCheck = false;
+  ComputeCheckValues(universe, settings);
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     ASSERT_EQ(universe.NativeCashValue[id], 0) << id;
     ASSERT_EQ(universe.MinableT[id] + universe.MinableD[id] + universe.MinableM[id], 0) << id;
@@ -259,9 +259,9 @@ TEST_F(PlanetValuesTest, PopulationCapOfTheClimate) {
       {true, true, 1, 100, 41},
   };
   for (const Case& c : cases) {
-    gSettings.ClimateLimitsPopulation = c.climateLimits;
-    gSettings.CrystalsPreferDeserts = c.crystalsDeserts;
-    EXPECT_EQ(NativePopulationCap(gSettings, c.race, c.temperature), c.expected) << c.race << " " << c.temperature;
+    settings.ClimateLimitsPopulation = c.climateLimits;
+    settings.CrystalsPreferDeserts = c.crystalsDeserts;
+    EXPECT_EQ(NativePopulationCap(settings, c.race, c.temperature), c.expected) << c.race << " " << c.temperature;
   }
 }
 
@@ -311,8 +311,8 @@ TEST_F(PlanetValuesTest, WeightedPickWalksTheRunningSums) {
       {{0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
   };
   for (const Case& c : cases) {
-    SeedRandom(2026);
-    EXPECT_EQ(PickWeighted(c.weights), c.expected);
+    random.Seed(2026);
+    EXPECT_EQ(PickWeighted(random, c.weights), c.expected);
   }
 }
 

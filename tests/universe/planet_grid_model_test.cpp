@@ -41,12 +41,12 @@ const GridCase kCases[] = {
     {false, 0, {1000, 1000, 3000, 3000}, 5000, 100},  // one cell holds all
 };
 
-int32_t Between(int32_t low, int32_t high) { return low + RandomBelow(high - low + 1); }
+int32_t Between(Random& random, int32_t low, int32_t high) { return low + random.Below(high - low + 1); }
 
 // A coordinate of the box, often on or next to an edge.
-int32_t DrawInBox(int32_t low, int32_t high) {
-  return RandomBelow(3) == 0 ? (RandomBelow(2) == 0 ? low + RandomBelow(3) : high - RandomBelow(3))
-                             : Between(low, high);
+int32_t DrawInBox(Random& random, int32_t low, int32_t high) {
+  return random.Below(3) == 0 ? (random.Below(2) == 0 ? low + random.Below(3) : high - random.Below(3))
+                              : Between(random, low, high);
 }
 
 struct Points {
@@ -79,18 +79,18 @@ void ExpectNearPointsVisited(const PlanetGrid& grid, const WrapPeriods& wrap, co
 
 // A position to visit around: a point's own, one next to a point at about
 // the radius (across a seam too), or any position the grid covers.
-void DrawPosition(const GridCase& c, const Points& points, int32_t& x, int32_t& y) {
+void DrawPosition(Random& random, const GridCase& c, const Points& points, int32_t& x, int32_t& y) {
   const GridBounds& b = c.bounds;
-  const uint16_t near = points.Ids[static_cast<std::size_t>(RandomBelow(static_cast<int32_t>(points.Ids.size())))];
-  switch (RandomBelow(3)) {
+  const uint16_t near = points.Ids[static_cast<std::size_t>(random.Below(static_cast<int32_t>(points.Ids.size())))];
+  switch (random.Below(3)) {
     case 0: x = points.X[near], y = points.Y[near]; return;
     case 1:
-      x = points.X[near] + (RandomBelow(2) == 0 ? 1 : -1) * RandomBelow(c.radius + 2);
-      y = points.Y[near] + (RandomBelow(2) == 0 ? 1 : -1) * RandomBelow(c.radius + 2);
+      x = points.X[near] + (random.Below(2) == 0 ? 1 : -1) * random.Below(c.radius + 2);
+      y = points.Y[near] + (random.Below(2) == 0 ? 1 : -1) * random.Below(c.radius + 2);
       break;
     default:
-      x = Between(b.X1 - c.radius - 5, b.X2 + c.radius + 5);
-      y = Between(b.Y1 - c.radius - 5, b.Y2 + c.radius + 5);
+      x = Between(random, b.X1 - c.radius - 5, b.X2 + c.radius + 5);
+      y = Between(random, b.Y1 - c.radius - 5, b.Y2 + c.radius + 5);
   }
   if (c.wrap) {  // a wrapping grid is visited within one period of the box
     x = std::clamp(x, b.X1, b.X2 + c.periodChange);
@@ -99,7 +99,8 @@ void DrawPosition(const GridCase& c, const Points& points, int32_t& x, int32_t& 
 }
 
 TEST(PlanetGridModel, VisitsMeetEveryPointWithinTheRadius) {
-  SeedRandom(5150);
+  Random random;
+  random.Seed(5150);
   for (const GridCase& c : kCases) {
     SCOPED_TRACE(testing::Message() << "wrap " << c.wrap << " x2 " << c.bounds.X2 << " radius " << c.radius);
     const GridBounds& b = c.bounds;
@@ -111,20 +112,20 @@ TEST(PlanetGridModel, VisitsMeetEveryPointWithinTheRadius) {
       const auto id = static_cast<uint16_t>(k + 1 + (k % 3 == 0 ? 0 : 500 - c.points));
       if (std::find(points.Ids.begin(), points.Ids.end(), id) != points.Ids.end()) continue;
       points.Ids.push_back(id);
-      points.X[id] = DrawInBox(b.X1, b.X2), points.Y[id] = DrawInBox(b.Y1, b.Y2);
+      points.X[id] = DrawInBox(random, b.X1, b.X2), points.Y[id] = DrawInBox(random, b.Y1, b.Y2);
       ASSERT_TRUE(grid.Holds(points.X[id], points.Y[id]));
       grid.Add(id, points.X[id], points.Y[id]);
     }
     grid.Seal();
     for (int round = 0; round < 400; ++round) {
       if (round % 4 == 3) {  // a point moves
-        const uint16_t id = points.Ids[static_cast<std::size_t>(RandomBelow(static_cast<int32_t>(points.Ids.size())))];
+        const uint16_t id = points.Ids[static_cast<std::size_t>(random.Below(static_cast<int32_t>(points.Ids.size())))];
         grid.Remove(id);
-        points.X[id] = DrawInBox(b.X1, b.X2), points.Y[id] = DrawInBox(b.Y1, b.Y2);
+        points.X[id] = DrawInBox(random, b.X1, b.X2), points.Y[id] = DrawInBox(random, b.Y1, b.Y2);
         grid.Add(id, points.X[id], points.Y[id]);
       }
       int32_t x = 0, y = 0;
-      DrawPosition(c, points, x, y);
+      DrawPosition(random, c, points, x, y);
       ASSERT_TRUE(grid.Covers(x, y));
       ExpectNearPointsVisited(grid, wrap, points, c, x, y);
     }

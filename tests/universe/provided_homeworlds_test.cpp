@@ -13,18 +13,18 @@ class Provided : public HandUniverse {
  protected:
   void SetUp() override {
     HandUniverse::SetUp();
-    gSettings.ProvideHomeworlds = true;
+    settings.ProvideHomeworlds = true;
     for (int p = 1; p <= 20; ++p) Place(p, 1000 + 50 * p, 2000);
     Analyse();
   }
 };
 
 TEST_F(Provided, CopiesTheIdsOfThePlayingRaces) {
-  gSettings.RaceIsPlaying[4] = false;
-  gSettings.Homeworlds[2] = 17;
-  gSettings.OwnedPlanets[6] = 0;
-  gSettings.Homeworlds[6] = 0;
-  Printed printed = CaptureConsole([this] { UseProvidedHomeworlds(universe, gSettings); });
+  settings.RaceIsPlaying[4] = false;
+  settings.Homeworlds[2] = 17;
+  settings.OwnedPlanets[6] = 0;
+  settings.Homeworlds[6] = 0;
+  Printed printed = CaptureConsole([this] { UseProvidedHomeworlds(universe, settings); });
   ASSERT_FALSE(printed.Stopped) << printed.Text;
   const uint16_t expected[12] = {0, 1, 17, 3, 0, 5, 0, 7, 8, 9, 10, 11};
   for (int r = 1; r <= 11; ++r) EXPECT_EQ(universe.ChosenHomeworld[r], expected[r]) << r;
@@ -62,22 +62,22 @@ TEST_F(Provided, BadIdsStopTheRun) {
       {"id of a planet off the map", [](GeneratorSettings& s) { s.Homeworlds[5] = 21; },
        "Error: Check provided homeworlds. Race 5 has homeworld ID 21, which is not a planet of the map.\n"},
   };
-  const GeneratorSettings start = gSettings;
+  const GeneratorSettings start = settings;
   for (const Case& c : cases) {
-    gSettings = start;
-    c.change(gSettings);
-    Printed printed = CaptureConsole([this] { UseProvidedHomeworlds(universe, gSettings); });
+    settings = start;
+    c.change(settings);
+    Printed printed = CaptureConsole([this] { UseProvidedHomeworlds(universe, settings); });
     EXPECT_EQ(printed.Stopped, c.message != nullptr) << c.what;
     EXPECT_EQ(printed.Text, c.message ? c.message : "") << c.what;
   }
 }
 
 TEST_F(Provided, DrawsNothing) {
-  SeedRandom(5);
-  int32_t expected = RandomBelow(1000);
-  SeedRandom(5);
-  UseProvidedHomeworlds(universe, gSettings);
-  EXPECT_EQ(RandomBelow(1000), expected);
+  random.Seed(5);
+  int32_t expected = random.Below(1000);
+  random.Seed(5);
+  UseProvidedHomeworlds(universe, settings);
+  EXPECT_EQ(random.Below(1000), expected);
 }
 
 }  // namespace

@@ -13,9 +13,10 @@
 #include "gamedata/datastore.h"
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
-#include "settings/run_options.h"
 #include "support/console_capture.h"
+#include "universe/construction_options.h"
 #include "universe/homeworld_checks.h"
 #include "universe/homeworld_search.h"
 #include "universe/map_analysis.h"
@@ -53,10 +54,8 @@ class HandUniverse : public testing::Test {
  protected:
   void SetUp() override {
     SetFatalStopsThrow(true);
-    gSettings = GeneratorSettings{};
-    gRunOptions = RunOptions{};
     DataStoreInit();
-    universe = UniverseUnderConstruction(gSettings);
+    universe = UniverseUnderConstruction(settings);
   }
   void TearDown() override {
     DataStoreExit();
@@ -66,22 +65,27 @@ class HandUniverse : public testing::Test {
   // The analysis of AnalyseMap without the load of the global data, with the
   // wrap periods the run derives from the settings.
   void Analyse() {
-    universe.Wrap = WrapPeriodsOf(gSettings);
+    universe.Wrap = WrapPeriodsOf(settings);
     InitPlanets();
-    MarkPresentPlanets(universe, gSettings);
+    MarkPresentPlanets(universe, settings);
     FillDistanceTable(universe);
-    universe.Neighbours.Build(universe.Distances, SearchReachSquared(gSettings), gSettings);
-    CountNearFarPlanets(universe, gSettings);
+    universe.Neighbours.Build(universe.Distances, SearchReachSquared(settings), settings);
+    CountNearFarPlanets(universe, settings);
   }
 
   // Both check stages as the driver runs them for one planet generation.
   int32_t RunChecks(int32_t homeworldsNeeded) {
     SetAllMapCandidates(universe);
-    CheckMapCandidates(universe, gSettings);
-    return CheckPlanetCandidates(universe, gSettings, homeworldsNeeded);
+    CheckMapCandidates(universe, settings);
+    return CheckPlanetCandidates(universe, settings, homeworldsNeeded);
   }
 
+  // The run's values: the settings and options a test sets before the step
+  // it drives.
+  GeneratorSettings settings;
+  ConstructionOptions options;
   UniverseUnderConstruction universe;
+  Random random;
 };
 
 }  // namespace zenomap

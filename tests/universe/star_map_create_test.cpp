@@ -57,7 +57,7 @@ class StarMapTest : public GeneratorTest {
   // Every present planet strictly inside, every other one off in a corner,
   // present planets at least PlanetsMinDistance apart.
   void ExpectFinishedMap(const WorkingMap& map, const MapRectangle& r) {
-    int64_t minimum = gSettings.PlanetsMinDistance;
+    int64_t minimum = settings.PlanetsMinDistance;
     for (int i = 1; i <= kPlanetCount; ++i) {
       EXPECT_EQ(map[i].Unused, 0) << i;
       if (!universe.Present[i]) {
@@ -80,11 +80,11 @@ class StarMapTest : public GeneratorTest {
   // settings as they are now, as a construction calls them.
   void ChoosePresent() {
     StartUniverse();
-    ChoosePresentPlanets(universe, gSettings);
+    ChoosePresentPlanets(universe, random, settings);
   }
   void CreateMap() {
     StartUniverse();
-    CreateStarMap(universe, gSettings, gRunOptions);
+    CreateStarMap(universe, random, settings, options);
   }
 };
 
@@ -98,10 +98,10 @@ TEST_F(StarMapTest, PresentPlanetCountsAndTheirDrawPaths) {
     bool firstDrawnPresent;
   };
   for (Case c : {Case{250, false}, Case{499, false}, Case{249, true}, Case{1, true}}) {
-    gSettings.PlanetsNumber = c.number;
-    SeedRandom(77);
-    int firstDrawn = RandomBelow(kPlanetCount) + 1;
-    SeedRandom(77);
+    settings.PlanetsNumber = c.number;
+    random.Seed(77);
+    int firstDrawn = random.Below(kPlanetCount) + 1;
+    random.Seed(77);
     ChoosePresent();
     EXPECT_EQ(CountPresent(), c.number);
     EXPECT_EQ(universe.Present[firstDrawn], c.firstDrawnPresent) << c.number;
@@ -110,33 +110,33 @@ TEST_F(StarMapTest, PresentPlanetCountsAndTheirDrawPaths) {
 }
 
 TEST_F(StarMapTest, FullMapDrawsNothingEvenWithProvidedHomeworlds) {
-  gSettings.ProvideHomeworlds = true;
-  SeedRandom(5);
-  int32_t first = RandomBelow(1000000);
-  SeedRandom(5);
+  settings.ProvideHomeworlds = true;
+  random.Seed(5);
+  int32_t first = random.Below(1000000);
+  random.Seed(5);
   ChoosePresent();
   EXPECT_EQ(CountPresent(), 500);
-  EXPECT_EQ(RandomBelow(1000000), first);
+  EXPECT_EQ(random.Below(1000000), first);
 }
 
 TEST_F(StarMapTest, ProvidedHomeworldsAreAlwaysPresent) {
-  gSettings.ProvideHomeworlds = true;
-  gSettings.Homeworlds = {0, 401, 402, 403, 0, 405, 406, 407, 408, 409, 410, 411};
-  gSettings.RaceIsPlaying[11] = false;  // its id does not count
+  settings.ProvideHomeworlds = true;
+  settings.Homeworlds = {0, 401, 402, 403, 0, 405, 406, 407, 408, 409, 410, 411};
+  settings.RaceIsPlaying[11] = false;  // its id does not count
   for (int32_t number : {11, 12, 249, 250, 499}) {
-    SeedRandom(number);
-    gSettings.PlanetsNumber = number;
+    random.Seed(number);
+    settings.PlanetsNumber = number;
     ChoosePresent();
     EXPECT_EQ(CountPresent(), number);
     for (int race = 1; race <= 10; ++race)
-      EXPECT_TRUE(gSettings.Homeworlds[race] == 0 || universe.Present[gSettings.Homeworlds[race]]) << number;
+      EXPECT_TRUE(settings.Homeworlds[race] == 0 || universe.Present[settings.Homeworlds[race]]) << number;
   }
 }
 
 TEST_F(StarMapTest, TooFewPlanetsForTheProvidedHomeworldsStop) {
-  gSettings.ProvideHomeworlds = true;
-  gSettings.PlanetsNumber = 10;  // 11 provided homeworlds
-  SeedRandom(3);
+  settings.ProvideHomeworlds = true;
+  settings.PlanetsNumber = 10;  // 11 provided homeworlds
+  random.Seed(3);
   EXPECT_EQ(StopStatus([this] { ChoosePresent(); }), 255);
   EXPECT_EQ(Console(),
             "Error: PlanetsNumber 10 is too small to hold every provided homeworld. Raise "
@@ -147,35 +147,35 @@ TEST_F(StarMapTest, TooFewPlanetsForTheProvidedHomeworldsStop) {
 
 TEST_F(StarMapTest, PlacementStaysStrictlyInside) {
   const MapRectangle tight{10, 20, 12, 23};
-  SeedRandom(9);
+  random.Seed(9);
   for (int k = 0; k < 2000; ++k) {
-    MapPosition p = PlaceInRectangle(tight);
+    MapPosition p = PlaceInRectangle(random, tight);
     ASSERT_EQ(p.X, 11);
     ASSERT_TRUE(p.Y == 21 || p.Y == 22) << p.Y;
   }
 }
 
 TEST_F(StarMapTest, OffMapSidesFollowTheDraw) {
-  SeedRandom(11);
+  random.Seed(11);
   std::vector<int32_t> draws;
-  for (int k = 0; k < 200; ++k) draws.push_back(RandomBelow(100));
-  SeedRandom(11);
+  for (int k = 0; k < 200; ++k) draws.push_back(random.Below(100));
+  random.Seed(11);
   for (int k = 0; k < 100; ++k) {
-    EXPECT_EQ(OffMapX(standard_), draws[2 * k] > 50 ? 500 : 3500);
-    EXPECT_EQ(OffMapY({1000, 3001, 3000, 9000}), draws[2 * k + 1] > 50 ? 1500 : 10500);
+    EXPECT_EQ(OffMapX(random, standard_), draws[2 * k] > 50 ? 500 : 3500);
+    EXPECT_EQ(OffMapY(random, {1000, 3001, 3000, 9000}), draws[2 * k + 1] > 50 ? 1500 : 10500);
   }
 }
 
 TEST_F(StarMapTest, MaskCostsOneDrawPerPosition) {
   // A white mask accepts every position, after one more draw each.
-  SeedRandom(21);
+  random.Seed(21);
   std::vector<int32_t> draws;
-  for (int k = 0; k < 6; ++k) draws.push_back(RandomBelow(k % 3 == 2 ? 255 : 1999));
+  for (int k = 0; k < 6; ++k) draws.push_back(random.Below(k % 3 == 2 ? 255 : 1999));
   WriteFileBytes(Path("white.pgm"), "P2\n2 2\n255\n255 255 255 255\n");
   LoadMapMask("white.pgm");
-  SeedRandom(21);
+  random.Seed(21);
   for (int k = 0; k < 2; ++k) {
-    MapPosition p = PlaceInRectangle(standard_);
+    MapPosition p = PlaceInRectangle(random, standard_);
     EXPECT_EQ(p.X, 1001 + draws[3 * k]);
     EXPECT_EQ(p.Y, 1001 + draws[3 * k + 1]);
   }
@@ -185,9 +185,9 @@ TEST_F(StarMapTest, MaskSteersPositionsToItsBrightPixels) {
   // Only the top middle pixel is lit: the middle third of X, the upper half of Y.
   WriteFileBytes(Path("mask.pgm"), std::string("P5\n3 2\n255\n") + std::string("\0\xff\0\0\0\0", 6));
   LoadMapMask("mask.pgm");
-  SeedRandom(4);
+  random.Seed(4);
   for (int k = 0; k < 3000; ++k) {
-    MapPosition p = PlaceInRectangle(standard_);
+    MapPosition p = PlaceInRectangle(random, standard_);
     ASSERT_GE(p.X, 1668) << p.X;
     ASSERT_LE(p.X, 2333) << p.X;
     ASSERT_GE(p.Y, 2001) << p.Y;
@@ -199,8 +199,8 @@ TEST_F(StarMapTest, MaskWithoutReachablePixelStopsAtTheBound) {
   // Only column 0 is ever sampled over a rectangle one position wide.
   WriteFileBytes(Path("dark.pgm"), "P2\n3 1\n9\n0 0 9\n");
   LoadMapMask("dark.pgm");
-  SeedRandom(2);
-  EXPECT_EQ(StopStatus([] { PlaceInRectangle({10, 10, 12, 20}); }), 255);
+  random.Seed(2);
+  EXPECT_EQ(StopStatus([this] { PlaceInRectangle(random, {10, 10, 12, 20}); }), 255);
   EXPECT_EQ(Console(),
             "Error: The map mask dark.pgm refused 1000000 positions in a row for one planet. "
             "Use a mask with more bright area, or run without -k.\n");
@@ -216,15 +216,15 @@ TEST_F(StarMapTest, RectangleScanPutsEveryPlanetOnItsSide) {
   map[2] = {2000, 2000, 0};  // present and fine
   map[3] = {2000, 2000, 0};  // absent inside
   map[4] = {500, 2000, 0};   // absent beside the rectangle
-  SeedRandom(8);
-  EXPECT_TRUE(ScanRectangle(map, universe.Present, standard_));
+  random.Seed(8);
+  EXPECT_TRUE(ScanRectangle(map, random, universe.Present, standard_));
   EXPECT_TRUE(Inside(map[1], standard_));
   EXPECT_EQ(map[2].X, 2000);
   EXPECT_EQ(map[2].Y, 2000);
   EXPECT_TRUE(Off(map[3], standard_));  // X first, Y after the restart
   EXPECT_EQ(map[4].X, 500);             // only Y had to move
   EXPECT_TRUE(Off(map[4], standard_));
-  EXPECT_FALSE(ScanRectangle(map, universe.Present, standard_));
+  EXPECT_FALSE(ScanRectangle(map, random, universe.Present, standard_));
 }
 
 TEST_F(StarMapTest, SpacingAllowsExactlyTheMinimumDistance) {
@@ -242,9 +242,9 @@ TEST_F(StarMapTest, SpacingAllowsExactlyTheMinimumDistance) {
       {false, 0, 1000, {2999, 2000, 0}, false}, {true, 0, 0, {1001, 2000, 0}, false},
   };
   for (const Case& c : cases) {
-    gSettings.AllowWraparoundMap = c.wrap;
-    gSettings.BorderWidth = c.border;
-    gSettings.PlanetsMinDistance = c.minimum;
+    settings.AllowWraparoundMap = c.wrap;
+    settings.BorderWidth = c.border;
+    settings.PlanetsMinDistance = c.minimum;
     StartUniverse();
     SetPresent({7, 9});
     WorkingMap map{};
@@ -252,8 +252,8 @@ TEST_F(StarMapTest, SpacingAllowsExactlyTheMinimumDistance) {
     map[7] = wrapCase ? MapRecord{1001, 2000, 0} : MapRecord{2000, 2000, 0};
     map[9] = c.second;
     WorkingMap before = map;
-    SeedRandom(1);
-    EXPECT_EQ(RunSpacingPass(map, universe, gSettings, standard_), c.moved) << c.minimum << " " << c.wrap;
+    random.Seed(1);
+    EXPECT_EQ(RunSpacingPass(map, random, universe, settings, standard_), c.moved) << c.minimum << " " << c.wrap;
     EXPECT_EQ(map[7].X != before[7].X || map[7].Y != before[7].Y, c.moved) << c.minimum;
     EXPECT_EQ(map[9].X, before[9].X);  // the later planet of a pair stays
   }
@@ -261,18 +261,18 @@ TEST_F(StarMapTest, SpacingAllowsExactlyTheMinimumDistance) {
 
 TEST_F(StarMapTest, ChangedPassComparesOnlyWithTheNextPresentPlanet) {
   // 1 is too close to 2, and 2 is too close to 4 (3 lies far away).
-  gSettings.PlanetsMinDistance = 10;
+  settings.PlanetsMinDistance = 10;
   SetPresent({1, 2, 3, 4});
   WorkingMap map{};
   map[1] = {1500, 1500, 0};
   map[2] = {1505, 1500, 0};
   map[3] = {2800, 2800, 0};
   map[4] = {1505, 1505, 0};
-  SeedRandom(6);
-  EXPECT_TRUE(RunSpacingPass(map, universe, gSettings, standard_));
+  random.Seed(6);
+  EXPECT_TRUE(RunSpacingPass(map, random, universe, settings, standard_));
   EXPECT_EQ(map[2].X, 1505);  // compared with 3 only in this pass
   EXPECT_EQ(map[2].Y, 1500);
-  while (RunSpacingPass(map, universe, gSettings, standard_)) {
+  while (RunSpacingPass(map, random, universe, settings, standard_)) {
   }
   EXPECT_GE(PointDistanceSquared(universe.Wrap, map[2].X, map[2].Y, map[4].X, map[4].Y), 100u);
 }
@@ -281,8 +281,8 @@ TEST_F(StarMapTest, ChangedPassComparesOnlyWithTheNextPresentPlanet) {
 
 TEST_F(StarMapTest, DefaultMapIsFinishedAndItsSumsAreFixed) {
   for (int32_t number : {500, 250, 120}) {
-    gSettings.PlanetsNumber = number;
-    SeedRandom(42);
+    settings.PlanetsNumber = number;
+    random.Seed(42);
     CreateMap();
     WorkingMap map = ReadMap("xyplan.dat");
     EXPECT_EQ(ReadFileBytes(Path("xyplan.hst")), ReadFileBytes(Path("xyplan.dat")));
@@ -298,10 +298,10 @@ TEST_F(StarMapTest, SumsAreLeftAloneWhenTheStepIsOff) {
     bool fixEnabled, setting, testMode;
   };
   for (Case c : {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
-    gRunOptions.ChecksumFixEnabled = c.fixEnabled;
-    gSettings.FixMapChecksums = c.setting;
-    gRunOptions.TestMode = c.testMode;
-    SeedRandom(42);
+    options.ChecksumFixEnabled = c.fixEnabled;
+    settings.FixMapChecksums = c.setting;
+    options.TestMode = c.testMode;
+    random.Seed(42);
     CreateMap();
     WorkingMap map = ReadMap("xyplan.dat");
     ExpectFinishedMap(map, standard_);
@@ -329,24 +329,24 @@ TEST_F(StarMapTest, SumShiftMovesEveryRecordOnlyBeyondFiveHundred) {
       map[id] = {static_cast<uint16_t>(2000 + sign * offset), 2000, 0};
     }
     ASSERT_EQ(SumX(map), ExpectedSumX + c.d);
-    SeedRandom(31);
+    random.Seed(31);
     std::vector<int32_t> draws;
-    for (int32_t k = 0; k <= c.draws; ++k) draws.push_back(RandomBelow(1000000));
-    SeedRandom(31);
-    EXPECT_TRUE(FixCoordinateSums(map, universe.Present, standard_));
+    for (int32_t k = 0; k <= c.draws; ++k) draws.push_back(random.Below(1000000));
+    random.Seed(31);
+    EXPECT_TRUE(FixCoordinateSums(map, random, universe.Present, standard_));
     EXPECT_EQ(SumX(map), ExpectedSumX) << c.d;
-    EXPECT_EQ(RandomBelow(1000000), draws[c.draws]) << c.d;
+    EXPECT_EQ(random.Below(1000000), draws[c.draws]) << c.d;
   }
 }
 
 TEST_F(StarMapTest, SameSeedSameMap) {
-  SeedRandom(1234);
+  random.Seed(1234);
   CreateMap();
   std::string first = ReadFileBytes(Path("xyplan.dat"));
-  SeedRandom(1234);
+  random.Seed(1234);
   CreateMap();
   EXPECT_EQ(ReadFileBytes(Path("xyplan.dat")), first);
-  SeedRandom(1235);
+  random.Seed(1235);
   CreateMap();
   EXPECT_NE(ReadFileBytes(Path("xyplan.dat")), first);
 }
@@ -364,8 +364,8 @@ std::string KeptBytes(const char* name) {
 // finds them in place of the game directory's file; the bytes are those a
 // normal run writes to the disk.
 TEST_F(StarMapTest, TestModeKeepsTheMapFilesInMemory) {
-  gRunOptions.ChecksumFixEnabled = false;  // the test mode never fixes sums
-  SeedRandom(1234);
+  options.ChecksumFixEnabled = false;  // the test mode never fixes sums
+  random.Seed(1234);
   CreateMap();
   const std::string onDisk = ReadFileBytes(Path("xyplan.dat"));
   ASSERT_EQ(onDisk.size(), 3000u);
@@ -374,8 +374,8 @@ TEST_F(StarMapTest, TestModeKeepsTheMapFilesInMemory) {
   std::filesystem::remove(Path("xyplan.hst"));
   WriteFileBytes(Path("xyplan.dat"), std::string(3000, 'x'));
 
-  gRunOptions.TestMode = true;
-  SeedRandom(1234);
+  options.TestMode = true;
+  random.Seed(1234);
   CreateMap();
   EXPECT_FALSE(std::filesystem::exists(Path("xyplan.hst")));
   EXPECT_EQ(ReadFileBytes(Path("xyplan.dat")), std::string(3000, 'x')) << "the game's file is not touched";
@@ -391,11 +391,11 @@ TEST_F(StarMapTest, TestModeKeepsTheMapFilesInMemory) {
 }
 
 TEST_F(StarMapTest, BlackHalfOfTheMaskStaysEmpty) {
-  gRunOptions.ChecksumFixEnabled = false;
-  gSettings.PlanetsNumber = 200;
+  options.ChecksumFixEnabled = false;
+  settings.PlanetsNumber = 200;
   WriteFileBytes(Path("half.pgm"), "P2\n2 1\n255\n0 255\n");
   LoadMapMask("half.pgm");
-  SeedRandom(42);
+  random.Seed(42);
   CreateMap();
   WorkingMap map = ReadMap("xyplan.dat");
   ExpectFinishedMap(map, standard_);
@@ -435,25 +435,25 @@ TEST_F(StarMapTest, ImpossibleMapsStopNamingTheSettingToChange) {
   };
   for (const Case& c : cases) {
     ClearConsole();
-    gSettings.WraparoundRectangle = c.rectangle;
-    gSettings.PlanetsMinDistance = c.minimum;
-    gSettings.FixMapChecksums = c.fixSums;
+    settings.WraparoundRectangle = c.rectangle;
+    settings.PlanetsMinDistance = c.minimum;
+    settings.FixMapChecksums = c.fixSums;
     StartUniverse();
-    SeedRandom(42);
+    random.Seed(42);
     EXPECT_EQ(CreateAndCaptureStop(), c.message);
   }
 }
 
 TEST_F(StarMapTest, UnwritableMapFileStopsTheRun) {
   gGameDirectory = directory_ + "/missing";
-  SeedRandom(42);
+  random.Seed(42);
   EXPECT_EQ(StopStatus([this] { CreateMap(); }), 255);
   EXPECT_EQ(Console().rfind("Error: unable to open '" + directory_ + "/missing/xyplan.dat' for writing", 0), 0u);
 }
 
 TEST_F(StarMapTest, FullDiskStopsTheRunNamingTheMapFile) {
   WriteFileBytes(Path("xyplan.hst"), "old map copy");
-  SeedRandom(42);
+  random.Seed(42);
   {
     const FullDisk full("xyplan.hst");
     EXPECT_EQ(StopStatus([this] { CreateMap(); }), 255);

@@ -20,13 +20,16 @@ namespace {
 // up after a generous number of rounds, so a disagreement cannot hang.
 class MapModel {
  public:
+  MapModel(Random& random, const GeneratorSettings& settings, const ConstructionOptions& options)
+      : random(random), settings(settings), options(options) {}
+
   bool present[kPlanetCount + 1] = {};
   uint16_t X[kPlanetCount + 1] = {}, Y[kPlanetCount + 1] = {}, third[kPlanetCount + 1] = {};
   bool finished = true;
 
   void Build() {
-    x1 = gSettings.WraparoundRectangle[0], y1 = gSettings.WraparoundRectangle[1];
-    x2 = gSettings.WraparoundRectangle[2], y2 = gSettings.WraparoundRectangle[3];
+    x1 = settings.WraparoundRectangle[0], y1 = settings.WraparoundRectangle[1];
+    x2 = settings.WraparoundRectangle[2], y2 = settings.WraparoundRectangle[3];
     ChoosePresent();
     for (int i = 1; i <= kPlanetCount; ++i) {
       if (present[i]) {
@@ -40,24 +43,26 @@ class MapModel {
     for (int cycle = 0; cycle < 1000 && finished; ++cycle) {
       ScanRectangle();
       bool changed = SpacePlanets();
-      if (gSettings.FixMapChecksums && gRunOptions.ChecksumFixEnabled && !gRunOptions.TestMode && FixSums())
-        changed = true;
+      if (settings.FixMapChecksums && options.ChecksumFixEnabled && !options.TestMode && FixSums()) changed = true;
       if (!changed) return;
     }
     finished = false;
   }
 
  private:
+  Random& random;
+  const GeneratorSettings& settings;
+  const ConstructionOptions& options;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 
-  int DrawId() { return RandomBelow(500) + 1; }
+  int DrawId() { return random.Below(500) + 1; }
   bool ProvidedByAPlayingRace(int id) {
     for (int r = 1; r <= 11; ++r)
-      if (gSettings.RaceIsPlaying[r] && gSettings.Homeworlds[r] == id) return true;
+      if (settings.RaceIsPlaying[r] && settings.Homeworlds[r] == id) return true;
     return false;
   }
   void ChoosePresent() {
-    const int n = gSettings.PlanetsNumber;
+    const int n = settings.PlanetsNumber;
     for (int i = 1; i <= kPlanetCount; ++i) present[i] = n >= 250;
     if (n == 500) return;
     for (int k = 0; k < (n >= 250 ? 500 - n : n); ++k) {
@@ -66,10 +71,10 @@ class MapModel {
       while (present[id] != (n >= 250));
       present[id] = n < 250;
     }
-    if (!gSettings.ProvideHomeworlds) return;
+    if (!settings.ProvideHomeworlds) return;
     for (int r = 1; r <= 11; ++r) {
-      const int h = gSettings.Homeworlds[r];
-      if (!gSettings.RaceIsPlaying[r] || h == 0 || present[h]) continue;
+      const int h = settings.Homeworlds[r];
+      if (!settings.RaceIsPlaying[r] || h == 0 || present[h]) continue;
       int p;
       do p = DrawId();
       while (!present[p] || ProvidedByAPlayingRace(p));
@@ -78,8 +83,8 @@ class MapModel {
     }
   }
   void DrawInside(int i) {
-    X[i] = static_cast<uint16_t>(x1 + 1 + RandomBelow(x2 - x1 - 1));
-    Y[i] = static_cast<uint16_t>(y1 + 1 + RandomBelow(y2 - y1 - 1));
+    X[i] = static_cast<uint16_t>(x1 + 1 + random.Below(x2 - x1 - 1));
+    Y[i] = static_cast<uint16_t>(y1 + 1 + random.Below(y2 - y1 - 1));
   }
   void Place(int i) {
     DrawInside(i);
@@ -87,23 +92,23 @@ class MapModel {
     const MapMask& mask = GetMapMask();
     const unsigned w = x2 - x1 - 1, h = y2 - y1 - 1;
     for (;;) {
-      const int r = RandomBelow(mask.MaskMaxValue);
+      const int r = random.Below(mask.MaskMaxValue);
       const unsigned col = (X[i] - x1 - 1u) * static_cast<unsigned>(mask.MaskWidth) / w;
       const unsigned row = (Y[i] - y1 - 1u) * static_cast<unsigned>(mask.MaskHeight) / h;
       if (r < mask.Pixels[(mask.MaskHeight - 1 - row) * mask.MaskWidth + col]) return;
       DrawInside(i);
     }
   }
-  uint16_t OffX() const { return static_cast<uint16_t>(RandomBelow(100) > 50 ? x1 / 2 : x1 / 2 + x2); }
-  uint16_t OffY() const { return static_cast<uint16_t>(RandomBelow(100) > 50 ? y1 / 2 : y1 / 2 + y2); }
+  uint16_t OffX() const { return static_cast<uint16_t>(random.Below(100) > 50 ? x1 / 2 : x1 / 2 + x2); }
+  uint16_t OffY() const { return static_cast<uint16_t>(random.Below(100) > 50 ? y1 / 2 : y1 / 2 + y2); }
 
   void ScanRectangle() {
     for (int i = 1; i <= kPlanetCount; ++i) {
       bool change = true;
       if (present[i] && (X[i] <= x1 || X[i] >= x2))
-        X[i] = static_cast<uint16_t>(x1 + 1 + RandomBelow(x2 - x1 - 1));
+        X[i] = static_cast<uint16_t>(x1 + 1 + random.Below(x2 - x1 - 1));
       else if (present[i] && (Y[i] <= y1 || Y[i] >= y2))
-        Y[i] = static_cast<uint16_t>(y1 + 1 + RandomBelow(y2 - y1 - 1));
+        Y[i] = static_cast<uint16_t>(y1 + 1 + random.Below(y2 - y1 - 1));
       else if (!present[i] && x1 < X[i] && X[i] < x2)
         X[i] = OffX();
       else if (!present[i] && y1 < Y[i] && Y[i] < y2)
@@ -115,11 +120,11 @@ class MapModel {
   }
   bool TooClose(int i, int j) {
     long dx = std::labs(static_cast<long>(X[i]) - X[j]), dy = std::labs(static_cast<long>(Y[i]) - Y[j]);
-    const auto& r = gSettings.WraparoundRectangle;
-    const long width = r[2] - r[0] + gSettings.BorderWidth, height = r[3] - r[1] + gSettings.BorderWidth;
-    if (gSettings.AllowWraparoundMap && width - dx < dx) dx = width - dx;
-    if (gSettings.AllowWraparoundMap && height - dy < dy) dy = height - dy;
-    const long minimum = gSettings.PlanetsMinDistance;
+    const auto& r = settings.WraparoundRectangle;
+    const long width = r[2] - r[0] + settings.BorderWidth, height = r[3] - r[1] + settings.BorderWidth;
+    if (settings.AllowWraparoundMap && width - dx < dx) dx = width - dx;
+    if (settings.AllowWraparoundMap && height - dy < dy) dy = height - dy;
+    const long minimum = settings.PlanetsMinDistance;
     return dx * dx + dy * dy < minimum * minimum;
   }
   bool SpacePlanets() {
@@ -161,7 +166,7 @@ class MapModel {
     }
     for (int i = 1; i <= kPlanetCount; ++i) {
       if (present[i] && (c[i] <= low || c[i] >= high))
-        c[i] = static_cast<uint16_t>(low + 1 + RandomBelow(high - low - 1));
+        c[i] = static_cast<uint16_t>(low + 1 + random.Below(high - low - 1));
       else if (!present[i] && low < c[i] && c[i] < high)
         c[i] = xAxis ? OffX() : OffY();
     }
@@ -204,31 +209,31 @@ TEST_F(StarMapModelTest, MapsFollowThePlacementAndRepairRules) {
   };
   for (const Case& c : cases) {
     for (int32_t seed : {1, 42, 777}) {
-      gSettings = GeneratorSettings{};
-      gSettings.PlanetsNumber = c.planets;
-      gSettings.AllowWraparoundMap = c.wrap;
-      gSettings.BorderWidth = c.border;
-      gSettings.PlanetsMinDistance = c.minimum;
-      gSettings.FixMapChecksums = c.fixSums;
-      gSettings.ProvideHomeworlds = c.provideHomeworlds;
-      gSettings.Homeworlds = {0, 401, 3, 403, 0, 405, 406, 7, 408, 409, 410, 411};
-      gSettings.RaceIsPlaying[4] = false;  // its provided homeworld 403 is not kept
-      gSettings.WraparoundRectangle = c.rectangle;
+      settings = GeneratorSettings{};
+      settings.PlanetsNumber = c.planets;
+      settings.AllowWraparoundMap = c.wrap;
+      settings.BorderWidth = c.border;
+      settings.PlanetsMinDistance = c.minimum;
+      settings.FixMapChecksums = c.fixSums;
+      settings.ProvideHomeworlds = c.provideHomeworlds;
+      settings.Homeworlds = {0, 401, 3, 403, 0, 405, 406, 7, 408, 409, 410, 411};
+      settings.RaceIsPlaying[4] = false;  // its provided homeworld 403 is not kept
+      settings.WraparoundRectangle = c.rectangle;
       StartUniverse();
       ClearMapMask();
       if (c.mask != nullptr) {
         WriteFileBytes(Path("mask.pgm"), c.mask);
         LoadMapMask("mask.pgm");
       }
-      MapModel model;
-      SeedRandom(seed);
+      Random modelRandom;
+      modelRandom.Seed(seed);
+      MapModel model(modelRandom, settings, options);
       model.Build();
       ASSERT_TRUE(model.finished) << c.planets << " " << seed;
-      const int32_t nextDraw = RandomBelow(1000000);
       WorkingMap map{};
-      SeedRandom(seed);
-      BuildStarMap(map, universe, gSettings, gRunOptions);
-      EXPECT_EQ(RandomBelow(1000000), nextDraw) << c.planets << " " << seed;
+      random.Seed(seed);
+      BuildStarMap(map, universe, random, settings, options);
+      EXPECT_EQ(random.Below(1000000), modelRandom.Below(1000000)) << c.planets << " " << seed;
       int differing = 0;
       for (int i = 1; i <= kPlanetCount; ++i)
         differing += universe.Present[i] != model.present[i] || map[i].X != model.X[i] || map[i].Y != model.Y[i] ||

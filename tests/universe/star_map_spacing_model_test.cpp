@@ -18,15 +18,16 @@ namespace {
 // The walk as the rule states it: i = 1..499 over present planets, each
 // compared with every present j after it until one is too close; once a
 // planet was moved, each later i only with the first present j after it.
-bool PlainSpacingPass(const UniverseUnderConstruction& universe, WorkingMap& map, const MapRectangle& rectangle) {
-  const int64_t minimum = gSettings.PlanetsMinDistance;
+bool PlainSpacingPass(Random& random, const UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+                      WorkingMap& map, const MapRectangle& rectangle) {
+  const int64_t minimum = settings.PlanetsMinDistance;
   bool changed = false;
   for (int i = 1; i < kPlanetCount; ++i) {
     if (!universe.Present[i]) continue;
     for (int j = i + 1; j <= kPlanetCount; ++j) {
       if (!universe.Present[j]) continue;
       if (PointDistanceSquared(universe.Wrap, map[i].X, map[i].Y, map[j].X, map[j].Y) < minimum * minimum) {
-        const MapPosition position = PlaceInRectangle(rectangle);
+        const MapPosition position = PlaceInRectangle(random, rectangle);
         map[i] = {position.X, position.Y, 0};
         changed = true;
         break;
@@ -68,34 +69,34 @@ const SpacingCase kCases[] = {
 // Planets around a few points (with the seams' sides among them), the
 // present ones strictly inside the rectangle unless the case puts a few
 // outside.
-void PlaceCrowdedMap(UniverseUnderConstruction& universe, WorkingMap& map, const SpacingCase& c) {
+void PlaceCrowdedMap(Random& random, UniverseUnderConstruction& universe, WorkingMap& map, const SpacingCase& c) {
   const MapRectangle& r = c.rectangle;
   std::vector<MapPosition> centres;
   for (int32_t k = 0; k < c.clusters; ++k) {
-    const bool seam = RandomBelow(4) == 0;
-    centres.push_back({static_cast<uint16_t>(seam ? r.x2 - 1 : r.x1 + 1 + RandomBelow(r.x2 - r.x1 - 1)),
-                       static_cast<uint16_t>(r.y1 + 1 + RandomBelow(r.y2 - r.y1 - 1))});
+    const bool seam = random.Below(4) == 0;
+    centres.push_back({static_cast<uint16_t>(seam ? r.x2 - 1 : r.x1 + 1 + random.Below(r.x2 - r.x1 - 1)),
+                       static_cast<uint16_t>(r.y1 + 1 + random.Below(r.y2 - r.y1 - 1))});
   }
   for (int id = 1; id <= kPlanetCount; ++id) {
-    universe.Present[id] = RandomBelow(100) < c.present;
-    const MapPosition& centre = centres[RandomBelow(c.clusters)];
+    universe.Present[id] = random.Below(100) < c.present;
+    const MapPosition& centre = centres[random.Below(c.clusters)];
     const int32_t spread = 2 * c.minimum + 1;
-    int32_t x = centre.X - c.minimum + RandomBelow(spread), y = centre.Y - c.minimum + RandomBelow(spread);
-    if (RandomBelow(3) == 0) x = RandomBelow(2) == 0 ? r.x1 + 1 + RandomBelow(3) : r.x2 - 1 - RandomBelow(3);
+    int32_t x = centre.X - c.minimum + random.Below(spread), y = centre.Y - c.minimum + random.Below(spread);
+    if (random.Below(3) == 0) x = random.Below(2) == 0 ? r.x1 + 1 + random.Below(3) : r.x2 - 1 - random.Below(3);
     x = std::clamp<int32_t>(x, r.x1 + 1, r.x2 - 1);
     y = std::clamp<int32_t>(y, r.y1 + 1, r.y2 - 1);
-    if (c.outside && RandomBelow(40) == 0) x = RandomBelow(2) == 0 ? r.x1 : r.x2 + RandomBelow(30);
+    if (c.outside && random.Below(40) == 0) x = random.Below(2) == 0 ? r.x1 : r.x2 + random.Below(30);
     map[id] = {static_cast<uint16_t>(x), static_cast<uint16_t>(y), 0};
   }
   universe.Present[0] = false;
 }
 
 // The settings and wrap periods of the case.
-void UseCase(const SpacingCase& c, UniverseUnderConstruction& universe) {
-  gSettings = GeneratorSettings{};
-  gSettings.AllowWraparoundMap = c.wrap;
-  gSettings.BorderWidth = c.border;
-  gSettings.PlanetsMinDistance = c.minimum;
+void UseCase(const SpacingCase& c, GeneratorSettings& settings, UniverseUnderConstruction& universe) {
+  settings = GeneratorSettings{};
+  settings.AllowWraparoundMap = c.wrap;
+  settings.BorderWidth = c.border;
+  settings.PlanetsMinDistance = c.minimum;
   universe.Wrap = {c.wrap, c.rectangle.x2 - c.rectangle.x1 + c.border + c.periodChange,
                    c.rectangle.y2 - c.rectangle.y1 + c.border + c.periodChange};
 }
@@ -107,19 +108,19 @@ TEST_F(SpacingModel, PassesMoveThePlanetsOfTheAllPairsWalk) {
     for (int32_t seed : {3, 1999, 65537}) {
       SCOPED_TRACE(testing::Message() << "wrap " << c.wrap << " border " << c.border << " minimum " << c.minimum
                                       << " x2 " << c.rectangle.x2 << " seed " << seed);
-      UseCase(c, universe);
-      SeedRandom(seed);
+      UseCase(c, settings, universe);
+      random.Seed(seed);
       WorkingMap fast{};
-      PlaceCrowdedMap(universe, fast, c);
+      PlaceCrowdedMap(random, universe, fast, c);
       WorkingMap plain = fast;
       int passes = 0;
       for (bool moved = true; moved && passes < 60; ++passes) {
-        SeedRandom(seed + passes);
-        moved = PlainSpacingPass(universe, plain, c.rectangle);
-        const int32_t plainNext = RandomBelow(1 << 30);
-        SeedRandom(seed + passes);
-        ASSERT_EQ(RunSpacingPass(fast, universe, gSettings, c.rectangle), moved) << "pass " << passes;
-        ASSERT_EQ(RandomBelow(1 << 30), plainNext) << "pass " << passes << ": another number of draws";
+        random.Seed(seed + passes);
+        moved = PlainSpacingPass(random, universe, settings, plain, c.rectangle);
+        const int32_t plainNext = random.Below(1 << 30);
+        random.Seed(seed + passes);
+        ASSERT_EQ(RunSpacingPass(fast, random, universe, settings, c.rectangle), moved) << "pass " << passes;
+        ASSERT_EQ(random.Below(1 << 30), plainNext) << "pass " << passes << ": another number of draws";
         for (int id = 1; id <= kPlanetCount; ++id) {
           ASSERT_EQ(fast[id].X, plain[id].X) << "pass " << passes << " planet " << id;
           ASSERT_EQ(fast[id].Y, plain[id].Y) << "pass " << passes << " planet " << id;
@@ -139,20 +140,20 @@ TEST_F(SpacingModel, PassesRunToTheEndMoveThePlanetsOfTheAllPairsWalk) {
     for (int32_t limit : {3, 60}) {
       SCOPED_TRACE(testing::Message() << "wrap " << c.wrap << " border " << c.border << " minimum " << c.minimum
                                       << " x2 " << c.rectangle.x2 << " limit " << limit);
-      UseCase(c, universe);
-      SeedRandom(4242 + limit);
+      UseCase(c, settings, universe);
+      random.Seed(4242 + limit);
       WorkingMap fast{};
-      PlaceCrowdedMap(universe, fast, c);
+      PlaceCrowdedMap(random, universe, fast, c);
       WorkingMap plain = fast;
-      SeedRandom(limit);
+      random.Seed(limit);
       int32_t plainPasses = 1;
-      while (plainPasses < 1 + limit && PlainSpacingPass(universe, plain, c.rectangle)) ++plainPasses;
-      const int32_t plainNext = RandomBelow(1 << 30);
-      SeedRandom(limit);
+      while (plainPasses < 1 + limit && PlainSpacingPass(random, universe, settings, plain, c.rectangle)) ++plainPasses;
+      const int32_t plainNext = random.Below(1 << 30);
+      random.Seed(limit);
       int32_t passes = 1;
-      ASSERT_EQ(RunSpacingPasses(fast, universe, gSettings, c.rectangle, passes, 1 + limit), plainPasses > 1);
+      ASSERT_EQ(RunSpacingPasses(fast, random, universe, settings, c.rectangle, passes, 1 + limit), plainPasses > 1);
       ASSERT_EQ(passes, plainPasses);
-      ASSERT_EQ(RandomBelow(1 << 30), plainNext) << "another number of draws";
+      ASSERT_EQ(random.Below(1 << 30), plainNext) << "another number of draws";
       for (int id = 1; id <= kPlanetCount; ++id) {
         ASSERT_EQ(fast[id].X, plain[id].X) << "planet " << id;
         ASSERT_EQ(fast[id].Y, plain[id].Y) << "planet " << id;
@@ -166,20 +167,20 @@ TEST_F(SpacingModel, PassesRunToTheEndMoveThePlanetsOfTheAllPairsWalk) {
 // rectangles a few cells wide: the first crowded planet must be found
 // wherever the cell borders fall.
 TEST_F(SpacingModel, PairsNearTheMinimumAreFoundWhereverTheCellsEnd) {
-  SeedRandom(8080);
+  random.Seed(8080);
   for (int trial = 0; trial < 3000; ++trial) {
-    gSettings = GeneratorSettings{};
-    gSettings.AllowWraparoundMap = RandomBelow(2) == 0;
-    gSettings.BorderWidth = RandomBelow(3) == 0 ? RandomBelow(30) : 0;
-    gSettings.PlanetsMinDistance = 5 + RandomBelow(60);
-    const int32_t m = gSettings.PlanetsMinDistance;
-    const uint16_t width = static_cast<uint16_t>(m * (1 + RandomBelow(6)) + RandomBelow(m));
-    const uint16_t height = static_cast<uint16_t>(m * (1 + RandomBelow(6)) + RandomBelow(m));
+    settings = GeneratorSettings{};
+    settings.AllowWraparoundMap = random.Below(2) == 0;
+    settings.BorderWidth = random.Below(3) == 0 ? random.Below(30) : 0;
+    settings.PlanetsMinDistance = 5 + random.Below(60);
+    const int32_t m = settings.PlanetsMinDistance;
+    const uint16_t width = static_cast<uint16_t>(m * (1 + random.Below(6)) + random.Below(m));
+    const uint16_t height = static_cast<uint16_t>(m * (1 + random.Below(6)) + random.Below(m));
     const MapRectangle r = {1000, 2000, static_cast<uint16_t>(1000 + width + 2),
                             static_cast<uint16_t>(2000 + height + 2)};
-    universe.Wrap = {gSettings.AllowWraparoundMap, r.x2 - r.x1 + gSettings.BorderWidth,
-                     r.y2 - r.y1 + gSettings.BorderWidth};
-    SCOPED_TRACE(testing::Message() << "trial " << trial << " wrap " << gSettings.AllowWraparoundMap << " minimum " << m
+    universe.Wrap = {settings.AllowWraparoundMap, r.x2 - r.x1 + settings.BorderWidth,
+                     r.y2 - r.y1 + settings.BorderWidth};
+    SCOPED_TRACE(testing::Message() << "trial " << trial << " wrap " << settings.AllowWraparoundMap << " minimum " << m
                                     << " rectangle " << width << "x" << height);
     universe.Present.fill(false);
     WorkingMap map{};
@@ -188,29 +189,29 @@ TEST_F(SpacingModel, PairsNearTheMinimumAreFoundWhereverTheCellsEnd) {
       return static_cast<uint16_t>(low + 1 + ((v - low - 1) % room + room) % room);
     };
     for (int k = 0; k < 12; ++k) {
-      int id = 1 + RandomBelow(kPlanetCount);
+      int id = 1 + random.Below(kPlanetCount);
       while (universe.Present[id]) id = id % kPlanetCount + 1;
       universe.Present[id] = true;
-      map[id] = {static_cast<uint16_t>(r.x1 + 1 + RandomBelow(r.x2 - r.x1 - 1)),
-                 static_cast<uint16_t>(r.y1 + 1 + RandomBelow(r.y2 - r.y1 - 1)), 0};
-      if (k == 0 || RandomBelow(2) == 0) continue;
+      map[id] = {static_cast<uint16_t>(r.x1 + 1 + random.Below(r.x2 - r.x1 - 1)),
+                 static_cast<uint16_t>(r.y1 + 1 + random.Below(r.y2 - r.y1 - 1)), 0};
+      if (k == 0 || random.Below(2) == 0) continue;
       // Next to a present planet: dx, dy with dx^2 + dy^2 near m^2.
-      int other = 1 + RandomBelow(kPlanetCount);
+      int other = 1 + random.Below(kPlanetCount);
       while (!universe.Present[other] || other == id) other = other % kPlanetCount + 1;
-      const int32_t dx = RandomBelow(m + 1), target = m * m - 2 + RandomBelow(5);
+      const int32_t dx = random.Below(m + 1), target = m * m - 2 + random.Below(5);
       int32_t dy = 0;
       while ((dy + 1) * (dy + 1) + dx * dx <= target) ++dy;
-      const int32_t sx = RandomBelow(2) == 0 ? 1 : -1, sy = RandomBelow(2) == 0 ? 1 : -1;
+      const int32_t sx = random.Below(2) == 0 ? 1 : -1, sy = random.Below(2) == 0 ? 1 : -1;
       map[id].X = inside(map[other].X + sx * dx, r.x1, r.x2);
       map[id].Y = inside(map[other].Y + sy * dy, r.y1, r.y2);
     }
     WorkingMap plain = map;
-    SeedRandom(trial);
-    const bool moved = PlainSpacingPass(universe, plain, r);
-    const int32_t plainNext = RandomBelow(1 << 30);
-    SeedRandom(trial);
-    ASSERT_EQ(RunSpacingPass(map, universe, gSettings, r), moved);
-    ASSERT_EQ(RandomBelow(1 << 30), plainNext);
+    random.Seed(trial);
+    const bool moved = PlainSpacingPass(random, universe, settings, plain, r);
+    const int32_t plainNext = random.Below(1 << 30);
+    random.Seed(trial);
+    ASSERT_EQ(RunSpacingPass(map, random, universe, settings, r), moved);
+    ASSERT_EQ(random.Below(1 << 30), plainNext);
     for (int id = 1; id <= kPlanetCount; ++id) {
       ASSERT_EQ(map[id].X, plain[id].X) << id;
       ASSERT_EQ(map[id].Y, plain[id].Y) << id;

@@ -1,13 +1,14 @@
-// Settings and options back at their defaults around each test, and a
-// universe of the test's own started from them.
+// Settings and options of the test's own at their defaults, and a universe
+// started from them.
 #pragma once
 
 #include "core/kept_files.h"
 #include "gamedata/datastore.h"
+#include "random/ranmar.h"
 #include "settings/generator_settings.h"
-#include "settings/run_options.h"
 #include "support/file_bytes.h"
 #include "support/game_directory.h"
+#include "universe/construction_options.h"
 #include "universe/map_mask.h"
 #include "universe/universe_under_construction.h"
 
@@ -17,20 +18,16 @@ class GeneratorTest : public GameDirectoryTest {
  protected:
   void SetUp() override {
     GameDirectoryTest::SetUp();
-    gSettings = GeneratorSettings{};
-    gRunOptions = RunOptions{};
     StartUniverse();
   }
   void TearDown() override {
     ClearMapMask();
     DiscardKeptFiles();  // the maps a test-mode CreateStarMap kept
-    gSettings = GeneratorSettings{};
-    gRunOptions = RunOptions{};
     GameDirectoryTest::TearDown();
   }
   // A new universe from the settings as they are now (its wrap periods and
   // PlanetsNumber), as the run starts one.
-  void StartUniverse() { universe = UniverseUnderConstruction(gSettings); }
+  void StartUniverse() { universe = UniverseUnderConstruction(settings); }
   // Only the given planets are present.
   void SetPresent(std::initializer_list<int> ids) {
     universe.Present.fill(false);
@@ -52,7 +49,12 @@ class GeneratorTest : public GameDirectoryTest {
     return -1;
   }
 
+  // The run's values: the settings and options a test sets before the step
+  // it drives.
+  GeneratorSettings settings;
+  ConstructionOptions options;
   UniverseUnderConstruction universe;
+  Random random;
 };
 
 // GeneratorTest with the data store started for each test and ended after it.

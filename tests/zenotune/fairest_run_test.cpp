@@ -86,7 +86,7 @@ class FairestRunTest : public TuneTest {
     gGameDirectory = game;
     gRootDirectory = ZENOMAP_DATA_DIR;
     DataStoreInit();
-    SetAllDefaults();
+    SetAllDefaults(GetHostConfig());
     const bool read = ReadGameFairness(table);
     DataStoreExit();
     return read;

@@ -17,8 +17,7 @@ void SetRectangle(MapFrame& frame, int x1, int y1, int x2, int y2) {
   frame.Y2 = std::max(y1, y2);
 }
 
-MapFrame HostFrame(const char* source) {
-  const HostConfig& host = GetHostConfig();
+MapFrame HostFrame(const HostConfig& host, const char* source) {
   const auto& r = host.WraparoundRectangle;
   MapFrame frame;
   SetRectangle(frame, r[0], r[1], r[2], r[3]);
@@ -27,12 +26,14 @@ MapFrame HostFrame(const char* source) {
   return frame;
 }
 
-MapFrame GeneratorFrame(const GameSettingsOrigin& origin) {
-  const auto& r = gSettings.WraparoundRectangle;
+MapFrame GeneratorFrame(const GameSettings& game) {
+  const GeneratorSettings& settings = game.Settings;
+  const GameSettingsOrigin& origin = game.Origin;
+  const auto& r = settings.WraparoundRectangle;
   MapFrame frame;
   SetRectangle(frame, r[0], r[1], r[2], r[3]);
-  frame.Wraps = gSettings.AllowWraparoundMap;
-  frame.BorderWidth = gSettings.BorderWidth;
+  frame.Wraps = settings.AllowWraparoundMap;
+  frame.BorderWidth = settings.BorderWidth;
   const auto named = [](const std::string& source) {
     return source == "defaults" ? std::string("the generator's default") : source;
   };
@@ -59,10 +60,11 @@ std::string HostDifference(const MapFrame& generator, const MapFrame& host) {
 
 }  // namespace
 
-MapFrame MapFrameOfGame(const GameSettingsOrigin& origin) {
-  if (!origin.GeneratorFile) return HostFrame(origin.HostFile ? "zconfig.src" : "host defaults");
-  MapFrame frame = GeneratorFrame(origin);
-  if (origin.HostFile) frame.Remark = HostDifference(frame, HostFrame("zconfig.src"));
+MapFrame MapFrameOfGame(const HostConfig& host, const GameSettings& game) {
+  const GameSettingsOrigin& origin = game.Origin;
+  if (!origin.GeneratorFile) return HostFrame(host, origin.HostFile ? "zconfig.src" : "host defaults");
+  MapFrame frame = GeneratorFrame(game);
+  if (origin.HostFile) frame.Remark = HostDifference(frame, HostFrame(host, "zconfig.src"));
   return frame;
 }
 

@@ -46,7 +46,7 @@ bool ReadRequiredPlanets() {
 
 bool Inside(const MapFrame& map, int x, int y) { return x >= map.X1 && x <= map.X2 && y >= map.Y1 && y <= map.Y2; }
 
-PlanetMark MarkPlanet(uint16_t id) {
+PlanetMark MarkPlanet(uint16_t id, int32_t maxMineTurns) {
   PlanetMark mark;
   mark.Id = id;
   mark.X = GetStarMapX(id);
@@ -65,17 +65,17 @@ PlanetMark MarkPlanet(uint16_t id) {
     mark.Core[m] = GetPlanetCore(id, m);
     mark.Density[m] = GetPlanetDensity(id, m);
   }
-  for (int m = 1; m <= 3; ++m) mark.Minable[m] = PlanetMinable(id, m, static_cast<uint16_t>(gSettings.MaxMineTurns));
+  for (int m = 1; m <= 3; ++m) mark.Minable[m] = PlanetMinable(id, m, static_cast<uint16_t>(maxMineTurns));
   mark.Clans = GetPlanetCargo(id, CargoColonists) / 100;
   mark.Megacredits = GetPlanetCargo(id, CargoMegacredits);
   mark.Supplies = GetPlanetCargo(id, CargoSupplies);
   return mark;
 }
 
-void CollectPlanets(UniverseView& view) {
+void CollectPlanets(UniverseView& view, const GeneratorSettings& settings) {
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     if (!PlanetExists(id)) continue;
-    const PlanetMark mark = MarkPlanet(id);
+    const PlanetMark mark = MarkPlanet(id, settings.MaxMineTurns);
     if (mark.Owner >= 1 && mark.Owner <= 11) ++view.Races[mark.Owner].Planets;
     if (Inside(view.Map, mark.X, mark.Y))
       view.Planets.push_back(mark);
@@ -112,9 +112,10 @@ void NamePlanets(UniverseView& view) {
   }
 }
 
-void ReadSettings(UniverseView& view) {
-  GameSettingsOrigin origin;
-  if (!ReadGameSettings(origin)) {
+GameSettings ReadSettings(UniverseView& view) {
+  GameSettings game;
+  const GameSettingsOrigin& origin = game.Origin;
+  if (!ReadGameSettings(GetHostConfig(), game)) {
     view.SettingsProblem = origin.Problem.empty() ? "no reason given" : origin.Problem;
     view.Notes.push_back("the settings cannot be processed (" + view.SettingsProblem +
                          "): no HomeworldsRadius rings and no fairness table");
@@ -122,14 +123,15 @@ void ReadSettings(UniverseView& view) {
     view.Notes.push_back("no zenomap.src: no HomeworldsRadius rings, fairness with the generator's defaults");
   }
   view.SettingsKnown = origin.GeneratorFile;
-  view.HomeworldsRadius = gSettings.HomeworldsRadius;
-  view.NearSearchRadius = gSettings.NearSearchRadius;
-  view.FarSearchRadius = gSettings.FarSearchRadius;
-  view.Map = MapFrameOfGame(origin);
+  view.HomeworldsRadius = game.Settings.HomeworldsRadius;
+  view.NearSearchRadius = game.Settings.NearSearchRadius;
+  view.FarSearchRadius = game.Settings.FarSearchRadius;
+  view.Map = MapFrameOfGame(GetHostConfig(), game);
   view.Fairness.Origin = origin;
+  return game;
 }
 
-void MeasureFairness(UniverseView& view) {
+void MeasureFairness(UniverseView& view, const GeneratorSettings& settings) {
   FairnessInput input;
   for (int race = 1; race <= 11; ++race) {
     input.Homeworlds[race] = view.Races[race].Homeworld;
@@ -141,7 +143,7 @@ void MeasureFairness(UniverseView& view) {
     }
   }
   const GameSettingsOrigin origin = view.Fairness.Origin;
-  view.Fairness = ComputeFairness(input, gSettings);
+  view.Fairness = ComputeFairness(input, settings);
   view.Fairness.Origin = origin;
 }
 
@@ -161,7 +163,7 @@ bool LoadGameDirectory(const std::string& gameDirectory, const std::string& root
   gRootDirectory = rootDirectory.empty() ? "." : rootDirectory;
   gDataDirectory = rootDirectory.empty() ? FindInstalledDataDirectory() : "";
   DataStoreInit();
-  SetAllDefaults();
+  SetAllDefaults(GetHostConfig());
   view.GameName = DirectoryName(gameDirectory);
   bool loaded = false;
   try {
@@ -174,18 +176,18 @@ bool LoadGameDirectory(const std::string& gameDirectory, const std::string& root
 }
 
 bool LoadUniverseView(UniverseView& view) {
-  ReadSettings(view);
+  const GameSettings game = ReadSettings(view);
   if (!view.Map.Remark.empty()) view.Notes.push_back(view.Map.Remark);
   if (!ReadRequiredMap() || !ReadRequiredPlanets()) return false;
   bool planetNames = false, hullNames = false;
   if (!ReadNames(view, planetNames, hullNames)) return false;
-  CollectPlanets(view);
+  CollectPlanets(view, game.Settings);
   if (planetNames) NamePlanets(view);
   if (!LoadPlayersFile(view) || !LoadStarbases(view) || !LoadShips(view, hullNames) || !LoadWormholes(view) ||
       !LoadIonStorms(view) || !LoadHomeworlds(view))
     return false;
   view.FairnessKnown = view.SettingsProblem.empty() && view.HomeworldsKnown;
-  if (view.FairnessKnown) MeasureFairness(view);
+  if (view.FairnessKnown) MeasureFairness(view, game.Settings);
   return true;
 }
 

@@ -110,7 +110,7 @@ bool LoadGameDirectory(const std::string& gameDirectory, const std::string& root
 // sets it, else from zconfig.src, else the generator's default); without,
 // the host's values (zconfig.src, else the host defaults). When zconfig.src
 // plays the map otherwise, Remark says how.
-// REQUIRES: ReadGameSettings done.
-MapFrame MapFrameOfGame(const GameSettingsOrigin& origin);
+// host is the configuration ReadGameSettings read game with.
+MapFrame MapFrameOfGame(const HostConfig& host, const GameSettings& game);
 
 }  // namespace zenomap

@@ -3,6 +3,7 @@
 
 #include "core/files.h"
 #include "core/messages.h"
+#include "gamedata/hostconfig.h"
 #include "gamedata/planetnames.h"
 #include "gamedata/planets.h"
 #include "gamedata/racenames.h"
@@ -58,10 +59,10 @@ bool NameRaces(FairnessInput& input) {
 }  // namespace
 
 bool ReadGameFairness(FairnessTable& table) {
-  GameSettingsOrigin origin;
-  if (!ReadGameSettings(origin)) {
+  GameSettings game;
+  if (!ReadGameSettings(GetHostConfig(), game)) {
     PrintError("The settings of the game directory '%s' cannot be processed: %s", gGameDirectory.c_str(),
-               origin.Problem.c_str());
+               game.Origin.Problem.c_str());
     return false;
   }
   FairnessInput input;
@@ -74,8 +75,8 @@ bool ReadGameFairness(FairnessTable& table) {
   if (!ReadReferenceFile(input.Homeworlds)) return false;
   if (GameFileFound("bdata.hst") && !ReadStarbaseTable()) return false;
   if (!NameRaces(input)) return false;
-  table = ComputeFairness(input, gSettings);
-  table.Origin = origin;
+  table = ComputeFairness(input, game.Settings);
+  table.Origin = game.Origin;
   return true;
 }
 

@@ -5,30 +5,38 @@
 
 #include <string>
 
+#include "gamedata/hostconfig.h"
+#include "settings/generator_settings.h"
+
 namespace zenomap {
 
 struct GameSettingsOrigin {
   bool HostFile = false;       // zconfig.src was read
-  bool GeneratorFile = false;  // zenomap.src was read; gSettings holds its values
+  bool GeneratorFile = false;  // zenomap.src was read; the settings hold its values
   // Where AllowWraparoundMap and WraparoundRectangle came from as the
   // generator applied them: "zenomap.src", "zconfig.src" or "defaults".
   std::string WrapSource = "defaults";
   std::string RectangleSource = "defaults";
   // Set when zenomap.src is there but the generator would refuse it: the
-  // readers' error lines, joined by "; ". gSettings then holds the defaults
-  // (with the shared options of zconfig.src).
+  // readers' error lines, joined by "; ". The settings then hold the
+  // defaults (with the shared options of zconfig.src).
   std::string Problem;
 };
 
-// Reads zconfig.src (ReadHostConfig) and zenomap.src from gGameDirectory into
-// HostConfig and gSettings, as the run sequence of the generator does. Without zenomap.src the settings
-// are the generator's defaults. What the readers print (the list of keys not
-// read, warnings, errors) goes into a scratch stream, not to the console.
-// Returns false when either file is there but cannot be processed (the
-// reason in origin.Problem). A fatal stop of a reader is caught, so the fatal
-// stops must throw (SetFatalStopsThrow(true)); otherwise it ends the process
-// as in the generator.
-// REQUIRES: the data store started with the host defaults (SetAllDefaults).
-bool ReadGameSettings(GameSettingsOrigin& origin);
+// The generator's settings of a game and where they came from.
+struct GameSettings {
+  GeneratorSettings Settings;
+  GameSettingsOrigin Origin;
+};
+
+// Reads zconfig.src into host and zenomap.src from gGameDirectory, as the
+// run sequence of the generator does, and prints nothing. Without zenomap.src
+// the settings are the generator's defaults (with the shared options of
+// zconfig.src). Returns false when either file is there but cannot be
+// processed, the reason in game.Origin.Problem: the first line of each error
+// the readers gave, joined by "; ".
+// REQUIRES: host is the data store's configuration, at the host defaults
+// (SetAllDefaults).
+bool ReadGameSettings(HostConfig& host, GameSettings& game);
 
 }  // namespace zenomap

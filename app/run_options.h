@@ -1,14 +1,20 @@
-// The switches of one run, filled from the command line before anything else
-// happens. Process-wide.
+// The switches of one run, as the command line gives them
+// (ParseCommandLine, app/command_line.h). RunZenomap owns them and hands
+// each lower layer the view it reads (ConstructionOptionsOf,
+// TestModeOptionsOf, SettingsCheckOptionsOf).
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "reports/test_mode_options.h"
+#include "settings/check_settings.h"
+#include "universe/construction_options.h"
+
 namespace zenomap {
 
-constexpr int kMaxTestHomeworlds = 10;
 constexpr std::size_t kMaxOptionText = 199;  // -f and -k names are cut to this
 
 struct RunOptions {
@@ -37,8 +43,15 @@ struct RunOptions {
   bool TestMode = false;              // -z
   bool QuietProgress = false;         // -p
   bool SyncEnabled = true;            // --no-sync turns off
+  // The positional arguments; without a root directory the installed data
+  // stands in for the files neither directory holds.
+  std::string GameDirectory = ".";
+  std::string RootDirectory = ".";
+  bool RootDirectoryGiven = false;
 };
 
-extern RunOptions gRunOptions;
+ConstructionOptions ConstructionOptionsOf(const RunOptions& options);
+TestModeOptions TestModeOptionsOf(const RunOptions& options);
+SettingsCheckOptions SettingsCheckOptionsOf(const RunOptions& options);
 
 }  // namespace zenomap

@@ -1,7 +1,0 @@
-#include "settings/run_options.h"
-
-namespace zenomap {
-
-RunOptions gRunOptions;
-
-}  // namespace zenomap
