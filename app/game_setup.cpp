@@ -10,6 +10,7 @@
 #include "core/messages.h"
 #include "core/staging.h"
 #include "core/status.h"
+#include "gamedata/datastore.h"
 #include "players/free_ships.h"
 #include "players/home_planets.h"
 #include "players/ion_storms.h"
@@ -31,7 +32,7 @@ const std::vector<std::string> kFilesNotAlwaysWritten = {"wormhole.txt"};
 
 void InitializePlayers(const GeneratorSettings& settings) {
   PrintInfo("Initializing Players...");
-  SetHeaderPlayersAndPasswords(settings);
+  SetHeaderPlayersAndPasswords(StoreData().Header, settings);
 }
 
 void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players, Random& random,
@@ -40,13 +41,13 @@ void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlan
   ConsoleSink console;
   AssignHomePlanets(universe, players, settings, console);
   ChooseBasePlanets(universe, players, random, settings);
-  SetUpHomePlanets(universe, players, random, settings, templates);
+  SetUpHomePlanets(universe, StoreData(), players, random, settings, templates);
 }
 
 void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
                      const GeneratorSettings& settings) {
   PrintInfo("Initializing Bases...");
-  CreateStarbases(universe, players, settings);
+  CreateStarbases(universe, StoreData(), players, settings);
 }
 
 void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
@@ -54,25 +55,26 @@ void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlan
   if (!settings.FreeShips) return;
   PrintInfo("Initializing Ships...");
   ConsoleSink console;
-  PrintMessagesAndStopOnFailure(CreateFreeShips(universe, players, random, settings, templates, shipLimit, console));
+  PrintMessagesAndStopOnFailure(
+      CreateFreeShips(universe, StoreData(), players, random, settings, templates, shipLimit, console));
 }
 
 void InitializeWormholes(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
                          const RunOptions& options) {
   if (!options.WormholesEnabled || !settings.CreateWormholes) return;
   PrintInfo("Initializing Wormholes...");
-  PrintMessagesAndStopOnFailure(GenerateWormholes(universe, random, settings));
+  PrintMessagesAndStopOnFailure(GenerateWormholes(universe, StoreData(), random, settings));
 }
 
 void InitializeIonStorms(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
   if (settings.CreateIonStorms) PrintInfo("Initializing Ion Storms...");
-  PrintMessagesAndStopOnFailure(GenerateIonStorms(universe, random, settings));
+  PrintMessagesAndStopOnFailure(GenerateIonStorms(universe, StoreData(), random, settings));
   PrintMessagesAndStopOnFailure(WriteReferenceFile(universe.ChosenHomeworld, settings));
 }
 
 void WriteOut(int32_t shipLimit) {
   PrintInfo("Writing out...");
-  WriteGameFiles(shipLimit);
+  WriteGameFiles(StoreData(), shipLimit);
 }
 
 void CreateNextTurnMarker() {
@@ -97,8 +99,8 @@ void SendGreetings(const GeneratorSettings& settings, const RunOptions& options)
 
 // The new game stands once the replacement's marker is written; the run
 // says so at once, before it clears the staging directory.
-void ReplaceGameFiles() {
-  CommitStaging(kFilesNotAlwaysWritten);
+void ReplaceGameFiles(const RunOptions& options) {
+  CommitStaging(kFilesNotAlwaysWritten, options.SyncEnabled ? Durability::Durable : Durability::Volatile);
   PrintInfo("Mastering done.");
   EndStaging();
 }
@@ -107,13 +109,13 @@ void ShowFinalReports(UniverseUnderConstruction& universe, const GeneratorSettin
                       const RunOptions& options) {
   if (options.ShowStatistics) {
     UniverseStatistics statistics;
-    ComputeUniverseStatistics(statistics, universe, settings, ConstructionOptionsOf(options));
+    ComputeUniverseStatistics(statistics, universe, StoreData(), settings, ConstructionOptionsOf(options));
     PrintUniverseStatistics(statistics, settings, universe.PlanetsNumber);
   }
   if (options.ShowSearchStatistics)
     PrintHomeworldCheckStatistics(HomeworldCheckStatistics(universe, settings), settings, universe.PlanetsNumber);
-  if (options.ShowPlanetIds) PrintPlayerPlanetIds(universe, settings);
-  if (options.ShowPlayerCounts) PrintPlayerCounts(universe, settings);
+  if (options.ShowPlanetIds) PrintPlayerPlanetIds(universe, StoreData(), settings);
+  if (options.ShowPlayerCounts) PrintPlayerCounts(universe, StoreData(), settings);
 }
 
 void SetUpAndWriteGame(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
@@ -129,7 +131,7 @@ void SetUpAndWriteGame(UniverseUnderConstruction& universe, Random& random, cons
   WriteOut(shipLimit);
   CreateNextTurnMarker();
   SendGreetings(settings, options);
-  ReplaceGameFiles();
+  ReplaceGameFiles(options);
   ShowFinalReports(universe, settings, options);
 }
 

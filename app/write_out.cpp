@@ -3,37 +3,38 @@
 #include <string>
 
 #include "core/messages.h"
-#include "gamedata/gameheader.h"
-#include "gamedata/minefields.h"
-#include "gamedata/planets.h"
-#include "gamedata/ships.h"
-#include "gamedata/starbases.h"
+#include "core/status.h"
+#include "gamedata/game_data.h"
 
 namespace zenomap {
 
 namespace {
 
-void Require(bool written, const char* message) {
-  if (!written) FatalError("%s", message);
+// What the writer had to say, then the stop when it failed.
+void Require(const Status& written, const char* message) {
+  PrintMessages(written);
+  if (written.Failed()) FatalError("%s", message);
 }
 
 }  // namespace
 
-void SetHeaderPlayersAndPasswords(const GeneratorSettings& settings) {
-  for (uint16_t p = 1; p <= kPlayerCount; ++p) SetPlayerActive(p, settings.RaceIsPlaying[p] ? 1 : 0);
+void SetHeaderPlayersAndPasswords(GameHeader& header, const GeneratorSettings& settings) {
+  GameHeaderRecord& record = header.Record();
+  for (uint16_t p = 1; p <= kPlayerCount; ++p) record.PlayerActive[p - 1] = settings.RaceIsPlaying[p] ? 1 : 0;
   for (uint16_t p = 1; p <= kPlayerCount; ++p) {
     const std::string& password = GetPlayerPassword(settings, p);
     bool keepHeaderPassword = password == "none" && settings.RaceIsPlaying[p];
-    SetPlayerPassword(p, keepHeaderPassword ? "" : password.c_str());
+    SetPlayerPassword(header, p, keepHeaderPassword ? "" : password.c_str());
   }
 }
 
-void WriteGameFiles(int32_t shipLimit) {
-  Require(WritePlanets(kPlanetCount), "Cannot write planet file.");
-  Require(WriteShips(static_cast<uint16_t>(shipLimit)), "Cannot write ship file.");
-  Require(WriteStarbases(kPlanetCount, 0), "Cannot write base file.");
-  Require(WriteMinefields(), "Cannot write mines file.");
-  Require(WriteGameHeader(), "Cannot write GEN.HST file.");
+void WriteGameFiles(const GameData& data, int32_t shipLimit) {
+  Require(WritePlanets(data, kPlanetCount), "Cannot write planet file.");
+  Require(WriteShips(data, static_cast<uint16_t>(shipLimit)), "Cannot write ship file.");
+  Require(WriteStarbases(data.Starbases, kPlanetCount, 0), "Cannot write base file.");
+  ConsoleSink console;  // mines.hst's message is out before extmines.hst is opened
+  Require(WriteMinefields(data.Minefields, console), "Cannot write mines file.");
+  Require(WriteGameHeader(data.Header), "Cannot write GEN.HST file.");
 }
 
 }  // namespace zenomap

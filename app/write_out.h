@@ -9,15 +9,18 @@
 
 namespace zenomap {
 
+class GameHeader;
+struct GameData;
+
 // Every player's active flag in the game header from RaceIsPlaying, then
 // every player's password: a playing race whose setting is "none" keeps the
 // header's password, every other player gets the setting's text. Passwords
 // are never printed.
-void SetHeaderPlayersAndPasswords(const GeneratorSettings& settings);
+void SetHeaderPlayersAndPasswords(GameHeader& header, const GeneratorSettings& settings);
 
 // Planets, ships (shipLimit as the count word), starbases, minefields and
-// the game header, each failure stopping the run with its
-// message.
-void WriteGameFiles(int32_t shipLimit);
+// the game header of data, each failure printing the writer's messages and
+// stopping the run with its own.
+void WriteGameFiles(const GameData& data, int32_t shipLimit);
 
 }  // namespace zenomap

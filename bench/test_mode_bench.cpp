@@ -13,6 +13,7 @@
 
 #include "bench/bench_game.h"
 #include "core/files.h"
+#include "gamedata/datastore.h"
 #include "gamedata/planets.h"
 #include "reports/test_mode.h"
 #include "reports/test_mode_options.h"
@@ -62,7 +63,7 @@ void RunTests(benchmark::State& state, const TestModeOptions& options, const std
   UniverseUnderConstruction universe(DefaultSettings());
   int64_t tests = 0;
   for (auto _ : state) {
-    RunTestMode(universe, TestModeGame::Get().random(), DefaultSettings(), options);
+    RunTestMode(universe, StoreData(), TestModeGame::Get().random(), DefaultSettings(), options);
     tests += options.TestCount;
   }
   state.counters["tests_per_second"] = benchmark::Counter(static_cast<double>(tests), benchmark::Counter::kIsRate);

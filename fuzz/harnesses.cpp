@@ -15,6 +15,7 @@
 #include "gamedata/starbases.h"
 #include "gamedata/starmap.h"
 #include "hostfiles/auxdata.h"
+#include "hostfiles/gamefiles.h"
 #include "players/message_reader.h"
 #include "players/player_messages.h"
 #include "players/wormholes.h"
@@ -105,7 +106,10 @@ HarnessOutcome FuzzMinefields(const uint8_t* data, std::size_t size) {
 
 HarnessOutcome FuzzAuxData(const uint8_t* data, std::size_t size) {
   return RunFileReader("auxdata.hst", data, size, [] {
-    if (ReadAuxData()) WriteAuxData();
+    HostGame game(AuxVersionFromEnvironment());
+    Status read = ReadAuxData(game.Aux, game.Turns);
+    PrintMessages(read);
+    if (read.Ok()) PrintMessages(WriteAuxData(game.Aux, game.Turns));
   });
 }
 

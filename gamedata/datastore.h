@@ -1,13 +1,20 @@
-// Start and end of the game data store: the clean-up registry of its tables,
-// the host configuration block and the banner.
+// The process-wide data store, while the callers of the old free functions
+// are moved over to a GameData of their own (gamedata/game_data.h): the one
+// GameData of the process that StoreData() reaches, and its start and end.
+// Transitional: it goes once no caller reaches for it.
 #pragma once
+
+#include <string>
 
 namespace zenomap {
 
+struct GameData;
+
 // Ends a previous start, creates an empty clean-up registry, prints the
 // banner once per process (directly to standard output, not into the log)
-// and creates the zero-filled host configuration block. The caller then sets
-// the host options to their defaults (SetAllDefaults).
+// and creates a fresh GameData (every table empty, the host options zero)
+// that knows the data directory the store before it named already.
+// The caller then sets the host options to their defaults (SetAllDefaults).
 void DataStoreInit();
 
 // The banner is not printed by any later DataStoreInit of this process. For
@@ -16,8 +23,16 @@ void DataStoreInit();
 void SkipDataStoreBanner();
 
 // Drops the files kept in memory (core/kept_files.h), runs the registered
-// clean-ups, last first, and frees the host configuration block; the
-// clean-ups and the block only when the store was started.
+// clean-ups, last first, and frees the GameData; the clean-ups and the
+// GameData only when the store was started.
 void DataStoreExit();
+
+// The GameData between DataStoreInit and DataStoreExit.
+// REQUIRES: the store is started (else AssertionFailed).
+GameData& StoreData();
+bool DataStoreStarted();
+// The data directory named so far while no store is started, for a look at
+// a global file before the first start.
+std::string& DataDirectoryNotedBetweenStores();
 
 }  // namespace zenomap

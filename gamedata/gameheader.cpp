@@ -1,13 +1,10 @@
 #include "gamedata/gameheader.h"
 
 #include <cstring>
-#include <string>
 
 #include "core/files.h"
 #include "core/messages.h"
-#include "gamedata/lazy_table.h"
 #include "gamedata/record_encoding.h"
-#include "gamedata/store_random.h"
 
 namespace zenomap {
 
@@ -17,9 +14,6 @@ constexpr const char* kGenFileName = "gen.hst";
 constexpr int kMaskBase = 65;  // masks are 'A'..'Z'
 constexpr int kMaskRange = 26;
 constexpr int kCodeOffset = 32;
-
-using GameHeaderStore = LazyTable<GameHeaderRecord, 1>;
-std::string initialPassword = "NOPASSWORD";
 
 #define HEADER_ACTIVE(p) ZM_FIELD(GameHeaderRecord, PlayerActive[p], FieldEnum16)
 
@@ -37,19 +31,17 @@ constexpr RecordLayoutEntry kGameHeaderLayout[] = {
 // clang-format on
 constexpr uint16_t kGameHeaderEntries = sizeof kGameHeaderLayout / sizeof kGameHeaderLayout[0];
 
-GameHeaderRecord& Header() { return *GameHeaderStore::Ensure(); }
-
 int PlayerIndex(uint16_t player) {
   ZM_ASSERT(player >= 1 && player <= kPlayerCount);
   return player - 1;
 }
 
 // Draws ten fresh masks and stores the text's first ten characters.
-void EncodePassword(int index, const char* text) {
-  GameHeaderRecord& record = Header();
+void EncodePassword(GameHeader& header, int index, const char* text) {
+  GameHeaderRecord& record = header.Record();
   std::size_t length = strnlen(text, kPasswordLength);
   for (std::size_t i = 0; i < kPasswordLength; ++i) {
-    int mask = kMaskBase + StoreRandomBelow(kMaskRange);
+    int mask = kMaskBase + header.Masks().Below(kMaskRange);
     record.PasswordMask[index][kPasswordLength - 1 - i] = static_cast<uint8_t>(mask);
     int character = i < length ? static_cast<unsigned char>(text[i]) : 0;
     record.PasswordCode[index][i] = i < length ? static_cast<uint8_t>(character + mask - kCodeOffset) : 0;
@@ -58,63 +50,55 @@ void EncodePassword(int index, const char* text) {
 
 }  // namespace
 
-void SetInitialPassword(const char* text) {
-  ZM_ASSERT(text != nullptr);
-  initialPassword.assign(text, strnlen(text, kPasswordLength));
+void InitGameHeader(GameHeader& header, const char* password) {
+  ZM_ASSERT(password != nullptr);
+  header.Record() = GameHeaderRecord{};
+  for (int index = 0; index < kPlayerCount; ++index) EncodePassword(header, index, password);
 }
 
-void InitGameHeader() {
-  std::memset(&Header(), 0, sizeof(GameHeaderRecord));
-  for (int index = 0; index < kPlayerCount; ++index) EncodePassword(index, initialPassword.c_str());
-}
-
-void SetPlayerActive(uint16_t player, uint32_t active) { Header().PlayerActive[PlayerIndex(player)] = active; }
-
-uint32_t GetPlayerActive(uint16_t player) { return Header().PlayerActive[PlayerIndex(player)]; }
-
-void SetPlayerPassword(uint16_t player, const char* text) {
+void SetPlayerPassword(GameHeader& header, uint16_t player, const char* text) {
   int index = PlayerIndex(player);
   ZM_ASSERT(text != nullptr);
-  if (text[0] != '\0') EncodePassword(index, text);
+  if (text[0] != '\0') EncodePassword(header, index, text);
 }
 
-const char* GetPlayerPassword(uint16_t player) {
-  static char decoded[kPasswordLength + 1];
+const char* PlayerPasswordOf(const GameHeader& header, uint16_t player, char (&buffer)[kPasswordLength + 1]) {
   int index = PlayerIndex(player);
-  const GameHeaderRecord& record = Header();
+  const GameHeaderRecord& record = header.Record();
   if (record.PlayerActive[index] == 0) return nullptr;
   int i = 0;
   for (; i < kPasswordLength && record.PasswordCode[index][i] != 0; ++i) {
     int mask = record.PasswordMask[index][kPasswordLength - 1 - i];
-    decoded[i] = static_cast<char>(static_cast<uint8_t>(record.PasswordCode[index][i] - mask + kCodeOffset));
+    buffer[i] = static_cast<char>(static_cast<uint8_t>(record.PasswordCode[index][i] - mask + kCodeOffset));
   }
-  decoded[i] = '\0';
-  return decoded;
+  buffer[i] = '\0';
+  return buffer;
 }
 
-const GameHeaderRecord& GetGameHeader() { return Header(); }
-
-bool ReadGameHeader() {
-  GameHeaderRecord& record = Header();
+Status ReadGameHeader(GameHeader& header) {
+  Status status;
+  GameHeaderRecord& record = header.Record();
   FileHandle stream(OpenForRead(kGenFileName, InGameDir | Optional));
-  if (stream == nullptr) return false;
-  if (!ReadRecord(kGameHeaderLayout, kGameHeaderEntries, &record, stream.get())) {
-    PrintError("Can't read file '%s'", kGenFileName);
-    return false;
+  if (stream == nullptr) {
+    status.MarkFailed();
+    return status;
   }
-  return true;
+  if (!ReadRecord(kGameHeaderLayout, kGameHeaderEntries, &record, stream.get()))
+    status.Fail("Can't read file '%s'", kGenFileName);
+  return status;
 }
 
-bool WriteGameHeader() {
-  if (!GameHeaderStore::Exists()) {
-    PrintError("Cannot write gen file without first reading it.\n");
-    return false;
+Status WriteGameHeader(const GameHeader& header) {
+  Status status;
+  if (!header.Exists()) {
+    status.Fail("Cannot write gen file without first reading it.\n");
+    return status;
   }
   FileHandle stream(OpenForWrite(kGenFileName, InGameDir));
-  bool ok = WriteRecord(kGameHeaderLayout, kGameHeaderEntries, &Header(), stream.get());
+  bool ok = WriteRecord(kGameHeaderLayout, kGameHeaderEntries, &header.Record(), stream.get());
   ok = CloseWrittenFile(stream) && ok;
-  if (!ok) PrintError("Can't write to file '%s'", kGenFileName);
-  return ok;
+  if (!ok) status.Fail("Can't write to file '%s'", kGenFileName);
+  return status;
 }
 
 }  // namespace zenomap

@@ -1,18 +1,22 @@
 // The game header: which players take part and each player's password, and
 // the host file gen.hst (288 bytes) that holds it.
 //
-// The header is created zero-filled on the first use of any operation below
-// and freed by the data store's clean-up registry (DataStoreExit).
+// The header (GameData::Header) is created zero-filled on its first use.
 //
 // Passwords are kept encoded, one code and one mask byte per character
-// position 0..9: mask = 65 + StoreRandomBelow(26) (drawn for positions 0..9
-// in order), code = (character + mask - 32) mod 256, or 0 past the end of
-// the text; decoding is (code - mask + 32) mod 256, up to the first code 0.
-// The masks are kept in reverse position order (position 9 first).
-// Passwords are never printed or logged.
+// position 0..9: mask = 65 + Masks().Below(26) (drawn for positions 0..9 in
+// order), code = (character + mask - 32) mod 256, or 0 past the end of the
+// text; decoding is (code - mask + 32) mod 256, up to the first code 0. The
+// masks are kept in reverse position order (position 9 first). The mask
+// generator belongs to the header and lives as long as it: every header the
+// run starts continues its sequence. Passwords are never printed or logged.
 #pragma once
 
 #include <cstdint>
+
+#include "core/status.h"
+#include "gamedata/store_random.h"
+#include "gamedata/table.h"
 
 namespace zenomap {
 
@@ -30,43 +34,46 @@ struct GameHeaderRecord {
   uint8_t PasswordMask[kPlayerCount][kPasswordLength];  // [p-1][9 - position]
 };
 
-// The password every player gets from InitGameHeader: the first 10
-// characters of the text (default "NOPASSWORD"). Kept for the whole process;
-// the run hands it over from its InitialPassword setting before the
-// construction. REQUIRES: text given.
-void SetInitialPassword(const char* text);
+class GameHeader {
+ public:
+  GameHeaderRecord& Record() { return record_.Slot(1); }
+  const GameHeaderRecord& Record() const { return record_.Slot(1); }
+  // The header was used (read, started or changed).
+  bool Exists() const { return record_.Exists(); }
+  StoreRandom& Masks() { return masks_; }
 
-// Creates the header if absent and sets all of it to zero; then encodes the
-// initial password for players 1..11 in that order, each with fresh masks.
-// PlayerActive stays 0 for everyone.
-void InitGameHeader();
+ private:
+  Table<GameHeaderRecord, 1> record_;
+  StoreRandom masks_;
+};
 
-// REQUIRES for the player operations: player 1..11 (else AssertionFailed).
-void SetPlayerActive(uint16_t player, uint32_t active);
-uint32_t GetPlayerActive(uint16_t player);
+// Sets all of the header to zero; then encodes the first 10 characters of
+// the password for players 1..11 in that order, each with fresh masks.
+// PlayerActive stays 0 for everyone. REQUIRES: a password.
+void InitGameHeader(GameHeader& header, const char* password);
 
 // An empty text changes nothing (the player keeps the stored password);
 // otherwise its first 10 characters are encoded with fresh masks.
-// REQUIRES: text given.
-void SetPlayerPassword(uint16_t player, const char* text);
+// REQUIRES: player 1..11, a text.
+void SetPlayerPassword(GameHeader& header, uint16_t player, const char* text);
 
-// The decoded password (at most 10 characters and a terminator) in a buffer
-// of the store that the next call overwrites; null when the player's
-// PlayerActive is 0.
-const char* GetPlayerPassword(uint16_t player);
+// The decoded password (at most 10 characters and a terminator) in the
+// caller's buffer, which is returned; null when the player's PlayerActive
+// is 0. REQUIRES: player 1..11.
+const char* PlayerPasswordOf(const GameHeader& header, uint16_t player, char (&buffer)[kPasswordLength + 1]);
 
-// The raw header (for the whole-game reader and the tests).
-const GameHeaderRecord& GetGameHeader();
+// Reads gen.hst from the game directory into the header. A missing file
+// fails without a message; a short read adds "Can't read file '%s'" and
+// fails.
+Status ReadGameHeader(GameHeader& header);
 
-// Reads gen.hst from the game directory into the header (created if
-// absent). Returns false without a message when the file is missing, and
-// after "Can't read file '%s'" on a short read.
-bool ReadGameHeader();
-
-// Writes gen.hst (288 bytes) to the game directory. Returns false after
-// "Cannot write gen file without first reading it.\n" when the header was
-// never created, and after "Can't write to file '%s'" when a write or the
-// close failed. A failed open stops the run (OpenForWrite).
-bool WriteGameHeader();
+// Writes gen.hst (288 bytes) to the game directory. Fails with "Cannot write
+// gen file without first reading it.\n" when the header was never used, and
+// with "Can't write to file '%s'" when a write or the close failed. A failed
+// open stops the run (OpenForWrite).
+Status WriteGameHeader(const GameHeader& header);
 
 }  // namespace zenomap
+
+// Transitional: the former free functions over StoreData().
+#include "gamedata/store_compat.h"  // IWYU pragma: export

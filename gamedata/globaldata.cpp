@@ -7,10 +7,7 @@
 #include "core/files.h"
 #include "core/kept_files.h"
 #include "core/messages.h"
-#include "gamedata/planetnames.h"
-#include "gamedata/racenames.h"
-#include "gamedata/specs.h"
-#include "gamedata/starmap.h"
+#include "gamedata/game_data.h"
 
 namespace zenomap {
 
@@ -18,11 +15,10 @@ namespace {
 
 // Says once per directory (every universe attempt loads the data afresh)
 // where the files the game and root directories lack were read from.
-void NoteDataDirectory() {
-  static std::string noted;
-  if (noted == gDataDirectory) return;
-  noted = gDataDirectory;
-  PrintInfo(
+void NoteDataDirectory(GameData& data, MessageSink& out) {
+  if (data.DataDirectoryNoted == gDataDirectory) return;
+  data.DataDirectoryNoted = gDataDirectory;
+  out.Info(
       "Data files missing from the game and root directories are read from the installed data "
       "directory '%s'",
       EscapeControlBytes(gDataDirectory).c_str());
@@ -30,7 +26,11 @@ void NoteDataDirectory() {
 
 }  // namespace
 
-FILE* OpenGlobalFile(const char* name, std::string& path) {
+void PassMessages(const Status& status, MessageSink& out) {
+  for (const Message& message : status.Messages()) out.Add(message.Kind, message.Text);
+}
+
+FILE* OpenGlobalFile(GameData& data, const char* name, std::string& path, MessageSink& out) {
   // A file the run keeps in memory (the test mode's map) stands for the
   // game directory's.
   if (FILE* stream = OpenKeptFileForRead(name)) {
@@ -51,39 +51,39 @@ FILE* OpenGlobalFile(const char* name, std::string& path) {
   FILE* stream = OpenInDirectory(gDataDirectory, name);
   if (stream != nullptr) {
     path = ShownPath(gDataDirectory, name);
-    NoteDataDirectory();
+    NoteDataDirectory(data, out);
   }
   return stream;
 }
 
-void ReportShortGlobalFile(FILE* stream, const std::string& path, const char* shortMessage) {
+void ReportShortGlobalFile(FILE* stream, const std::string& path, Status& status, const char* shortMessage) {
   const int cause = errno;
   if (std::ferror(stream))
-    PrintError("Can't read file '%s': %s", path.c_str(), std::strerror(cause));
+    status.Fail("Can't read file '%s': %s", path.c_str(), std::strerror(cause));
   else if (shortMessage != nullptr)
-    PrintError("%s", shortMessage);
+    status.Fail("%s", shortMessage);
   else
-    PrintError("Can't read file '%s'", path.c_str());
+    status.Fail("Can't read file '%s'", path.c_str());
 }
 
 namespace {
 
 struct GlobalFile {
-  bool (*Read)();
+  Status (*Read)(GameData&);
   const char* Name;
 };
 
 // A missing file is reported by name, so that the game master knows what to
 // copy where; a short file has been reported by its reader already.
-void ReportIfMissing(const char* name) {
+void ReportIfMissing(GameData& data, const char* name, Status& status) {
   std::string path;
-  FileHandle stream(OpenGlobalFile(name, path));
+  FileHandle stream(OpenGlobalFile(data, name, path, status));
   if (stream) return;
   if (gDataDirectory.empty())
-    PrintError("%s is in neither the game directory '%s' nor the root directory '%s'", name,
-               EscapeControlBytes(gGameDirectory).c_str(), EscapeControlBytes(gRootDirectory).c_str());
+    status.Error("%s is in neither the game directory '%s' nor the root directory '%s'", name,
+                 EscapeControlBytes(gGameDirectory).c_str(), EscapeControlBytes(gRootDirectory).c_str());
   else
-    PrintError(
+    status.Error(
         "%s is in none of the game directory '%s', the root directory '%s' and the installed data "
         "directory '%s'; name the directory that holds it as RootDirectory: zenomap [options] "
         "GameDirectory RootDirectory",
@@ -93,19 +93,23 @@ void ReportIfMissing(const char* name) {
 
 }  // namespace
 
-bool LoadGlobalData() {
+Status LoadGlobalData(GameData& data, MessageSink& out) {
   static constexpr GlobalFile kFiles[] = {{ReadBeamSpecs, "beamspec.dat"},  {ReadTorpSpecs, "torpspec.dat"},
                                           {ReadRaceNames, "race.nm"},       {ReadHullSpecs, "hullspec.dat"},
                                           {ReadEngineSpecs, "engspec.dat"}, {ReadTrueHull, "truehull.dat"},
                                           {ReadStarMap, "xyplan.dat"},      {ReadPlanetNames, "planet.nm"}};
+  Status result;
   for (const GlobalFile& file : kFiles) {
-    if (!file.Read()) {
-      ReportIfMissing(file.Name);
-      PrintError("Unable to read global game data");
-      return false;
+    Status read = file.Read(data);
+    if (read.Failed()) {
+      ReportIfMissing(data, file.Name, read);
+      read.Error("Unable to read global game data");
+      result.MarkFailed();
     }
+    PassMessages(read, out);
+    if (result.Failed()) break;
   }
-  return true;
+  return result;
 }
 
 }  // namespace zenomap

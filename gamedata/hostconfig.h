@@ -1,5 +1,5 @@
-// Storage of the host configuration options (the data store's global-data
-// block): one field per row of gamedata/host_option_list.h. The option
+// Storage of the host configuration options (GameData::Host): one field per
+// row of gamedata/host_option_list.h. The option
 // table, the defaults and the zconfig.src reader live in settings/zconfig
 // and settings/host_options; the store only holds the values.
 #pragma once
@@ -51,15 +51,7 @@ struct HostConfig {
 #undef ZM_HOST_OPTION
 };
 
-// The block exists between DataStoreInit and DataStoreExit; it is created
-// zero-filled and receives its defaults from SetAllDefaults
-// (settings/zconfig.h).
-// REQUIRES: the block exists (else AssertionFailed).
-HostConfig& GetHostConfig();
-bool HostConfigExists();
-
-// Used by DataStoreInit and DataStoreExit only.
-void CreateHostConfig();  // REQUIRES: no block yet
-void FreeHostConfig();    // REQUIRES: a block
-
 }  // namespace zenomap
+
+// Transitional: the former free functions over StoreData().
+#include "gamedata/store_compat.h"  // IWYU pragma: export

@@ -6,8 +6,8 @@
 
 #include "core/files.h"
 #include "core/messages.h"
+#include "gamedata/game_data.h"
 #include "gamedata/globaldata.h"
-#include "gamedata/lazy_table.h"
 
 namespace zenomap {
 
@@ -15,68 +15,71 @@ namespace {
 
 constexpr char kPlanetNameFile[] = "planet.nm";
 
-struct PlanetNameTable {
-  char Names[kPlanetNameCount][kPlanetNameLength];
-  bool Filled;  // a complete read or StartPlanetNames: the table may be written
-};
-
-using PlanetNameStore = LazyTable<PlanetNameTable, 1>;
-char nameBuffer[kPlanetNameLength + 1];
-
-PlanetNameTable& PlanetNames() { return *PlanetNameStore::Ensure(); }
-
-char* NameField(uint16_t planet) {
+char (&NameField(PlanetNameTable& names, uint16_t planet))[kPlanetNameLength] {
   ZM_ASSERT(planet >= 1 && planet <= kPlanetNameCount);
-  return PlanetNames().Names[planet - 1];
+  return names.Names[planet - 1];
+}
+
+const char (&NameField(const PlanetNameTable& names, uint16_t planet))[kPlanetNameLength] {
+  ZM_ASSERT(planet >= 1 && planet <= kPlanetNameCount);
+  return names.Names[planet - 1];
 }
 
 }  // namespace
 
-bool ReadPlanetNames() {
-  PlanetNameTable& table = PlanetNames();
+Status ReadPlanetNames(GameData& data) {
+  Status status;
+  PlanetNameTable& table = data.PlanetNames;
   std::string path;
-  FileHandle stream(OpenGlobalFile(kPlanetNameFile, path));
-  if (!stream) return false;
+  FileHandle stream(OpenGlobalFile(data, kPlanetNameFile, path, status));
+  if (!stream) {
+    status.MarkFailed();
+    return status;
+  }
   std::size_t count = std::fread(table.Names, kPlanetNameLength, kPlanetNameCount, stream.get());
   if (count < kPlanetNameCount) {
-    ReportShortGlobalFile(stream.get(), path);
-    return false;
+    ReportShortGlobalFile(stream.get(), path, status);
+    return status;
   }
   table.Filled = true;
-  return true;
+  return status;
 }
 
-bool WritePlanetNames() {
-  if (!PlanetNameStore::Exists() || !PlanetNames().Filled) {
-    PrintError("Cannot write planet names file without first reading it.\n");
-    return false;
+Status WritePlanetNames(const PlanetNameTable& names) {
+  Status status;
+  if (!names.Filled) {
+    status.Fail("Cannot write planet names file without first reading it.\n");
+    return status;
   }
   FileHandle stream(OpenForWrite(kPlanetNameFile, InRootDir));
-  std::size_t count = std::fwrite(PlanetNames().Names, kPlanetNameLength, kPlanetNameCount, stream.get());
+  std::size_t count = std::fwrite(names.Names, kPlanetNameLength, kPlanetNameCount, stream.get());
   bool ok = CloseWrittenFile(stream) && count == kPlanetNameCount;
-  if (!ok) PrintError("Can't write file '%s'", ShownPath(gRootDirectory, kPlanetNameFile).c_str());
-  return ok;
+  if (!ok) status.Fail("Can't write file '%s'", ShownPath(gRootDirectory, kPlanetNameFile).c_str());
+  return status;
 }
 
-void StartPlanetNames() {
-  PlanetNameTable& table = PlanetNames();
-  std::memset(table.Names, ' ', sizeof table.Names);
-  table.Filled = true;
+const char* PlanetNameOf(const GameData& data, uint16_t planet, char (&buffer)[kPlanetNameLength + 1]) {
+  ZM_ASSERT(PlanetExists(data, planet));
+  return StoredPlanetNameOf(data.PlanetNames, planet, buffer);
 }
 
-const char* GetStoredPlanetName(uint16_t planet, char* buffer) {
-  char* target = buffer != nullptr ? buffer : nameBuffer;
-  std::memcpy(target, NameField(planet), kPlanetNameLength);
-  target[kPlanetNameLength] = '\0';
-  return target;
+void SetPlanetName(GameData& data, uint16_t planet, const char* name) {
+  ZM_ASSERT(PlanetExists(data, planet));
+  SetStoredPlanetName(data.PlanetNames, planet, name);
 }
 
-void SetStoredPlanetName(uint16_t planet, const char* name) {
+void StartPlanetNames(PlanetNameTable& names) {
+  std::memset(names.Names, ' ', sizeof names.Names);
+  names.Filled = true;
+}
+
+const char* StoredPlanetNameOf(const PlanetNameTable& names, uint16_t planet, char (&buffer)[kPlanetNameLength + 1]) {
+  return CopyTextField(NameField(names, planet), buffer);
+}
+
+void SetStoredPlanetName(PlanetNameTable& names, uint16_t planet, const char* name) {
   ZM_ASSERT(name != nullptr);
-  char* field = NameField(planet);
-  std::size_t length = strnlen(name, kPlanetNameLength);
-  std::memcpy(field, name, length);
-  std::memset(field + length, ' ', kPlanetNameLength - length);
+  StoreTextField(NameField(names, planet), name);
 }
 
 }  // namespace zenomap

@@ -4,10 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/cleanup.h"
 #include "core/files.h"
-#include "core/memory.h"
 #include "core/messages.h"
+#include "gamedata/game_data.h"
 #include "gamedata/globaldata.h"
 
 namespace zenomap {
@@ -19,29 +18,12 @@ constexpr std::size_t kRaceFileSize = 682;
 constexpr int kGroups = 3;  // long names, short names, adjectives, in file order
 constexpr std::size_t kWidths[kGroups] = {kRaceLongNameLength, kRaceShortNameLength, kRaceAdjectiveLength};
 
-struct RaceNames {
-  char* Text[kGroups][kRaceNamePlayers];  // null while the names were never read
-};
-
-RaceNames raceNames{};
-bool registered = false;
-
-void FreeRaceNames() {
-  for (auto& group : raceNames.Text)
-    for (char*& text : group) {
-      MemFree(text);
-      text = nullptr;
-    }
-  registered = false;
+// The text of a group (0 long, 1 short, 2 adjective) of a player's names.
+template <typename Name>
+auto* Text(Name& name, int group) {
+  decltype(&name.Long[0]) const texts[kGroups] = {name.Long, name.Short, name.Adjective};
+  return texts[group];
 }
-
-void EnsureRaceNames() {
-  if (registered) return;
-  RegisterCleanup(FreeRaceNames);
-  registered = true;
-}
-
-bool NamesRead() { return raceNames.Text[0][0] != nullptr; }
 
 // The field's offset in race.nm.
 std::size_t FieldOffset(int group, int index) {
@@ -52,44 +34,29 @@ std::size_t FieldOffset(int group, int index) {
 
 // Replaces a text by the field without its trailing spaces, or by
 // replacement when the field is all spaces.
-void StoreText(int group, int index, const char* field, const char* replacement) {
-  std::size_t width = kWidths[group];
+void StoreText(char* text, std::size_t width, const char* field, const char* replacement) {
   std::size_t length = width;
   while (length > 0 && field[length - 1] == ' ') --length;
-  char* text = static_cast<char*>(MemCalloc(width + 1, 1));
+  std::memset(text, 0, width + 1);
   if (length == 0)
     std::strncpy(text, replacement, width);
   else
     std::memcpy(text, field, length);
-  MemFree(raceNames.Text[group][index]);
-  raceNames.Text[group][index] = text;
 }
 
-void LoadNames(const unsigned char* bytes, const char* blankName) {
+void LoadNames(RaceNameTable& names, const unsigned char* bytes, const char* blankName) {
   for (int group = 0; group < kGroups; ++group)
     for (int index = 0; index < kRaceNamePlayers; ++index)
-      StoreText(group, index, reinterpret_cast<const char*>(bytes) + FieldOffset(group, index), blankName);
+      StoreText(Text(names.Names[index], group), kWidths[group],
+                reinterpret_cast<const char*>(bytes) + FieldOffset(group, index), blankName);
+  names.Read = true;
 }
 
-int PlayerIndex(int player) {
+void SetText(RaceNameTable& names, int group, int player, const char* text) {
   ZM_ASSERT(player >= 1 && player <= kRaceNamePlayers);
-  return player - 1;
-}
-
-const char* GetText(int group, int player, char* buffer) {
-  EnsureRaceNames();
-  const char* text = raceNames.Text[group][PlayerIndex(player)];
-  if (text == nullptr) text = "";
-  if (buffer == nullptr) return text;
-  std::strcpy(buffer, text);
-  return buffer;
-}
-
-void SetText(int group, int player, const char* text) {
-  EnsureRaceNames();
   ZM_ASSERT(text != nullptr);
-  char* stored = raceNames.Text[group][PlayerIndex(player)];
-  ZM_ASSERT(stored != nullptr);
+  ZM_ASSERT(names.Read);
+  char* stored = Text(names.Names[player - 1], group);
   std::size_t length = strnlen(text, kWidths[group]);
   std::memcpy(stored, text, length);
   stored[length] = '\0';
@@ -97,52 +64,56 @@ void SetText(int group, int player, const char* text) {
 
 }  // namespace
 
-bool ReadRaceNames() {
-  EnsureRaceNames();
+const RaceName& RaceNameTable::Of(int player) const {
+  ZM_ASSERT(player >= 1 && player <= kRaceNamePlayers);
+  return Names[player - 1];
+}
+
+Status ReadRaceNames(GameData& data) {
+  Status status;
   std::string path;
-  FileHandle stream(OpenGlobalFile(kRaceFile, path));
-  if (!stream) return false;
+  FileHandle stream(OpenGlobalFile(data, kRaceFile, path, status));
+  if (!stream) {
+    status.MarkFailed();
+    return status;
+  }
   unsigned char bytes[kRaceFileSize];
   if (std::fread(bytes, 1, kRaceFileSize, stream.get()) != kRaceFileSize) {
-    ReportShortGlobalFile(stream.get(), path);
-    return false;
+    ReportShortGlobalFile(stream.get(), path, status);
+    return status;
   }
-  LoadNames(bytes, "NoName");
-  return true;
+  LoadNames(data.RaceNames, bytes, "NoName");
+  return status;
 }
 
-void StartRaceNames() {
-  EnsureRaceNames();
+void StartRaceNames(RaceNameTable& names) {
   unsigned char spaces[kRaceFileSize];
   std::memset(spaces, ' ', sizeof spaces);
-  LoadNames(spaces, "");
+  LoadNames(names, spaces, "");
 }
 
-bool WriteRaceNames() {
-  EnsureRaceNames();
-  if (!NamesRead()) {
-    PrintError("Cannot write race names file without first reading it.\n");
-    return false;
+Status WriteRaceNames(const RaceNameTable& names) {
+  Status status;
+  if (!names.Read) {
+    status.Fail("Cannot write race names file without first reading it.\n");
+    return status;
   }
   char bytes[kRaceFileSize];
   std::memset(bytes, ' ', sizeof bytes);
   for (int group = 0; group < kGroups; ++group)
     for (int index = 0; index < kRaceNamePlayers; ++index) {
-      const char* text = raceNames.Text[group][index];
+      const char* text = Text(names.Names[index], group);
       std::memcpy(bytes + FieldOffset(group, index), text, strnlen(text, kWidths[group]));
     }
   FileHandle stream(OpenForWrite(kRaceFile, InGameDir));
   bool ok = std::fwrite(bytes, 1, kRaceFileSize, stream.get()) == kRaceFileSize;
   ok = CloseWrittenFile(stream) && ok;
-  if (!ok) PrintError("Can't write to file '%s'", ShownPath(gGameDirectory, kRaceFile).c_str());
-  return ok;
+  if (!ok) status.Fail("Can't write to file '%s'", ShownPath(gGameDirectory, kRaceFile).c_str());
+  return status;
 }
 
-const char* GetRaceLongName(int player, char* buffer) { return GetText(0, player, buffer); }
-const char* GetRaceShortName(int player, char* buffer) { return GetText(1, player, buffer); }
-const char* GetRaceAdjective(int player, char* buffer) { return GetText(2, player, buffer); }
-void SetRaceLongName(int player, const char* text) { SetText(0, player, text); }
-void SetRaceShortName(int player, const char* text) { SetText(1, player, text); }
-void SetRaceAdjective(int player, const char* text) { SetText(2, player, text); }
+void SetRaceLongName(RaceNameTable& names, int player, const char* text) { SetText(names, 0, player, text); }
+void SetRaceShortName(RaceNameTable& names, int player, const char* text) { SetText(names, 1, player, text); }
+void SetRaceAdjective(RaceNameTable& names, int player, const char* text) { SetText(names, 2, player, text); }
 
 }  // namespace zenomap

@@ -3,12 +3,10 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <span>
 
 #include "core/files.h"
 #include "core/messages.h"
-#include "gamedata/lazy_table.h"
-#include "gamedata/planets.h"
+#include "gamedata/game_data.h"
 #include "gamedata/record_encoding.h"
 
 namespace zenomap {
@@ -16,9 +14,6 @@ namespace zenomap {
 namespace {
 
 constexpr const char* kStarbaseFile = "bdata.hst";
-
-// One slot per planet; a slot whose Owner is 0 holds no base.
-using StarbaseStore = LazyTable<StarbaseRecord, kStarbaseCount>;
 
 // clang-format off
 constexpr std::array<RecordLayoutEntry, 8> kHeadEntries = {
@@ -74,45 +69,26 @@ constexpr std::array<RecordLayoutEntry, kStarbaseLayoutEntries> kStarbaseLayout 
 
 constexpr std::array<const char*, 7> kMissionNames = {
     "None", "Refuel", "Max Defense", "Load Torps onto ships", "Unload Freighters", "Repair Base", "Force Surrender"};
-char missionNameBuffer[kStarbaseMissionNameSize];
 
-std::span<StarbaseRecord, kStarbaseCount> StarbaseTable() {
-  return std::span<StarbaseRecord, kStarbaseCount>(StarbaseStore::Ensure(), kStarbaseCount);
-}
-
-bool BaseIn(const StarbaseRecord& slot) { return slot.Owner != 0; }
-
-// The base at a planet; stops for a bad id or a planet without a base.
-StarbaseRecord& Base(uint16_t planetId) {
-  StarbaseRecord& slot = StarbaseStore::At(planetId);
-  ZM_ASSERT(BaseIn(slot));
-  return slot;
-}
-
-// A storage word by 1-based type; stops unless the type is 1..count.
-uint16_t& StorageWord(uint16_t* storage, uint32_t count, uint32_t type) {
-  ZM_ASSERT(type >= 1 && type <= count);
-  return storage[type - 1];
-}
-
-uint16_t& TechField(StarbaseRecord& base, uint32_t area) {
+uint16_t StarbaseRecord::*TechField(uint32_t area) {
   ZM_ASSERT(area <= TechTorpedo);
-  std::array<uint16_t*, 4> fields = {&base.EngineTech, &base.HullTech, &base.BeamTech, &base.TorpTech};
-  return *fields[area];
+  constexpr uint16_t StarbaseRecord::*kFields[4] = {&StarbaseRecord::EngineTech, &StarbaseRecord::HullTech,
+                                                    &StarbaseRecord::BeamTech, &StarbaseRecord::TorpTech};
+  return kFields[area];
 }
 
-bool WriteStarbaseRecords(FILE* stream) {
+bool WriteStarbaseRecords(const StarbaseTable& bases, FILE* stream) {
   static const unsigned char zeros[kStarbaseRecordFileSize] = {};
-  for (const StarbaseRecord& slot : StarbaseTable()) {
-    bool written = BaseIn(slot) ? WriteRecord(kStarbaseLayout.data(), kStarbaseLayoutEntries, &slot, stream)
-                                : std::fwrite(zeros, 1, sizeof zeros, stream) == sizeof zeros;
+  for (const StarbaseRecord& slot : bases.Records()) {
+    bool written = StarbaseSlotInUse(slot) ? WriteRecord(kStarbaseLayout.data(), kStarbaseLayoutEntries, &slot, stream)
+                                           : std::fwrite(zeros, 1, sizeof zeros, stream) == sizeof zeros;
     if (!written) return false;
   }
   return true;
 }
 
-bool ReadStarbaseRecords(FILE* stream) {
-  for (StarbaseRecord& slot : StarbaseTable()) {
+bool ReadStarbaseRecords(StarbaseTable& bases, FILE* stream) {
+  for (StarbaseRecord& slot : bases.Records()) {
     StarbaseRecord scratch{};
     if (!ReadRecord(kStarbaseLayout.data(), kStarbaseLayoutEntries, &scratch, stream)) return false;
     if (scratch.Owner != 0) slot = scratch;
@@ -120,183 +96,77 @@ bool ReadStarbaseRecords(FILE* stream) {
   return true;
 }
 
-BuildOrderCancelledHook buildOrderCancelledHook = nullptr;
-
 }  // namespace
 
 // ---- Table and file ----
 
-void ClearStarbases() {
-  for (StarbaseRecord& slot : StarbaseTable()) slot = StarbaseRecord{};
-}
-
-void CreateStarbase(uint16_t planetId) {
-  StarbaseRecord& slot = StarbaseStore::At(planetId);
-  ZM_ASSERT(!BaseIn(slot));
+void CreateStarbase(GameData& data, uint16_t planetId) {
+  StarbaseRecord& slot = data.Starbases.Slot(planetId);
+  ZM_ASSERT(!StarbaseSlotInUse(slot));
   slot = StarbaseRecord{};
   slot.BaseId = planetId;
-  slot.Owner = GetPlanetOwner(planetId);
+  slot.Owner = data.Planets.At(planetId).Owner;
   slot.EngineTech = slot.HullTech = slot.BeamTech = slot.TorpTech = 1;
 }
 
-void DeleteStarbase(uint16_t planetId) { Base(planetId) = StarbaseRecord{}; }
-
-bool HasStarbase(uint16_t planetId) {
-  if (planetId < 1 || planetId > kStarbaseCount) return false;
-  return BaseIn(StarbaseStore::At(planetId));
+bool StarbaseExists(const GameData& data, uint16_t planetId) {
+  return data.Starbases.Has(planetId) && data.Planets.At(planetId).Owner != 0;
 }
 
-bool StarbaseExists(uint16_t planetId) { return HasStarbase(planetId) && GetPlanetOwner(planetId) != 0; }
-
-bool ReadStarbases(uint16_t* countWord, uint16_t* trailerWord) {
-  ZM_ASSERT(countWord != nullptr && trailerWord != nullptr);
-  StarbaseStore::Ensure();
+Status ReadStarbases(StarbaseTable& bases, uint16_t& countWord, uint16_t& trailerWord) {
+  Status status;
+  bases.Records();  // used even when the file is missing
   FileHandle stream(OpenForRead(kStarbaseFile, InGameDir | Optional));
-  if (!stream) return false;
-  bool ok = true;
-  if (!ReadWords16(countWord, 1, stream.get())) {
-    PrintError("Can't read file '%s'", kStarbaseFile);
-    ok = false;
+  if (!stream) {
+    status.MarkFailed();
+    return status;
   }
-  if (!ReadStarbaseRecords(stream.get())) {
-    PrintError("Can't read file '%s'", kStarbaseFile);
-    ok = false;
-  }
-  *trailerWord = 0;
-  if (!ReadWords16(trailerWord, 1, stream.get())) *trailerWord = 0;  // an old file without one
-  return ok;
+  if (!ReadWords16(&countWord, 1, stream.get())) status.Fail("Can't read file '%s'", kStarbaseFile);
+  if (!ReadStarbaseRecords(bases, stream.get())) status.Fail("Can't read file '%s'", kStarbaseFile);
+  trailerWord = 0;
+  if (!ReadWords16(&trailerWord, 1, stream.get())) trailerWord = 0;  // an old file without one
+  return status;
 }
 
-bool WriteStarbases(uint16_t countWord, uint16_t trailerWord) {
-  if (!StarbaseStore::Exists()) {
-    PrintError("Cannot write bases file without first reading it.\n");
-    return false;
+Status WriteStarbases(const StarbaseTable& bases, uint16_t countWord, uint16_t trailerWord) {
+  Status status;
+  if (!bases.Exists()) {
+    status.Fail("Cannot write bases file without first reading it.\n");
+    return status;
   }
   FileHandle stream(OpenForWrite(kStarbaseFile, InGameDir));
   bool countWritten = WriteWords16(&countWord, 1, stream.get());
-  bool ok = countWritten;
-  if (!countWritten) PrintError("Can't write to file '%s'", kStarbaseFile);
-  if (!WriteStarbaseRecords(stream.get())) {
-    if (ok) PrintError("Can't write to file '%s'", kStarbaseFile);
-    ok = false;
+  if (!countWritten) status.Fail("Can't write to file '%s'", kStarbaseFile);
+  if (!WriteStarbaseRecords(bases, stream.get())) {
+    if (status.Ok()) status.Fail("Can't write to file '%s'", kStarbaseFile);
   } else if (countWritten && !WriteWords16(&trailerWord, 1, stream.get())) {
-    PrintError("Can't write to file '%s'", kStarbaseFile);
-    ok = false;
+    status.Fail("Can't write to file '%s'", kStarbaseFile);
   }
   // A full disk may show only when the buffered bytes are flushed.
-  if (!CloseWrittenFile(stream) && ok) {
-    PrintError("Can't write to file '%s'", kStarbaseFile);
-    ok = false;
-  }
-  return ok;
+  if (!CloseWrittenFile(stream) && status.Ok()) status.Fail("Can't write to file '%s'", kStarbaseFile);
+  return status;
 }
 
-// ---- Fields ----
+// ---- Checked setters ----
 
-uint16_t GetStarbaseBaseId(uint16_t planetId) { return Base(planetId).BaseId; }
-void SetStarbaseBaseId(uint16_t planetId, uint16_t baseId) { Base(planetId).BaseId = baseId; }
-uint32_t GetStarbaseOwner(uint16_t planetId) { return Base(planetId).Owner; }
-void SetStarbaseOwner(uint16_t planetId, uint32_t owner) { Base(planetId).Owner = owner; }
+void SetDefence(StarbaseRecord& base, uint16_t defence) { StoreInRange(base.Defence, defence, 0, 200); }
+void SetDamage(StarbaseRecord& base, uint16_t damage) { StoreInRange(base.Damage, damage, 0, 150); }
+void SetFighters(StarbaseRecord& base, uint16_t fighters) { StoreInRange(base.Fighters, fighters, 0, 60); }
+void SetTargetShip(StarbaseRecord& base, uint16_t shipId) { StoreInRange(base.TargetShip, shipId, 0, 999); }
 
-uint16_t GetStarbaseDefence(uint16_t planetId) { return Base(planetId).Defence; }
-void SetStarbaseDefence(uint16_t planetId, uint16_t defence) {
-  StarbaseRecord& base = Base(planetId);
-  ZM_ASSERT(defence <= 200);
-  base.Defence = defence;
-}
+uint16_t TechOf(const StarbaseRecord& base, uint32_t area) { return base.*TechField(area); }
 
-uint16_t GetStarbaseDamage(uint16_t planetId) { return Base(planetId).Damage; }
-void SetStarbaseDamage(uint16_t planetId, uint16_t damage) {
-  StarbaseRecord& base = Base(planetId);
-  ZM_ASSERT(damage <= 150);
-  base.Damage = damage;
-}
+void SetTech(StarbaseRecord& base, uint32_t area, uint16_t level) { StoreInRange(base.*TechField(area), level, 0, 10); }
 
-uint16_t GetStarbaseFighters(uint16_t planetId) { return Base(planetId).Fighters; }
-void SetStarbaseFighters(uint16_t planetId, uint16_t fighters) {
-  StarbaseRecord& base = Base(planetId);
-  ZM_ASSERT(fighters <= 60);
-  base.Fighters = fighters;
-}
-
-uint16_t GetStarbaseTargetShip(uint16_t planetId) { return Base(planetId).TargetShip; }
-void SetStarbaseTargetShip(uint16_t planetId, uint16_t shipId) {
-  StarbaseRecord& base = Base(planetId);
-  ZM_ASSERT(shipId <= 999);
-  base.TargetShip = shipId;
-}
-
-uint32_t GetStarbaseShipAction(uint16_t planetId) { return Base(planetId).ShipAction; }
-void SetStarbaseShipAction(uint16_t planetId, uint32_t action) { Base(planetId).ShipAction = action; }
-uint32_t GetStarbaseMission(uint16_t planetId) { return Base(planetId).Mission; }
-void SetStarbaseMission(uint16_t planetId, uint32_t mission) { Base(planetId).Mission = mission; }
-
-uint16_t GetStarbaseTech(uint16_t planetId, uint32_t area) { return TechField(Base(planetId), area); }
-void SetStarbaseTech(uint16_t planetId, uint32_t area, uint16_t level) {
-  uint16_t& field = TechField(Base(planetId), area);
-  ZM_ASSERT(level <= 10);
-  field = level;
-}
-
-uint16_t GetStarbaseEngines(uint16_t planetId, uint32_t engineType) {
-  return StorageWord(Base(planetId).EngineStorage, 9, engineType);
-}
-void SetStarbaseEngines(uint16_t planetId, uint32_t engineType, uint16_t count) {
-  StorageWord(Base(planetId).EngineStorage, 9, engineType) = count;
-}
-uint16_t GetStarbaseHulls(uint16_t planetId, uint32_t hullSlot) {
-  return StorageWord(Base(planetId).HullStorage, 20, hullSlot);
-}
-void SetStarbaseHulls(uint16_t planetId, uint32_t hullSlot, uint16_t count) {
-  StorageWord(Base(planetId).HullStorage, 20, hullSlot) = count;
-}
-uint16_t GetStarbaseBeams(uint16_t planetId, uint32_t beamType) {
-  return StorageWord(Base(planetId).BeamStorage, 10, beamType);
-}
-void SetStarbaseBeams(uint16_t planetId, uint32_t beamType, uint16_t count) {
-  StorageWord(Base(planetId).BeamStorage, 10, beamType) = count;
-}
-uint16_t GetStarbaseLaunchers(uint16_t planetId, uint32_t torpType) {
-  return StorageWord(Base(planetId).LauncherStorage, 10, torpType);
-}
-void SetStarbaseLaunchers(uint16_t planetId, uint32_t torpType, uint16_t count) {
-  StorageWord(Base(planetId).LauncherStorage, 10, torpType) = count;
-}
-uint16_t GetStarbaseTorps(uint16_t planetId, uint32_t torpType) {
-  return StorageWord(Base(planetId).TorpStorage, 10, torpType);
-}
-void SetStarbaseTorps(uint16_t planetId, uint32_t torpType, uint16_t count) {
-  StorageWord(Base(planetId).TorpStorage, 10, torpType) = count;
-}
-
-bool GetStarbaseBuildOrder(uint16_t planetId, uint16_t* order) {
-  const StarbaseRecord& base = Base(planetId);
-  ZM_ASSERT(order != nullptr);
-  std::memcpy(order, base.BuildOrder, sizeof base.BuildOrder);
+bool IsCompleteBuildOrder(const StarbaseRecord& base) {
+  const uint16_t* order = base.BuildOrder;
   if (order[BuildOrderHullSlot] == 0 || order[BuildOrderEngineType] == 0) return false;
   if (order[BuildOrderBeamCount] != 0 && order[BuildOrderBeamType] == 0) return false;
   return order[BuildOrderLauncherCount] == 0 || order[BuildOrderTorpType] != 0;
 }
 
-void SetStarbaseBuildOrder(uint16_t planetId, const uint16_t* order) {
-  StarbaseRecord& base = Base(planetId);
-  ZM_ASSERT(order != nullptr);
-  std::memcpy(base.BuildOrder, order, sizeof base.BuildOrder);
-}
-
-void SetBuildOrderCancelledHook(BuildOrderCancelledHook hook) { buildOrderCancelledHook = hook; }
-
-void CancelStarbaseBuildOrder(uint16_t planetId) {
-  Base(planetId).BuildOrder[BuildOrderHullSlot] = 0;
-  // A base without a queued order is fine.
-  if (buildOrderCancelledHook != nullptr) buildOrderCancelledHook(planetId);
-}
-
-const char* GetStarbaseMissionName(uint16_t planetId, char* buffer) {
-  uint32_t mission = Base(planetId).Mission;
-  char* target = buffer != nullptr ? buffer : missionNameBuffer;
-  if (mission < kMissionNames.size()) std::snprintf(target, kStarbaseMissionNameSize, "%s", kMissionNames[mission]);
-  return target;
+const char* StarbaseMissionNameOf(uint32_t mission) {
+  return mission < kMissionNames.size() ? kMissionNames[mission] : nullptr;
 }
 
 }  // namespace zenomap

@@ -2,44 +2,53 @@
 // a third word, as held in xyplan.dat (500 records of 6 bytes, 3000 bytes:
 // X, Y and the third word, 16-bit little-endian each).
 //
-// The table is created zero-filled on the first use of any operation here and
-// registers one release function in the clean-up registry (the data store
-// must be started, DataStoreInit); the release frees it, so that a later use
-// starts from an empty table.
+// The table (GameData::StarMap) is created zero-filled on its first use;
+// StarMap.At(planet) hands out the entry of a planet id 1..500.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "core/status.h"
+#include "gamedata/table.h"
+
 namespace zenomap {
+
+struct GameData;
 
 constexpr int kStarMapPlanets = 500;
 constexpr uint16_t kStarMapRecordSize = 6;
 
-// Reads 500 records from xyplan.dat, game directory first, then root
-// directory. False without a message when the file is found nowhere; false
-// after "Can't read file '%s'" (naming the path) when it ends before the
-// 500th record (the records before keep their new values). Bytes after the
-// 500th record are not read.
-bool ReadStarMap();
+struct StarMapEntry {
+  uint16_t X;
+  uint16_t Y;
+  uint32_t Third;  // carried unchanged; the generator writes it as 0
+};
 
-// Writes the 500 records to xyplan.dat in the root directory. False after
-// "Cannot write star map file without first reading it.\n" when the table was
-// never created; false after "Can't write file '%s'" when a write or the
-// close fails.
-bool WriteStarMap();
+using StarMapTable = Table<StarMapEntry, kStarMapPlanets>;
+
+// Reads 500 records from xyplan.dat into data.StarMap, game directory first,
+// then root directory, then the installed data directory (OpenGlobalFile).
+// Fails without a message when the file is found nowhere; fails after
+// "Can't read file '%s'" (naming the path) when it ends before the 500th
+// record (the records before keep their new values). Bytes after the 500th
+// record are not read.
+Status ReadStarMap(GameData& data);
+
+// Writes the 500 records to xyplan.dat in the root directory. Fails with
+// "Cannot write star map file without first reading it.\n" when the table
+// was never used, and with "Can't write file '%s'" when a write or the close
+// fails.
+Status WriteStarMap(const StarMapTable& map);
 
 // The X and Y of every planet id 1..500 at once, for callers that visit all
 // of them; entry 0 is 0.
 struct StarMapPositions {
   std::array<uint16_t, kStarMapPlanets + 1> X{}, Y{};
 };
-void GetStarMapPositions(StarMapPositions& positions);
-
-// REQUIRES: planet id 1..500 (else AssertionFailed).
-uint16_t GetStarMapX(uint16_t planet);
-uint16_t GetStarMapY(uint16_t planet);
-void SetStarMapX(uint16_t planet, uint16_t x);
-void SetStarMapY(uint16_t planet, uint16_t y);
+void GetStarMapPositions(const StarMapTable& map, StarMapPositions& positions);
 
 }  // namespace zenomap
+
+// Transitional: the former free functions over StoreData().
+#include "gamedata/store_compat.h"  // IWYU pragma: export

@@ -2,15 +2,11 @@
 
 #include <utility>
 
-#include "core/cleanup.h"
-#include "core/messages.h"
 #include "gamedata/hostconfig.h"
 
 namespace zenomap {
 
 namespace {
-
-WrapGeometry geometry;
 
 // The value moved by whole periods into low <= value < low + period.
 int16_t MoveIntoRange(int16_t value, int16_t low, int16_t period) {
@@ -31,90 +27,54 @@ int16_t MoveDifference(int16_t d, int16_t half, int16_t period) {
 
 }  // namespace
 
-const WrapGeometry& GetWrapGeometry() {
-  EnsureWrapGeometry();
-  return geometry;
-}
-
-void EnsureWrapGeometry() {
-  if (geometry.SetUp) return;
-  geometry.SetUp = true;
-  RegisterCleanup(InvalidateWrapGeometry);
-  LoadWrapGeometry();
-}
-
-void LoadWrapGeometry() {
-  ZM_ASSERT(HostConfigExists());
-  const HostConfig& host = GetHostConfig();
+Status LoadWrapGeometry(WrapGeometry& wrap, const HostConfig& host) {
   int16_t x1 = static_cast<int16_t>(host.WraparoundRectangle[0]);
   int16_t y1 = static_cast<int16_t>(host.WraparoundRectangle[1]);
   int16_t x2 = static_cast<int16_t>(host.WraparoundRectangle[2]);
   int16_t y2 = static_cast<int16_t>(host.WraparoundRectangle[3]);
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  geometry.WrapEnabled = host.AllowWraparoundMap != 0;
-  geometry.MinX = x1;
-  geometry.MinY = y1;
-  geometry.MaxX = x2;
-  geometry.MaxY = y2;
-  geometry.Width = static_cast<int16_t>(x2 - x1);
-  geometry.Height = static_cast<int16_t>(y2 - y1);
-  geometry.HalfWidth = static_cast<int16_t>(geometry.Width / 2);
-  geometry.HalfHeight = static_cast<int16_t>(geometry.Height / 2);
-  if (geometry.WrapEnabled && (geometry.Width <= 0 || geometry.Height <= 0)) {
-    geometry.WrapEnabled = false;  // a caller that survives the stop must not divide by zero
-    FatalError(
+  wrap.WrapEnabled = host.AllowWraparoundMap != 0;
+  wrap.MinX = x1;
+  wrap.MinY = y1;
+  wrap.MaxX = x2;
+  wrap.MaxY = y2;
+  wrap.Width = static_cast<int16_t>(x2 - x1);
+  wrap.Height = static_cast<int16_t>(y2 - y1);
+  wrap.HalfWidth = static_cast<int16_t>(wrap.Width / 2);
+  wrap.HalfHeight = static_cast<int16_t>(wrap.Height / 2);
+  Status status;
+  if (wrap.WrapEnabled && (wrap.Width <= 0 || wrap.Height <= 0)) {
+    wrap.WrapEnabled = false;  // a caller that goes on must not divide by zero
+    status.Fail(
         "Wrap-around map rectangle %d,%d,%d,%d has no width or height: "
         "change WraparoundRectangle or set AllowWraparoundMap to No.",
         x1, y1, x2, y2);
   }
+  return status;
 }
 
-void InvalidateWrapGeometry() { geometry.SetUp = false; }
+int16_t NormalizeX(const WrapGeometry& g, int16_t x) { return g.WrapEnabled ? MoveIntoRange(x, g.MinX, g.Width) : x; }
 
-int16_t NormalizeX(int16_t x) {
-  EnsureWrapGeometry();
-  if (!geometry.WrapEnabled) return x;
-  return MoveIntoRange(x, geometry.MinX, geometry.Width);
+int16_t NormalizeY(const WrapGeometry& g, int16_t y) { return g.WrapEnabled ? MoveIntoRange(y, g.MinY, g.Height) : y; }
+
+int16_t NormalizeDX(const WrapGeometry& g, int16_t d) {
+  return g.WrapEnabled ? MoveDifference(d, g.HalfWidth, g.Width) : d;
 }
 
-int16_t NormalizeY(int16_t y) {
-  EnsureWrapGeometry();
-  if (!geometry.WrapEnabled) return y;
-  return MoveIntoRange(y, geometry.MinY, geometry.Height);
+int16_t NormalizeDY(const WrapGeometry& g, int16_t d) {
+  return g.WrapEnabled ? MoveDifference(d, g.HalfHeight, g.Height) : d;
 }
 
-int16_t NormalizeDX(int16_t d) {
-  EnsureWrapGeometry();
-  if (!geometry.WrapEnabled) return d;
-  return MoveDifference(d, geometry.HalfWidth, geometry.Width);
-}
-
-int16_t NormalizeDY(int16_t d) {
-  EnsureWrapGeometry();
-  if (!geometry.WrapEnabled) return d;
-  return MoveDifference(d, geometry.HalfHeight, geometry.Height);
-}
-
-bool IsInsideMap(int16_t x, int16_t y) {
-  EnsureWrapGeometry();
-  return IsInsideGeometry(geometry, x, y);
-}
-
-uint32_t MapDistanceSquared(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  EnsureWrapGeometry();
-  int16_t dx = static_cast<int16_t>(x1 - x2);
-  int16_t dy = static_cast<int16_t>(y1 - y2);
-  if (geometry.WrapEnabled) {
-    dx = NormalizeDX(dx);
-    dy = NormalizeDY(dy);
-  }
+uint32_t MapDistanceSquared(const WrapGeometry& g, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  int16_t dx = NormalizeDX(g, static_cast<int16_t>(x1 - x2));
+  int16_t dy = NormalizeDY(g, static_cast<int16_t>(y1 - y2));
   return static_cast<uint32_t>(dx * dx) + static_cast<uint32_t>(dy * dy);
 }
 
-bool IsWithinDistance(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint32_t radius) {
+bool IsWithinDistance(const WrapGeometry& g, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint32_t radius) {
   uint64_t limit = static_cast<uint64_t>(radius) * radius;
-  return MapDistanceSquared(x1, y1, x2, y2) <= limit;
+  return MapDistanceSquared(g, x1, y1, x2, y2) <= limit;
 }
 
 }  // namespace zenomap

@@ -5,16 +5,13 @@
 #include "core/files.h"
 #include "core/messages.h"
 #include "gamedata/record_encoding.h"
-#include "gamedata/ships.h"
 #include "hostfiles/auxdata.h"
-#include "hostfiles/auxdata_state.h"
 
 namespace zenomap {
 
 namespace {
 
 constexpr const char* kCloakFileName = "cloakc.hst";
-constexpr uint16_t kCloakedBit = 0x8000;
 
 long FileLength(FILE* stream) {
   if (std::fseek(stream, 0, SEEK_END) != 0) return 0;
@@ -23,28 +20,28 @@ long FileLength(FILE* stream) {
   return length < 0 ? 0 : length;
 }
 
-bool ReadCloakWords(AuxState& aux, long count, FILE* stream) {
+bool ReadCloakWords(AuxState& aux, const ShipTable& ships, long count, FILE* stream, Status& status) {
   for (long id = 1; id <= count; ++id) {
     uint16_t word;
     if (!ReadWords16(&word, 1, stream)) {
-      PrintError("Unable to read info for ship %u in CLOAKC.HST file", static_cast<unsigned>(id));
+      status.Fail("Unable to read info for ship %u in CLOAKC.HST file", static_cast<unsigned>(id));
       return false;
     }
-    if (id > kShipCount || !ShipExists(static_cast<uint16_t>(id))) continue;
+    if (!ships.Has(static_cast<int>(id))) continue;
     uint16_t& status = aux.ShipStatusWords[id];
-    status = word != 0 ? (status | kCloakedBit) : (status & ~kCloakedBit);
+    status = word != 0 ? (status | kShipCloakedBit) : (status & ~kShipCloakedBit);
   }
   return true;
 }
 
-bool ReadShieldWords(AuxState& aux, long count, FILE* stream) {
+bool ReadShieldWords(AuxState& aux, const ShipTable& ships, long count, FILE* stream, Status& status) {
   for (long id = 1; id <= count; ++id) {
     uint16_t word;
     if (!ReadWords16(&word, 1, stream)) {
-      PrintError("Unable to read shield info for ship %u in CLOAKC.HST file", static_cast<unsigned>(id));
+      status.Fail("Unable to read shield info for ship %u in CLOAKC.HST file", static_cast<unsigned>(id));
       return false;
     }
-    if (id <= kShipCount && ShipExists(static_cast<uint16_t>(id))) aux.ShipShieldWords[id] = word;
+    if (ships.Has(static_cast<int>(id))) aux.ShipShieldWords[id] = word;
   }
   return true;
 }
@@ -58,17 +55,17 @@ uint16_t CloakShipsToWrite(const AuxState& aux) {
 // The cloak word of a ship: 1 when it is in use and its status word says
 // cloaked. (The host can also derive it from the mission and the hull's
 // special functions; those are not kept here, so the status word decides.)
-uint16_t CloakWord(const AuxState& aux, uint16_t id) {
-  return ShipExists(id) && (aux.ShipStatusWords[id] & kCloakedBit) != 0 ? 1 : 0;
+uint16_t CloakWord(const AuxState& aux, const ShipTable& ships, uint16_t id) {
+  return ships.Has(id) && (aux.ShipStatusWords[id] & kShipCloakedBit) != 0 ? 1 : 0;
 }
 
-bool WriteCloakWords(const AuxState& aux, uint16_t count, FILE* stream) {
+bool WriteCloakWords(const AuxState& aux, const ShipTable& ships, uint16_t count, FILE* stream) {
   for (uint16_t id = 1; id <= count; ++id) {
-    uint16_t word = CloakWord(aux, id);
+    uint16_t word = CloakWord(aux, ships, id);
     if (!WriteWords16(&word, 1, stream)) return false;
   }
   for (uint16_t id = 1; id <= count; ++id) {
-    uint16_t word = ShipExists(id) ? aux.ShipShieldWords[id] : 0;
+    uint16_t word = ships.Has(id) ? aux.ShipShieldWords[id] : 0;
     if (!WriteWords16(&word, 1, stream)) return false;
   }
   return true;
@@ -76,30 +73,32 @@ bool WriteCloakWords(const AuxState& aux, uint16_t count, FILE* stream) {
 
 }  // namespace
 
-bool ReadCloakControl() {
-  Aux();  // set up also when the file is missing
+Status ReadCloakControl(AuxState& aux, const ShipTable& ships) {
   FileHandle stream(OpenForRead(kCloakFileName, InGameDir | Optional));
   if (stream == nullptr) {
-    PrintWarning("CLOAKC.HST file does not exist!");
-    return false;
+    Status status;
+    status.Warning("CLOAKC.HST file does not exist!");
+    status.MarkFailed();
+    return status;
   }
-  return ReadCloakControlFrom(stream.get());
+  return ReadCloakControlFrom(aux, ships, stream.get());
 }
 
-bool ReadCloakControlFrom(FILE* stream) {
-  AuxState& aux = Aux();
+Status ReadCloakControlFrom(AuxState& aux, const ShipTable& ships, FILE* stream) {
+  Status status;
   long count = FileLength(stream) / 4;
   aux.CloakShipCount = static_cast<int>(std::min<long>(count, kShipCount));
-  return ReadCloakWords(aux, count, stream) && ReadShieldWords(aux, count, stream);
+  if (ReadCloakWords(aux, ships, count, stream, status)) ReadShieldWords(aux, ships, count, stream, status);
+  return status;
 }
 
-bool WriteCloakControl() {
-  const AuxState& aux = Aux();
+Status WriteCloakControl(const AuxState& aux, const ShipTable& ships) {
+  Status status;
   FileHandle stream(OpenForWrite(kCloakFileName, InGameDir));
-  bool ok = WriteCloakWords(aux, CloakShipsToWrite(aux), stream.get());
+  bool ok = WriteCloakWords(aux, ships, CloakShipsToWrite(aux), stream.get());
   ok = CloseWrittenFile(stream) && ok;
-  if (!ok) PrintError("Unable to write to file '%s'", kCloakFileName);
-  return ok;
+  if (!ok) status.Fail("Unable to write to file '%s'", kCloakFileName);
+  return status;
 }
 
 }  // namespace zenomap

@@ -9,7 +9,6 @@
 #include "core/messages.h"
 #include "gamedata/record_encoding.h"
 #include "hostfiles/auxdata.h"
-#include "hostfiles/auxdata_state.h"
 #include "hostfiles/hostio.h"
 
 namespace zenomap {
@@ -44,8 +43,6 @@ constexpr RecordLayoutEntry kQueueLayout[] = {
 constexpr uint16_t kQueueLayoutEntries = sizeof kQueueLayout / sizeof kQueueLayout[0];
 
 constexpr RecordLayoutEntry kWord32Layout[] = {{0, 0, FieldWord32}};
-
-void ReportReadFailure() { PrintError("Unable to read from file '%s'", kAuxFileName); }
 
 // ---- Reading ----
 
@@ -135,23 +132,30 @@ bool ReadVersion4(AuxState& aux, FILE* stream) {
 bool VersionIsKnown(const AuxVersion& version) { return version.Major == 3 || version.Major == 4; }
 
 // Version bytes, turn check and carried block; false after its messages.
-bool ReadStart(AuxState& aux, FILE* stream) {
+bool ReadStart(AuxState& aux, TurnState& turns, FILE* stream, Status& status) {
   uint8_t version[2];
   if (!ReadBytes(version, 2, stream)) return false;
   aux.Version = AuxVersion{version[0], version[1]};
   if (!VersionIsKnown(aux.Version)) {
-    PrintError("Game data files are incompatible -- they are version %u.%u.\n", version[0], version[1]);
+    status.Error("Game data files are incompatible -- they are version %u.%u.\n", version[0], version[1]);
     return false;
   }
-  LoadTurnState();
+  LoadTurnState(turns, aux.Version.Major);
   TurnRecord fileTurn{};
   if (!ReadTurnRecord(&fileTurn, stream)) return false;
-  if (!SameTurnRecord(fileTurn, GetReferenceTurn())) {
-    PrintError("AUXDATA.HST file is from turn %u. It is stale and must be deleted.\n",
-               static_cast<unsigned>(fileTurn.TurnNumber));
+  if (!SameTurnRecord(fileTurn, turns.Reference)) {
+    status.Error("AUXDATA.HST file is from turn %u. It is stale and must be deleted.\n",
+                 static_cast<unsigned>(fileTurn.TurnNumber));
     return false;
   }
   return ReadBytes(aux.CarriedBlock.data(), kCarriedBlockSize, stream);
+}
+
+// Recounts the build queue: the entries before the first with base id 0.
+void CountBuildQueue(AuxState& aux) {
+  uint16_t count = 0;
+  while (count < kBuildQueueSize && aux.BuildQueue[count].BaseId != 0) ++count;
+  aux.BuildQueueCount = count;
 }
 
 // ---- Writing ----
@@ -225,9 +229,9 @@ bool WriteVersion3(const AuxState& aux, FILE* stream) {
          WriteWords16(aux.ShipFormerOwner.data(), kVersion3Ships, stream);
 }
 
-bool WriteAuxFile(const AuxState& aux, FILE* stream) {
+bool WriteAuxFile(const AuxState& aux, const TurnState& turns, FILE* stream) {
   uint8_t version[2] = {aux.Version.Major, aux.Version.Minor};
-  if (!WriteBytes(version, 2, stream) || !WriteTurnRecord(GetReferenceTurn(), stream) ||
+  if (!WriteBytes(version, 2, stream) || !WriteTurnRecord(turns.Reference, stream) ||
       !WriteBytes(aux.CarriedBlock.data(), kCarriedBlockSize, stream))
     return false;
   return aux.Version.Major == 3 ? WriteVersion3(aux, stream) : WriteVersion4(aux, stream);
@@ -235,42 +239,41 @@ bool WriteAuxFile(const AuxState& aux, FILE* stream) {
 
 }  // namespace
 
-bool ReadAuxData() {
-  AuxState& aux = Aux();
+Status ReadAuxData(AuxState& aux, TurnState& turns) {
+  Status status;
   FileHandle stream(OpenForRead(kAuxFileName, InGameDir | Optional));
   if (stream == nullptr) {
-    InitAuxData();
+    InitAuxData(aux);
     aux.Loaded = aux.Complete = false;
-    return true;
+    return status;
   }
   // A read starts afresh: nothing of an earlier read may be written back as
   // if this one had succeeded, and extension blocks are not doubled.
   aux.Loaded = aux.Complete = aux.NewGame = false;
   aux.ExtensionBlocks.clear();
-  bool ok = ReadStart(aux, stream.get()) &&
+  bool ok = ReadStart(aux, turns, stream.get(), status) &&
             (aux.Version.Major == 3 ? ReadVersion3(aux, stream.get()) : ReadVersion4(aux, stream.get()));
   if (!ok) {
-    ReportReadFailure();
-    return false;
+    status.Fail("Unable to read from file '%s'", kAuxFileName);
+    return status;
   }
   CountBuildQueue(aux);
   aux.Complete = aux.Loaded = true;
-  return true;
+  return status;
 }
 
-bool WriteAuxData() {
-  if (!AuxIsSetUp()) return true;
-  const AuxState& aux = Aux();
-  if (!aux.Loaded || aux.NewGame) return true;
+Status WriteAuxData(const AuxState& aux, const TurnState& turns) {
+  Status status;
+  if (!aux.Loaded || aux.NewGame) return status;
   if (!aux.Complete) {
-    PrintError("Cannot write auxdata file without first reading it.\n");
-    return false;
+    status.Fail("Cannot write auxdata file without first reading it.\n");
+    return status;
   }
   FileHandle stream(OpenForWrite(kAuxFileName, InGameDir));
-  bool ok = WriteAuxFile(aux, stream.get());
+  bool ok = WriteAuxFile(aux, turns, stream.get());
   ok = CloseWrittenFile(stream) && ok;
-  if (!ok) PrintError("Unable to write to file '%s'", kAuxFileName);
-  return ok;
+  if (!ok) status.Fail("Unable to write to file '%s'", kAuxFileName);
+  return status;
 }
 
 }  // namespace zenomap

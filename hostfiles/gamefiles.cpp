@@ -1,61 +1,80 @@
 #include "hostfiles/gamefiles.h"
 
-#include <cstdint>
-
-#include "core/messages.h"
-#include "gamedata/gameheader.h"
-#include "gamedata/minefields.h"
-#include "gamedata/planets.h"
-#include "gamedata/ships.h"
-#include "gamedata/starbases.h"
-#include "hostfiles/auxdata.h"
-#include "hostfiles/hostio.h"
+#include "gamedata/game_data.h"
+#include "gamedata/globaldata.h"
 
 namespace zenomap {
 
 namespace {
 
-HostConfigReader hostConfigReader = nullptr;
-
-// The words of the three counted files, kept from the read for the write.
-uint16_t planetCountWord = 500;
-uint16_t shipCountWord = 500;
-uint16_t baseCountWord = 500;
-uint16_t baseTrailerWord = 0;
-
-bool ReadTables() {
-  if (hostConfigReader != nullptr && !hostConfigReader()) return false;
-  LoadTurnState();
-  return ReadPlanets(&planetCountWord) && ReadShips(&shipCountWord) &&
-         ReadStarbases(&baseCountWord, &baseTrailerWord) && ReadMinefields() && ReadGameHeader();
+Status ReadTables(GameData& data, HostGame& game, HostConfigReader reader) {
+  Status status;
+  if (reader != nullptr && !reader(data)) {
+    status.MarkFailed();
+    return status;
+  }
+  LoadTurnState(game.Turns, game.Aux.Version.Major);
+  for (Status (*read)(GameData&, HostGame&) : {
+           +[](GameData&d, HostGame&g) { return ReadPlanets(d.Planets, g.Words.Planets); },
+           +[](GameData&d, HostGame&g) { return ReadShips(d.Ships, g.Words.Ships); },
+           +[](GameData&d, HostGame&g) { return ReadStarbases(d.Starbases, g.Words.Bases, g.Words.BaseTrailer); },
+           +[](GameData&d, HostGame&) { return ReadMinefields(d.Minefields); },
+           +[](GameData&d, HostGame&) { return ReadGameHeader(d.Header); },
+       }) {
+    status.Append(read(data, game));
+    if (status.Failed()) break;
+  }
+  return status;
 }
 
-bool ReadAuxiliary() {
-  if (IsNoTurnYet()) {
-    InitAuxData();
-  } else if (!ReadAuxData()) {
-    return false;
-  }
-  ReadCloakControl();  // a game may lack it
-  return true;
+Status ReadAuxiliary(GameData& data, HostGame& game) {
+  Status status;
+  if (game.Turns.NoTurnYet)
+    InitAuxData(game.Aux);
+  else
+    status = ReadAuxData(game.Aux, game.Turns);
+  if (status.Failed()) return status;
+  // A game may lack the cloak-control file: its warning stays, its failure
+  // does not count.
+  PassMessages(ReadCloakControl(game.Aux, data.Ships), status);
+  return status;
 }
 
 }  // namespace
 
-void SetHostConfigReader(HostConfigReader reader) { hostConfigReader = reader; }
-
-bool ReadGameData() {
-  if (ReadTables() && ReadAuxiliary()) return true;
-  PrintError("Unable to read game data files");
-  return false;
+Status ReadGameData(GameData& data, HostGame& game, HostConfigReader reader) {
+  Status status = ReadTables(data, game, reader);
+  if (status.Ok()) status.Append(ReadAuxiliary(data, game));
+  if (status.Failed()) status.Error("Unable to read game data files");
+  return status;
 }
 
-bool WriteGameData() {
-  bool ok = WritePlanets(planetCountWord) && WriteShips(shipCountWord) &&
-            WriteStarbases(baseCountWord, baseTrailerWord) && WriteMinefields() && WriteAuxData() &&
-            WriteGameHeader() && WriteCloakControl();
-  if (!ok) PrintError("Unable to successfully write game data files");
-  return ok;
+Status WriteGameData(const GameData& data, const HostGame& game, MessageSink& out) {
+  const CountWords& words = game.Words;
+  Status result;
+  auto step = [&](const Status& written) {
+    PassMessages(written, out);
+    if (written.Failed()) result.MarkFailed();
+    return written.Ok();
+  };
+  bool ok = step(WritePlanets(data, words.Planets)) && step(WriteShips(data, words.Ships)) &&
+            step(WriteStarbases(data.Starbases, words.Bases, words.BaseTrailer)) &&
+            step(WriteMinefields(data.Minefields, out)) && step(WriteAuxData(game.Aux, game.Turns)) &&
+            step(WriteGameHeader(data.Header)) && step(WriteCloakControl(game.Aux, data.Ships));
+  if (!ok) out.Error("Unable to successfully write game data files");
+  return result;
+}
+
+uint16_t CreateHostShip(GameData& data, HostGame& game, uint32_t owner) {
+  uint16_t id = CreateShip(data, owner);
+  if (id != 0) ResetShipAux(game.Aux, data.Ships, id);
+  return id;
+}
+
+void CancelHostBuildOrder(GameData& data, HostGame& game, uint16_t planetId) {
+  data.Starbases.At(planetId).BuildOrder[BuildOrderHullSlot] = 0;
+  // A base without a queued order is fine.
+  RemoveFromBuildQueue(game.Aux, planetId);
 }
 
 }  // namespace zenomap

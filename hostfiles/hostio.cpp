@@ -2,11 +2,9 @@
 
 #include <cstring>
 
-#include "core/cleanup.h"
 #include "core/files.h"
 #include "core/messages.h"
 #include "gamedata/record_encoding.h"
-#include "hostfiles/auxdata.h"
 
 namespace zenomap {
 
@@ -20,24 +18,6 @@ constexpr RecordLayoutEntry kTurnLayout[] = {
 // clang-format on
 constexpr uint16_t kTurnLayoutEntries = sizeof kTurnLayout / sizeof kTurnLayout[0];
 
-TurnRecord currentTurn{};
-TurnRecord referenceTurn{};
-bool noTurnYet = false;
-bool releaseRegistered = false;
-
-void ReleaseTurnState() {
-  currentTurn = TurnRecord{};
-  referenceTurn = TurnRecord{};
-  noTurnYet = false;
-  releaseRegistered = false;
-}
-
-void RegisterTurnState() {
-  if (releaseRegistered) return;
-  releaseRegistered = true;
-  RegisterCleanup(ReleaseTurnState);
-}
-
 // The first 18 bytes of lastturn.hst; false when the file is missing or
 // shorter.
 bool ReadLastTurnStamp(uint8_t* stamp) {
@@ -46,9 +26,9 @@ bool ReadLastTurnStamp(uint8_t* stamp) {
   return std::fread(stamp, 1, kTurnStampSize, stream.get()) == kTurnStampSize;
 }
 
-bool ReadNextTurn() {
+bool ReadNextTurn(TurnRecord& record) {
   FileHandle stream(OpenForRead("nextturn.hst", InGameDir | Optional));
-  return stream != nullptr && ReadTurnRecord(&currentTurn, stream.get());
+  return stream != nullptr && ReadTurnRecord(&record, stream.get());
 }
 
 }  // namespace
@@ -66,32 +46,25 @@ bool SameTurnRecord(const TurnRecord& a, const TurnRecord& b) {
   return std::memcmp(a.TurnStamp, b.TurnStamp, kTurnStampSize) == 0 && a.TurnNumber == b.TurnNumber;
 }
 
-void LoadTurnState() {
-  RegisterTurnState();
-  currentTurn = TurnRecord{};
-  noTurnYet = !ReadNextTurn();
-  referenceTurn = currentTurn;
-  if (noTurnYet) {
-    currentTurn = referenceTurn = TurnRecord{};
+void LoadTurnState(TurnState& turns, uint8_t auxMajorVersion) {
+  turns.Current = TurnRecord{};
+  turns.NoTurnYet = !ReadNextTurn(turns.Current);
+  turns.Reference = turns.Current;
+  if (turns.NoTurnYet) {
+    turns.Current = turns.Reference = TurnRecord{};
     return;
   }
   // The host configuration is never taken from hconfig.hst here, so only
   // the auxiliary data's version decides whether lastturn.hst counts.
-  if (GetAuxVersion().Major < 4) return;
+  if (auxMajorVersion < 4) return;
   uint8_t stamp[kTurnStampSize];
   if (!ReadLastTurnStamp(stamp)) return;
-  std::memcpy(currentTurn.TurnStamp, stamp, kTurnStampSize);
-  if (std::memcmp(currentTurn.TurnStamp, referenceTurn.TurnStamp, kTurnStampSize) != 0) {
-    referenceTurn = currentTurn;
-    --referenceTurn.TurnNumber;
+  std::memcpy(turns.Current.TurnStamp, stamp, kTurnStampSize);
+  if (std::memcmp(turns.Current.TurnStamp, turns.Reference.TurnStamp, kTurnStampSize) != 0) {
+    turns.Reference = turns.Current;
+    --turns.Reference.TurnNumber;
   }
 }
-
-const TurnRecord& GetCurrentTurn() { return currentTurn; }
-const TurnRecord& GetReferenceTurn() { return referenceTurn; }
-const uint8_t* GetCurrentTurnStamp() { return currentTurn.TurnStamp; }
-uint16_t GetCurrentTurnNumber() { return currentTurn.TurnNumber; }
-bool IsNoTurnYet() { return noTurnYet; }
 
 uint16_t ReadPlayedTurnNumber() {
   FileHandle stream(OpenForRead("nextturn.hst", InGameDir | Optional));

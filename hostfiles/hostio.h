@@ -1,6 +1,6 @@
 // The host's turn files: nextturn.hst holds one TurnRecord once the host has
-// run a turn, lastturn.hst begins with the stamp of the previous turn. The
-// store keeps two turn records, CurrentTurn and ReferenceTurn (the one the
+// run a turn, lastturn.hst begins with the stamp of the previous turn. A
+// TurnState holds two turn records, Current and Reference (the one the
 // auxiliary data is stamped with), both zero until LoadTurnState runs. A
 // generator run never reads them.
 #pragma once
@@ -19,6 +19,13 @@ struct TurnRecord {
   uint16_t TurnNumber;
 };
 
+struct TurnState {
+  TurnRecord Current{};
+  TurnRecord Reference{};
+  // LoadTurnState found no readable nextturn.hst (no turn run yet).
+  bool NoTurnYet = false;
+};
+
 // One TurnRecord through its record layout; false on a short read or a
 // failed write.
 bool ReadTurnRecord(TurnRecord* record, FILE* stream);
@@ -26,26 +33,19 @@ bool WriteTurnRecord(const TurnRecord& record, FILE* stream);
 // True when the two records hold the same 20 bytes.
 bool SameTurnRecord(const TurnRecord& a, const TurnRecord& b);
 
-// Reads nextturn.hst (game directory, optional) into CurrentTurn and copies
-// it to ReferenceTurn. When the file is missing or shorter than a record,
-// both become zero and the no-turn-yet flag is set. Otherwise, unless the
-// auxiliary data's major version (GetAuxVersion) is below 4, the first 18
-// bytes of lastturn.hst (optional) replace the stamp of CurrentTurn; when
-// that stamp differs from ReferenceTurn's, ReferenceTurn becomes a copy of
-// CurrentTurn with its TurnNumber lowered by 1. Prints nothing.
-void LoadTurnState();
+// Reads nextturn.hst (game directory, optional) into Current and copies it
+// to Reference. When the file is missing or shorter than a record, both
+// become zero and NoTurnYet is set. Otherwise, unless the auxiliary data's
+// major version is below 4, the first 18 bytes of lastturn.hst (optional)
+// replace the stamp of Current; when that stamp differs from Reference's,
+// Reference becomes a copy of Current with its TurnNumber lowered by 1.
+// Prints nothing.
+void LoadTurnState(TurnState& turns, uint8_t auxMajorVersion);
 
-const TurnRecord& GetCurrentTurn();
-const TurnRecord& GetReferenceTurn();
-const uint8_t* GetCurrentTurnStamp();  // 18 bytes
-uint16_t GetCurrentTurnNumber();
-// True after LoadTurnState found no readable nextturn.hst (no turn run yet).
-bool IsNoTurnYet();
-
-// The turn number in the game directory's nextturn.hst, read on its own
-// (the store need not be started); 0 when the file is missing or shorter
-// than a turn record, as the empty one of a new game is. A file that is
-// there but cannot be read stops the run (core/files.h).
+// The turn number in the game directory's nextturn.hst, read on its own; 0
+// when the file is missing or shorter than a turn record, as the empty one
+// of a new game is. A file that is there but cannot be read stops the run
+// (core/files.h).
 uint16_t ReadPlayedTurnNumber();
 
 }  // namespace zenomap

@@ -9,10 +9,7 @@
 
 #include "core/escape.h"
 #include "core/status.h"
-#include "gamedata/hostconfig.h"
-#include "gamedata/ships.h"
-#include "gamedata/specs.h"
-#include "gamedata/starmap.h"
+#include "gamedata/game_data.h"
 #include "players/starbases_setup.h"
 #include "random/ranmar.h"
 #include "settings/templates.h"
@@ -36,11 +33,11 @@ struct HullSlot {
 // The non-empty slots of each hull list 1..11, in slot order.
 using HullLists = std::array<std::vector<HullSlot>, kPlayerCount + 1>;
 
-HullLists CollectHullLists() {
+HullLists CollectHullLists(const TrueHullTable& trueHulls) {
   HullLists lists;
   for (uint16_t player = 1; player <= kPlayerCount; ++player)
     for (uint16_t slot = 1; slot <= kTrueHullSlots; ++slot)
-      if (uint16_t hull = GetTrueHull(player, slot); hull != 0) lists[player].push_back({slot, hull});
+      if (uint16_t hull = TrueHullOf(trueHulls, player, slot); hull != 0) lists[player].push_back({slot, hull});
   return lists;
 }
 
@@ -145,23 +142,23 @@ struct Equipment {
   uint16_t beamCount = 0, launcherCount = 0, bays = 0;
 };
 
-Equipment EquipmentOf(const ShipValues& design) {
-  const auto hull = static_cast<uint16_t>(design[ShipHullType]);
+Equipment EquipmentOf(const HullTable& hulls, const ShipValues& design) {
+  const HullSpec& hull = hulls.At(design[ShipHullType]);
   Equipment e;
-  const uint16_t beams = GetHullMaxBeams(hull);
-  e.beams = beams != 0 && design[ShipBeamType] != 0;
-  if (e.beams) e.beamCount = CappedCount(design[ShipBeamCount], beams);
-  const uint16_t launchers = GetHullMaxLaunchers(hull);
-  e.launchers = launchers != 0;
-  if (e.launchers) e.launcherCount = CappedCount(design[ShipLauncherCount], launchers);
-  e.bays = GetHullFighterBays(hull);
+  e.beams = hull.MaxBeams != 0 && design[ShipBeamType] != 0;
+  if (e.beams) e.beamCount = CappedCount(design[ShipBeamCount], hull.MaxBeams);
+  e.launchers = hull.MaxLaunchers != 0;
+  if (e.launchers) e.launcherCount = CappedCount(design[ShipLauncherCount], hull.MaxLaunchers);
+  e.bays = hull.FighterBays;
   return e;
 }
 
-bool CheckArmsCount(uint16_t count, const char* what, const ShipValues& design, int p, int s, Status& status) {
+bool CheckArmsCount(const HullTable& hulls, uint16_t count, const char* what, const ShipValues& design, int p, int s,
+                    Status& status) {
   if (count <= kMaxShipArms) return true;
   const auto hull = static_cast<uint16_t>(design[ShipHullType]);
-  std::string name = GetHullName(hull);
+  char buffer[kHullNameLength + 1];
+  std::string name = CopyTextField(hulls.At(hull).Name, buffer);
   name.erase(name.find_last_not_of(' ') + 1);
   status.Fail("hullspec.dat: hull %u (%s) has %u %s, but a ship holds at most %u (free ship #%d of race %d).",
               unsigned{hull}, EscapeControlBytes(name).c_str(), unsigned{count}, what, unsigned{kMaxShipArms}, s, p);
@@ -170,19 +167,19 @@ bool CheckArmsCount(uint16_t count, const char* what, const ShipValues& design, 
 
 // A design the ship record cannot hold fails the status, naming the file
 // whose figure caused it, before any of the race's ships is drawn.
-bool CheckShipDesign(const GeneratorSettings& settings, const ShipValues& design, const HullChoice& choice, int p,
-                     int s, Status& status) {
+bool CheckShipDesign(const HullTable& hulls, const GeneratorSettings& settings, const ShipValues& design,
+                     const HullChoice& choice, int p, int s, Status& status) {
   if (!CheckHullInTable(settings, design, choice, p, s, status)) return false;
-  const Equipment e = EquipmentOf(design);
-  return CheckArmsCount(e.beamCount, "beams", design, p, s, status) &&
-         CheckArmsCount(e.launcherCount, "torpedo launchers", design, p, s, status) &&
-         CheckArmsCount(e.bays, "fighter bays", design, p, s, status);
+  const Equipment e = EquipmentOf(hulls, design);
+  return CheckArmsCount(hulls, e.beamCount, "beams", design, p, s, status) &&
+         CheckArmsCount(hulls, e.launcherCount, "torpedo launchers", design, p, s, status) &&
+         CheckArmsCount(hulls, e.bays, "fighter bays", design, p, s, status);
 }
 
 // The designs of race p's ships, indexed by ship number - 1; false after
 // the status failed.
-bool ChooseShipDesigns(const GeneratorSettings& settings, const Templates& templates, int p, const HullLists& lists,
-                       std::vector<ShipValues>& designs, Status& status) {
+bool ChooseShipDesigns(const HullTable& hulls, const GeneratorSettings& settings, const Templates& templates, int p,
+                       const HullLists& lists, std::vector<ShipValues>& designs, Status& status) {
   const int n = settings.FreeShipsNumber[p];
   designs.clear();
   for (int row = 0; row < RowCount(settings, p); ++row) {
@@ -193,7 +190,7 @@ bool ChooseShipDesigns(const GeneratorSettings& settings, const Templates& templ
       ShipValues design = {hull->hull, settings.FreeShipsEngines, settings.FreeShipsBeams, settings.FreeShipsTubes, -1,
                            -1};
       ApplyRaceShip(templates, design, p, k + 1);
-      if (!CheckShipDesign(settings, design, *hull, p, k + 1, status)) return false;
+      if (!CheckShipDesign(hulls, settings, design, *hull, p, k + 1, status)) return false;
       designs.push_back(design);
     }
   }
@@ -208,51 +205,54 @@ uint16_t DrawFreeId(Random& random, std::vector<bool>& used, int32_t limit) {
   return static_cast<uint16_t>(id);
 }
 
-void EquipShip(const GeneratorSettings& settings, uint16_t id, const ShipValues& design) {
+void EquipShip(const HullTable& hulls, const GeneratorSettings& settings, ShipRecord& ship, const ShipValues& design) {
   const auto hull = static_cast<uint16_t>(design[ShipHullType]);
-  SetShipHull(id, hull);
-  SetShipEngine(id, static_cast<uint16_t>(design[ShipEngineType]));
-  const Equipment e = EquipmentOf(design);
+  SetHull(ship, hull);
+  SetEngine(ship, static_cast<uint16_t>(design[ShipEngineType]));
+  const Equipment e = EquipmentOf(hulls, design);
   if (e.beams) {
-    SetShipBeamType(id, static_cast<uint16_t>(design[ShipBeamType]));
-    SetShipBeams(id, e.beamCount);
+    SetBeamType(ship, static_cast<uint16_t>(design[ShipBeamType]));
+    SetBeams(ship, e.beamCount);
   }
   if (e.launchers) {
-    SetShipTorpType(id, static_cast<uint16_t>(design[ShipTorpedoType]));
-    SetShipLaunchers(id, e.launcherCount);
+    SetTorpType(ship, static_cast<uint16_t>(design[ShipTorpedoType]));
+    SetLaunchers(ship, e.launcherCount);
   }
-  if (e.bays != 0) SetShipFighterBays(id, e.bays);
+  if (e.bays != 0) SetFighterBays(ship, e.bays);
   if (settings.FreeShipsAmmo != 0 && (e.bays != 0 || e.launchers)) {
-    const uint16_t room = GetHullCargo(hull);
-    SetShipAmmo(id, settings.FreeShipsAmmo < room ? static_cast<uint16_t>(settings.FreeShipsAmmo) : room);
+    const uint16_t room = hulls.At(hull).Cargo;
+    ship.Ammo = settings.FreeShipsAmmo < room ? static_cast<uint16_t>(settings.FreeShipsAmmo) : room;
   }
 }
 
-void FinishShip(Random& random, uint16_t id, uint16_t hull, Position at) {
-  SetShipWarp(id, 0);
-  SetShipX(id, at.X);
-  SetShipY(id, at.Y);
-  SetShipWaypointDX(id, 0);
-  SetShipWaypointDY(id, 0);
-  SetShipCrew(id, GetHullCrew(hull));
-  SetShipName(id, GetHullName(hull));
+void FinishShip(const GameData& data, Random& random, ShipRecord& ship, uint16_t hull, Position at) {
+  SetWarp(ship, 0);
+  SetShipX(ship, data.Wrap, at.X);
+  SetShipY(ship, data.Wrap, at.Y);
+  SetWaypointDX(ship, data.Wrap, 0);
+  SetWaypointDY(ship, data.Wrap, 0);
+  const HullSpec& spec = data.Hulls.At(hull);
+  ship.Crew = spec.Crew;
+  char name[kHullNameLength + 1];
+  SetShipName(ship, CopyTextField(spec.Name, name));  // its first 20 characters
   char code[8];
   std::snprintf(code, sizeof code, "%03lu", static_cast<unsigned long>(random.Below(1000)));
-  SetShipFriendlyCode(id, code);
+  SetFriendlyCode(ship, code);
 }
 
-Position PlanetPosition(uint16_t planet) {
-  return {static_cast<int16_t>(GetStarMapX(planet)), static_cast<int16_t>(GetStarMapY(planet))};
+Position PlanetPosition(const StarMapTable& map, uint16_t planet) {
+  const StarMapEntry& place = map.At(planet);
+  return {static_cast<int16_t>(place.X), static_cast<int16_t>(place.Y)};
 }
 
 // Row 0 stands at the homeworld, row j at the j-th further base; a row whose
 // base could not be placed (home planets ran out) stands at the homeworld.
-Position RowPosition(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
+Position RowPosition(const UniverseUnderConstruction& universe, const StarMapTable& map, const PlayerPlanets& players,
                      const GeneratorSettings& settings, int p, int row,
                      const std::array<Position, kPlayerCount + 1>& fallback) {
   if (!HasHomeworld(settings, p)) return fallback[p];
   const uint16_t base = row >= 1 && row <= kMaxHomePlanets ? players.Bases[p][row] : 0;
-  return PlanetPosition(base != 0 ? base : universe.ChosenHomeworld[p]);
+  return PlanetPosition(map, base != 0 ? base : universe.ChosenHomeworld[p]);
 }
 
 std::array<Position, kPlayerCount + 1> DrawFallbackPositions(Random& random, const GeneratorSettings& settings) {
@@ -266,8 +266,8 @@ std::array<Position, kPlayerCount + 1> DrawFallbackPositions(Random& random, con
   return positions;
 }
 
-void CreateRaceShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
-                     const GeneratorSettings& settings, int p, const std::vector<ShipValues>& designs,
+void CreateRaceShips(const UniverseUnderConstruction& universe, GameData& data, const PlayerPlanets& players,
+                     Random& random, const GeneratorSettings& settings, int p, const std::vector<ShipValues>& designs,
                      const std::array<Position, kPlayerCount + 1>& fallback, std::vector<bool>& used, int32_t limit,
                      MessageSink& out) {
   const int n = settings.FreeShipsNumber[p];
@@ -279,35 +279,38 @@ void CreateRaceShips(const UniverseUnderConstruction& universe, const PlayerPlan
         out.Warning("Race %d, ship #%d will not be created.", p, s);
         continue;
       }
-      SetShipOwner(id, static_cast<uint32_t>(p));
-      EquipShip(settings, id, designs[s - 1]);
-      FinishShip(random, id, static_cast<uint16_t>(designs[s - 1][ShipHullType]),
-                 RowPosition(universe, players, settings, p, row, fallback));
+      ShipRecord& ship = data.Ships.At(id);
+      ship.Owner = static_cast<uint32_t>(p);
+      EquipShip(data.Hulls, settings, ship, designs[s - 1]);
+      FinishShip(data, random, ship, static_cast<uint16_t>(designs[s - 1][ShipHullType]),
+                 RowPosition(universe, data.StarMap, players, settings, p, row, fallback));
     }
   }
 }
 
 }  // namespace
 
-int32_t FreeShipIdLimit(int32_t shipLimit) { return std::min<int32_t>(shipLimit, GetHostConfig().NumShips); }
+int32_t FreeShipIdLimit(const HostConfig& host, int32_t shipLimit) {
+  return std::min<int32_t>(shipLimit, host.NumShips);
+}
 
-Status CreateFreeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
-                       const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit,
+Status CreateFreeShips(const UniverseUnderConstruction& universe, GameData& data, const PlayerPlanets& players,
+                       Random& random, const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit,
                        MessageSink& out) {
   Status status;
-  const int32_t limit = FreeShipIdLimit(shipLimit);
+  const int32_t limit = FreeShipIdLimit(data.Host, shipLimit);
   std::vector<bool> used(static_cast<std::size_t>(std::max(limit, 0)) + 1, false);
-  for (int32_t id = 1; id <= limit; ++id) CreateShip(1);
-  const HullLists lists = CollectHullLists();
+  for (int32_t id = 1; id <= limit; ++id) CreateShip(data, 1);
+  const HullLists lists = CollectHullLists(data.TrueHulls);
   const auto fallback = DrawFallbackPositions(random, settings);
   for (int p = 1; p <= kPlayerCount; ++p) {
     if (!settings.RaceIsPlaying[p]) continue;
     std::vector<ShipValues> designs;
-    if (!ChooseShipDesigns(settings, templates, p, lists, designs, status)) return status;
-    CreateRaceShips(universe, players, random, settings, p, designs, fallback, used, limit, out);
+    if (!ChooseShipDesigns(data.Hulls, settings, templates, p, lists, designs, status)) return status;
+    CreateRaceShips(universe, data, players, random, settings, p, designs, fallback, used, limit, out);
   }
   for (int32_t id = 1; id <= limit; ++id)
-    if (!used[id]) DeleteShip(static_cast<uint16_t>(id));
+    if (!used[id]) data.Ships.At(id).Owner = 0;  // the placeholder goes
   return status;
 }
 

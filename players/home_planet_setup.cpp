@@ -2,8 +2,9 @@
 // home planet, then the copy rules.
 #include <algorithm>
 
-#include "gamedata/planets.h"
+#include "gamedata/game_data.h"
 #include "players/home_planets.h"
+#include "random/ranmar.h"
 #include "settings/templates.h"
 #include "universe/planet_generation.h"
 
@@ -11,19 +12,19 @@ namespace zenomap {
 
 namespace {
 
-void ApplyHomePlanetTemplate(uint16_t id, const HomePlanetTemplate& t) {
-  SetPlanetMines(id, static_cast<uint16_t>(t[HomeMines]));
-  SetPlanetFactories(id, static_cast<uint16_t>(t[HomeFactories]));
-  SetPlanetDefence(id, static_cast<uint16_t>(t[HomeDefence]));
-  SetPlanetColonistHappy(id, static_cast<int16_t>(static_cast<uint16_t>(t[HomeColonistHappy])));
-  SetPlanetColonistTax(id, static_cast<uint16_t>(t[HomeColonistTax]));
-  SetPlanetCargo(id, CargoColonists, static_cast<uint32_t>(t[HomeClans]) * 100);
-  SetPlanetCargo(id, CargoSupplies, static_cast<uint32_t>(t[HomeSupplies]));
-  SetPlanetCargo(id, CargoMegacredits, static_cast<uint32_t>(t[HomeMegacredits]));
+void ApplyHomePlanetTemplate(PlanetRecord& planet, const HomePlanetTemplate& t) {
+  planet.Mines = static_cast<uint16_t>(t[HomeMines]);
+  planet.Factories = static_cast<uint16_t>(t[HomeFactories]);
+  planet.Defence = static_cast<uint16_t>(t[HomeDefence]);
+  SetColonistHappy(planet, static_cast<int16_t>(static_cast<uint16_t>(t[HomeColonistHappy])));
+  SetColonistTax(planet, static_cast<uint16_t>(t[HomeColonistTax]));
+  SetCargo(planet, CargoColonists, static_cast<uint32_t>(t[HomeClans]) * 100);
+  SetCargo(planet, CargoSupplies, static_cast<uint32_t>(t[HomeSupplies]));
+  SetCargo(planet, CargoMegacredits, static_cast<uint32_t>(t[HomeMegacredits]));
 }
 
-uint32_t TemplatePopulation(Random& random, const GeneratorSettings& settings, uint16_t id, uint32_t race,
-                            int32_t clans) {
+uint32_t TemplatePopulation(Random& random, const GeneratorSettings& settings, const PlanetRecord& planet,
+                            uint32_t race, int32_t clans) {
   int64_t natives = 0;
   if (clans != -1) {
     natives = static_cast<int64_t>(clans) * 100;
@@ -32,46 +33,51 @@ uint32_t TemplatePopulation(Random& random, const GeneratorSettings& settings, u
     natives = static_cast<int64_t>(range[0] + random.Below(range[1] - range[0] + 1)) * 1000;
   }
   if (settings.AdjustPopulations) {
-    const double cap = NativePopulationCap(settings, race, GetPlanetTemperature(id));
+    const double cap = NativePopulationCap(settings, race, TemperatureOf(planet));
     natives = static_cast<int64_t>(std::min(static_cast<double>(natives), cap));
   }
   return static_cast<uint32_t>(std::max<int64_t>(natives, 0));
 }
 
 // Natives of a template that names race `race` (1..9).
-void SettleTemplateNatives(Random& random, const GeneratorSettings& settings, uint16_t id, uint32_t race,
-                           const PlanetTemplate& n) {
-  SetPlanetNatives(id, TemplatePopulation(random, settings, id, race, n[TemplateNativeClans]));
-  if (GetPlanetNatives(id) < 100) return ClearPlanetNatives(id, settings.DefaultNativesHappy);
-  SetPlanetNativeRace(id, race);
-  const int32_t government = n[TemplateNativeGovernment];
-  SetPlanetNativeGovernment(
-      id, government != -1 ? static_cast<uint32_t>(government) : PickWeighted(random, settings.NativeGovFrequencies));
-  const int32_t happy = n[TemplateNativeHappy];
-  SetPlanetNativeHappy(id, happy != -1 ? static_cast<int16_t>(happy) : settings.DefaultNativesHappy);
-  const int32_t tax = n[TemplateNativeTax];
-  SetPlanetNativeTax(id, tax != -1 ? static_cast<uint16_t>(tax) : 0);
+// No natives, their happiness that of the settings, clamped.
+void ClearNatives(PlanetRecord& planet, const GeneratorSettings& settings) {
+  ClearPlanetNatives(planet, ClampPlanetHappiness(settings.DefaultNativesHappy));
 }
 
-void ApplyPlanetTemplate(Random& random, const GeneratorSettings& settings, uint16_t id, const PlanetTemplate& n) {
+void SettleTemplateNatives(Random& random, const GeneratorSettings& settings, PlanetRecord& planet, uint32_t race,
+                           const PlanetTemplate& n) {
+  SetNatives(planet, TemplatePopulation(random, settings, planet, race, n[TemplateNativeClans]));
+  if (NativesOf(planet) < 100) return ClearNatives(planet, settings);
+  planet.NativeRace = race;
+  const int32_t government = n[TemplateNativeGovernment];
+  planet.NativeGovernment =
+      government != -1 ? static_cast<uint32_t>(government) : PickWeighted(random, settings.NativeGovFrequencies);
+  const int32_t happy = n[TemplateNativeHappy];
+  SetNativeHappy(planet, happy != -1 ? static_cast<int16_t>(happy) : settings.DefaultNativesHappy);
+  const int32_t tax = n[TemplateNativeTax];
+  SetNativeTax(planet, tax != -1 ? static_cast<uint16_t>(tax) : 0);
+}
+
+void ApplyPlanetTemplate(Random& random, const GeneratorSettings& settings, PlanetRecord& planet,
+                         const PlanetTemplate& n) {
   int32_t race = n[TemplateNativeRace];
   if (race == -1) race = static_cast<int32_t>(PickWeighted(random, settings.NativeTypeFrequencies));
   if (race > 0) {
-    SettleTemplateNatives(random, settings, id, static_cast<uint32_t>(race), n);
+    SettleTemplateNatives(random, settings, planet, static_cast<uint32_t>(race), n);
   } else if (race == 0) {
-    ClearPlanetNatives(id, settings.DefaultNativesHappy);  // also where every weight of the draw is 0
+    ClearNatives(planet, settings);  // also where every weight of the draw is 0
   }
   // Any other value: no PLANETk given, the generated natives stay.
-  if (settings.NoAmorphousOnHomePlanets && GetPlanetNativeRace(id) == NativeAmorphous)
-    ClearPlanetNatives(id, settings.DefaultNativesHappy);
+  if (settings.NoAmorphousOnHomePlanets && planet.NativeRace == NativeAmorphous) ClearNatives(planet, settings);
 }
 
 void SetUpHomePlanet(Random& random, const GeneratorSettings& settings, const Templates& templates, int player,
-                     int position, uint16_t id) {
-  SetPlanetOwner(id, static_cast<uint32_t>(player));
-  ApplyHomePlanetTemplate(id, templates.HomePlanets[position]);
-  if (settings.BioSupport) SetPlanetTemperature(id, DrawHomePlanetTemperature(random, settings));
-  ApplyPlanetTemplate(random, settings, id, templates.Planets[position]);
+                     int position, PlanetRecord& planet) {
+  planet.Owner = static_cast<uint32_t>(player);
+  ApplyHomePlanetTemplate(planet, templates.HomePlanets[position]);
+  if (settings.BioSupport) SetTemperature(planet, DrawHomePlanetTemperature(random, settings));
+  ApplyPlanetTemplate(random, settings, planet, templates.Planets[position]);
 }
 
 using CopySources = std::array<uint16_t, kPlanetCount + 1>;
@@ -112,45 +118,48 @@ CopySources ChooseCopySources(const HomePlanetLists& home, const GeneratorSettin
   return src;
 }
 
-void CopyPlanet(uint16_t from, uint16_t to) {
-  SetPlanetTemperature(to, GetPlanetTemperature(from));
-  for (uint32_t m = CargoNeutronium; m <= CargoMolybdenum; ++m) SetPlanetCargo(to, m, GetPlanetCargo(from, m));
-  for (uint32_t m = 0; m < 4; ++m) SetPlanetCore(to, m, GetPlanetCore(from, m));
-  for (uint32_t m = 0; m < 4; ++m) SetPlanetDensity(to, m, GetPlanetDensity(from, m));
-  SetPlanetNatives(to, GetPlanetNatives(from));
-  SetPlanetNativeGovernment(to, GetPlanetNativeGovernment(from));
-  SetPlanetNativeRace(to, GetPlanetNativeRace(from));
-  SetPlanetNativeTax(to, GetPlanetNativeTax(from));
-  SetPlanetNativeHappy(to, GetPlanetNativeHappy(from));
-  SetPlanetMines(to, GetPlanetMines(from));
-  SetPlanetFactories(to, GetPlanetFactories(from));
-  SetPlanetDefence(to, GetPlanetDefence(from));
-  SetPlanetColonistHappy(to, GetPlanetColonistHappy(from));
-  SetPlanetColonistTax(to, GetPlanetColonistTax(from));
-  SetPlanetCargo(to, CargoColonists, GetPlanetCargo(from, CargoColonists));
-  SetPlanetCargo(to, CargoSupplies, GetPlanetCargo(from, CargoSupplies));
-  SetPlanetCargo(to, CargoMegacredits, GetPlanetCargo(from, CargoMegacredits));
+// Everything but the owner, the id and the friendly code, through the
+// checked setters and conversions, as a game master's copy would go.
+void CopyPlanet(const PlanetRecord& from, PlanetRecord& to) {
+  SetTemperature(to, TemperatureOf(from));
+  for (uint32_t m = CargoNeutronium; m <= CargoMolybdenum; ++m) SetCargo(to, m, CargoOf(from, m));
+  for (uint32_t m = 0; m < 4; ++m) to.*kPlanetCoreFields[m] = from.*kPlanetCoreFields[m];
+  for (uint32_t m = 0; m < 4; ++m) SetDensity(to, m, from.*kPlanetDensityFields[m]);
+  SetNatives(to, NativesOf(from));
+  to.NativeGovernment = from.NativeGovernment;
+  to.NativeRace = from.NativeRace;
+  SetNativeTax(to, from.NativeTax);
+  SetNativeHappy(to, from.NativeHappy);
+  to.Mines = from.Mines;
+  to.Factories = from.Factories;
+  to.Defence = from.Defence;
+  SetColonistHappy(to, from.ColonistHappy);
+  SetColonistTax(to, from.ColonistTax);
+  SetCargo(to, CargoColonists, CargoOf(from, CargoColonists));
+  SetCargo(to, CargoSupplies, CargoOf(from, CargoSupplies));
+  SetCargo(to, CargoMegacredits, CargoOf(from, CargoMegacredits));
 }
 
-void ApplyCopyRules(const HomePlanetLists& home, const GeneratorSettings& settings) {
+void ApplyCopyRules(GameData& data, const HomePlanetLists& home, const GeneratorSettings& settings) {
   const CopySources src = ChooseCopySources(home, settings);
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    if (src[id] != 0 && PlanetExists(src[id]) && PlanetExists(id)) CopyPlanet(src[id], id);
+    if (src[id] != 0 && PlanetExists(data, src[id]) && PlanetExists(data, id))
+      CopyPlanet(data.Planets.At(src[id]), data.Planets.At(id));
   }
 }
 
 }  // namespace
 
-void SetUpHomePlanets(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
-                      const GeneratorSettings& settings, const Templates& templates) {
+void SetUpHomePlanets(const UniverseUnderConstruction& universe, GameData& data, const PlayerPlanets& players,
+                      Random& random, const GeneratorSettings& settings, const Templates& templates) {
   for (int p = 1; p <= kPlayerCount; ++p) {
     if (!settings.RaceIsPlaying[p]) continue;
     for (int k = 1; k <= kMaxHomePlanets; ++k) {
       const uint16_t id = players.Home[p][k];
-      if (IsMapPlanet(universe, id)) SetUpHomePlanet(random, settings, templates, p, k, id);
+      if (IsMapPlanet(universe, id)) SetUpHomePlanet(random, settings, templates, p, k, data.Planets.At(id));
     }
   }
-  ApplyCopyRules(players.Home, settings);
+  ApplyCopyRules(data, players.Home, settings);
 }
 
 }  // namespace zenomap

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/status.h"
-#include "gamedata/gameheader.h"  // kPlayerCount
+#include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "settings/templates.h"
@@ -46,9 +46,10 @@ void AssignHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets&
 // with BioSupport, natives from PLANETk (and NoAmorphousOnHomePlanets); then
 // the copy rules AllOwnedPlanetsTheSame and AllPlayerPlanetsTheSame. Draws,
 // per planet in that order: temperature pairs, native race, population,
-// government, each only where it applies.
-void SetUpHomePlanets(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
-                      const GeneratorSettings& settings, const Templates& templates);
+// government, each only where it applies. The planets are those of
+// data.Planets.
+void SetUpHomePlanets(const UniverseUnderConstruction& universe, GameData& data, const PlayerPlanets& players,
+                      Random& random, const GeneratorSettings& settings, const Templates& templates);
 
 // The BioSupport temperature for a home planet: rejection draws over
 // OwnedPlanetsTempRange favouring its middle, by BioSupportLevel.

@@ -30,27 +30,28 @@ bool HasHomeworld(const GeneratorSettings& settings, int player) {
   return settings.RaceIsPlaying[player] && settings.OwnedPlanets[player] != 0;
 }
 
-bool FarFromHomeworlds(const UniverseUnderConstruction& universe, const GeneratorSettings& settings, int32_t x,
-                       int32_t y) {
+bool FarFromHomeworlds(const UniverseUnderConstruction& universe, const StarMapTable& map,
+                       const GeneratorSettings& settings, int32_t x, int32_t y) {
   if (!settings.NoIonStormsNearHomeworlds) return true;
   const int64_t limit = static_cast<int64_t>(settings.MinIonStormsHomeDistance) * settings.MinIonStormsHomeDistance;
   for (int player = 1; player <= kPlayerCount; ++player) {
     if (!HasHomeworld(settings, player)) continue;
     uint16_t home = universe.ChosenHomeworld[player];
-    if (PointDistanceSquared(universe.Wrap, x, y, GetStarMapX(home), GetStarMapY(home)) <= limit) return false;
+    const StarMapEntry& place = map.At(home);
+    if (PointDistanceSquared(universe.Wrap, x, y, place.X, place.Y) <= limit) return false;
   }
   return true;
 }
 
 // A centre strictly inside the rectangle, far enough from the homeworlds;
 // false after the status failed.
-bool DrawCentre(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
-                IonStorm& storm, Status& status) {
+bool DrawCentre(const UniverseUnderConstruction& universe, const StarMapTable& map, Random& random,
+                const GeneratorSettings& settings, IonStorm& storm, Status& status) {
   const SettingsRectangle& r = settings.IonStormsCenterRange;
   for (int draws = 0; draws < kMaxCentreDraws; ++draws) {
     int32_t x = r[0] + 1 + random.Below(r[2] - r[0] - 1);
     int32_t y = r[1] + 1 + random.Below(r[3] - r[1] - 1);
-    if (!FarFromHomeworlds(universe, settings, x, y)) continue;
+    if (!FarFromHomeworlds(universe, map, settings, x, y)) continue;
     storm.X = static_cast<uint16_t>(x);
     storm.Y = static_cast<uint16_t>(y);
     return true;
@@ -68,15 +69,15 @@ uint16_t DrawInRange(Random& random, const SettingsPair& range) {
 }
 
 // False after the status failed.
-bool DrawStorms(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
-                IonStormTable& storms, Status& status) {
+bool DrawStorms(const UniverseUnderConstruction& universe, const StarMapTable& map, Random& random,
+                const GeneratorSettings& settings, IonStormTable& storms, Status& status) {
   storms = IonStormTable{};
   for (int n = 0; n < settings.IonStormsNumber; ++n) {
     int slot = random.Below(kIonStormSlots) + 1;
     while (storms[slot].Taken) slot = random.Below(kIonStormSlots) + 1;
     IonStorm& storm = storms[slot];
     storm.Taken = true;
-    if (!DrawCentre(universe, random, settings, storm, status)) return false;
+    if (!DrawCentre(universe, map, random, settings, storm, status)) return false;
     storm.Voltage = DrawInRange(random, settings.IonStormsVoltageRange);
     storm.Radius = DrawInRange(random, settings.IonStormsRadiusRange);
     storm.Heading = static_cast<uint16_t>(random.Below(360));
@@ -119,14 +120,15 @@ Status ReadFixedFile(const char* name, std::vector<uint16_t>& words, uint16_t co
 
 }  // namespace
 
-Status GenerateIonStorms(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
+Status GenerateIonStorms(const UniverseUnderConstruction& universe, const GameData& data, Random& random,
+                         const GeneratorSettings& settings) {
   Status status;
   FileHandle file(OpenForWrite(kGreyFile, InGameDir, status));
   if (status.Failed()) return status;
   bool ok = WriteZeroWords(file.get(), kGreyLeadingWords);
   if (settings.CreateIonStorms) {
     IonStormTable storms;
-    if (!DrawStorms(universe, random, settings, storms, status)) return status;
+    if (!DrawStorms(universe, data.StarMap, random, settings, storms, status)) return status;
     ok = ok && WriteStormRecords(file.get(), storms);
   } else {
     ok = ok && WriteZeroWords(file.get(), kStormRecordsWords);

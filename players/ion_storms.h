@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/status.h"
+#include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
@@ -31,7 +32,8 @@ using IonStormTable = std::array<IonStorm, kIonStormSlots + 1>;  // slots 1..50
 // status fails when no centre far enough from the homeworlds is found within
 // a bound of draws, and with "Can't write file '%s'" (or the open's message)
 // when grey.hst cannot be written.
-Status GenerateIonStorms(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings);
+Status GenerateIonStorms(const UniverseUnderConstruction& universe, const GameData& data, Random& random,
+                         const GeneratorSettings& settings);
 
 // Writes refdata.hst: 0, 2, 0, then each player's homeworld id (0 for a race
 // that does not play or owns no planets), then 69 zero words. The status

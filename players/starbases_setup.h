@@ -3,6 +3,7 @@
 // and be brought to the front of the home planet lists.
 #pragma once
 
+#include "gamedata/game_data.h"
 #include "players/home_planets.h"
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
@@ -22,8 +23,9 @@ void ChooseBasePlanets(const UniverseUnderConstruction& universe, PlayerPlanets&
 
 // REQUIRES: SetUpHomePlanets has run (the planets have their owners), the
 // starbase table holds no base on these planets. Creates and equips the
-// homeworld bases (OwnedBases not 0) and the bases of players.Bases.
-void CreateStarbases(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
+// homeworld bases (OwnedBases not 0) and the bases of players.Bases in
+// data.Starbases.
+void CreateStarbases(const UniverseUnderConstruction& universe, GameData& data, const PlayerPlanets& players,
                      const GeneratorSettings& settings);
 
 }  // namespace zenomap

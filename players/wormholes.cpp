@@ -31,6 +31,7 @@ struct Point {
 // settings, the wormholes made so far and the points drawn.
 struct WormholeDraw {
   const UniverseUnderConstruction& universe;
+  const StarMapTable& map;
   Random& random;
   const GeneratorSettings& settings;
   std::vector<WormholeRecord> made;
@@ -41,6 +42,7 @@ struct WormholeDraw {
   bool planetsInGrid = false;
 
   int64_t Distance(Point a, int32_t x, int32_t y) const { return PointDistanceSquared(universe.Wrap, a.X, a.Y, x, y); }
+  int64_t Distance(Point a, uint16_t planet) const { return Distance(a, map.At(planet).X, map.At(planet).Y); }
 };
 
 int64_t Square(int32_t value) { return static_cast<int64_t>(value) * value; }
@@ -74,7 +76,7 @@ bool FarFromHomeworlds(Point p, const WormholeDraw& draw) {
   for (int player = 1; player <= kPlayerCount; ++player) {
     if (!settings.RaceIsPlaying[player] || settings.OwnedPlanets[player] == 0) continue;
     uint16_t home = draw.universe.ChosenHomeworld[player];
-    if (draw.Distance(p, GetStarMapX(home), GetStarMapY(home)) <= limit) return false;
+    if (draw.Distance(p, home) <= limit) return false;
   }
   return true;
 }
@@ -87,8 +89,9 @@ void SortPlanetsIntoGrid(WormholeDraw& draw) {
   if (!draw.planets.Start(draw.universe.Wrap, {r[0], r[1], r[2], r[3]}, settings.MinWormPlanetDistance)) return;
   for (uint16_t id = 1; id <= kStarMapPlanets; ++id) {
     if (!IsMapPlanet(draw.universe, id)) continue;
-    if (!draw.planets.Holds(GetStarMapX(id), GetStarMapY(id))) return;
-    draw.planets.Add(id, GetStarMapX(id), GetStarMapY(id));
+    const StarMapEntry& place = draw.map.At(id);
+    if (!draw.planets.Holds(place.X, place.Y)) return;
+    draw.planets.Add(id, place.X, place.Y);
   }
   draw.planets.Seal();
   draw.planetsInGrid = true;
@@ -97,7 +100,7 @@ void SortPlanetsIntoGrid(WormholeDraw& draw) {
 bool FarFromPlanets(Point p, const WormholeDraw& draw) {
   if (!draw.settings.NoWormholesNearPlanets) return true;
   const int64_t limit = Square(draw.settings.MinWormPlanetDistance);
-  const auto near = [&](uint16_t id) { return draw.Distance(p, GetStarMapX(id), GetStarMapY(id)) <= limit; };
+  const auto near = [&](uint16_t id) { return draw.Distance(p, id) <= limit; };
   if (draw.planetsInGrid && draw.planets.Covers(p.X, p.Y)) return !draw.planets.AnyAround(p.X, p.Y, near);
   for (uint16_t id = 1; id <= kStarMapPlanets; ++id)
     if (IsMapPlanet(draw.universe, id) && near(id)) return false;
@@ -181,12 +184,13 @@ std::string FormatWormholeLine(const WormholeRecord& w) {
   return line;
 }
 
-Status GenerateWormholes(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
+Status GenerateWormholes(const UniverseUnderConstruction& universe, const GameData& data, Random& random,
+                         const GeneratorSettings& settings) {
   Status status;
   FileHandle file(OpenForWrite(kWormholeFile, InGameDir | TextMode, status));
   if (status.Failed()) return status;
   WriteHeader(file.get());
-  WormholeDraw draw{universe, random, settings, {}, {}, {}, false};
+  WormholeDraw draw{universe, data.StarMap, random, settings, {}, {}, {}, false};
   SortPlanetsIntoGrid(draw);
   while (static_cast<int32_t>(draw.made.size()) < settings.WormholeNumber) {
     const std::optional<WormholeRecord> w = DrawWormhole(draw);

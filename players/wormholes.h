@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/status.h"
+#include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
@@ -38,7 +39,8 @@ struct WormholePointCounter {
 // iterations." once more than MaxWormholesCounter points were drawn, and
 // with "Can't write file '%s'" (or the open's message) when the file cannot
 // be written.
-Status GenerateWormholes(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings);
+Status GenerateWormholes(const UniverseUnderConstruction& universe, const GameData& data, Random& random,
+                         const GeneratorSettings& settings);
 
 // One record line of wormhole.txt, line feed included.
 std::string FormatWormholeLine(const WormholeRecord& wormhole);

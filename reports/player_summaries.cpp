@@ -6,18 +6,13 @@
 #include <vector>
 
 #include "core/messages.h"
-#include "gamedata/planets.h"
-#include "gamedata/ships.h"
-#include "gamedata/starbases.h"
 
 namespace zenomap {
 
 namespace {
 
-constexpr uint16_t kShipIds = 999;
-
-bool PlanetCountsFor(const UniverseUnderConstruction& universe, uint16_t planet, int race) {
-  return IsMapPlanet(universe, planet) && GetPlanetOwner(planet) == static_cast<uint32_t>(race);
+bool PlanetCountsFor(const UniverseUnderConstruction& universe, const GameData& data, uint16_t planet, int race) {
+  return IsMapPlanet(universe, planet) && data.Planets.At(planet).Owner == static_cast<uint32_t>(race);
 }
 
 struct RacePlanets {
@@ -25,17 +20,17 @@ struct RacePlanets {
   std::vector<uint16_t> WithoutBase;
 };
 
-void Add(RacePlanets& planets, uint16_t id) {
-  (StarbaseExists(id) ? planets.WithBase : planets.WithoutBase).push_back(id);
+void Add(RacePlanets& planets, const GameData& data, uint16_t id) {
+  (StarbaseExists(data, id) ? planets.WithBase : planets.WithoutBase).push_back(id);
 }
 
 // The homeworld first, then the race's other planets in ascending order.
-RacePlanets CollectPlanets(const UniverseUnderConstruction& universe, int race) {
+RacePlanets CollectPlanets(const UniverseUnderConstruction& universe, const GameData& data, int race) {
   RacePlanets planets;
   const uint16_t home = universe.ChosenHomeworld[race];
-  if (PlanetCountsFor(universe, home, race)) Add(planets, home);
+  if (PlanetCountsFor(universe, data, home, race)) Add(planets, data, home);
   for (uint16_t id = 1; id <= kPlanetCount; ++id)
-    if (id != home && PlanetCountsFor(universe, id, race)) Add(planets, id);
+    if (id != home && PlanetCountsFor(universe, data, id, race)) Add(planets, data, id);
   return planets;
 }
 
@@ -68,34 +63,36 @@ uint16_t ExpectedShips(const GeneratorSettings& settings, int race) {
   return static_cast<uint16_t>(static_cast<int64_t>(number) * bases);
 }
 
-uint16_t CountShips(int race) {
+uint16_t CountShips(const ShipTable& table, int race) {
   uint16_t ships = 0;
-  for (uint16_t id = 1; id <= kShipIds; ++id)
-    if (ShipExists(id) && GetShipOwner(id) == static_cast<uint32_t>(race)) ++ships;
+  for (const ShipRecord& ship : table.Records())
+    if (ShipSlotInUse(ship) && ship.Owner == static_cast<uint32_t>(race)) ++ships;
   return ships;
 }
 
 }  // namespace
 
-void PrintPlayerPlanetIds(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+void PrintPlayerPlanetIds(const UniverseUnderConstruction& universe, const GameData& data,
+                          const GeneratorSettings& settings) {
   PrintInfo("Players HomeWorlds and HomePlanets IDs :");
   for (int race = 1; race <= kPlayerCount; ++race) {
     if (!settings.RaceIsPlaying[race]) continue;
-    const std::string ids = FormatIds(CollectPlanets(universe, race), universe.ChosenHomeworld[race]);
+    const std::string ids = FormatIds(CollectPlanets(universe, data, race), universe.ChosenHomeworld[race]);
     PrintInfo("Race %2d : %s", race, ids.c_str());
   }
 }
 
-void PrintPlayerCounts(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+void PrintPlayerCounts(const UniverseUnderConstruction& universe, const GameData& data,
+                       const GeneratorSettings& settings) {
   PrintInfo("Players planets, bases and ships numbers:");
   PrintInfo("       %12s%12s%12s", "Planets", "Bases", "Ships");
   uint16_t totalPlanets = 0, totalBases = 0, totalShips = 0;
   for (int race = 1; race <= kPlayerCount; ++race) {
     if (!settings.RaceIsPlaying[race]) continue;
-    const RacePlanets planets = CollectPlanets(universe, race);
+    const RacePlanets planets = CollectPlanets(universe, data, race);
     const int bases = static_cast<int>(planets.WithBase.size());
     const int owned = bases + static_cast<int>(planets.WithoutBase.size());
-    const int ships = CountShips(race);
+    const int ships = CountShips(data.Ships, race);
     PrintInfo("Race %2d : %3d of %3d   %3d of %3d   %3d of %3d", race, owned, settings.OwnedPlanets[race], bases,
               settings.OwnedBases[race], ships, ExpectedShips(settings, race));
     totalPlanets = static_cast<uint16_t>(totalPlanets + owned);

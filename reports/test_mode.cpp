@@ -49,6 +49,7 @@ class TestProgress {
 // what steers them, their results and progress line.
 struct TestRun {
   UniverseUnderConstruction& universe;
+  GameData& data;
   Random& random;
   const GeneratorSettings& settings;
   const TestModeOptions& options;
@@ -130,7 +131,7 @@ void FoldStatistics(const TestRun& run) {
   TestModeResults& results = run.results;
   if (run.options.ShowStatistics) {
     UniverseStatistics statistics;
-    ComputeUniverseStatistics(statistics, run.universe, run.settings, run.options.Construction);
+    ComputeUniverseStatistics(statistics, run.universe, run.data, run.settings, run.options.Construction);
     FoldSample(results.StatisticsAverages, statistics, results.StatisticsSamples);
   }
   if (run.options.ShowSearchStatistics)
@@ -191,7 +192,7 @@ void RunConstructionTests(const TestRun& run) {
 
 }  // namespace
 
-void RunTestMode(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
+void RunTestMode(UniverseUnderConstruction& universe, GameData& data, Random& random, const GeneratorSettings& settings,
                  const TestModeOptions& options) {
   const bool fixedMap = FixedMapTests(settings, options);
   universe.GameObjectsCleared = false;
@@ -200,7 +201,7 @@ void RunTestMode(UniverseUnderConstruction& universe, Random& random, const Gene
   const auto start = std::chrono::steady_clock::now();
   {
     TestProgress progress(results, options.TestCount);
-    const TestRun run{universe, random, settings, options, results, progress, progress.Observer()};
+    const TestRun run{universe, data, random, settings, options, results, progress, progress.Observer()};
     if (fixedMap)
       RunFixedMapTests(run);
     else

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gamedata/planets.h"
+#include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "reports/homeworld_check_statistics.h"
 #include "reports/test_mode_options.h"
@@ -77,8 +77,9 @@ std::string TestModeProgressText(uint32_t done, uint32_t total, uint32_t success
 // the summaries. Returns normally; the run then ends without writing a game.
 // While the tests run and standard error is a terminal, their progress line
 // is shown there.
+// The tables each test builds are those of data.
 // REQUIRES: settings read, the generator seeded, options.TestMode on.
-void RunTestMode(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
+void RunTestMode(UniverseUnderConstruction& universe, GameData& data, Random& random, const GeneratorSettings& settings,
                  const TestModeOptions& options);
 
 }  // namespace zenomap

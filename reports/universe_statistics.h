@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "gamedata/game_data.h"
 #include "settings/generator_settings.h"
 #include "universe/construction_options.h"
 #include "universe/universe_under_construction.h"
@@ -40,14 +41,15 @@ constexpr int kStatTemperatureDeviation = 47;
 int ClimateClass(int temperature);
 
 // REQUIRES: the map analysed (Present, Distances, PlanetsNumber) and the
-// planets generated; ChosenHomeworld filled.
-// Measures the current universe. Recomputes the universe's NativeCashValue,
+// planets generated into data; ChosenHomeworld filled.
+// Measures the universe and its planet records. Recomputes the universe's NativeCashValue,
 // MinableT, MinableD and MinableM of every present planet whatever the
 // checks say, and leaves them there. Outside the test mode it prints the
 // progress lines "Computing statistics...", "* Near/far planets.", "* Natives
 // number and government.", "* Natives cash.", "* Minerals." and "* Climate.".
 void ComputeUniverseStatistics(UniverseStatistics& statistics, UniverseUnderConstruction& universe,
-                               const GeneratorSettings& settings, const ConstructionOptions& options);
+                               const GameData& data, const GeneratorSettings& settings,
+                               const ConstructionOptions& options);
 
 // Prints the report of a record (measured or averaged) through PrintInfo,
 // with the expected values taken from the settings and the number of present

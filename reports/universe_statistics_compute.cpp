@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/messages.h"
-#include "gamedata/planets.h"
+#include "gamedata/game_data.h"
 #include "reports/universe_statistics.h"
 #include "universe/distances.h"
 #include "universe/homeworld_checks.h"
@@ -124,8 +124,9 @@ void MeasureNeighbours(const HomeworldSet& set, const GeneratorSettings& setting
   s[3] = AverageAroundOrdinary(set, settings.FarSearchRadius, one);
 }
 
-void CountNatives(const PlanetFlags& onMap, const GeneratorSettings& settings, UniverseStatistics& s) {
-  const std::span<const PlanetRecord, kPlanetCount> records = EditPlanetRecords();
+void CountNatives(const GameData& data, const PlanetFlags& onMap, const GeneratorSettings& settings,
+                  UniverseStatistics& s) {
+  const std::span<const PlanetRecord, kPlanetCount> records = data.Planets.Records();
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     if (!onMap[id]) continue;
     const uint32_t race = records[id - 1].NativeRace;
@@ -141,9 +142,9 @@ void CountNatives(const PlanetFlags& onMap, const GeneratorSettings& settings, U
   }
 }
 
-void MeasureCash(const HomeworldSet& set, UniverseUnderConstruction& universe, const PlanetFlags& onMap,
-                 const GeneratorSettings& settings, UniverseStatistics& s) {
-  const std::span<const PlanetRecord, kPlanetCount> records = EditPlanetRecords();
+void MeasureCash(const HomeworldSet& set, UniverseUnderConstruction& universe, const GameData& data,
+                 const PlanetFlags& onMap, const GeneratorSettings& settings, UniverseStatistics& s) {
+  const std::span<const PlanetRecord, kPlanetCount> records = data.Planets.Records();
   PlanetValues& cashValues = universe.NativeCashValue;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     if (!universe.Present[id]) continue;
@@ -158,10 +159,10 @@ void MeasureCash(const HomeworldSet& set, UniverseUnderConstruction& universe, c
   s[5] = AverageAroundOrdinary(set, settings.NativeCashSearchRadius, cash);
 }
 
-void RecomputeMinable(UniverseUnderConstruction& universe, const PlanetFlags& onMap,
+void RecomputeMinable(UniverseUnderConstruction& universe, const GameData& data, const PlanetFlags& onMap,
                       const GeneratorSettings& settings) {
   const uint16_t turns = static_cast<uint16_t>(settings.MaxMineTurns);
-  const std::span<const PlanetRecord, kPlanetCount> records = EditPlanetRecords();
+  const std::span<const PlanetRecord, kPlanetCount> records = data.Planets.Records();
   PlanetValues* const tables[3] = {&universe.MinableT, &universe.MinableD, &universe.MinableM};
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     if (!universe.Present[id]) continue;
@@ -174,9 +175,9 @@ void RecomputeMinable(UniverseUnderConstruction& universe, const PlanetFlags& on
   }
 }
 
-void MeasureMinerals(const HomeworldSet& set, UniverseUnderConstruction& universe, const PlanetFlags& onMap,
-                     const GeneratorSettings& settings, UniverseStatistics& s) {
-  RecomputeMinable(universe, onMap, settings);
+void MeasureMinerals(const HomeworldSet& set, UniverseUnderConstruction& universe, const GameData& data,
+                     const PlanetFlags& onMap, const GeneratorSettings& settings, UniverseStatistics& s) {
+  RecomputeMinable(universe, data, onMap, settings);
   const std::array<const PlanetValues*, 3> tables = {&universe.MinableT, &universe.MinableD, &universe.MinableM};
   for (int k = 0; k < 3; ++k) {
     auto minable = [table = tables[k]](uint16_t id) { return static_cast<uint32_t>((*table)[id]); };
@@ -185,8 +186,9 @@ void MeasureMinerals(const HomeworldSet& set, UniverseUnderConstruction& univers
   }
 }
 
-void AverageCores(const UniverseUnderConstruction& universe, const PlanetFlags& onMap, UniverseStatistics& s) {
-  const std::span<const PlanetRecord, kPlanetCount> records = EditPlanetRecords();
+void AverageCores(const UniverseUnderConstruction& universe, const GameData& data, const PlanetFlags& onMap,
+                  UniverseStatistics& s) {
+  const std::span<const PlanetRecord, kPlanetCount> records = data.Planets.Records();
   std::array<double, 8> sums{};
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     if (!onMap[id]) continue;
@@ -199,11 +201,9 @@ void AverageCores(const UniverseUnderConstruction& universe, const PlanetFlags& 
   for (int k = 0; k < 8; ++k) s[12 + k] = planets > 0 ? sums[k] / planets : 0.0;
 }
 
-// GetPlanetTemperature from the record in hand.
-int TemperatureOf(const PlanetRecord& planet) { return static_cast<uint16_t>(100 - planet.Temperature); }
-
-void MeasureClimate(const UniverseUnderConstruction& universe, const PlanetFlags& onMap, UniverseStatistics& s) {
-  const std::span<const PlanetRecord, kPlanetCount> records = EditPlanetRecords();
+void MeasureClimate(const UniverseUnderConstruction& universe, const GameData& data, const PlanetFlags& onMap,
+                    UniverseStatistics& s) {
+  const std::span<const PlanetRecord, kPlanetCount> records = data.Planets.Records();
   const int32_t planets = universe.PlanetsNumber;
   double sum = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
@@ -239,25 +239,26 @@ int ClimateClass(int temperature) {
 }
 
 void ComputeUniverseStatistics(UniverseStatistics& statistics, UniverseUnderConstruction& universe,
-                               const GeneratorSettings& settings, const ConstructionOptions& options) {
+                               const GameData& data, const GeneratorSettings& settings,
+                               const ConstructionOptions& options) {
   statistics.fill(0.0);
   const HomeworldSet set = CollectHomeworlds(universe, settings);
   // The planets of the map (IsMapPlanet), looked at once.
   PlanetFlags onMap;
-  MarkExistingPlanets(onMap);
+  MarkExistingPlanets(data, onMap);
   for (int id = 0; id <= kPlanetCount; ++id) onMap[id] = onMap[id] && universe.Present[id];
   Progress(options, "Computing statistics...");
   Progress(options, "* Near/far planets.");
   MeasureNeighbours(set, settings, statistics);
   Progress(options, "* Natives number and government.");
-  CountNatives(onMap, settings, statistics);
+  CountNatives(data, onMap, settings, statistics);
   Progress(options, "* Natives cash.");
-  MeasureCash(set, universe, onMap, settings, statistics);
+  MeasureCash(set, universe, data, onMap, settings, statistics);
   Progress(options, "* Minerals.");
-  MeasureMinerals(set, universe, onMap, settings, statistics);
-  AverageCores(universe, onMap, statistics);
+  MeasureMinerals(set, universe, data, onMap, settings, statistics);
+  AverageCores(universe, data, onMap, statistics);
   Progress(options, "* Climate.");
-  MeasureClimate(universe, onMap, statistics);
+  MeasureClimate(universe, data, onMap, statistics);
 }
 
 }  // namespace zenomap

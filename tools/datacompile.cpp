@@ -3,6 +3,7 @@
 
 #include "core/files.h"
 #include "core/messages.h"
+#include "core/status.h"
 #include "tools/datafiles.h"
 #include "tools/datatext.h"
 #include "tools/zenodata.h"
@@ -64,16 +65,16 @@ bool ParseSource(const DataFile& file, const std::string& sourceDir, ParsedRecor
   return ok;
 }
 
-void StoreRecords(const DataFile& file, const ParsedRecords& parsed) {
-  if (file.Start != nullptr) file.Start();
+void StoreRecords(GameData& data, const DataFile& file, const ParsedRecords& parsed) {
+  if (file.Start != nullptr) file.Start(data);
   for (std::size_t r = 0; r < parsed.size(); ++r) {
     auto id = static_cast<uint16_t>(r + 1);
     for (std::size_t c = 0; c < file.Columns.size(); ++c) {
       const DataColumn& column = file.Columns[c];
       if (column.SetText != nullptr)
-        column.SetText(id, parsed[r][c].Text);
+        column.SetText(data, id, parsed[r][c].Text);
       else
-        column.SetNumber(id, parsed[r][c].Number);
+        column.SetNumber(data, id, parsed[r][c].Number);
     }
   }
 }
@@ -90,7 +91,7 @@ bool PrepareDirectory(const std::string& directory) {
 
 }  // namespace
 
-bool CompileGameData(const std::string& sourceDir, const std::string& outputDir) {
+bool CompileGameData(GameData& data, const std::string& sourceDir, const std::string& outputDir) {
   const std::vector<DataFile>& files = GameDataFiles();
   std::vector<ParsedRecords> parsed(files.size());
   bool ok = true;
@@ -103,18 +104,22 @@ bool CompileGameData(const std::string& sourceDir, const std::string& outputDir)
   gGameDirectory = outputDir;
   gRootDirectory = outputDir;
   for (std::size_t f = 0; f < files.size(); ++f) {
-    StoreRecords(files[f], parsed[f]);
-    if (!files[f].Write()) return false;
+    StoreRecords(data, files[f], parsed[f]);
+    const Status written = files[f].Write(data);
+    PrintMessages(written);
+    if (written.Failed()) return false;
   }
   return true;
 }
 
-bool DecompileGameData(const std::string& dataDir, const std::string& outputDir) {
+bool DecompileGameData(GameData& data, const std::string& dataDir, const std::string& outputDir) {
   if (!PrepareDirectory(outputDir)) return false;
   gGameDirectory = dataDir;
   gRootDirectory = dataDir;
   for (const DataFile& file : GameDataFiles()) {
-    if (!file.Read()) {
+    const Status read = file.Read(data);
+    PrintMessages(read);
+    if (read.Failed()) {
       PrintError("cannot read '%s' in '%s'", file.Binary, dataDir.c_str());
       return false;
     }
@@ -122,8 +127,8 @@ bool DecompileGameData(const std::string& dataDir, const std::string& outputDir)
     for (int id = 1; id <= file.Count; ++id) {
       std::vector<std::string> fields{std::to_string(id)};
       for (const DataColumn& column : file.Columns)
-        fields.push_back(column.GetText != nullptr ? FormatNameField(column.GetText(static_cast<uint16_t>(id)))
-                                                   : std::to_string(column.GetNumber(static_cast<uint16_t>(id))));
+        fields.push_back(column.GetText != nullptr ? FormatNameField(column.GetText(data, static_cast<uint16_t>(id)))
+                                                   : std::to_string(column.GetNumber(data, static_cast<uint16_t>(id))));
       records.push_back(fields);
     }
     if (!WriteTextTable(JoinPath(outputDir, file.Source), DataFileHeader(file), records)) return false;

@@ -7,18 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "core/status.h"
+
 namespace zenomap {
+
+struct GameData;
 
 struct DataColumn {
   const char* Name;
   // Name columns: the field width and the text accessors.
   std::size_t Width = 0;
-  std::string (*GetText)(uint16_t id) = nullptr;
-  void (*SetText)(uint16_t id, const std::string& text) = nullptr;
+  std::string (*GetText)(const GameData& data, uint16_t id) = nullptr;
+  void (*SetText)(GameData& data, uint16_t id, const std::string& text) = nullptr;
   // Number columns: the largest value and the number accessors.
   uint32_t Max = 0;
-  uint32_t (*GetNumber)(uint16_t id) = nullptr;
-  void (*SetNumber)(uint16_t id, uint32_t value) = nullptr;
+  uint32_t (*GetNumber)(const GameData& data, uint16_t id) = nullptr;
+  void (*SetNumber)(GameData& data, uint16_t id, uint32_t value) = nullptr;
 };
 
 struct DataFile {
@@ -27,9 +31,9 @@ struct DataFile {
   const char* IdColumn;
   int Count;  // records, with ids 1..Count in order
   std::vector<DataColumn> Columns;
-  bool (*Read)();
-  bool (*Write)();
-  void (*Start)();  // makes the table writable without a read; may be null
+  Status (*Read)(GameData& data);
+  Status (*Write)(const GameData& data);
+  void (*Start)(GameData& data);  // makes the table writable without a read; may be null
 };
 
 // Every data file, in the order the tool handles them.

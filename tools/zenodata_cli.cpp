@@ -3,9 +3,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "core/version.h"
+#include "gamedata/game_data.h"
 #include "tools/zenodata.h"
 
 namespace zenomap {
@@ -61,7 +63,8 @@ int RunZenodata(int argc, char** argv) {
   if (rest != 3) return UsageError(command + " needs two directories");
   const char* from = argv[optind + 1];
   const char* to = argv[optind + 2];
-  return (command == "compile" ? CompileGameData(from, to) : DecompileGameData(from, to)) ? 0 : 1;
+  auto data = std::make_unique<GameData>();
+  return (command == "compile" ? CompileGameData(*data, from, to) : DecompileGameData(*data, from, to)) ? 0 : 1;
 }
 
 }  // namespace zenomap

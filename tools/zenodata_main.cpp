@@ -5,7 +5,6 @@
 
 #include "core/memory.h"
 #include "core/messages.h"
-#include "gamedata/datastore.h"
 #include "tools/zenodata.h"
 
 int main(int argc, char** argv) {
@@ -15,18 +14,13 @@ int main(int argc, char** argv) {
   signal(SIGXFSZ, SIG_IGN);
   // The build runs the compiler: its output is its faults, on standard error.
   zenomap::SetConsoleStream(stderr);
-  zenomap::SkipDataStoreBanner();
-  zenomap::DataStoreInit();
   // A file that cannot be opened at all (an output name that is a FIFO, a
-  // directory without write permission) stops the store with its message;
+  // directory without write permission) stops the tool with its message;
   // for the tool that is a failed conversion like any other, status 1.
   zenomap::SetFatalStopsThrow(true);
-  int status = 1;
   try {
-    status = zenomap::RunZenodata(argc, argv);
+    return zenomap::RunZenodata(argc, argv);
   } catch (const zenomap::FatalStop&) {
-    status = 1;
+    return 1;
   }
-  zenomap::DataStoreExit();
-  return status;
 }

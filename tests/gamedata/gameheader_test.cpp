@@ -5,15 +5,14 @@
 #include <cstring>
 #include <string>
 
-#include "gamedata/store_random.h"
 #include "table_file_fixture.h"
 
 namespace zenomap {
 
 namespace {
 
-// The store generator's first mask bytes (65 + StoreRandomBelow(26)) after
-// ResetStoreRandom, ten per password.
+// The first mask bytes (65 + Below(26)) of a fresh header's generator, ten
+// per password.
 constexpr uint8_t kMasks[] = {
     80, 89, 73, 82, 66, 73, 90, 72, 77, 73,  // player 1
     75, 71, 82, 90, 78, 70, 85, 79, 79, 68,  // player 2
@@ -31,19 +30,18 @@ constexpr uint8_t kMasks[] = {
 
 class GameHeaderTest : public TableFileTest {
  protected:
-  void SetUp() override {
-    TableFileTest::SetUp();
-    ResetStoreRandom();
-  }
-  void TearDown() override {
-    SetInitialPassword("NOPASSWORD");
-    TableFileTest::TearDown();
-  }
+  GameHeader& Header() { return data->Header; }
+  void SetActive(int player, uint32_t active) { Header().Record().PlayerActive[player - 1] = active; }
+  // The player's decoded password; null while the player is not active.
+  const char* Password(int player) { return PlayerPasswordOf(Header(), static_cast<uint16_t>(player), decoded_); }
+
+ private:
+  char decoded_[kPasswordLength + 1] = {};
 };
 
 TEST_F(GameHeaderTest, InitialPasswordIsEncodedWithPinnedMasks) {
-  InitGameHeader();
-  const GameHeaderRecord& header = GetGameHeader();
+  InitGameHeader(Header(), "NOPASSWORD");
+  const GameHeaderRecord& header = Header().Record();
   // Player 1: masks "PYIRBIZHMI" for positions 0..9, kept last position first.
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(header.PasswordMask[0]), 10), "IMHZIBRIYP");
   const uint8_t expectedCodes[10] = {'N' + 80 - 32, 'O' + 89 - 32, 'P' + 73 - 32, 'A' + 82 - 32, 'S' + 66 - 32,
@@ -51,9 +49,9 @@ TEST_F(GameHeaderTest, InitialPasswordIsEncodedWithPinnedMasks) {
   EXPECT_EQ(std::memcmp(header.PasswordCode[0], expectedCodes, 10), 0);
   EXPECT_EQ(header.PasswordMask[10][9], 90) << "player 11 draws the 101st mask for position 0";
   for (int p = 1; p <= kPlayerCount; ++p) {
-    EXPECT_EQ(GetPlayerActive(p), 0u);
-    SetPlayerActive(p, 1);
-    EXPECT_STREQ(GetPlayerPassword(p), "NOPASSWORD") << p;
+    EXPECT_EQ(Header().Record().PlayerActive[p - 1], 0u);
+    SetActive(p, 1);
+    EXPECT_STREQ(Password(p), "NOPASSWORD") << p;
   }
 }
 
@@ -62,29 +60,29 @@ TEST_F(GameHeaderTest, PasswordsDecodeToWhatWasSet) {
     const char* text;
     const char* decoded;
   };
-  InitGameHeader();
-  SetPlayerActive(4, 1);
+  InitGameHeader(Header(), "NOPASSWORD");
+  SetActive(4, 1);
   for (Case c : {Case{"a", "a"}, Case{"secret", "secret"}, Case{"0123456789", "0123456789"},
                  Case{"ABCDEFGHIJKL", "ABCDEFGHIJ"}, Case{" sp ace~", " sp ace~"}, Case{"A\xE9", "A\xE9"}}) {
-    SetPlayerPassword(4, c.text);
-    EXPECT_STREQ(GetPlayerPassword(4), c.decoded) << c.text;
+    SetPlayerPassword(Header(), 4, c.text);
+    EXPECT_STREQ(Password(4), c.decoded) << c.text;
   }
 }
 
 TEST_F(GameHeaderTest, EmptyTextKeepsTheStoredPassword) {
-  InitGameHeader();
-  SetPlayerActive(3, 1);
-  SetPlayerPassword(3, "");
-  EXPECT_STREQ(GetPlayerPassword(3), "NOPASSWORD");
-  SetPlayerPassword(3, "mine");
-  SetPlayerPassword(3, "");
-  EXPECT_STREQ(GetPlayerPassword(3), "mine");
+  InitGameHeader(Header(), "NOPASSWORD");
+  SetActive(3, 1);
+  SetPlayerPassword(Header(), 3, "");
+  EXPECT_STREQ(Password(3), "NOPASSWORD");
+  SetPlayerPassword(Header(), 3, "mine");
+  SetPlayerPassword(Header(), 3, "");
+  EXPECT_STREQ(Password(3), "mine");
 }
 
 TEST_F(GameHeaderTest, ShortPasswordLeavesZeroCodesButFillsEveryMask) {
-  InitGameHeader();
-  SetPlayerPassword(5, "abcd");
-  const GameHeaderRecord& header = GetGameHeader();
+  InitGameHeader(Header(), "NOPASSWORD");
+  SetPlayerPassword(Header(), 5, "abcd");
+  const GameHeaderRecord& header = Header().Record();
   for (int i = 0; i < 10; ++i) {
     if (i < 4)
       EXPECT_NE(header.PasswordCode[4][i], 0) << i;
@@ -96,43 +94,51 @@ TEST_F(GameHeaderTest, ShortPasswordLeavesZeroCodesButFillsEveryMask) {
 }
 
 TEST_F(GameHeaderTest, InactivePlayerHasNoPassword) {
-  InitGameHeader();
-  EXPECT_EQ(GetPlayerPassword(7), nullptr);
-  SetPlayerActive(7, 1);
-  EXPECT_NE(GetPlayerPassword(7), nullptr);
-  SetPlayerActive(7, 0);
-  EXPECT_EQ(GetPlayerPassword(7), nullptr);
+  InitGameHeader(Header(), "NOPASSWORD");
+  EXPECT_EQ(Password(7), nullptr);
+  SetActive(7, 1);
+  EXPECT_NE(Password(7), nullptr);
+  SetActive(7, 0);
+  EXPECT_EQ(Password(7), nullptr);
 }
 
-TEST_F(GameHeaderTest, InitialPasswordSettingIsCutToTenCharacters) {
-  SetInitialPassword("longer than ten");
-  InitGameHeader();
-  SetPlayerActive(1, 1);
-  EXPECT_STREQ(GetPlayerPassword(1), "longer tha");
-  SetInitialPassword("");
-  InitGameHeader();
-  SetPlayerActive(1, 1);
-  EXPECT_STREQ(GetPlayerPassword(1), "");
+TEST_F(GameHeaderTest, InitialPasswordIsCutToTenCharacters) {
+  InitGameHeader(Header(), "longer than ten");
+  SetActive(1, 1);
+  EXPECT_STREQ(Password(1), "longer tha");
+  InitGameHeader(Header(), "");
+  SetActive(1, 1);
+  EXPECT_STREQ(Password(1), "");
+}
+
+// Every header the run starts continues the masks of the one before, as the
+// generator of a run's GameData keeps its state.
+TEST_F(GameHeaderTest, EachHeaderStartContinuesTheMaskSequence) {
+  InitGameHeader(Header(), "NOPASSWORD");
+  InitGameHeader(Header(), "NOPASSWORD");
+  EXPECT_EQ(Header().Record().PasswordMask[0][9], kMasks[110]);
+  RestartStore();
+  InitGameHeader(Header(), "NOPASSWORD");
+  EXPECT_EQ(Header().Record().PasswordMask[0][9], kMasks[0]) << "a fresh GameData starts the sequence afresh";
 }
 
 TEST_F(GameHeaderTest, PlayerOutsideOneToElevenStops) {
-  InitGameHeader();
-  EXPECT_TRUE(Stops([] { SetPlayerActive(0, 1); }));
-  EXPECT_TRUE(Stops([] { GetPlayerActive(12); }));
-  EXPECT_TRUE(Stops([] { SetPlayerPassword(12, "x"); }));
-  EXPECT_TRUE(Stops([] { GetPlayerPassword(0); }));
-  EXPECT_TRUE(Stops([] { SetPlayerPassword(1, nullptr); }));
-  EXPECT_TRUE(Stops([] { SetInitialPassword(nullptr); }));
+  InitGameHeader(Header(), "NOPASSWORD");
+  EXPECT_TRUE(Stops([this] { SetPlayerPassword(Header(), 12, "x"); }));
+  EXPECT_TRUE(Stops([this] { SetPlayerPassword(Header(), 0, "x"); }));
+  EXPECT_TRUE(Stops([this] { Password(0); }));
+  EXPECT_TRUE(Stops([this] { Password(12); }));
+  EXPECT_TRUE(Stops([this] { SetPlayerPassword(Header(), 1, nullptr); }));
+  EXPECT_TRUE(Stops([this] { InitGameHeader(Header(), nullptr); }));
 }
 
 TEST_F(GameHeaderTest, GenFileHasTheHostLayout) {
-  SetInitialPassword("");
-  InitGameHeader();
-  SetPlayerActive(1, 1);
-  SetPlayerActive(3, 0x12345);  // only the low 16 bits reach the file
-  SetPlayerActive(11, 7);
-  SetPlayerPassword(2, "A\xE9");  // 0xE9 + 87 - 32 wraps round to 32
-  ASSERT_TRUE(WriteGameHeader());
+  InitGameHeader(Header(), "");
+  SetActive(1, 1);
+  SetActive(3, 0x12345);  // only the low 16 bits reach the file
+  SetActive(11, 7);
+  SetPlayerPassword(Header(), 2, "A\xE9");  // 0xE9 + 87 - 32 wraps round to 32
+  ASSERT_TRUE(Succeeds(WriteGameHeader(Header())));
 
   std::string expected(46, '\0');
   expected += Le16(1) + Le16(0) + Le16(0x2345) + std::string(7 * 2, '\0') + Le16(7);
@@ -154,52 +160,52 @@ TEST_F(GameHeaderTest, ReadCarriesTheOpaqueBlocksAndInitClearsThem) {
   for (int i = 0; i < 288; ++i) file += static_cast<char>(i * 7 + 1);
   file.replace(46, 22, Le16(1) + std::string(20, '\0'));  // player 1 plays, nobody else
   WriteFileBytes("gen.hst", file);
-  ASSERT_TRUE(ReadGameHeader());
-  EXPECT_NE(GetPlayerActive(1), 0u);
-  EXPECT_EQ(GetPlayerActive(2), 0u);
+  ASSERT_TRUE(Succeeds(ReadGameHeader(Header())));
+  EXPECT_NE(Header().Record().PlayerActive[1 - 1], 0u);
+  EXPECT_EQ(Header().Record().PlayerActive[2 - 1], 0u);
   std::remove(Path("gen.hst").c_str());
-  ASSERT_TRUE(WriteGameHeader());
+  ASSERT_TRUE(Succeeds(WriteGameHeader(Header())));
   EXPECT_EQ(ReadFileBytes("gen.hst"), file);
 
-  InitGameHeader();
-  ASSERT_TRUE(WriteGameHeader());
+  InitGameHeader(Header(), "NOPASSWORD");
+  ASSERT_TRUE(Succeeds(WriteGameHeader(Header())));
   EXPECT_EQ(ReadFileBytes("gen.hst").substr(0, 68), std::string(68, '\0'));
 }
 
 TEST_F(GameHeaderTest, WrittenHeaderReadsBackWithItsPasswords) {
-  InitGameHeader();
+  InitGameHeader(Header(), "NOPASSWORD");
   for (int p = 1; p <= 11; p += 2) {
-    SetPlayerActive(p, 1);
-    SetPlayerPassword(p, ("pw" + std::to_string(p)).c_str());
+    SetActive(p, 1);
+    SetPlayerPassword(Header(), p, ("pw" + std::to_string(p)).c_str());
   }
-  ASSERT_TRUE(WriteGameHeader());
+  ASSERT_TRUE(Succeeds(WriteGameHeader(Header())));
   RestartStore();
-  ASSERT_TRUE(ReadGameHeader());
+  ASSERT_TRUE(Succeeds(ReadGameHeader(Header())));
   for (int p = 1; p <= 11; ++p) {
     if (p % 2 == 1)
-      EXPECT_STREQ(GetPlayerPassword(p), ("pw" + std::to_string(p)).c_str());
+      EXPECT_STREQ(Password(p), ("pw" + std::to_string(p)).c_str());
     else
-      EXPECT_EQ(GetPlayerPassword(p), nullptr);
+      EXPECT_EQ(Password(p), nullptr);
   }
   EXPECT_EQ(TakeConsole(), "") << "passwords never reach the console";
 }
 
 TEST_F(GameHeaderTest, ReadAndWriteFailures) {
-  EXPECT_FALSE(ReadGameHeader()) << "no file";
+  EXPECT_FALSE(Succeeds(ReadGameHeader(Header()))) << "no file";
   EXPECT_EQ(TakeConsole(), "");
   WriteFileBytes("gen.hst", std::string(287, '\0'));
-  EXPECT_FALSE(ReadGameHeader());
+  EXPECT_FALSE(Succeeds(ReadGameHeader(Header())));
   EXPECT_EQ(TakeConsole(), "Error: Can't read file 'gen.hst'\n");
 
   RestartStore();
-  EXPECT_FALSE(WriteGameHeader());
+  EXPECT_FALSE(Succeeds(WriteGameHeader(Header())));
   EXPECT_EQ(TakeConsole(), "Error: Cannot write gen file without first reading it.\n\n");
 
-  InitGameHeader();
+  InitGameHeader(Header(), "NOPASSWORD");
   WriteFileBytes("gen.hst", "the old header");
   {
     const FullDisk full("gen.hst");
-    EXPECT_FALSE(WriteGameHeader());
+    EXPECT_FALSE(Succeeds(WriteGameHeader(Header())));
   }
   EXPECT_EQ(TakeConsole(), "Error: Can't write to file 'gen.hst'\n");
   ExpectWholeFile(directory_, "gen.hst", "the old header");

@@ -1,5 +1,7 @@
-// A fresh data store over a temporary game and root directory, with the
-// console captured so that tests can compare exact messages.
+// A separate temporary game and root directory, with the console captured so
+// that tests can compare exact messages, and a GameData of the test's own
+// (GlobalFilesTest) or, for the tests of callers that still reach the
+// process-wide store, that store started (StoreGlobalFilesTest).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,15 +11,17 @@
 #include "support/data_store.h"
 #include "support/file_bytes.h"
 #include "support/full_disk.h"
+#include "support/game_data.h"
 
 namespace zenomap {
 
-class GlobalFilesTest : public DataStoreTest {
+template <typename Base>
+class GlobalFilesFixture : public Base {
  protected:
   void SetUp() override {
-    DataStoreTest::SetUp();
-    SeparateGameAndRoot();
-    base_ = directory_;
+    Base::SetUp();
+    this->SeparateGameAndRoot();
+    base_ = this->directory_;
     game_ = gGameDirectory;
     root_ = gRootDirectory;
   }
@@ -29,5 +33,9 @@ class GlobalFilesTest : public DataStoreTest {
   std::string game_;
   std::string root_;
 };
+
+using GlobalFilesTest = GlobalFilesFixture<GameDataTest>;
+// Transitional, for the callers not yet handed a GameData.
+using StoreGlobalFilesTest = GlobalFilesFixture<DataStoreTest>;
 
 }  // namespace zenomap

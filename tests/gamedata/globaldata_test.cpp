@@ -28,15 +28,15 @@ class GlobalDataTest : public GlobalFilesTest {
 
 TEST_F(GlobalDataTest, LoadsEveryFileFromTheRootDirectory) {
   WriteAllToRoot();
-  ASSERT_TRUE(LoadGlobalData());
-  EXPECT_EQ(GetBeamKill(10), 0x7272);
-  EXPECT_EQ(GetTorpDamage(10), 0x7272);
-  EXPECT_EQ(std::string(GetRaceAdjective(11)), std::string(12, 'r'));
-  EXPECT_EQ(GetHullCostMc(105), 0x7272);
-  EXPECT_EQ(GetEngineFuelUse(9, 9), 0x72727272u);
-  EXPECT_EQ(GetTrueHull(11, 20), 0x7272);
-  EXPECT_EQ(GetStarMapY(500), 0x7272);
-  EXPECT_EQ(std::string(GetStoredPlanetName(500)), std::string(20, 'r'));
+  ASSERT_TRUE(LoadGlobalData(*data, PrintingSink()).Ok());
+  EXPECT_EQ(data->Beams.At(10).Kill, 0x7272);
+  EXPECT_EQ(data->Torps.At(10).Damage, 0x7272);
+  EXPECT_EQ(std::string(data->RaceNames.Of(11).Adjective), std::string(12, 'r'));
+  EXPECT_EQ(data->Hulls.At(105).CostMc, 0x7272);
+  EXPECT_EQ(FuelUseOf(data->Engines.At(9), 9), 0x72727272u);
+  EXPECT_EQ(TrueHullOf(data->TrueHulls, 11, 20), 0x7272);
+  EXPECT_EQ(data->StarMap.At(500).Y, 0x7272);
+  EXPECT_EQ(FieldText(data->PlanetNames.Names[500 - 1]), std::string(20, 'r'));
   EXPECT_EQ(TakeConsole(), "");
 }
 
@@ -44,10 +44,10 @@ TEST_F(GlobalDataTest, GameDirectoryFilesWinOverTheRootDirectory) {
   WriteAllToRoot();
   WriteFileBytes(GamePath("hullspec.dat"), std::string(6300, 'g'));
   WriteFileBytes(GamePath("xyplan.dat"), std::string(3000, 'g'));
-  ASSERT_TRUE(LoadGlobalData());
-  EXPECT_EQ(GetHullCrew(1), 0x6767);
-  EXPECT_EQ(GetStarMapX(1), 0x6767);
-  EXPECT_EQ(GetBeamKill(1), 0x7272);
+  ASSERT_TRUE(LoadGlobalData(*data, PrintingSink()).Ok());
+  EXPECT_EQ(data->Hulls.At(1).Crew, 0x6767);
+  EXPECT_EQ(data->StarMap.At(1).X, 0x6767);
+  EXPECT_EQ(data->Beams.At(1).Kill, 0x7272);
 }
 
 TEST_F(GlobalDataTest, AnyMissingFileFailsTheLoad) {
@@ -55,7 +55,7 @@ TEST_F(GlobalDataTest, AnyMissingFileFailsTheLoad) {
     SCOPED_TRACE(missing);
     WriteAllToRoot();
     std::filesystem::remove(RootPath(missing));
-    EXPECT_FALSE(LoadGlobalData());
+    EXPECT_FALSE(LoadGlobalData(*data, PrintingSink()).Ok());
     EXPECT_EQ(TakeConsole(), "Error: " + std::string(missing) + " is in neither the game directory '" + gGameDirectory +
                                  "' nor the root directory '" + gRootDirectory +
                                  "'\nError: Unable to read global game data\n");
@@ -65,7 +65,7 @@ TEST_F(GlobalDataTest, AnyMissingFileFailsTheLoad) {
 TEST_F(GlobalDataTest, ShortHullFileIsNamedBeforeTheLoadFails) {
   WriteAllToRoot();
   WriteFileBytes(RootPath("hullspec.dat"), std::string(104 * 60, 'r'));
-  EXPECT_FALSE(LoadGlobalData());
+  EXPECT_FALSE(LoadGlobalData(*data, PrintingSink()).Ok());
   EXPECT_EQ(TakeConsole(), "Error: Can't read HULLSPEC.DAT file\nError: Unable to read global game data\n");
 }
 
@@ -73,11 +73,11 @@ TEST_F(GlobalDataTest, StopsAtTheFirstFailureInReadOrder) {
   WriteAllToRoot();
   std::filesystem::remove(RootPath("race.nm"));
   WriteFileBytes(RootPath("hullspec.dat"), std::string(10, 'r'));  // would be reported if read
-  EXPECT_FALSE(LoadGlobalData());
+  EXPECT_FALSE(LoadGlobalData(*data, PrintingSink()).Ok());
   EXPECT_EQ(TakeConsole(), "Error: race.nm is in neither the game directory '" + gGameDirectory +
                                "' nor the root directory '" + gRootDirectory +
                                "'\nError: Unable to read global game data\n");
-  EXPECT_EQ(GetBeamKill(1), 0x7272);  // read before the failure
+  EXPECT_EQ(data->Beams.At(1).Kill, 0x7272);  // read before the failure
 }
 
 // The installed data directory stands in for whatever neither the game nor
@@ -102,12 +102,12 @@ TEST_F(InstalledDataTest, FilesMissingFromBothDirectoriesComeFromTheDataDirector
   WriteAllToData('d');
   WriteFileBytes(RootPath("beamspec.dat"), std::string(360, 'r'));
   WriteFileBytes(GamePath("hullspec.dat"), std::string(6300, 'g'));
-  ASSERT_TRUE(LoadGlobalData());
-  ASSERT_TRUE(LoadGlobalData());
-  EXPECT_EQ(GetBeamKill(10), 0x7272);
-  EXPECT_EQ(GetHullCrew(1), 0x6767);
-  EXPECT_EQ(GetTorpDamage(10), 0x6464);
-  EXPECT_EQ(std::string(GetStoredPlanetName(500)), std::string(20, 'd'));
+  ASSERT_TRUE(LoadGlobalData(*data, PrintingSink()).Ok());
+  ASSERT_TRUE(LoadGlobalData(*data, PrintingSink()).Ok());
+  EXPECT_EQ(data->Beams.At(10).Kill, 0x7272);
+  EXPECT_EQ(data->Hulls.At(1).Crew, 0x6767);
+  EXPECT_EQ(data->Torps.At(10).Damage, 0x6464);
+  EXPECT_EQ(FieldText(data->PlanetNames.Names[500 - 1]), std::string(20, 'd'));
   EXPECT_EQ(TakeConsole(),
             "Data files missing from the game and root directories are read from the installed data "
             "directory '" +
@@ -117,7 +117,7 @@ TEST_F(InstalledDataTest, FilesMissingFromBothDirectoriesComeFromTheDataDirector
 TEST_F(InstalledDataTest, FileFoundNowhereIsNamedWithTheThreePlacesAndTheRootArgument) {
   WriteAllToData('d');
   std::filesystem::remove(gDataDirectory + "/engspec.dat");
-  EXPECT_FALSE(LoadGlobalData());
+  EXPECT_FALSE(LoadGlobalData(*data, PrintingSink()).Ok());
   const std::string console = TakeConsole();
   EXPECT_NE(console.find("Error: engspec.dat is in none of the game directory '" + gGameDirectory +
                          "', the root directory '" + gRootDirectory + "' and the installed data directory '" +
@@ -128,12 +128,25 @@ TEST_F(InstalledDataTest, FileFoundNowhereIsNamedWithTheThreePlacesAndTheRootArg
       << console;
 }
 
+// Each file's messages reach the sink as soon as that file is read: the note
+// on the data directory is out before a later file stops the run.
+TEST_F(InstalledDataTest, NoteIsOutBeforeALaterFileStopsTheRun) {
+  WriteAllToData('d');
+  std::filesystem::create_directory(GamePath("torpspec.dat"));
+  EXPECT_THROW(LoadGlobalData(*data, PrintingSink()), FatalStop);
+  EXPECT_EQ(TakeConsole(),
+            "Data files missing from the game and root directories are read from the installed data "
+            "directory '" +
+                gDataDirectory + "'\nError: unable to open '" + GamePath("torpspec.dat") +
+                "' for reading: it is a directory, not a regular file\n");
+}
+
 TEST_F(GlobalDataTest, EveryLoadReadsTheFilesAgain) {
   WriteAllToRoot();
-  ASSERT_TRUE(LoadGlobalData());
+  ASSERT_TRUE(LoadGlobalData(*data, PrintingSink()).Ok());
   WriteFileBytes(GamePath("xyplan.dat"), std::string(3000, '\x01'));
-  ASSERT_TRUE(LoadGlobalData());
-  EXPECT_EQ(GetStarMapX(7), 0x0101);
+  ASSERT_TRUE(LoadGlobalData(*data, PrintingSink()).Ok());
+  EXPECT_EQ(data->StarMap.At(7).X, 0x0101);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "core/cleanup.h"
 #include "support/file_size_limit.h"
 #include "table_file_fixture.h"
 
@@ -17,30 +17,33 @@ class MinefieldsTest : public TableFileTest {
  protected:
   void SetUp() override {
     TableFileTest::SetUp();
-    GetHostConfig().NumMinefields = 500;
+    data->Host.NumMinefields = 500;
+  }
+
+  MinefieldRecord& Field(uint16_t id) { return data->Minefields.At(id); }
+
+  std::vector<uint32_t> MinefieldValues(uint16_t id) {
+    const MinefieldRecord& field = Field(id);
+    return {field.X, field.Y, field.Owner, field.Units, IsWebOf(field)};
   }
 };
 
-std::vector<uint32_t> MinefieldValues(uint16_t id) {
-  return {GetMinefieldX(id), GetMinefieldY(id), GetMinefieldOwner(id), GetMinefieldUnits(id), GetMinefieldIsWeb(id)};
-}
-
 TEST_F(MinefieldsTest, CreateTakesTheLowestFreeIdUpToTheHostLimit) {
-  ClearMinefields();
-  EXPECT_EQ(CreateMinefield(10, 20, 3, 2500, false), 1u);
-  EXPECT_EQ(CreateMinefield(10, 20, 3, 100, true), 2u);
-  SetMinefieldUnits(1, 0);  // freed; the other fields stay
-  EXPECT_EQ(GetMinefieldX(1), 10u);
-  EXPECT_EQ(CreateMinefield(30, 40, 5, 9, true), 1u);
+  data->Minefields.Clear();
+  EXPECT_EQ(CreateMinefield(*data, 10, 20, 3, 2500, false), 1u);
+  EXPECT_EQ(CreateMinefield(*data, 10, 20, 3, 100, true), 2u);
+  Field(1).Units = 0;  // freed; the other fields stay
+  EXPECT_EQ(Field(1).X, 10u);
+  EXPECT_EQ(CreateMinefield(*data, 30, 40, 5, 9, true), 1u);
   EXPECT_EQ(MinefieldValues(1), (std::vector<uint32_t>{30, 40, 5, 9, 1}));
   EXPECT_EQ(MinefieldValues(2), (std::vector<uint32_t>{10, 20, 3, 100, 1}));
 }
 
 TEST_F(MinefieldsTest, NoFreeIdBelowTheLimitGivesZero) {
-  ClearMinefields();
-  for (uint16_t id = 1; id <= 500; ++id) ASSERT_EQ(CreateMinefield(1, 1, 1, 1, false), id);
-  EXPECT_EQ(CreateMinefield(1, 1, 1, 1, false), 0u);  // ids above 500 are free, but beyond the limit
-  EXPECT_FALSE(MinefieldExists(501));
+  data->Minefields.Clear();
+  for (uint16_t id = 1; id <= 500; ++id) ASSERT_EQ(CreateMinefield(*data, 1, 1, 1, 1, false), id);
+  EXPECT_EQ(CreateMinefield(*data, 1, 1, 1, 1, false), 0u);  // ids above 500 are free, but beyond the limit
+  EXPECT_EQ(Field(501).Units, 0u);
 
   struct Case {
     int limit;
@@ -48,36 +51,36 @@ TEST_F(MinefieldsTest, NoFreeIdBelowTheLimitGivesZero) {
   };
   // The host option caps the ids; values beyond the table are held to it.
   for (Case c : {Case{501, 501}, Case{10000, 501}, Case{65535, 501}, Case{0, 0}}) {
-    GetHostConfig().NumMinefields = static_cast<uint16_t>(c.limit);
-    ClearMinefields();
-    for (uint16_t id = 1; id <= 500; ++id) SetMinefieldUnits(id, 1);
-    EXPECT_EQ(CreateMinefield(1, 1, 1, 1, false), c.next) << c.limit;
+    data->Host.NumMinefields = static_cast<uint16_t>(c.limit);
+    data->Minefields.Clear();
+    for (uint16_t id = 1; id <= 500; ++id) Field(id).Units = 1;
+    EXPECT_EQ(CreateMinefield(*data, 1, 1, 1, 1, false), c.next) << c.limit;
   }
-  GetHostConfig().NumMinefields = 65535;
-  ClearMinefields();
-  for (uint16_t id = 1; id <= kMinefieldCount; ++id) SetMinefieldUnits(id, 1);
-  EXPECT_EQ(CreateMinefield(1, 1, 1, 1, false), 0u);
+  data->Host.NumMinefields = 65535;
+  data->Minefields.Clear();
+  for (uint16_t id = 1; id <= kMinefieldCount; ++id) Field(id).Units = 1;
+  EXPECT_EQ(CreateMinefield(*data, 1, 1, 1, 1, false), 0u);
 }
 
 TEST_F(MinefieldsTest, ChecksOfCreateAndTheSetters) {
-  ClearMinefields();
+  data->Minefields.Clear();
   struct Case {
     const char* what;
-    void (*call)();
+    std::function<void()> call;
     bool stops;
   };
   const Case cases[] = {
-      {"create at x 10000", [] { CreateMinefield(10000, 0, 1, 1, false); }, false},
-      {"create at x 10001", [] { CreateMinefield(10001, 0, 1, 1, false); }, true},
-      {"create at y 10001", [] { CreateMinefield(0, 10001, 1, 1, false); }, true},
-      {"create with 0 units", [] { CreateMinefield(5, 5, 1, 0, false); }, true},
-      {"x 10000", [] { SetMinefieldX(7, 10000); }, false},
-      {"x 10001", [] { SetMinefieldX(7, 10001); }, true},
-      {"y 10001", [] { SetMinefieldY(7, 10001); }, true},
-      {"id 0", [] { GetMinefieldOwner(0); }, true},
-      {"id 10001", [] { SetMinefieldOwner(10001, 1); }, true},
-      {"id 10000, slot free", [] { SetMinefieldOwner(10000, 1); }, false},
-      {"radius of id 0", [] { GetMinefieldRadius(0); }, true},
+      {"create at x 10000", [&] { CreateMinefield(*data, 10000, 0, 1, 1, false); }, false},
+      {"create at x 10001", [&] { CreateMinefield(*data, 10001, 0, 1, 1, false); }, true},
+      {"create at y 10001", [&] { CreateMinefield(*data, 0, 10001, 1, 1, false); }, true},
+      {"create with 0 units", [&] { CreateMinefield(*data, 5, 5, 1, 0, false); }, true},
+      {"x 10000", [&] { SetMinefieldX(Field(7), 10000); }, false},
+      {"x 10001", [&] { SetMinefieldX(Field(7), 10001); }, true},
+      {"y 10001", [&] { SetMinefieldY(Field(7), 10001); }, true},
+      {"id 0", [&] { (void)Field(0); }, true},
+      {"id 10001", [&] { Field(10001).Owner = 1; }, true},
+      {"id 10000, slot free", [&] { Field(10000).Owner = 1; }, false},
+      {"radius of id 0", [&] { MinefieldRadius(Field(0)); }, true},
   };
   for (const Case& c : cases) {
     if (c.stops)
@@ -85,63 +88,63 @@ TEST_F(MinefieldsTest, ChecksOfCreateAndTheSetters) {
     else
       EXPECT_NO_THROW(c.call()) << c.what;
   }
-  EXPECT_EQ(GetMinefieldX(7), 10000u);
+  EXPECT_EQ(Field(7).X, 10000u);
 }
 
 TEST_F(MinefieldsTest, WebFlagAndRadius) {
-  ClearMinefields();
+  data->Minefields.Clear();
   const std::pair<uint32_t, uint32_t> flags[] = {{0, 0}, {1, 1}, {2, 1}, {0x10000, 1}};
   for (auto [given, stored] : flags) {
-    SetMinefieldIsWeb(3, given);
-    EXPECT_EQ(GetMinefieldIsWeb(3), stored) << given;
+    SetIsWeb(Field(3), given);
+    EXPECT_EQ(IsWebOf(Field(3)), stored) << given;
   }
   const std::pair<uint32_t, double> radii[] = {{0, 0.0}, {1, 1.0}, {2500, 50.0}, {2, 1.4142135623730951}};
   for (auto [units, radius] : radii) {
-    SetMinefieldUnits(4, units);
-    EXPECT_DOUBLE_EQ(GetMinefieldRadius(4), radius) << units;
-    EXPECT_EQ(MinefieldExists(4), units != 0);
+    Field(4).Units = units;
+    EXPECT_DOUBLE_EQ(MinefieldRadius(Field(4)), radius) << units;
+    EXPECT_EQ(Field(4).Units != 0, units != 0);
   }
 }
 
 TEST_F(MinefieldsTest, NormalisingBringsThePositionIntoTheWraparoundRectangle) {
-  ClearMinefields();
+  data->Minefields.Clear();
   SetWraparound(true);
   struct Case {
     uint16_t x, y, normalX, normalY;
   };
   const Case cases[] = {{3000, 999, 1000, 2999}, {5500, 2000, 1500, 2000}, {1000, 1000, 1000, 1000}};
   for (const Case& c : cases) {
-    SetMinefieldX(1, c.x);
-    SetMinefieldY(1, c.y);
-    NormaliseMinefieldPosition(1);
-    EXPECT_EQ(GetMinefieldX(1), c.normalX) << c.x;
-    EXPECT_EQ(GetMinefieldY(1), c.normalY) << c.y;
+    SetMinefieldX(Field(1), c.x);
+    SetMinefieldY(Field(1), c.y);
+    NormaliseMinefieldPosition(Field(1), data->Wrap);
+    EXPECT_EQ(Field(1).X, c.normalX) << c.x;
+    EXPECT_EQ(Field(1).Y, c.normalY) << c.y;
   }
   SetWraparound(false);
-  SetMinefieldX(1, 5500);
-  NormaliseMinefieldPosition(1);
-  EXPECT_EQ(GetMinefieldX(1), 5500u);
+  SetMinefieldX(Field(1), 5500);
+  NormaliseMinefieldPosition(Field(1), data->Wrap);
+  EXPECT_EQ(Field(1).X, 5500u);
 }
 
 TEST_F(MinefieldsTest, ClearedTablesGiveFilesOfZeroBytes) {
-  CreateMinefield(1, 2, 3, 4, true);
-  ClearMinefields();
-  ASSERT_TRUE(WriteMinefields());
+  CreateMinefield(*data, 1, 2, 3, 4, true);
+  data->Minefields.Clear();
+  ASSERT_TRUE(WriteMinefields(data->Minefields, PrintingSink()).Ok());
   EXPECT_EQ(ReadFileBytes("mines.hst"), std::string(6000, '\0'));
   EXPECT_EQ(ReadFileBytes("extmines.hst"), std::string(114000, '\0'));
 }
 
 TEST_F(MinefieldsTest, OneRecordHasTheHostsByteLayout) {
-  ClearMinefields();
-  SetMinefieldX(2, 0x0102);
-  SetMinefieldY(2, 0x0304);
-  SetMinefieldOwner(2, 0x10005);  // only the low 16 bits reach the file
-  SetMinefieldUnits(2, 0x06070809);
-  SetMinefieldIsWeb(2, 7);
+  data->Minefields.Clear();
+  SetMinefieldX(Field(2), 0x0102);
+  SetMinefieldY(Field(2), 0x0304);
+  Field(2).Owner = 0x10005;  // only the low 16 bits reach the file
+  Field(2).Units = 0x06070809;
+  SetIsWeb(Field(2), 7);
   // A freed field keeps its values and is written as it is.
-  SetMinefieldX(501, 9);
-  SetMinefieldOwner(501, 2);
-  ASSERT_TRUE(WriteMinefields());
+  SetMinefieldX(Field(501), 9);
+  Field(501).Owner = 2;
+  ASSERT_TRUE(WriteMinefields(data->Minefields, PrintingSink()).Ok());
   const std::string mines = ReadFileBytes("mines.hst");
   ASSERT_EQ(mines.size(), 6000u);
   EXPECT_EQ(mines.substr(12, 12), std::string("\x02\x01\x04\x03\x05\x00\x09\x08\x07\x06\x01\x00", 12));
@@ -152,55 +155,57 @@ TEST_F(MinefieldsTest, OneRecordHasTheHostsByteLayout) {
 }
 
 TEST_F(MinefieldsTest, ATableWrittenAndReadBackIsIdentical) {
-  ClearMinefields();
+  data->Minefields.Clear();
   for (uint32_t id = 1; id <= kMinefieldCount; id += 13) {
-    SetMinefieldX(static_cast<uint16_t>(id), static_cast<uint16_t>(id % 10001));
-    SetMinefieldY(static_cast<uint16_t>(id), static_cast<uint16_t>((id * 7) % 10001));
-    SetMinefieldOwner(static_cast<uint16_t>(id), id % 12);
-    SetMinefieldUnits(static_cast<uint16_t>(id), id * 1000 + (id % 3 == 0 ? 0 : 1));
-    SetMinefieldIsWeb(static_cast<uint16_t>(id), id % 2);
+    SetMinefieldX(Field(static_cast<uint16_t>(id)), static_cast<uint16_t>(id % 10001));
+    SetMinefieldY(Field(static_cast<uint16_t>(id)), static_cast<uint16_t>((id * 7) % 10001));
+    Field(static_cast<uint16_t>(id)).Owner = id % 12;
+    Field(static_cast<uint16_t>(id)).Units = id * 1000 + (id % 3 == 0 ? 0 : 1);
+    SetIsWeb(Field(static_cast<uint16_t>(id)), id % 2);
   }
   std::vector<std::vector<uint32_t>> before;
   for (uint32_t id = 1; id <= kMinefieldCount; ++id) before.push_back(MinefieldValues(static_cast<uint16_t>(id)));
-  ASSERT_TRUE(WriteMinefields());
+  ASSERT_TRUE(WriteMinefields(data->Minefields, PrintingSink()).Ok());
 
   RestartStore();
-  ASSERT_TRUE(ReadMinefields());
+  ASSERT_TRUE(Succeeds(ReadMinefields(data->Minefields)));
   for (uint32_t id = 1; id <= kMinefieldCount; ++id)
     ASSERT_EQ(MinefieldValues(static_cast<uint16_t>(id)), before[id - 1]) << id;
   EXPECT_EQ(TakeConsole(), "");
 }
 
 TEST_F(MinefieldsTest, ReadingClearsTheTableAndTakesExtMinesAsOptional) {
-  ClearMinefields();
-  SetMinefieldUnits(600, 5);
+  data->Minefields.Clear();
+  Field(600).Units = 5;
   WriteFileBytes("mines.hst", Le16(100) + Le16(200) + Le16(1) + Le32(2500) + Le16(0) + std::string(6000 - 12, '\0'));
-  EXPECT_TRUE(ReadMinefields());
+  EXPECT_TRUE(Succeeds(ReadMinefields(data->Minefields)));
   EXPECT_EQ(MinefieldValues(1), (std::vector<uint32_t>{100, 200, 1, 2500, 0}));
-  EXPECT_FALSE(MinefieldExists(600));
+  EXPECT_EQ(Field(600).Units, 0u);
   EXPECT_EQ(TakeConsole(), "");
 }
 
 TEST_F(MinefieldsTest, ShortFilesAreReported) {
   WriteFileBytes("mines.hst", std::string(5999, '\0'));
-  EXPECT_FALSE(ReadMinefields());
+  EXPECT_FALSE(Succeeds(ReadMinefields(data->Minefields)));
   EXPECT_EQ(TakeConsole(), "Error: Can't read file 'mines.hst'\n");
 
   WriteFileBytes("mines.hst", std::string(6000, '\0'));
   WriteFileBytes("extmines.hst", Le16(1) + Le16(2) + Le16(3) + Le32(4) + Le16(1) + std::string(100, '\0'));
-  EXPECT_FALSE(ReadMinefields());
+  EXPECT_FALSE(Succeeds(ReadMinefields(data->Minefields)));
   EXPECT_EQ(TakeConsole(), "Error: Can't read file 'extmines.hst'\n");
-  EXPECT_EQ(GetMinefieldUnits(501), 4u);  // the records before the end keep their values
+  EXPECT_EQ(Field(501).Units, 4u);  // the records before the end keep their values
 }
 
-TEST_F(MinefieldsTest, AMissingMinesFileStopsTheRun) { EXPECT_THROW(ReadMinefields(), FatalStop); }
+TEST_F(MinefieldsTest, AMissingMinesFileStopsTheRun) {
+  EXPECT_THROW(Succeeds(ReadMinefields(data->Minefields)), FatalStop);
+}
 
 TEST_F(MinefieldsTest, AFullDiskMakesTheWriteFailForEitherFile) {
-  ClearMinefields();
+  data->Minefields.Clear();
   WriteFileBytes("mines.hst", "old mines");
   {
     const FullDisk full("mines.hst");
-    EXPECT_FALSE(WriteMinefields());
+    EXPECT_FALSE(WriteMinefields(data->Minefields, PrintingSink()).Ok());
   }
   EXPECT_EQ(TakeConsole(), "Error: Can't write file 'mines.hst'\n");
   ExpectWholeFile(directory_, "mines.hst", "old mines");
@@ -210,7 +215,7 @@ TEST_F(MinefieldsTest, AFullDiskMakesTheWriteFailForEitherFile) {
   WriteFileBytes("extmines.hst", "old extmines");
   {
     const FullDisk full("extmines.hst");
-    EXPECT_FALSE(WriteMinefields());
+    EXPECT_FALSE(WriteMinefields(data->Minefields, PrintingSink()).Ok());
   }
   EXPECT_EQ(TakeConsole(), "Error: Can't write file 'extmines.hst'\n");
   ExpectWholeFile(directory_, "extmines.hst", "old extmines");
@@ -229,30 +234,17 @@ TEST_F(MinefieldsTest, AFailureWhenTheFileIsClosedFailsTheWrite) {
       {5999, "Error: Can't write file 'mines.hst'\nError: Can't write file 'extmines.hst'\n"},
       {113999, "Error: Can't write file 'extmines.hst'\n"},
   };
-  ClearMinefields();
+  data->Minefields.Clear();
   for (const Case& c : cases) {
     bool written = true;
     {
       FileSizeLimit limit(c.limit);
       if (!limit.Active()) GTEST_SKIP() << "cannot limit the file size";
-      written = WriteMinefields();
+      written = WriteMinefields(data->Minefields, PrintingSink()).Ok();
     }
     EXPECT_FALSE(written) << c.limit;
     EXPECT_EQ(TakeConsole(), c.console) << c.limit;
   }
-}
-
-TEST_F(MinefieldsTest, WithoutHostConfigurationFiveHundredIdsAreHandedOut) {
-  GetHostConfig().NumMinefields = 10000;
-  DataStoreExit();
-  CreateCleanupRegistry();  // a store without its host configuration block
-  ClearMinefields();
-  for (uint16_t id = 1; id <= 500; ++id) SetMinefieldUnits(id, 1);
-  EXPECT_EQ(CreateMinefield(1, 1, 1, 1, false), 0u);
-  SetMinefieldUnits(500, 0);
-  EXPECT_EQ(CreateMinefield(1, 1, 1, 1, false), 500u);
-  RunCleanupRegistry();
-  DataStoreInit();
 }
 
 }  // namespace

@@ -22,14 +22,12 @@ std::string SampleRaceFile() {
 
 TEST_F(RaceNamesTest, ReadsEachGroupWithoutTrailingSpaces) {
   WriteFileBytes(RootPath("race.nm"), SampleRaceFile());
-  ASSERT_TRUE(ReadRaceNames());
-  EXPECT_STREQ(GetRaceLongName(1), "Long name of race 1");
-  EXPECT_STREQ(GetRaceLongName(11), "Long name of race 11");
-  EXPECT_STREQ(GetRaceShortName(7), "Short 7");
-  EXPECT_STREQ(GetRaceAdjective(11), "Adj11");
-  char buffer[13];
-  EXPECT_EQ(GetRaceAdjective(3, buffer), buffer);
-  EXPECT_STREQ(buffer, "Adj3");
+  ASSERT_TRUE(Succeeds(ReadRaceNames(*data)));
+  EXPECT_STREQ(data->RaceNames.Of(1).Long, "Long name of race 1");
+  EXPECT_STREQ(data->RaceNames.Of(11).Long, "Long name of race 11");
+  EXPECT_STREQ(data->RaceNames.Of(7).Short, "Short 7");
+  EXPECT_STREQ(data->RaceNames.Of(11).Adjective, "Adj11");
+  EXPECT_STREQ(data->RaceNames.Of(3).Adjective, "Adj3");
   EXPECT_EQ(TakeConsole(), "");
 }
 
@@ -38,9 +36,9 @@ TEST_F(RaceNamesTest, WriteRestoresTheFileByteForByte) {
   bytes.replace(0, 30, std::string(20, 'L') + std::string(10, ' '));  // 20 letters, 10 spaces
   bytes.replace(330, 20, std::string(19, 'S') + "x");                 // short name 1 fills its field
   WriteFileBytes(RootPath("race.nm"), bytes);
-  ASSERT_TRUE(ReadRaceNames());
-  EXPECT_EQ(std::string(GetRaceLongName(1)), std::string(20, 'L'));
-  ASSERT_TRUE(WriteRaceNames());
+  ASSERT_TRUE(Succeeds(ReadRaceNames(*data)));
+  EXPECT_EQ(std::string(data->RaceNames.Of(1).Long), std::string(20, 'L'));
+  ASSERT_TRUE(Succeeds(WriteRaceNames(data->RaceNames)));
   EXPECT_EQ(ReadFileBytes(GamePath("race.nm")), bytes);
 }
 
@@ -49,23 +47,23 @@ TEST_F(RaceNamesTest, BlankFieldReadsAsNoNameAndIsWrittenSo) {
   bytes.replace(0, 30, std::string(30, ' '));
   bytes.replace(550 + 12 * 10, 12, std::string(12, ' '));  // adjective of player 11
   WriteFileBytes(RootPath("race.nm"), bytes);
-  ASSERT_TRUE(ReadRaceNames());
-  EXPECT_STREQ(GetRaceLongName(1), "NoName");
-  EXPECT_STREQ(GetRaceAdjective(11), "NoName");
-  ASSERT_TRUE(WriteRaceNames());
+  ASSERT_TRUE(Succeeds(ReadRaceNames(*data)));
+  EXPECT_STREQ(data->RaceNames.Of(1).Long, "NoName");
+  EXPECT_STREQ(data->RaceNames.Of(11).Adjective, "NoName");
+  ASSERT_TRUE(Succeeds(WriteRaceNames(data->RaceNames)));
   std::string written = ReadFileBytes(GamePath("race.nm"));
   EXPECT_EQ(written.substr(0, 30), Padded("NoName", 30));
   EXPECT_EQ(written.substr(670, 12), Padded("NoName", 12));
 }
 
 TEST_F(RaceNamesTest, NamesSetAfterStartLandAtTheirOffsets) {
-  StartRaceNames();
-  SetRaceLongName(1, "The Quiet Lattice");
-  SetRaceShortName(1, "Lattice");
-  SetRaceAdjective(1, "Latticine");
-  SetRaceLongName(11, "A long name that runs well past thirty characters");
-  SetRaceAdjective(11, "Overlongadjective");
-  ASSERT_TRUE(WriteRaceNames());
+  StartRaceNames(data->RaceNames);
+  SetRaceLongName(data->RaceNames, 1, "The Quiet Lattice");
+  SetRaceShortName(data->RaceNames, 1, "Lattice");
+  SetRaceAdjective(data->RaceNames, 1, "Latticine");
+  SetRaceLongName(data->RaceNames, 11, "A long name that runs well past thirty characters");
+  SetRaceAdjective(data->RaceNames, 11, "Overlongadjective");
+  ASSERT_TRUE(Succeeds(WriteRaceNames(data->RaceNames)));
   std::string bytes = ReadFileBytes(GamePath("race.nm"));
   ASSERT_EQ(bytes.size(), 682u);
   EXPECT_EQ(bytes.substr(0, 30), "The Quiet Lattice             ");
@@ -75,28 +73,28 @@ TEST_F(RaceNamesTest, NamesSetAfterStartLandAtTheirOffsets) {
   EXPECT_EQ(bytes.substr(350, 200), std::string(200, ' '));
   EXPECT_EQ(bytes.substr(550, 12), "Latticine   ");
   EXPECT_EQ(bytes.substr(670, 12), "Overlongadje");
-  EXPECT_STREQ(GetRaceAdjective(11), "Overlongadje");
+  EXPECT_STREQ(data->RaceNames.Of(11).Adjective, "Overlongadje");
 }
 
 TEST_F(RaceNamesTest, ShortFileIsRefusedAndKeepsThePreviousNames) {
   WriteFileBytes(RootPath("race.nm"), SampleRaceFile());
-  ASSERT_TRUE(ReadRaceNames());
+  ASSERT_TRUE(Succeeds(ReadRaceNames(*data)));
   WriteFileBytes(GamePath("race.nm"), std::string(681, 'Z'));
-  EXPECT_FALSE(ReadRaceNames());
+  EXPECT_FALSE(Succeeds(ReadRaceNames(*data)));
   EXPECT_EQ(TakeConsole(), "Error: Can't read file '" + GamePath("race.nm") + "'\n");
-  EXPECT_STREQ(GetRaceShortName(2), "Short 2");
+  EXPECT_STREQ(data->RaceNames.Of(2).Short, "Short 2");
 }
 
 TEST_F(RaceNamesTest, LongerFileIsReadByItsFirst682Bytes) {
   WriteFileBytes(RootPath("race.nm"), SampleRaceFile() + std::string(18, 'Q'));
-  ASSERT_TRUE(ReadRaceNames());
-  EXPECT_STREQ(GetRaceAdjective(11), "Adj11");
+  ASSERT_TRUE(Succeeds(ReadRaceNames(*data)));
+  EXPECT_STREQ(data->RaceNames.Of(11).Adjective, "Adj11");
 }
 
 TEST_F(RaceNamesTest, MissingFileIsRefusedWithoutMessage) {
-  EXPECT_FALSE(ReadRaceNames());
+  EXPECT_FALSE(Succeeds(ReadRaceNames(*data)));
   EXPECT_EQ(TakeConsole(), "");
-  EXPECT_STREQ(GetRaceLongName(1), "");
+  EXPECT_STREQ(data->RaceNames.Of(1).Long, "");
 }
 
 TEST_F(RaceNamesTest, GameDirectoryWinsForReadingAndIsWhereTheWriteGoes) {
@@ -104,34 +102,34 @@ TEST_F(RaceNamesTest, GameDirectoryWinsForReadingAndIsWhereTheWriteGoes) {
   std::string game = SampleRaceFile();
   game.replace(0, 30, Padded("From the game", 30));
   WriteFileBytes(GamePath("race.nm"), game);
-  ASSERT_TRUE(ReadRaceNames());
-  EXPECT_STREQ(GetRaceLongName(1), "From the game");
-  SetRaceLongName(1, "Changed");
-  ASSERT_TRUE(WriteRaceNames());
+  ASSERT_TRUE(Succeeds(ReadRaceNames(*data)));
+  EXPECT_STREQ(data->RaceNames.Of(1).Long, "From the game");
+  SetRaceLongName(data->RaceNames, 1, "Changed");
+  ASSERT_TRUE(Succeeds(WriteRaceNames(data->RaceNames)));
   EXPECT_EQ(ReadFileBytes(GamePath("race.nm")).substr(0, 30), Padded("Changed", 30));
   EXPECT_EQ(ReadFileBytes(RootPath("race.nm")), SampleRaceFile());
 }
 
 TEST_F(RaceNamesTest, WriteBeforeReadIsRefused) {
-  EXPECT_FALSE(WriteRaceNames());
+  EXPECT_FALSE(Succeeds(WriteRaceNames(data->RaceNames)));
   EXPECT_EQ(TakeConsole(), "Error: Cannot write race names file without first reading it.\n\n");
   EXPECT_FALSE(std::filesystem::exists(GamePath("race.nm")));
 }
 
-TEST_F(RaceNamesTest, ReleaseEmptiesTheTable) {
+TEST_F(RaceNamesTest, FreshGameDataHasNoNames) {
   WriteFileBytes(RootPath("race.nm"), SampleRaceFile());
-  ASSERT_TRUE(ReadRaceNames());
+  ASSERT_TRUE(Succeeds(ReadRaceNames(*data)));
   RestartStore();
-  EXPECT_STREQ(GetRaceLongName(1), "");
-  EXPECT_FALSE(WriteRaceNames());
+  EXPECT_STREQ(data->RaceNames.Of(1).Long, "");
+  EXPECT_FALSE(Succeeds(WriteRaceNames(data->RaceNames)));
 }
 
 TEST_F(RaceNamesTest, WriteToFullDeviceFailsNamingTheFile) {
-  StartRaceNames();
+  StartRaceNames(data->RaceNames);
   WriteFileBytes(GamePath("race.nm"), "old race names");
   {
     const FullDisk full("race.nm");
-    EXPECT_FALSE(WriteRaceNames());
+    EXPECT_FALSE(Succeeds(WriteRaceNames(data->RaceNames)));
   }
   EXPECT_EQ(TakeConsole(), "Error: Can't write to file '" + GamePath("race.nm") + "'\n");
   ExpectWholeFile(game_, "race.nm", "old race names");
@@ -139,17 +137,18 @@ TEST_F(RaceNamesTest, WriteToFullDeviceFailsNamingTheFile) {
 
 TEST_F(RaceNamesTest, BrokenPreconditionsStopTheRun) {
   const std::vector<std::pair<const char*, std::function<void()>>> cases = {
-      {"set before read", [] { SetRaceLongName(1, "x"); }},
+      {"set before read", [&] { SetRaceLongName(data->RaceNames, 1, "x"); }},
       {"missing text",
-       [] {
-         StartRaceNames();
-         SetRaceShortName(2, nullptr);
+       [&] {
+         StartRaceNames(data->RaceNames);
+         SetRaceShortName(data->RaceNames, 2, nullptr);
        }},
-      {"player 0", [] { GetRaceAdjective(0); }},
+      {"player 0", [&] { (void)data->RaceNames.Of(0); }},
+      {"player 12", [&] { (void)data->RaceNames.Of(12); }},
       {"player 12",
-       [] {
-         StartRaceNames();
-         SetRaceAdjective(12, "x");
+       [&] {
+         StartRaceNames(data->RaceNames);
+         SetRaceAdjective(data->RaceNames, 12, "x");
        }},
   };
   for (const auto& [what, call] : cases) {

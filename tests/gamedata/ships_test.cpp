@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamedata/hostconfig.h"
@@ -18,137 +19,140 @@ class ShipsTest : public TableFileTest {
  protected:
   void SetUp() override {
     TableFileTest::SetUp();
-    GetHostConfig().NumShips = 500;
-    GetHostConfig().ExtMissionsStartAt = 20;
-    for (int p = 0; p < 11; ++p) GetHostConfig().PlayerRace[p] = static_cast<uint16_t>(p + 1);
-    ClearShips();
+    data->Host.NumShips = 500;
+    data->Host.ExtMissionsStartAt = 20;
+    for (int p = 0; p < 11; ++p) data->Host.PlayerRace[p] = static_cast<uint16_t>(p + 1);
+    data->Ships.Clear();
   }
 
   // Puts a ship of player 1 at the given id, whatever NumShips says, and
   // leaves every other id free.
-  static void PlaceShipAt(uint16_t id) {
-    uint16_t numShips = GetHostConfig().NumShips;
-    GetHostConfig().NumShips = kShipCount;
+  void PlaceShipAt(uint16_t id) {
+    uint16_t numShips = data->Host.NumShips;
+    data->Host.NumShips = kShipCount;
     std::vector<uint16_t> placeholders;
-    for (uint16_t created = CreateShip(1); created != id; created = CreateShip(1)) {
+    for (uint16_t created = CreateShip(*data, 1); created != id; created = CreateShip(*data, 1)) {
       ASSERT_NE(created, 0);
       placeholders.push_back(created);
     }
-    for (uint16_t placeholder : placeholders) DeleteShip(placeholder);
-    GetHostConfig().NumShips = numShips;
+    for (uint16_t placeholder : placeholders) data->Ships.At(placeholder).Owner = 0;
+    data->Host.NumShips = numShips;
   }
+
+  ShipRecord& Ship(uint16_t id) { return data->Ships.At(id); }
+
+  const char* MissionName(uint16_t id) { return MissionNameOf(Ship(id), data->Host, mission_); }
+
+ private:
+  char mission_[kShipMissionNameSize] = {};
 };
 
 TEST_F(ShipsTest, CreateShipTakesLowestFreeIdUpToNumShips) {
-  EXPECT_EQ(CreateShip(3), 1);
-  EXPECT_EQ(CreateShip(4), 2);
-  EXPECT_EQ(CreateShip(5), 3);
-  DeleteShip(2);
-  EXPECT_FALSE(ShipExists(2));
-  EXPECT_EQ(CreateShip(6), 2);
-  EXPECT_EQ(GetShipOwner(2), 6u);
-  EXPECT_EQ(GetShipId(2), 2);
+  EXPECT_EQ(CreateShip(*data, 3), 1);
+  EXPECT_EQ(CreateShip(*data, 4), 2);
+  EXPECT_EQ(CreateShip(*data, 5), 3);
+  data->Ships.At(2).Owner = 0;
+  EXPECT_FALSE(data->Ships.Has(2));
+  EXPECT_EQ(CreateShip(*data, 6), 2);
+  EXPECT_EQ(data->Ships.At(2).Owner, 6u);
+  EXPECT_EQ(data->Ships.At(2).ShipId, 2);
 
-  GetHostConfig().NumShips = 3;
-  EXPECT_EQ(CreateShip(1), 0) << "ids above NumShips are never handed out";
-  GetHostConfig().NumShips = 0;
-  ClearShips();
-  EXPECT_EQ(CreateShip(1), 0);
+  data->Host.NumShips = 3;
+  EXPECT_EQ(CreateShip(*data, 1), 0) << "ids above NumShips are never handed out";
+  data->Host.NumShips = 0;
+  data->Ships.Clear();
+  EXPECT_EQ(CreateShip(*data, 1), 0);
   EXPECT_EQ(TakeConsole(), "") << "a full table is reported by the caller";
 }
 
 TEST_F(ShipsTest, CreateShipClearsWhatADeletedShipLeftBehind) {
-  uint16_t id = CreateShip(2);
-  SetShipName(id, "Old");
-  SetShipCargo(id, CargoMegacredits, 77);
-  DeleteShip(id);
-  ASSERT_EQ(CreateShip(3), id);
-  EXPECT_EQ(GetShipCargo(id, CargoMegacredits), 0);
-  EXPECT_STREQ(GetShipFriendlyCode(id), "");
+  uint16_t id = CreateShip(*data, 2);
+  SetShipName(Ship(id), "Old");
+  Ship(id).*kShipCargoFields[CargoMegacredits] = 77;
+  Ship(id).Owner = 0;
+  ASSERT_EQ(CreateShip(*data, 3), id);
+  EXPECT_EQ(Ship(id).*kShipCargoFields[CargoMegacredits], 0);
+  EXPECT_EQ(FieldText(Ship(id).FriendlyCode), std::string(3, '\0'));
 }
 
 TEST_F(ShipsTest, ShipExistsNeverStops) {
-  CreateShip(1);
-  EXPECT_TRUE(ShipExists(1));
-  for (uint16_t id : {0, 2, 999, 1000, 65535}) EXPECT_FALSE(ShipExists(id)) << id;
+  CreateShip(*data, 1);
+  EXPECT_TRUE(data->Ships.Has(1));
+  for (uint16_t id : {0, 2, 999, 1000, 65535}) EXPECT_FALSE(data->Ships.Has(id)) << id;
 }
 
 TEST_F(ShipsTest, FieldOperationsStopForBadIdOrFreeSlot) {
-  CreateShip(1);
+  CreateShip(*data, 1);
   for (uint16_t id : {0, 2, 1000}) {
-    EXPECT_TRUE(Stops([id] { GetShipOwner(id); })) << id;
-    EXPECT_TRUE(Stops([id] { SetShipWarp(id, 1); })) << id;
-    EXPECT_TRUE(Stops([id] { GetShipName(id); })) << id;
-    EXPECT_TRUE(Stops([id] { DeleteShip(id); })) << id;
-    EXPECT_TRUE(Stops([id] { NormaliseShipPosition(id); })) << id;
+    EXPECT_TRUE(Stops([this, id] { (void)Ship(id); })) << id;
+    EXPECT_TRUE(Stops([this, id] { (void)std::as_const(data->Ships).At(id); })) << id;
   }
-  EXPECT_NE(TakeConsole().find("Assertion failed! File: ships.cpp"), std::string::npos);
+  EXPECT_NE(TakeConsole().find("Assertion failed! File: ships_test.cpp"), std::string::npos)
+      << "the stop names the caller";
 }
 
 TEST_F(ShipsTest, CheckedSettersStopOutsideTheirRange) {
-  using Setter = void (*)(uint16_t, uint16_t);
   struct Case {
     const char* name;
-    Setter set;
-    uint16_t (*get)(uint16_t);
+    void (*set)(ShipRecord&, uint16_t);
+    uint16_t ShipRecord::*field;
     std::vector<uint16_t> accepted;
     std::vector<uint16_t> refused;
   };
   const Case cases[] = {
-      {"Warp", SetShipWarp, GetShipWarp, {0, 9}, {10, 65535}},
-      {"Engine", SetShipEngine, GetShipEngine, {1, 9}, {0, 10}},
-      {"Hull", SetShipHull, GetShipHull, {1, 105}, {0, 106}},
-      {"BeamType", SetShipBeamType, GetShipBeamType, {1, 10}, {0, 11}},
-      {"Beams", SetShipBeams, GetShipBeams, {0, 20}, {21}},
-      {"FighterBays", SetShipFighterBays, GetShipFighterBays, {0, 20}, {21}},
-      {"TorpType", SetShipTorpType, GetShipTorpType, {0, 10}, {11}},
-      {"Launchers", SetShipLaunchers, GetShipLaunchers, {0, 20}, {21}},
-      {"TowTarget", SetShipTowTarget, GetShipTowTarget, {0, 999}, {1000}},
-      {"InterceptTarget", SetShipInterceptTarget, GetShipInterceptTarget, {0, 999}, {1000}},
-      {"TransferTarget", SetShipTransferTarget, GetShipTransferTarget, {0, 999}, {1000}},
-      {"UnloadTarget", SetShipUnloadTarget, GetShipUnloadTarget, {0, 500}, {501}},
-      {"Damage", SetShipDamage, GetShipDamage, {0, 150}, {151}},
+      {"Warp", SetWarp, &ShipRecord::Warp, {0, 9}, {10, 65535}},
+      {"Engine", SetEngine, &ShipRecord::Engine, {1, 9}, {0, 10}},
+      {"Hull", SetHull, &ShipRecord::Hull, {1, 105}, {0, 106}},
+      {"BeamType", SetBeamType, &ShipRecord::BeamType, {1, 10}, {0, 11}},
+      {"Beams", SetBeams, &ShipRecord::Beams, {0, 20}, {21}},
+      {"FighterBays", SetFighterBays, &ShipRecord::FighterBays, {0, 20}, {21}},
+      {"TorpType", SetTorpType, &ShipRecord::TorpType, {0, 10}, {11}},
+      {"Launchers", SetLaunchers, &ShipRecord::Launchers, {0, 20}, {21}},
+      {"TowTarget", SetTowTarget, &ShipRecord::TowTarget, {0, 999}, {1000}},
+      {"InterceptTarget", SetInterceptTarget, &ShipRecord::InterceptTarget, {0, 999}, {1000}},
+      {"TransferTarget", SetTransferTarget, &ShipRecord::TransferTarget, {0, 999}, {1000}},
+      {"UnloadTarget", SetUnloadTarget, &ShipRecord::UnloadTarget, {0, 500}, {501}},
+      {"Damage", SetDamage, &ShipRecord::Damage, {0, 150}, {151}},
   };
-  uint16_t id = CreateShip(1);
-  SetShipBeamType(id, 1);  // so that the beam and launcher getters show the count
-  SetShipTorpType(id, 1);
+  ShipRecord& ship = Ship(CreateShip(*data, 1));
   for (const Case& c : cases) {
     for (uint16_t value : c.accepted) {
-      EXPECT_FALSE(Stops([&] { c.set(id, value); })) << c.name << " " << value;
-      EXPECT_EQ(c.get(id), value) << c.name;
+      EXPECT_FALSE(Stops([&] { c.set(ship, value); })) << c.name << " " << value;
+      EXPECT_EQ(ship.*c.field, value) << c.name;
     }
     for (uint16_t value : c.refused) {
-      uint16_t before = c.get(id);
-      EXPECT_TRUE(Stops([&] { c.set(id, value); })) << c.name << " " << value;
-      EXPECT_EQ(c.get(id), before) << c.name << ": a refused value is not stored";
+      uint16_t before = ship.*c.field;
+      EXPECT_TRUE(Stops([&] { c.set(ship, value); })) << c.name << " " << value;
+      EXPECT_EQ(ship.*c.field, before) << c.name << ": a refused value is not stored";
     }
   }
 }
 
 TEST_F(ShipsTest, BeamAndLauncherCountsNeedAWeaponType) {
-  uint16_t id = CreateShip(1);
-  SetShipBeams(id, 6);
-  SetShipLaunchers(id, 4);
-  EXPECT_EQ(GetShipBeams(id), 0);
-  EXPECT_EQ(GetShipLaunchers(id), 0);
-  SetShipBeamType(id, 3);
-  SetShipTorpType(id, 2);
-  EXPECT_EQ(GetShipBeams(id), 6);
-  EXPECT_EQ(GetShipLaunchers(id), 4);
+  uint16_t id = CreateShip(*data, 1);
+  SetBeams(Ship(id), 6);
+  SetLaunchers(Ship(id), 4);
+  EXPECT_EQ(BeamsOf(Ship(id)), 0);
+  EXPECT_EQ(LaunchersOf(Ship(id)), 0);
+  SetBeamType(Ship(id), 3);
+  SetTorpType(Ship(id), 2);
+  EXPECT_EQ(BeamsOf(Ship(id)), 6);
+  EXPECT_EQ(LaunchersOf(Ship(id)), 4);
 }
 
 TEST_F(ShipsTest, FriendlyCodeAndNameArePaddedWithSpaces) {
-  uint16_t id = CreateShip(1);
+  uint16_t id = CreateShip(*data, 1);
   struct CodeCase {
     const char* code;
     const char* stored;
   };
   for (CodeCase c : {CodeCase{"abc", "abc"}, CodeCase{"x", "x  "}, CodeCase{"", "   "}}) {
-    SetShipFriendlyCode(id, c.code);
-    EXPECT_STREQ(GetShipFriendlyCode(id), c.stored) << c.code;
+    SetFriendlyCode(Ship(id), c.code);
+    char buffer[kShipFriendlyCodeSize];
+    EXPECT_STREQ(FriendlyCodeOf(Ship(id), buffer), c.stored) << c.code;
   }
-  EXPECT_TRUE(Stops([id] { SetShipFriendlyCode(id, "abcd"); }));
-  EXPECT_TRUE(Stops([id] { SetShipFriendlyCode(id, nullptr); }));
+  EXPECT_TRUE(Stops([this, id] { SetFriendlyCode(Ship(id), "abcd"); }));
+  EXPECT_TRUE(Stops([this, id] { SetFriendlyCode(Ship(id), nullptr); }));
 
   struct NameCase {
     const char* name;
@@ -157,126 +161,119 @@ TEST_F(ShipsTest, FriendlyCodeAndNameArePaddedWithSpaces) {
   for (NameCase c :
        {NameCase{"Comet", "Comet               "}, NameCase{"ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQRST"},
         NameCase{"", "                    "}}) {
-    SetShipName(id, c.name);
+    SetShipName(Ship(id), c.name);
     char buffer[kShipNameSize];
-    EXPECT_EQ(GetShipName(id, buffer), buffer);
+    EXPECT_EQ(ShipNameOf(Ship(id), buffer), buffer);
     EXPECT_STREQ(buffer, c.stored) << c.name;
   }
-  EXPECT_TRUE(Stops([id] { SetShipName(id, nullptr); }));
+  EXPECT_TRUE(Stops([this, id] { SetShipName(Ship(id), nullptr); }));
 }
 
+// The cargo kinds of gamedata/planets.h address the ship's own fields, each
+// its own; unload and transfer orders have every kind but money.
 TEST_F(ShipsTest, CargoKindsAddressTheirOwnFields) {
-  uint16_t id = CreateShip(1);
-  for (uint32_t kind = 0; kind <= 6; ++kind) SetShipCargo(id, kind, static_cast<uint16_t>(100 + kind));
+  uint16_t id = CreateShip(*data, 1);
+  for (uint32_t kind = 0; kind <= 6; ++kind) Ship(id).*kShipCargoFields[kind] = static_cast<uint16_t>(100 + kind);
   for (uint32_t kind = 0; kind <= 5; ++kind) {
-    SetShipUnload(id, kind, static_cast<uint16_t>(200 + kind));
-    SetShipTransfer(id, kind, static_cast<uint16_t>(300 + kind));
+    Ship(id).*kShipUnloadFields[kind] = static_cast<uint16_t>(200 + kind);
+    Ship(id).*kShipTransferFields[kind] = static_cast<uint16_t>(300 + kind);
   }
-  for (uint32_t kind = 0; kind <= 6; ++kind) EXPECT_EQ(GetShipCargo(id, kind), 100 + kind) << kind;
+  for (uint32_t kind = 0; kind <= 6; ++kind) EXPECT_EQ(Ship(id).*kShipCargoFields[kind], 100 + kind) << kind;
   for (uint32_t kind = 0; kind <= 5; ++kind) {
-    EXPECT_EQ(GetShipUnload(id, kind), 200 + kind) << kind;
-    EXPECT_EQ(GetShipTransfer(id, kind), 300 + kind) << kind;
+    EXPECT_EQ(Ship(id).*kShipUnloadFields[kind], 200 + kind) << kind;
+    EXPECT_EQ(Ship(id).*kShipTransferFields[kind], 300 + kind) << kind;
   }
-
-  // Money has no unload or transfer amount: ignored, not stored elsewhere.
-  SetShipUnload(id, CargoMegacredits, 999);
-  SetShipTransfer(id, CargoMegacredits, 999);
-  EXPECT_EQ(GetShipUnload(id, CargoMegacredits), 0);
-  EXPECT_EQ(GetShipTransfer(id, CargoMegacredits), 0);
-  EXPECT_EQ(GetShipCargo(id, CargoMegacredits), 106);
-  EXPECT_EQ(GetShipUnload(id, CargoSupplies), 205);
-
-  EXPECT_TRUE(Stops([id] { GetShipCargo(id, 7); }));
-  EXPECT_TRUE(Stops([id] { SetShipCargo(id, 7, 1); }));
-  EXPECT_TRUE(Stops([id] { SetShipUnload(id, 7, 1); }));
-  EXPECT_TRUE(Stops([id] { GetShipTransfer(id, 7); }));
+  EXPECT_EQ(Ship(id).Clans, 104);
+  EXPECT_EQ(Ship(id).Cash, 106);
+  EXPECT_EQ(Ship(id).UnloadSupplies, 205);
+  EXPECT_EQ(Ship(id).TransferClans, 304);
 }
 
 TEST_F(ShipsTest, PositionIsCappedAndKeepsTheWaypointWithoutWraparound) {
   SetWraparound(false);
-  uint16_t id = CreateShip(1);
+  uint16_t id = CreateShip(*data, 1);
   struct Case {
     int32_t given;
     int16_t stored;
   };
   for (Case c : {Case{12000, 10000}, Case{10000, 10000}, Case{-5, -5}, Case{-40000, -32768}, Case{0, 0}}) {
-    SetShipX(id, c.given);
-    SetShipY(id, c.given);
-    EXPECT_EQ(GetShipX(id), c.stored) << c.given;
-    EXPECT_EQ(GetShipY(id), c.stored) << c.given;
+    SetShipX(Ship(id), data->Wrap, c.given);
+    SetShipY(Ship(id), data->Wrap, c.given);
+    EXPECT_EQ(Ship(id).X, c.stored) << c.given;
+    EXPECT_EQ(Ship(id).Y, c.stored) << c.given;
   }
 
-  SetShipX(id, 1500);
-  SetShipWaypointX(id, 1600);
-  EXPECT_EQ(GetShipWaypointDX(id), 100);
-  SetShipX(id, 1000);
-  EXPECT_EQ(GetShipWaypointDX(id), 600);
-  EXPECT_EQ(GetShipWaypointX(id), 1600);
+  SetShipX(Ship(id), data->Wrap, 1500);
+  SetWaypointX(Ship(id), 1600);
+  EXPECT_EQ(Ship(id).WaypointDX, 100);
+  SetShipX(Ship(id), data->Wrap, 1000);
+  EXPECT_EQ(Ship(id).WaypointDX, 600);
+  EXPECT_EQ(WaypointXOf(Ship(id)), 1600);
 
-  SetShipY(id, 2000);
-  SetShipWaypointY(id, 1900);
-  SetShipY(id, 2500);
-  EXPECT_EQ(GetShipWaypointDY(id), -600);
-  EXPECT_EQ(GetShipWaypointY(id), 1900);
+  SetShipY(Ship(id), data->Wrap, 2000);
+  SetWaypointY(Ship(id), 1900);
+  SetShipY(Ship(id), data->Wrap, 2500);
+  EXPECT_EQ(Ship(id).WaypointDY, -600);
+  EXPECT_EQ(WaypointYOf(Ship(id)), 1900);
 }
 
 TEST_F(ShipsTest, PositionAndOffsetsAreNormalisedOnAWraparoundMap) {
   SetWraparound(true);
-  uint16_t id = CreateShip(1);
-  SetShipX(id, 12000);  // capped to 10000, then 8000 taken off
-  EXPECT_EQ(GetShipX(id), 2000);
-  SetShipY(id, 999);
-  EXPECT_EQ(GetShipY(id), 2999);
+  uint16_t id = CreateShip(*data, 1);
+  SetShipX(Ship(id), data->Wrap, 12000);  // capped to 10000, then 8000 taken off
+  EXPECT_EQ(Ship(id).X, 2000);
+  SetShipY(Ship(id), data->Wrap, 999);
+  EXPECT_EQ(Ship(id).Y, 2999);
 
   // A waypoint across the seam is reached the short way.
-  SetShipX(id, 2900);
-  SetShipWaypointX(id, 2950);
-  SetShipX(id, 3100);  // wraps to 1100; the waypoint 2950 is 150 to the west
-  EXPECT_EQ(GetShipX(id), 1100);
-  EXPECT_EQ(GetShipWaypointDX(id), -150);
+  SetShipX(Ship(id), data->Wrap, 2900);
+  SetWaypointX(Ship(id), 2950);
+  SetShipX(Ship(id), data->Wrap, 3100);  // wraps to 1100; the waypoint 2950 is 150 to the west
+  EXPECT_EQ(Ship(id).X, 1100);
+  EXPECT_EQ(Ship(id).WaypointDX, -150);
 
   struct Case {
     int16_t given;
     int16_t stored;
   };
   for (Case c : {Case{1000, 1000}, Case{1001, -999}, Case{-1000, -1000}, Case{-1500, 500}}) {
-    SetShipWaypointDX(id, c.given);
-    SetShipWaypointDY(id, c.given);
-    EXPECT_EQ(GetShipWaypointDX(id), c.stored) << c.given;
-    EXPECT_EQ(GetShipWaypointDY(id), c.stored) << c.given;
+    SetWaypointDX(Ship(id), data->Wrap, c.given);
+    SetWaypointDY(Ship(id), data->Wrap, c.given);
+    EXPECT_EQ(Ship(id).WaypointDX, c.stored) << c.given;
+    EXPECT_EQ(Ship(id).WaypointDY, c.stored) << c.given;
   }
   // Setting the waypoint as a position does not normalise.
-  SetShipWaypointX(id, 3000);
-  EXPECT_EQ(GetShipWaypointDX(id), 1900);
+  SetWaypointX(Ship(id), 3000);
+  EXPECT_EQ(Ship(id).WaypointDX, 1900);
 }
 
 TEST_F(ShipsTest, NormalisePositionMovesOnlyWhatIsOutside) {
   SetWraparound(false);
-  uint16_t id = CreateShip(1);
-  SetShipX(id, 3500);
-  SetShipWaypointX(id, 3600);
-  SetShipY(id, 2000);
-  SetShipWaypointY(id, 1000);  // offset -1000 with a wrap half-height of 1000
+  uint16_t id = CreateShip(*data, 1);
+  SetShipX(Ship(id), data->Wrap, 3500);
+  SetWaypointX(Ship(id), 3600);
+  SetShipY(Ship(id), data->Wrap, 2000);
+  SetWaypointY(Ship(id), 1000);  // offset -1000 with a wrap half-height of 1000
   SetWraparound(true);
-  NormaliseShipPosition(id);
-  EXPECT_EQ(GetShipX(id), 1500);
-  EXPECT_EQ(GetShipWaypointDX(id), 100);
-  EXPECT_EQ(GetShipY(id), 2000);
-  EXPECT_EQ(GetShipWaypointDY(id), -1000);
+  NormaliseShipPosition(Ship(id), data->Wrap);
+  EXPECT_EQ(Ship(id).X, 1500);
+  EXPECT_EQ(Ship(id).WaypointDX, 100);
+  EXPECT_EQ(Ship(id).Y, 2000);
+  EXPECT_EQ(Ship(id).WaypointDY, -1000);
 
   SetWraparound(false);
-  SetShipY(id, 500);
-  SetShipWaypointY(id, 2900);  // offset 2400 stays as it is when Y moves
+  SetShipY(Ship(id), data->Wrap, 500);
+  SetWaypointY(Ship(id), 2900);  // offset 2400 stays as it is when Y moves
   SetWraparound(true);
-  NormaliseShipPosition(id);
-  EXPECT_EQ(GetShipY(id), 2500);
-  EXPECT_EQ(GetShipWaypointDY(id), 400) << "waypoint 2900 is 400 away from 2500";
+  NormaliseShipPosition(Ship(id), data->Wrap);
+  EXPECT_EQ(Ship(id).Y, 2500);
+  EXPECT_EQ(Ship(id).WaypointDY, 400) << "waypoint 2900 is 400 away from 2500";
 }
 
 TEST_F(ShipsTest, MissionNames) {
-  uint16_t id = CreateShip(2);
-  SetShipInterceptTarget(id, 5);
-  SetShipTowTarget(id, 7);
+  uint16_t id = CreateShip(*data, 2);
+  SetInterceptTarget(Ship(id), 5);
+  SetTowTarget(Ship(id), 7);
   struct Case {
     uint32_t mission;
     const char* name;
@@ -284,65 +281,65 @@ TEST_F(ShipsTest, MissionNames) {
   for (Case c : {Case{0, "NoMission"}, Case{1, "Exploration"}, Case{4, "KILL!!!"}, Case{7, "Tow"}, Case{8, "Intercept"},
                  Case{9, "Hissssss!"}, Case{10, "Cloak"}, Case{15, "Beam up Supp"}, Case{16, ""},
                  Case{20, "Ext. 20 I:5 T:7"}, Case{69, "Ext. 69 I:5 T:7"}, Case{70, ""}}) {
-    SetShipMission(id, c.mission);
-    EXPECT_STREQ(GetShipMissionName(id), c.name) << c.mission;
+    Ship(id).Mission = c.mission;
+    EXPECT_STREQ(MissionName(id), c.name) << c.mission;
   }
 
   // The race mission follows the race the owner plays.
-  SetShipMission(id, 9);
+  Ship(id).Mission = 9;
   struct RaceCase {
     uint16_t race;
     const char* name;
   };
   for (RaceCase c : {RaceCase{1, "Super Refit"}, RaceCase{8, "Dark Sense"}, RaceCase{10, "Grnd Attack"},
                      RaceCase{11, "Bld Fighters"}, RaceCase{12, ""}}) {
-    GetHostConfig().PlayerRace[1] = c.race;
+    data->Host.PlayerRace[1] = c.race;
     char buffer[kShipMissionNameSize] = "junk";
-    EXPECT_EQ(GetShipMissionName(id, buffer), buffer);
+    EXPECT_EQ(MissionNameOf(Ship(id), data->Host, buffer), buffer);
     EXPECT_STREQ(buffer, c.name) << c.race;
   }
 
   // The extended range comes ahead of the table.
-  GetHostConfig().ExtMissionsStartAt = 3;
-  SetShipMission(id, 4);
-  EXPECT_STREQ(GetShipMissionName(id), "Ext.  4 I:5 T:7");
+  data->Host.ExtMissionsStartAt = 3;
+  Ship(id).Mission = 4;
+  EXPECT_STREQ(MissionName(id), "Ext.  4 I:5 T:7");
 }
 
 TEST_F(ShipsTest, OneRecordHasTheHostLayout) {
-  uint16_t id = CreateShip(0x10007);  // an owner above 16 bits keeps only its low bits
+  uint16_t id = CreateShip(*data, 0x10007);  // an owner above 16 bits keeps only its low bits
   ASSERT_EQ(id, 1);
-  id = CreateShip(0x10007);
+  id = CreateShip(*data, 0x10007);
   ASSERT_EQ(id, 2);
-  SetShipFriendlyCode(id, "ab");
-  SetShipWarp(id, 9);
-  SetShipX(id, 1234);
-  SetShipY(id, 2345);
-  SetShipWaypointDX(id, -3);
-  SetShipWaypointDY(id, 5);
-  SetShipEngine(id, 9);
-  SetShipHull(id, 105);
-  SetShipBeamType(id, 10);
-  SetShipBeams(id, 20);
-  SetShipFighterBays(id, 3);
-  SetShipTorpType(id, 4);
-  SetShipAmmo(id, 300);
-  SetShipLaunchers(id, 5);
-  SetShipMission(id, 8);
-  SetShipEnemy(id, 11);
-  SetShipTowTarget(id, 999);
-  SetShipDamage(id, 150);
-  SetShipCrew(id, 1234);
-  SetShipName(id, "Ranger One");
-  for (uint32_t kind = 0; kind <= 6; ++kind) SetShipCargo(id, kind, static_cast<uint16_t>(100 + kind));
+  SetFriendlyCode(Ship(id), "ab");
+  SetWarp(Ship(id), 9);
+  SetShipX(Ship(id), data->Wrap, 1234);
+  SetShipY(Ship(id), data->Wrap, 2345);
+  SetWaypointDX(Ship(id), data->Wrap, -3);
+  SetWaypointDY(Ship(id), data->Wrap, 5);
+  SetEngine(Ship(id), 9);
+  SetHull(Ship(id), 105);
+  SetBeamType(Ship(id), 10);
+  SetBeams(Ship(id), 20);
+  SetFighterBays(Ship(id), 3);
+  SetTorpType(Ship(id), 4);
+  Ship(id).Ammo = 300;
+  SetLaunchers(Ship(id), 5);
+  Ship(id).Mission = 8;
+  Ship(id).Enemy = 11;
+  SetTowTarget(Ship(id), 999);
+  SetDamage(Ship(id), 150);
+  Ship(id).Crew = 1234;
+  SetShipName(Ship(id), "Ranger One");
+  for (uint32_t kind = 0; kind <= 6; ++kind) Ship(id).*kShipCargoFields[kind] = static_cast<uint16_t>(100 + kind);
   for (uint32_t kind = 0; kind <= 5; ++kind) {
-    SetShipUnload(id, kind, static_cast<uint16_t>(201 + kind));
-    SetShipTransfer(id, kind, static_cast<uint16_t>(301 + kind));
+    Ship(id).*kShipUnloadFields[kind] = static_cast<uint16_t>(201 + kind);
+    Ship(id).*kShipTransferFields[kind] = static_cast<uint16_t>(301 + kind);
   }
-  SetShipUnloadTarget(id, 500);
-  SetShipTransferTarget(id, 998);
-  SetShipInterceptTarget(id, 997);
-  DeleteShip(1);
-  ASSERT_TRUE(WriteShips(0x1234));
+  SetUnloadTarget(Ship(id), 500);
+  SetTransferTarget(Ship(id), 998);
+  SetInterceptTarget(Ship(id), 997);
+  data->Ships.At(1).Owner = 0;
+  ASSERT_TRUE(Succeeds(WriteShips(*data, 0x1234)));
 
   const std::string expected =
       Le16(2) + Le16(7) + "ab " + Le16(9) + "\xFD\xFF" + Le16(5) + Le16(1234) + Le16(2345) + Le16(9) + Le16(105) +
@@ -370,10 +367,10 @@ TEST_F(ShipsTest, RecordCountFollowsNumShipsAndTheHighestShip) {
       {700, {701}, 106895},   {100, {1}, 53502},    {999, {}, 106895},
   };
   for (const Case& c : cases) {
-    ClearShips();
+    data->Ships.Clear();
     for (uint16_t id : c.ships) PlaceShipAt(id);
-    GetHostConfig().NumShips = c.numShips;
-    ASSERT_TRUE(WriteShips(c.numShips)) << c.numShips;
+    data->Host.NumShips = c.numShips;
+    ASSERT_TRUE(Succeeds(WriteShips(*data, c.numShips))) << c.numShips;
     std::string file = ReadFileBytes("ship.hst");
     EXPECT_EQ(static_cast<long>(file.size()), c.size) << "NumShips " << c.numShips;
     for (uint16_t id : c.ships) EXPECT_EQ(file.substr(2 + (id - 1) * 107L, 2), Le16(id));
@@ -381,32 +378,32 @@ TEST_F(ShipsTest, RecordCountFollowsNumShipsAndTheHighestShip) {
 }
 
 TEST_F(ShipsTest, WrittenShipsReadBackUnchanged) {
-  GetHostConfig().NumShips = 999;
+  data->Host.NumShips = 999;
   for (uint16_t id = 1; id <= 12; ++id) {
-    ASSERT_EQ(CreateShip(id % 11 + 1), id);
-    SetShipName(id, ("Ship " + std::to_string(id)).c_str());
-    SetShipX(id, 1000 + id);
-    SetShipWaypointDX(id, static_cast<int16_t>(-id));
-    SetShipMission(id, 70000 + id);  // beyond 16 bits: only the low bits are kept
-    SetShipCargo(id, CargoMegacredits, static_cast<uint16_t>(id * 1000));
+    ASSERT_EQ(CreateShip(*data, id % 11 + 1), id);
+    SetShipName(Ship(id), ("Ship " + std::to_string(id)).c_str());
+    SetShipX(Ship(id), data->Wrap, 1000 + id);
+    SetWaypointDX(Ship(id), data->Wrap, static_cast<int16_t>(-id));
+    Ship(id).Mission = 70000 + id;  // beyond 16 bits: only the low bits are kept
+    Ship(id).*kShipCargoFields[CargoMegacredits] = static_cast<uint16_t>(id * 1000);
   }
-  DeleteShip(5);
+  data->Ships.At(5).Owner = 0;
   PlaceShipAt(800);
-  ASSERT_TRUE(WriteShips(999));
+  ASSERT_TRUE(Succeeds(WriteShips(*data, 999)));
   std::string first = ReadFileBytes("ship.hst");
 
   RestartStore();
-  GetHostConfig().NumShips = 999;
+  data->Host.NumShips = 999;
   uint16_t countWord = 0;
-  ASSERT_TRUE(ReadShips(&countWord));
+  ASSERT_TRUE(Succeeds(ReadShips(data->Ships, countWord)));
   EXPECT_EQ(countWord, 999);
-  EXPECT_FALSE(ShipExists(5));
-  EXPECT_TRUE(ShipExists(800));
-  EXPECT_STREQ(GetShipName(12), "Ship 12             ");
-  EXPECT_EQ(GetShipWaypointDX(7), -7);
-  EXPECT_EQ(GetShipMission(3), (70000u + 3) & 0xFFFF);
-  EXPECT_EQ(GetShipOwner(10), 11u);
-  ASSERT_TRUE(WriteShips(999));
+  EXPECT_FALSE(data->Ships.Has(5));
+  EXPECT_TRUE(data->Ships.Has(800));
+  EXPECT_STREQ(FieldText(data->Ships.At(12).Name).c_str(), "Ship 12             ");
+  EXPECT_EQ(data->Ships.At(7).WaypointDX, -7);
+  EXPECT_EQ(data->Ships.At(3).Mission, (70000u + 3) & 0xFFFF);
+  EXPECT_EQ(data->Ships.At(10).Owner, 11u);
+  ASSERT_TRUE(Succeeds(WriteShips(*data, 999)));
   EXPECT_EQ(ReadFileBytes("ship.hst"), first);
   EXPECT_EQ(TakeConsole(), "");
 }
@@ -416,49 +413,47 @@ TEST_F(ShipsTest, ReadingKeepsSlotsTheFileLeavesEmpty) {
   std::string file = Le16(500) + std::string(2 * 107, '\0') + record + std::string(497 * 107, '\0');
   WriteFileBytes("ship.hst", file);
   PlaceShipAt(1);
-  SetShipName(1, "Kept");
+  SetShipName(data->Ships.At(1), "Kept");
   uint16_t countWord = 0;
-  ASSERT_TRUE(ReadShips(&countWord));
+  ASSERT_TRUE(Succeeds(ReadShips(data->Ships, countWord)));
   EXPECT_EQ(countWord, 500);
-  EXPECT_STREQ(GetShipName(1), "Kept                ");
-  EXPECT_EQ(GetShipOwner(3), 4u);
-  EXPECT_EQ(GetShipCargo(3, CargoMegacredits), 0x0101);
+  EXPECT_STREQ(FieldText(data->Ships.At(1).Name).c_str(), "Kept                ");
+  EXPECT_EQ(data->Ships.At(3).Owner, 4u);
+  EXPECT_EQ(data->Ships.At(3).*kShipCargoFields[CargoMegacredits], 0x0101);
 }
 
 TEST_F(ShipsTest, ReadFailures) {
   uint16_t countWord = 7;
-  EXPECT_FALSE(ReadShips(&countWord)) << "no file";
+  EXPECT_FALSE(Succeeds(ReadShips(data->Ships, countWord))) << "no file";
   EXPECT_EQ(TakeConsole(), "");
-  EXPECT_TRUE(Stops([] { ReadShips(nullptr); }));
-  TakeConsole();
 
   // Fewer than 500 records: the ones there are still taken.
   WriteFileBytes("ship.hst", Le16(500) + Le16(1) + Le16(2) + std::string(103, '\0') + std::string(50, '\0'));
-  EXPECT_FALSE(ReadShips(&countWord));
+  EXPECT_FALSE(Succeeds(ReadShips(data->Ships, countWord)));
   EXPECT_EQ(TakeConsole(), "Error: Can't read file 'ship.hst'\n");
-  EXPECT_EQ(GetShipOwner(1), 2u);
+  EXPECT_EQ(data->Ships.At(1).Owner, 2u);
 
   WriteFileBytes("ship.hst", "\x01");
-  EXPECT_FALSE(ReadShips(&countWord));
+  EXPECT_FALSE(Succeeds(ReadShips(data->Ships, countWord)));
   EXPECT_EQ(TakeConsole(), "Error: Can't read file 'ship.hst'\nError: Can't read file 'ship.hst'\n");
 
   // 500 whole records and a torn one after them are a complete file.
   WriteFileBytes("ship.hst", Le16(500) + std::string(500 * 107 + 40, '\0'));
-  EXPECT_TRUE(ReadShips(&countWord));
+  EXPECT_TRUE(Succeeds(ReadShips(data->Ships, countWord)));
   EXPECT_EQ(TakeConsole(), "");
 }
 
 TEST_F(ShipsTest, WriteFailures) {
   RestartStore();
-  EXPECT_FALSE(WriteShips(500));
+  EXPECT_FALSE(Succeeds(WriteShips(*data, 500)));
   EXPECT_EQ(TakeConsole(), "Error: Cannot write ships file without first reading it.\n\n");
   EXPECT_FALSE(std::filesystem::exists(Path("ship.hst")));
 
-  ClearShips();
+  data->Ships.Clear();
   WriteFileBytes("ship.hst", "old ships");
   {
     const FullDisk full("ship.hst");
-    EXPECT_FALSE(WriteShips(500));
+    EXPECT_FALSE(Succeeds(WriteShips(*data, 500)));
   }
   EXPECT_EQ(TakeConsole(), "Error: Can't write to file 'ship.hst'\n");
   ExpectWholeFile(directory_, "ship.hst", "old ships");

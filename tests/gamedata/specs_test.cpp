@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/cleanup.h"
 #include "gamedata/specs.h"
 #include "global_files_fixture.h"
 
@@ -11,39 +10,22 @@ namespace zenomap {
 
 namespace {
 
-using SpecsTest = GlobalFilesTest;
-
-using Setter = void (*)(uint16_t, uint16_t);
-using Getter = uint16_t (*)(uint16_t);
-using FieldAccess = std::pair<Setter, Getter>;
-
 // clang-format off
-const std::vector<FieldAccess> kHullFields = {
-    {SetHullPicture, GetHullPicture},         {SetHullCostT, GetHullCostT},
-    {SetHullCostD, GetHullCostD},             {SetHullCostM, GetHullCostM},
-    {SetHullFuelTank, GetHullFuelTank},       {SetHullCrew, GetHullCrew},
-    {SetHullEngineCount, GetHullEngineCount}, {SetHullMass, GetHullMass},
-    {SetHullTechLevel, GetHullTechLevel},     {SetHullCargo, GetHullCargo},
-    {SetHullFighterBays, GetHullFighterBays}, {SetHullMaxLaunchers, GetHullMaxLaunchers},
-    {SetHullMaxBeams, GetHullMaxBeams},       {SetHullCostMc, GetHullCostMc},
+const std::vector<uint16_t HullSpec::*> kHullFields = {
+    &HullSpec::Picture, &HullSpec::CostT, &HullSpec::CostD, &HullSpec::CostM, &HullSpec::FuelTank,
+    &HullSpec::Crew, &HullSpec::EngineCount, &HullSpec::Mass, &HullSpec::TechLevel, &HullSpec::Cargo,
+    &HullSpec::FighterBays, &HullSpec::MaxLaunchers, &HullSpec::MaxBeams, &HullSpec::CostMc,
 };
-const std::vector<FieldAccess> kEngineFields = {
-    {SetEngineCostMc, GetEngineCostMc}, {SetEngineCostT, GetEngineCostT},
-    {SetEngineCostD, GetEngineCostD},   {SetEngineCostM, GetEngineCostM},
-    {SetEngineTechLevel, GetEngineTechLevel},
+const std::vector<uint16_t EngineSpec::*> kEngineFields = {
+    &EngineSpec::CostMc, &EngineSpec::CostT, &EngineSpec::CostD, &EngineSpec::CostM, &EngineSpec::TechLevel,
 };
-const std::vector<FieldAccess> kBeamFields = {
-    {SetBeamCostMc, GetBeamCostMc}, {SetBeamCostT, GetBeamCostT},
-    {SetBeamCostD, GetBeamCostD},   {SetBeamCostM, GetBeamCostM},
-    {SetBeamMass, GetBeamMass},     {SetBeamTechLevel, GetBeamTechLevel},
-    {SetBeamKill, GetBeamKill},     {SetBeamDamage, GetBeamDamage},
+const std::vector<uint16_t BeamSpec::*> kBeamFields = {
+    &BeamSpec::CostMc, &BeamSpec::CostT, &BeamSpec::CostD, &BeamSpec::CostM,
+    &BeamSpec::Mass, &BeamSpec::TechLevel, &BeamSpec::Kill, &BeamSpec::Damage,
 };
-const std::vector<FieldAccess> kTorpFields = {
-    {SetTorpTorpCost, GetTorpTorpCost}, {SetTorpLauncherCost, GetTorpLauncherCost},
-    {SetTorpCostT, GetTorpCostT},       {SetTorpCostD, GetTorpCostD},
-    {SetTorpCostM, GetTorpCostM},       {SetTorpMass, GetTorpMass},
-    {SetTorpTechLevel, GetTorpTechLevel}, {SetTorpKill, GetTorpKill},
-    {SetTorpDamage, GetTorpDamage},
+const std::vector<uint16_t TorpSpec::*> kTorpFields = {
+    &TorpSpec::TorpCost, &TorpSpec::LauncherCost, &TorpSpec::CostT, &TorpSpec::CostD, &TorpSpec::CostM,
+    &TorpSpec::Mass, &TorpSpec::TechLevel, &TorpSpec::Kill, &TorpSpec::Damage,
 };
 // clang-format on
 
@@ -53,66 +35,82 @@ uint16_t Value(int id, std::size_t field) {
   return static_cast<uint16_t>(id * 257 + static_cast<int>(field) * 4099 + 1);
 }
 
-void FillFields(const std::vector<FieldAccess>& fields, int count) {
-  for (int id = 1; id <= count; ++id)
-    for (std::size_t f = 0; f < fields.size(); ++f) fields[f].first(static_cast<uint16_t>(id), Value(id, f));
+template <typename Spec, int Count>
+void FillFields(Table<Spec, Count>& table, const std::vector<uint16_t Spec::*>& fields) {
+  for (int id = 1; id <= Count; ++id)
+    for (std::size_t f = 0; f < fields.size(); ++f) table.At(id).*fields[f] = Value(id, f);
 }
 
-void ExpectFields(const std::vector<FieldAccess>& fields, int count, const char* table) {
-  for (int id = 1; id <= count; ++id)
+template <typename Spec, int Count>
+void ExpectFields(const Table<Spec, Count>& table, const std::vector<uint16_t Spec::*>& fields, const char* name) {
+  for (int id = 1; id <= Count; ++id)
     for (std::size_t f = 0; f < fields.size(); ++f)
-      EXPECT_EQ(fields[f].second(static_cast<uint16_t>(id)), Value(id, f)) << table << " " << id << " field " << f;
+      EXPECT_EQ(table.At(id).*fields[f], Value(id, f)) << name << " " << id << " field " << f;
 }
 
 std::string NameOf(const char* prefix, int id) { return prefix + std::to_string(id); }
 
-void FillAll() {
-  FillFields(kHullFields, kHullCount);
-  FillFields(kEngineFields, kEngineCount);
-  FillFields(kBeamFields, kBeamCount);
-  FillFields(kTorpFields, kTorpCount);
-  for (uint16_t id = 1; id <= kHullCount; ++id) SetHullName(id, NameOf("Hull ", id).c_str());
-  for (uint16_t id = 1; id <= kEngineCount; ++id) {
-    SetEngineName(id, NameOf("Engine ", id).c_str());
-    for (uint16_t warp = 1; warp <= 9; ++warp) SetEngineFuelUse(id, warp, 70000u * id + warp);
+class SpecsTest : public GlobalFilesTest {
+ protected:
+  void FillAll() {
+    FillFields(data->Hulls, kHullFields);
+    FillFields(data->Engines, kEngineFields);
+    FillFields(data->Beams, kBeamFields);
+    FillFields(data->Torps, kTorpFields);
+    for (uint16_t id = 1; id <= kHullCount; ++id) StoreTextField(data->Hulls.At(id).Name, NameOf("Hull ", id).c_str());
+    for (uint16_t id = 1; id <= kEngineCount; ++id) {
+      StoreTextField(data->Engines.At(id).Name, NameOf("Engine ", id).c_str());
+      for (uint16_t warp = 1; warp <= 9; ++warp) SetFuelUse(data->Engines.At(id), warp, 70000u * id + warp);
+    }
+    for (uint16_t id = 1; id <= kBeamCount; ++id) StoreTextField(data->Beams.At(id).Name, NameOf("Beam ", id).c_str());
+    for (uint16_t id = 1; id <= kTorpCount; ++id) StoreTextField(data->Torps.At(id).Name, NameOf("Torp ", id).c_str());
+    for (uint16_t player = 1; player <= kTrueHullPlayers; ++player)
+      for (uint16_t slot = 1; slot <= kTrueHullSlots; ++slot)
+        SetTrueHull(data->TrueHulls, player, slot, static_cast<uint16_t>((player * 20 + slot) % 106));
   }
-  for (uint16_t id = 1; id <= kBeamCount; ++id) SetBeamName(id, NameOf("Beam ", id).c_str());
-  for (uint16_t id = 1; id <= kTorpCount; ++id) SetTorpName(id, NameOf("Torp ", id).c_str());
-  for (uint16_t player = 1; player <= kTrueHullPlayers; ++player)
-    for (uint16_t slot = 1; slot <= kTrueHullSlots; ++slot)
-      SetTrueHull(player, slot, static_cast<uint16_t>((player * 20 + slot) % 106));
-}
 
-void ExpectAll() {
-  ExpectFields(kHullFields, kHullCount, "hull");
-  ExpectFields(kEngineFields, kEngineCount, "engine");
-  ExpectFields(kBeamFields, kBeamCount, "beam");
-  ExpectFields(kTorpFields, kTorpCount, "torp");
-  for (uint16_t id = 1; id <= kHullCount; ++id) EXPECT_EQ(GetHullName(id), Padded(NameOf("Hull ", id), 30));
-  for (uint16_t id = 1; id <= kEngineCount; ++id) {
-    EXPECT_EQ(GetEngineName(id), Padded(NameOf("Engine ", id), 20));
-    for (uint16_t warp = 1; warp <= 9; ++warp) EXPECT_EQ(GetEngineFuelUse(id, warp), 70000u * id + warp);
+  void ExpectAll() {
+    ExpectFields(data->Hulls, kHullFields, "hull");
+    ExpectFields(data->Engines, kEngineFields, "engine");
+    ExpectFields(data->Beams, kBeamFields, "beam");
+    ExpectFields(data->Torps, kTorpFields, "torp");
+    for (uint16_t id = 1; id <= kHullCount; ++id)
+      EXPECT_EQ(FieldText(data->Hulls.At(id).Name), Padded(NameOf("Hull ", id), 30));
+    for (uint16_t id = 1; id <= kEngineCount; ++id) {
+      EXPECT_EQ(FieldText(data->Engines.At(id).Name), Padded(NameOf("Engine ", id), 20));
+      for (uint16_t warp = 1; warp <= 9; ++warp) EXPECT_EQ(FuelUseOf(data->Engines.At(id), warp), 70000u * id + warp);
+    }
+    for (uint16_t id = 1; id <= kBeamCount; ++id)
+      EXPECT_EQ(FieldText(data->Beams.At(id).Name), Padded(NameOf("Beam ", id), 20));
+    for (uint16_t id = 1; id <= kTorpCount; ++id)
+      EXPECT_EQ(FieldText(data->Torps.At(id).Name), Padded(NameOf("Torp ", id), 20));
+    for (uint16_t player = 1; player <= kTrueHullPlayers; ++player)
+      for (uint16_t slot = 1; slot <= kTrueHullSlots; ++slot)
+        EXPECT_EQ(TrueHullOf(data->TrueHulls, player, slot), (player * 20 + slot) % 106);
   }
-  for (uint16_t id = 1; id <= kBeamCount; ++id) EXPECT_EQ(GetBeamName(id), Padded(NameOf("Beam ", id), 20));
-  for (uint16_t id = 1; id <= kTorpCount; ++id) EXPECT_EQ(GetTorpName(id), Padded(NameOf("Torp ", id), 20));
-  for (uint16_t player = 1; player <= kTrueHullPlayers; ++player)
-    for (uint16_t slot = 1; slot <= kTrueHullSlots; ++slot)
-      EXPECT_EQ(GetTrueHull(player, slot), (player * 20 + slot) % 106);
-}
+
+  // The readers and writers of the five files, by file name.
+  std::vector<std::pair<const char*, std::function<Status()>>> Readers() {
+    return {{"hullspec.dat", [this] { return ReadHullSpecs(*data); }},
+            {"engspec.dat", [this] { return ReadEngineSpecs(*data); }},
+            {"beamspec.dat", [this] { return ReadBeamSpecs(*data); }},
+            {"torpspec.dat", [this] { return ReadTorpSpecs(*data); }},
+            {"truehull.dat", [this] { return ReadTrueHull(*data); }}};
+  }
+  std::vector<std::pair<const char*, std::function<Status()>>> Writers() {
+    return {{"hullspec.dat", [this] { return WriteHullSpecs(data->Hulls); }},
+            {"engspec.dat", [this] { return WriteEngineSpecs(data->Engines); }},
+            {"beamspec.dat", [this] { return WriteBeamSpecs(data->Beams); }},
+            {"torpspec.dat", [this] { return WriteTorpSpecs(data->Torps); }},
+            {"truehull.dat", [this] { return WriteTrueHull(data->TrueHulls); }}};
+  }
+};
 
 TEST_F(SpecsTest, EveryFileRoundTripsThroughWriterAndReader) {
   FillAll();
-  ASSERT_TRUE(WriteHullSpecs());
-  ASSERT_TRUE(WriteEngineSpecs());
-  ASSERT_TRUE(WriteBeamSpecs());
-  ASSERT_TRUE(WriteTorpSpecs());
-  ASSERT_TRUE(WriteTrueHull());
+  for (const auto& [file, write] : Writers()) ASSERT_TRUE(Succeeds(write())) << file;
   RestartStore();
-  EXPECT_TRUE(ReadHullSpecs());
-  EXPECT_TRUE(ReadEngineSpecs());
-  EXPECT_TRUE(ReadBeamSpecs());
-  EXPECT_TRUE(ReadTorpSpecs());
-  EXPECT_TRUE(ReadTrueHull());
+  for (const auto& [file, read] : Readers()) EXPECT_TRUE(Succeeds(read())) << file;
   ExpectAll();
   EXPECT_EQ(TakeConsole(), "");
 }
@@ -123,44 +121,44 @@ struct LayoutCase {
   const char* file;
   std::size_t fileSize;
   std::function<void()> fill;
-  bool (*write)();
+  std::function<Status()> write;
   std::string firstRecord;
 };
 
 TEST_F(SpecsTest, FirstRecordOfEachFileHasTheHostLayout) {
   const std::vector<LayoutCase> cases = {
       {"hullspec.dat", 6300,
-       [] {
-         SetHullName(1, "Lantern Scout");
-         SetHullPicture(1, 0x0102);
-         SetHullCostT(1, 3);
-         SetHullCostD(1, 0x0405);
-         SetHullCostM(1, 6);
-         SetHullFuelTank(1, 0x0708);
-         SetHullCrew(1, 9);
-         SetHullEngineCount(1, 2);
-         SetHullMass(1, 0x0A0B);
-         SetHullTechLevel(1, 7);
-         SetHullCargo(1, 0x0C0D);
-         SetHullFighterBays(1, 14);
-         SetHullMaxLaunchers(1, 1);
-         SetHullMaxBeams(1, 4);
-         SetHullCostMc(1, 0x1234);
+       [&] {
+         StoreTextField(data->Hulls.At(1).Name, "Lantern Scout");
+         data->Hulls.At(1).Picture = 0x0102;
+         data->Hulls.At(1).CostT = 3;
+         data->Hulls.At(1).CostD = 0x0405;
+         data->Hulls.At(1).CostM = 6;
+         data->Hulls.At(1).FuelTank = 0x0708;
+         data->Hulls.At(1).Crew = 9;
+         data->Hulls.At(1).EngineCount = 2;
+         data->Hulls.At(1).Mass = 0x0A0B;
+         data->Hulls.At(1).TechLevel = 7;
+         data->Hulls.At(1).Cargo = 0x0C0D;
+         data->Hulls.At(1).FighterBays = 14;
+         data->Hulls.At(1).MaxLaunchers = 1;
+         data->Hulls.At(1).MaxBeams = 4;
+         data->Hulls.At(1).CostMc = 0x1234;
        },
-       WriteHullSpecs,
+       [&] { return WriteHullSpecs(data->Hulls); },
        Padded("Lantern Scout", 30) + "\x02\x01" + std::string(2, '\0') + Le16(3) + "\x05\x04" + Le16(6) + "\x08\x07" +
            Le16(9) + Le16(2) + "\x0B\x0A" + Le16(7) + "\x0D\x0C" + Le16(14) + Le16(1) + Le16(4) + "\x34\x12"},
       {"engspec.dat", 594,
-       [] {
-         SetEngineName(1, "Ember Drive");
-         SetEngineCostMc(1, 0x0102);
-         SetEngineCostT(1, 3);
-         SetEngineCostD(1, 4);
-         SetEngineCostM(1, 5);
-         SetEngineTechLevel(1, 6);
-         for (uint16_t warp = 1; warp <= 9; ++warp) SetEngineFuelUse(1, warp, 0x01020300u + warp);
+       [&] {
+         StoreTextField(data->Engines.At(1).Name, "Ember Drive");
+         data->Engines.At(1).CostMc = 0x0102;
+         data->Engines.At(1).CostT = 3;
+         data->Engines.At(1).CostD = 4;
+         data->Engines.At(1).CostM = 5;
+         data->Engines.At(1).TechLevel = 6;
+         for (uint16_t warp = 1; warp <= 9; ++warp) SetFuelUse(data->Engines.At(1), warp, 0x01020300u + warp);
        },
-       WriteEngineSpecs,
+       [&] { return WriteEngineSpecs(data->Engines); },
        Padded("Ember Drive", 20) + "\x02\x01" + Le16(3) + Le16(4) + Le16(5) + Le16(6) +
            "\x01\x03\x02\x01"
            "\x02\x03\x02\x01"
@@ -172,42 +170,42 @@ TEST_F(SpecsTest, FirstRecordOfEachFileHasTheHostLayout) {
            "\x08\x03\x02\x01"
            "\x09\x03\x02\x01"},
       {"beamspec.dat", 360,
-       [] {
-         SetBeamName(1, "Glow Lance");
-         SetBeamCostMc(1, 0x0102);
-         SetBeamCostT(1, 3);
-         SetBeamCostD(1, 4);
-         SetBeamCostM(1, 5);
-         SetBeamMass(1, 6);
-         SetBeamTechLevel(1, 7);
-         SetBeamKill(1, 8);
-         SetBeamDamage(1, 0x0900);
+       [&] {
+         StoreTextField(data->Beams.At(1).Name, "Glow Lance");
+         data->Beams.At(1).CostMc = 0x0102;
+         data->Beams.At(1).CostT = 3;
+         data->Beams.At(1).CostD = 4;
+         data->Beams.At(1).CostM = 5;
+         data->Beams.At(1).Mass = 6;
+         data->Beams.At(1).TechLevel = 7;
+         data->Beams.At(1).Kill = 8;
+         data->Beams.At(1).Damage = 0x0900;
        },
-       WriteBeamSpecs,
+       [&] { return WriteBeamSpecs(data->Beams); },
        Padded("Glow Lance", 20) + "\x02\x01" + Le16(3) + Le16(4) + Le16(5) + Le16(6) + Le16(7) + Le16(8) +
            std::string(1, '\0') + "\x09"},
       {"torpspec.dat", 380,
-       [] {
-         SetTorpName(1, "Spark Dart");
-         SetTorpTorpCost(1, 0x0102);
-         SetTorpLauncherCost(1, 0x0304);
-         SetTorpCostT(1, 5);
-         SetTorpCostD(1, 6);
-         SetTorpCostM(1, 7);
-         SetTorpMass(1, 8);
-         SetTorpTechLevel(1, 9);
-         SetTorpKill(1, 10);
-         SetTorpDamage(1, 11);
+       [&] {
+         StoreTextField(data->Torps.At(1).Name, "Spark Dart");
+         data->Torps.At(1).TorpCost = 0x0102;
+         data->Torps.At(1).LauncherCost = 0x0304;
+         data->Torps.At(1).CostT = 5;
+         data->Torps.At(1).CostD = 6;
+         data->Torps.At(1).CostM = 7;
+         data->Torps.At(1).Mass = 8;
+         data->Torps.At(1).TechLevel = 9;
+         data->Torps.At(1).Kill = 10;
+         data->Torps.At(1).Damage = 11;
        },
-       WriteTorpSpecs,
+       [&] { return WriteTorpSpecs(data->Torps); },
        Padded("Spark Dart", 20) + "\x02\x01" + "\x04\x03" + Le16(5) + Le16(6) + Le16(7) + Le16(8) + Le16(9) + Le16(10) +
            Le16(11)},
       {"truehull.dat", 440,
-       [] {
-         for (uint16_t slot = 1; slot <= 20; ++slot) SetTrueHull(1, slot, slot);
-         SetTrueHull(1, 20, 105);
+       [&] {
+         for (uint16_t slot = 1; slot <= 20; ++slot) SetTrueHull(data->TrueHulls, 1, slot, slot);
+         SetTrueHull(data->TrueHulls, 1, 20, 105);
        },
-       WriteTrueHull,
+       [&] { return WriteTrueHull(data->TrueHulls); },
        Le16(1) + Le16(2) + Le16(3) + Le16(4) + Le16(5) + Le16(6) + Le16(7) + Le16(8) + Le16(9) + Le16(10) + Le16(11) +
            Le16(12) + Le16(13) + Le16(14) + Le16(15) + Le16(16) + Le16(17) + Le16(18) + Le16(19) + "\x69" +
            std::string(1, '\0')},
@@ -215,7 +213,7 @@ TEST_F(SpecsTest, FirstRecordOfEachFileHasTheHostLayout) {
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.file);
     c.fill();
-    ASSERT_TRUE(c.write());
+    ASSERT_TRUE(Succeeds(c.write()));
     std::string bytes = ReadFileBytes(RootPath(c.file));
     ASSERT_EQ(bytes.size(), c.fileSize);
     EXPECT_EQ(bytes.substr(0, c.firstRecord.size()), c.firstRecord);
@@ -230,15 +228,15 @@ TEST_F(SpecsTest, WordThatNoOperationReadsIsCarriedFromReadToWrite) {
   hulls[33] = '\xA5';
   hulls[60 * 104 + 32] = '\x01';
   WriteFileBytes(GamePath("hullspec.dat"), hulls);
-  ASSERT_TRUE(ReadHullSpecs());
-  ASSERT_TRUE(WriteHullSpecs());
+  ASSERT_TRUE(Succeeds(ReadHullSpecs(*data)));
+  ASSERT_TRUE(Succeeds(WriteHullSpecs(data->Hulls)));
   EXPECT_EQ(ReadFileBytes(RootPath("hullspec.dat")), hulls);
 }
 
 struct ShortFileCase {
   const char* file;
   std::size_t size;
-  bool (*read)();
+  Status (*read)(GameData&);
   bool namedByPath;  // else the hull file's own message
 };
 
@@ -252,7 +250,7 @@ TEST_F(SpecsTest, FileEndingBeforeItsLastRecordIsReportedAndRefused) {
   for (const ShortFileCase& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " of " + std::to_string(c.size) + " bytes");
     WriteFileBytes(RootPath(c.file), std::string(c.size, 'A'));
-    EXPECT_FALSE(c.read());
+    EXPECT_FALSE(Succeeds(c.read(*data)));
     std::string expected =
         c.namedByPath ? "Error: Can't read file '" + RootPath(c.file) + "'\n" : "Error: Can't read HULLSPEC.DAT file\n";
     EXPECT_EQ(TakeConsole(), expected);
@@ -263,35 +261,30 @@ TEST_F(SpecsTest, RecordsBeforeTheShortOneKeepTheirNewValues) {
   std::string hulls = Padded("Wick", 30) + std::string(30, '\0');
   hulls += hulls.substr(0, 59);
   WriteFileBytes(RootPath("hullspec.dat"), hulls);
-  EXPECT_FALSE(ReadHullSpecs());
-  EXPECT_EQ(GetHullName(1), Padded("Wick", 30));
+  EXPECT_FALSE(Succeeds(ReadHullSpecs(*data)));
+  EXPECT_EQ(FieldText(data->Hulls.At(1).Name), Padded("Wick", 30));
 }
 
 TEST_F(SpecsTest, MissingFileIsRefusedWithoutMessage) {
-  for (bool (*read)() : {ReadHullSpecs, ReadEngineSpecs, ReadBeamSpecs, ReadTorpSpecs, ReadTrueHull})
-    EXPECT_FALSE(read());
+  for (const auto& [file, read] : Readers()) EXPECT_FALSE(Succeeds(read())) << file;
   EXPECT_EQ(TakeConsole(), "");
 }
 
 TEST_F(SpecsTest, GameDirectoryFileWinsOverRootAndTrailingBytesAreIgnored) {
   WriteFileBytes(RootPath("beamspec.dat"), Padded("Root Beam", 20) + std::string(340, '\0'));
   WriteFileBytes(GamePath("beamspec.dat"), Padded("Game Beam", 20) + std::string(340 + 77, '\x01'));
-  EXPECT_TRUE(ReadBeamSpecs());
-  EXPECT_EQ(GetBeamName(1), Padded("Game Beam", 20));
-  EXPECT_EQ(GetBeamDamage(10), 0x0101);
+  EXPECT_TRUE(Succeeds(ReadBeamSpecs(*data)));
+  EXPECT_EQ(FieldText(data->Beams.At(1).Name), Padded("Game Beam", 20));
+  EXPECT_EQ(data->Beams.At(10).Damage, 0x0101);
 }
 
 TEST_F(SpecsTest, WriterToFullDeviceFailsNamingTheFile) {
-  const std::vector<std::pair<const char*, bool (*)()>> cases = {
-      {"hullspec.dat", WriteHullSpecs}, {"engspec.dat", WriteEngineSpecs}, {"beamspec.dat", WriteBeamSpecs},
-      {"torpspec.dat", WriteTorpSpecs}, {"truehull.dat", WriteTrueHull},
-  };
-  for (const auto& [file, write] : cases) {
+  for (const auto& [file, write] : Writers()) {
     SCOPED_TRACE(file);
     WriteFileBytes(RootPath(file), std::string("old ") + file);
     {
       const FullDisk full(file);
-      EXPECT_FALSE(write());
+      EXPECT_FALSE(Succeeds(write()));
     }
     EXPECT_EQ(TakeConsole(), "Error: Can't write file '" + RootPath(file) + "'\n");
     ExpectWholeFile(root_, file, std::string("old ") + file);
@@ -299,73 +292,70 @@ TEST_F(SpecsTest, WriterToFullDeviceFailsNamingTheFile) {
 }
 
 TEST_F(SpecsTest, NamesArePaddedWithSpacesAndCut) {
-  SetHullName(3, "Twelve Chars");
-  EXPECT_EQ(GetHullName(3), "Twelve Chars" + std::string(18, ' '));
-  SetHullName(3, "A hull name far longer than thirty characters");
-  EXPECT_EQ(std::string(GetHullName(3)), "A hull name far longer than th");
-  SetEngineName(9, "An engine name of more than twenty");
-  EXPECT_EQ(std::string(GetEngineName(9)), "An engine name of mo");
-  SetTorpName(2, "");
-  EXPECT_EQ(GetTorpName(2), std::string(20, ' '));
+  StoreTextField(data->Hulls.At(3).Name, "Twelve Chars");
+  EXPECT_EQ(FieldText(data->Hulls.At(3).Name), "Twelve Chars" + std::string(18, ' '));
+  StoreTextField(data->Hulls.At(3).Name, "A hull name far longer than thirty characters");
+  EXPECT_EQ(FieldText(data->Hulls.At(3).Name), "A hull name far longer than th");
+  StoreTextField(data->Engines.At(9).Name, "An engine name of more than twenty");
+  EXPECT_EQ(FieldText(data->Engines.At(9).Name), "An engine name of mo");
+  StoreTextField(data->Torps.At(2).Name, "");
+  EXPECT_EQ(FieldText(data->Torps.At(2).Name), std::string(20, ' '));
+  // Into a caller's buffer, terminated after the 20 characters.
+  StoreTextField(data->Beams.At(4).Name, "Glow");
   char buffer[21];
-  EXPECT_EQ(GetBeamName(4, buffer), buffer);
+  EXPECT_EQ(CopyTextField(data->Beams.At(4).Name, buffer), buffer);
+  EXPECT_STREQ(buffer, "Glow                ");
 }
 
 TEST_F(SpecsTest, FuelUseAtWarpZeroIsZero) {
   WriteFileBytes(RootPath("engspec.dat"), std::string(594, '\x7F'));
-  ASSERT_TRUE(ReadEngineSpecs());
-  EXPECT_EQ(GetEngineFuelUse(1, 0), 0u);
-  EXPECT_EQ(GetEngineFuelUse(1, 9), 0x7F7F7F7Fu);
-  SetEngineFuelUse(1, 0, 5);  // ignored
-  EXPECT_EQ(GetEngineFuelUse(1, 0), 0u);
-  ASSERT_TRUE(WriteEngineSpecs());
+  ASSERT_TRUE(Succeeds(ReadEngineSpecs(*data)));
+  EXPECT_EQ(FuelUseOf(data->Engines.At(1), 0), 0u);
+  EXPECT_EQ(FuelUseOf(data->Engines.At(1), 9), 0x7F7F7F7Fu);
+  SetFuelUse(data->Engines.At(1), 0, 5);  // ignored
+  EXPECT_EQ(FuelUseOf(data->Engines.At(1), 0), 0u);
+  ASSERT_TRUE(Succeeds(WriteEngineSpecs(data->Engines)));
   EXPECT_EQ(ReadFileBytes(RootPath("engspec.dat")), std::string(594, '\x7F'));
 }
 
 TEST_F(SpecsTest, BrokenPreconditionsStopTheRun) {
   const std::vector<std::pair<const char*, std::function<void()>>> cases = {
-      {"hull 0", [] { GetHullCrew(0); }},
-      {"hull 106", [] { SetHullMass(106, 1); }},
-      {"hull name of hull 106", [] { GetHullName(106); }},
-      {"missing hull name", [] { SetHullName(1, nullptr); }},
-      {"engine 10", [] { GetEngineCostMc(10); }},
-      {"warp 10", [] { GetEngineFuelUse(1, 10); }},
-      {"set warp 10", [] { SetEngineFuelUse(1, 10, 1); }},
-      {"beam 0", [] { GetBeamKill(0); }},
-      {"beam 11", [] { SetBeamName(11, "x"); }},
-      {"torp 11", [] { GetTorpDamage(11); }},
-      {"true-hull slot 0", [] { GetTrueHull(1, 0); }},
-      {"true-hull slot 21", [] { SetTrueHull(1, 21, 1); }},
-      {"true-hull hull 106", [] { SetTrueHull(1, 1, 106); }},
-      {"true-hull player 12", [] { GetTrueHull(12, 1); }},
+      {"hull 0", [&] { (void)data->Hulls.At(0); }},
+      {"hull 106", [&] { data->Hulls.At(106).Mass = 1; }},
+      {"missing hull name", [&] { StoreTextField(data->Hulls.At(1).Name, nullptr); }},
+      {"engine 10", [&] { (void)data->Engines.At(10); }},
+      {"warp 10", [&] { FuelUseOf(data->Engines.At(1), 10); }},
+      {"set warp 10", [&] { SetFuelUse(data->Engines.At(1), 10, 1); }},
+      {"beam 0", [&] { (void)data->Beams.At(0); }},
+      {"beam 11", [&] { StoreTextField(data->Beams.At(11).Name, "x"); }},
+      {"torp 11", [&] { (void)data->Torps.At(11); }},
+      {"true-hull slot 0", [&] { TrueHullOf(data->TrueHulls, 1, 0); }},
+      {"true-hull slot 21", [&] { SetTrueHull(data->TrueHulls, 1, 21, 1); }},
+      {"true-hull hull 106", [&] { SetTrueHull(data->TrueHulls, 1, 1, 106); }},
+      {"true-hull player 12", [&] { TrueHullOf(data->TrueHulls, 12, 1); }},
   };
   for (const auto& [what, call] : cases) {
     EXPECT_THROW(call(), FatalStop) << what;
     EXPECT_NE(TakeConsole().find("Assertion failed!"), std::string::npos) << what;
   }
-  SetTrueHull(1, 1, 105);
-  SetTrueHull(1, 2, 0);
-  EXPECT_EQ(GetTrueHull(1, 1), 105);
-  EXPECT_EQ(GetTrueHull(1, 2), 0);
+  SetTrueHull(data->TrueHulls, 1, 1, 105);
+  SetTrueHull(data->TrueHulls, 1, 2, 0);
+  EXPECT_EQ(TrueHullOf(data->TrueHulls, 1, 1), 105);
+  EXPECT_EQ(TrueHullOf(data->TrueHulls, 1, 2), 0);
 }
 
-TEST_F(SpecsTest, EachTableRegistersOneReleaseAndStartsEmptyAfterIt) {
-  int before = CleanupCount();
-  SetHullCrew(1, 5);
-  SetTrueHull(2, 3, 4);
-  EXPECT_FALSE(ReadHullSpecs());
-  SetEngineCostMc(1, 5);
-  GetEngineFuelUse(2, 3);
-  SetBeamKill(1, 5);
-  SetTorpKill(1, 5);
-  GetTorpName(3);
-  EXPECT_EQ(CleanupCount(), before + 4);
+TEST_F(SpecsTest, FreshGameDataHasEmptyTables) {
+  data->Hulls.At(1).Crew = 5;
+  SetTrueHull(data->TrueHulls, 2, 3, 4);
+  data->Engines.At(1).CostMc = 5;
+  data->Beams.At(1).Kill = 5;
+  data->Torps.At(1).Kill = 5;
   RestartStore();
-  EXPECT_EQ(GetHullCrew(1), 0);
-  EXPECT_EQ(GetTrueHull(2, 3), 0);
-  EXPECT_EQ(GetEngineCostMc(1), 0);
-  EXPECT_EQ(GetBeamKill(1), 0);
-  EXPECT_EQ(GetTorpKill(1), 0);
+  EXPECT_EQ(data->Hulls.At(1).Crew, 0);
+  EXPECT_EQ(TrueHullOf(data->TrueHulls, 2, 3), 0);
+  EXPECT_EQ(data->Engines.At(1).CostMc, 0);
+  EXPECT_EQ(data->Beams.At(1).Kill, 0);
+  EXPECT_EQ(data->Torps.At(1).Kill, 0);
 }
 
 }  // namespace

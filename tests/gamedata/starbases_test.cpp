@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamedata/planets.h"
@@ -17,161 +21,158 @@ namespace {
 class StarbasesTest : public TableFileTest {
  protected:
   // Planets 1..500 in use; planet id p owned by player p % 11 + 1.
-  static void OwnAllPlanets() {
+  void OwnAllPlanets() {
     for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-      SetStarMapX(id, static_cast<uint16_t>(1000 + 3 * id));
-      SetStarMapY(id, 2000);
+      data->StarMap.At(id).X = static_cast<uint16_t>(1000 + 3 * id);
+      data->StarMap.At(id).Y = 2000;
     }
-    InitPlanets();
-    for (uint16_t id = 1; id <= kPlanetCount; ++id) SetPlanetOwner(id, id % 11 + 1);
+    InitPlanets(*data);
+    for (uint16_t id = 1; id <= kPlanetCount; ++id) data->Planets.At(id).Owner = id % 11 + 1;
+  }
+
+  // Every value a base holds.
+  std::vector<uint32_t> BaseValues(uint16_t id) {
+    const StarbaseRecord& base = data->Starbases.At(id);
+    std::vector<uint32_t> values = {base.BaseId,   base.Owner,      base.Defence,    base.Damage,
+                                    base.Fighters, base.TargetShip, base.ShipAction, base.Mission};
+    for (uint32_t area = 0; area < 4; ++area) values.push_back(TechOf(base, area));
+    for (uint32_t t = 1; t <= 9; ++t) values.push_back(StorageSlot(base.EngineStorage, t));
+    for (uint32_t t = 1; t <= 20; ++t) values.push_back(StorageSlot(base.HullStorage, t));
+    for (uint32_t t = 1; t <= 10; ++t) {
+      values.push_back(StorageSlot(base.BeamStorage, t));
+      values.push_back(StorageSlot(base.LauncherStorage, t));
+      values.push_back(StorageSlot(base.TorpStorage, t));
+    }
+    values.push_back(IsCompleteBuildOrder(base));
+    values.insert(values.end(), std::begin(base.BuildOrder), std::end(base.BuildOrder));
+    return values;
+  }
+
+  void FillBase(uint16_t id) {
+    StarbaseRecord& base = data->Starbases.At(id);
+    SetDefence(base, static_cast<uint16_t>(id % 201));
+    SetDamage(base, static_cast<uint16_t>(id % 151));
+    SetFighters(base, static_cast<uint16_t>(id % 61));
+    SetTargetShip(base, static_cast<uint16_t>(id * 2 - 1));
+    base.ShipAction = id % 3;
+    base.Mission = id % 7;
+    for (uint32_t area = 0; area < 4; ++area) SetTech(base, area, static_cast<uint16_t>((id + area) % 11));
+    for (uint32_t t = 1; t <= 9; ++t) StorageSlot(base.EngineStorage, t) = static_cast<uint16_t>(id + t);
+    for (uint32_t t = 1; t <= 20; ++t) StorageSlot(base.HullStorage, t) = static_cast<uint16_t>(id * t);
+    for (uint32_t t = 1; t <= 10; ++t) {
+      StorageSlot(base.BeamStorage, t) = static_cast<uint16_t>(id + 100 * t);
+      StorageSlot(base.LauncherStorage, t) = static_cast<uint16_t>(id + 200 * t);
+      StorageSlot(base.TorpStorage, t) = static_cast<uint16_t>(id + 300 * t);
+    }
+    const uint16_t order[kBuildOrderSize] = {static_cast<uint16_t>(id % 21), 5, 3, 2, 0, 0};
+    std::copy(std::begin(order), std::end(order), base.BuildOrder);
   }
 };
-
-// Every value a base holds, read through the getters.
-std::vector<uint32_t> BaseValues(uint16_t id) {
-  std::vector<uint32_t> values = {GetStarbaseBaseId(id),     GetStarbaseOwner(id),    GetStarbaseDefence(id),
-                                  GetStarbaseDamage(id),     GetStarbaseFighters(id), GetStarbaseTargetShip(id),
-                                  GetStarbaseShipAction(id), GetStarbaseMission(id)};
-  for (uint32_t area = 0; area < 4; ++area) values.push_back(GetStarbaseTech(id, area));
-  for (uint32_t t = 1; t <= 9; ++t) values.push_back(GetStarbaseEngines(id, t));
-  for (uint32_t t = 1; t <= 20; ++t) values.push_back(GetStarbaseHulls(id, t));
-  for (uint32_t t = 1; t <= 10; ++t) {
-    values.push_back(GetStarbaseBeams(id, t));
-    values.push_back(GetStarbaseLaunchers(id, t));
-    values.push_back(GetStarbaseTorps(id, t));
-  }
-  uint16_t order[kBuildOrderSize];
-  values.push_back(GetStarbaseBuildOrder(id, order));
-  values.insert(values.end(), order, order + kBuildOrderSize);
-  return values;
-}
-
-void FillBase(uint16_t id) {
-  SetStarbaseDefence(id, static_cast<uint16_t>(id % 201));
-  SetStarbaseDamage(id, static_cast<uint16_t>(id % 151));
-  SetStarbaseFighters(id, static_cast<uint16_t>(id % 61));
-  SetStarbaseTargetShip(id, static_cast<uint16_t>(id * 2 - 1));
-  SetStarbaseShipAction(id, id % 3);
-  SetStarbaseMission(id, id % 7);
-  for (uint32_t area = 0; area < 4; ++area) SetStarbaseTech(id, area, static_cast<uint16_t>((id + area) % 11));
-  for (uint32_t t = 1; t <= 9; ++t) SetStarbaseEngines(id, t, static_cast<uint16_t>(id + t));
-  for (uint32_t t = 1; t <= 20; ++t) SetStarbaseHulls(id, t, static_cast<uint16_t>(id * t));
-  for (uint32_t t = 1; t <= 10; ++t) {
-    SetStarbaseBeams(id, t, static_cast<uint16_t>(id + 100 * t));
-    SetStarbaseLaunchers(id, t, static_cast<uint16_t>(id + 200 * t));
-    SetStarbaseTorps(id, t, static_cast<uint16_t>(id + 300 * t));
-  }
-  const uint16_t order[kBuildOrderSize] = {static_cast<uint16_t>(id % 21), 5, 3, 2, 0, 0};
-  SetStarbaseBuildOrder(id, order);
-}
 
 // ---- Table operations ----
 
 TEST_F(StarbasesTest, ANewBaseHasTechOneAndItsPlanetsOwnerAtCreation) {
   OwnAllPlanets();
-  CreateStarbase(12);
-  EXPECT_EQ(GetStarbaseBaseId(12), 12u);
-  EXPECT_EQ(GetStarbaseOwner(12), 2u);
-  for (uint32_t area = 0; area < 4; ++area) EXPECT_EQ(GetStarbaseTech(12, area), 1u);
-  EXPECT_EQ(GetStarbaseFighters(12), 0u);
-  EXPECT_EQ(GetStarbaseMission(12), 0u);
-  EXPECT_EQ(GetStarbaseDefence(12), 0u);
-  for (uint32_t t = 1; t <= 20; ++t) EXPECT_EQ(GetStarbaseHulls(12, t), 0u);
-  SetPlanetOwner(12, 7);
-  EXPECT_EQ(GetStarbaseOwner(12), 2u);
+  CreateStarbase(*data, 12);
+  EXPECT_EQ(data->Starbases.At(12).BaseId, 12u);
+  EXPECT_EQ(data->Starbases.At(12).Owner, 2u);
+  for (uint32_t area = 0; area < 4; ++area) EXPECT_EQ(TechOf(data->Starbases.At(12), area), 1u);
+  EXPECT_EQ(data->Starbases.At(12).Fighters, 0u);
+  EXPECT_EQ(data->Starbases.At(12).Mission, 0u);
+  EXPECT_EQ(data->Starbases.At(12).Defence, 0u);
+  for (uint32_t t = 1; t <= 20; ++t) EXPECT_EQ(StorageSlot(data->Starbases.At(12).HullStorage, t), 0u);
+  data->Planets.At(12).Owner = 7;
+  EXPECT_EQ(data->Starbases.At(12).Owner, 2u);
 }
 
-TEST_F(StarbasesTest, CreateAndDeleteStopOnBrokenContracts) {
+TEST_F(StarbasesTest, CreateStopsOnBrokenContracts) {
   OwnAllPlanets();
-  CreateStarbase(3);
-  EXPECT_THROW(CreateStarbase(3), FatalStop);
-  EXPECT_THROW(CreateStarbase(0), FatalStop);
-  EXPECT_THROW(CreateStarbase(501), FatalStop);
-  EXPECT_THROW(DeleteStarbase(4), FatalStop);
-  DeleteStarbase(3);
-  EXPECT_FALSE(HasStarbase(3));
-  EXPECT_THROW(DeleteStarbase(3), FatalStop);
-  CreateStarbase(3);  // the slot can take a base again
-  EXPECT_TRUE(HasStarbase(3));
+  CreateStarbase(*data, 3);
+  EXPECT_THROW(CreateStarbase(*data, 3), FatalStop);
+  EXPECT_THROW(CreateStarbase(*data, 0), FatalStop);
+  EXPECT_THROW(CreateStarbase(*data, 501), FatalStop);
+  data->Starbases.At(3) = StarbaseRecord{};  // removed
+  EXPECT_FALSE(data->Starbases.Has(3));
+  CreateStarbase(*data, 3);  // the slot can take a base again
+  EXPECT_TRUE(data->Starbases.Has(3));
 }
 
 TEST_F(StarbasesTest, CreatingABaseAtAnEmptyPlanetSlotStops) {
-  InitPlanets();  // no star map positions: every planet slot is empty
-  EXPECT_THROW(CreateStarbase(5), FatalStop);
-  EXPECT_FALSE(HasStarbase(5));
+  InitPlanets(*data);  // no star map positions: every planet slot is empty
+  EXPECT_THROW(CreateStarbase(*data, 5), FatalStop);
+  EXPECT_FALSE(data->Starbases.Has(5));
 }
 
 TEST_F(StarbasesTest, HasStarbaseAndStarbaseExistsDifferOnAnUnownedPlanet) {
   OwnAllPlanets();
-  CreateStarbase(8);
-  SetPlanetOwner(8, 0);
-  EXPECT_TRUE(HasStarbase(8));
-  EXPECT_FALSE(StarbaseExists(8));
-  SetPlanetOwner(8, 1);
-  EXPECT_TRUE(StarbaseExists(8));
+  CreateStarbase(*data, 8);
+  data->Planets.At(8).Owner = 0;
+  EXPECT_TRUE(data->Starbases.Has(8));
+  EXPECT_FALSE(StarbaseExists(*data, 8));
+  data->Planets.At(8).Owner = 1;
+  EXPECT_TRUE(StarbaseExists(*data, 8));
   for (uint16_t id : {0, 9, 501, 65535}) {
-    EXPECT_FALSE(HasStarbase(id)) << id;
-    EXPECT_FALSE(StarbaseExists(id)) << id;
+    EXPECT_FALSE(data->Starbases.Has(id)) << id;
+    EXPECT_FALSE(StarbaseExists(*data, id)) << id;
   }
 }
 
 TEST_F(StarbasesTest, ClearStarbasesRemovesEveryBase) {
   OwnAllPlanets();
-  for (uint16_t id : {1, 250, 500}) CreateStarbase(id);
-  ClearStarbases();
-  for (uint16_t id : {1, 250, 500}) EXPECT_FALSE(HasStarbase(id));
-  CreateStarbase(250);
-  EXPECT_EQ(GetStarbaseTech(250, TechHull), 1u);
+  for (uint16_t id : {1, 250, 500}) CreateStarbase(*data, id);
+  data->Starbases.Clear();
+  for (uint16_t id : {1, 250, 500}) EXPECT_FALSE(data->Starbases.Has(id));
+  CreateStarbase(*data, 250);
+  EXPECT_EQ(TechOf(data->Starbases.At(250), TechHull), 1u);
 }
 
 TEST_F(StarbasesTest, AnOwnerOfZeroRemovesTheBase) {
   OwnAllPlanets();
-  CreateStarbase(6);
-  SetStarbaseOwner(6, 0);
-  EXPECT_FALSE(HasStarbase(6));
-  EXPECT_THROW(GetStarbaseDefence(6), FatalStop);
+  CreateStarbase(*data, 6);
+  data->Starbases.At(6).Owner = 0;
+  EXPECT_FALSE(data->Starbases.Has(6));
+  EXPECT_THROW((void)data->Starbases.At(6), FatalStop);
 }
 
 // ---- Setters' checks ----
 
 TEST_F(StarbasesTest, SettersStopOutsideTheirLimits) {
   OwnAllPlanets();
-  CreateStarbase(1);
+  CreateStarbase(*data, 1);
   struct Case {
     const char* what;
-    void (*call)();
+    std::function<void()> call;
     bool stops;
   };
   const Case cases[] = {
-      {"defence 200", [] { SetStarbaseDefence(1, 200); }, false},
-      {"defence 201", [] { SetStarbaseDefence(1, 201); }, true},
-      {"damage 150", [] { SetStarbaseDamage(1, 150); }, false},
-      {"damage 151", [] { SetStarbaseDamage(1, 151); }, true},
-      {"fighters 60", [] { SetStarbaseFighters(1, 60); }, false},
-      {"fighters 61", [] { SetStarbaseFighters(1, 61); }, true},
-      {"target ship 999", [] { SetStarbaseTargetShip(1, 999); }, false},
-      {"target ship 1000", [] { SetStarbaseTargetShip(1, 1000); }, true},
-      {"tech 0", [] { SetStarbaseTech(1, TechBeam, 0); }, false},
-      {"tech 10", [] { SetStarbaseTech(1, TechTorpedo, 10); }, false},
-      {"tech 11", [] { SetStarbaseTech(1, TechEngine, 11); }, true},
-      {"tech area 4", [] { SetStarbaseTech(1, 4, 1); }, true},
-      {"engine type 0", [] { SetStarbaseEngines(1, 0, 1); }, true},
-      {"engine type 9", [] { SetStarbaseEngines(1, 9, 1); }, false},
-      {"engine type 10", [] { SetStarbaseEngines(1, 10, 1); }, true},
-      {"hull slot 20", [] { SetStarbaseHulls(1, 20, 1); }, false},
-      {"hull slot 21", [] { SetStarbaseHulls(1, 21, 1); }, true},
-      {"beam type 10", [] { SetStarbaseBeams(1, 10, 1); }, false},
-      {"beam type 11", [] { SetStarbaseBeams(1, 11, 1); }, true},
-      {"launcher type 0", [] { SetStarbaseLaunchers(1, 0, 1); }, true},
-      {"torp type 11", [] { SetStarbaseTorps(1, 11, 1); }, true},
-      {"getter engine type 0", [] { GetStarbaseEngines(1, 0); }, true},
-      {"getter hull slot 21", [] { GetStarbaseHulls(1, 21); }, true},
-      {"getter torp type 11", [] { GetStarbaseTorps(1, 11); }, true},
-      {"build order missing", [] { SetStarbaseBuildOrder(1, nullptr); }, true},
-      {"build order place missing", [] { GetStarbaseBuildOrder(1, nullptr); }, true},
-      {"a planet without base", [] { SetStarbaseMission(2, 1); }, true},
-      {"planet 0", [] { GetStarbaseOwner(0); }, true},
-      {"planet 501", [] { GetStarbaseOwner(501); }, true},
+      {"defence 200", [&] { SetDefence(data->Starbases.At(1), 200); }, false},
+      {"defence 201", [&] { SetDefence(data->Starbases.At(1), 201); }, true},
+      {"damage 150", [&] { SetDamage(data->Starbases.At(1), 150); }, false},
+      {"damage 151", [&] { SetDamage(data->Starbases.At(1), 151); }, true},
+      {"fighters 60", [&] { SetFighters(data->Starbases.At(1), 60); }, false},
+      {"fighters 61", [&] { SetFighters(data->Starbases.At(1), 61); }, true},
+      {"target ship 999", [&] { SetTargetShip(data->Starbases.At(1), 999); }, false},
+      {"target ship 1000", [&] { SetTargetShip(data->Starbases.At(1), 1000); }, true},
+      {"tech 0", [&] { SetTech(data->Starbases.At(1), TechBeam, 0); }, false},
+      {"tech 10", [&] { SetTech(data->Starbases.At(1), TechTorpedo, 10); }, false},
+      {"tech 11", [&] { SetTech(data->Starbases.At(1), TechEngine, 11); }, true},
+      {"tech area 4", [&] { SetTech(data->Starbases.At(1), 4, 1); }, true},
+      {"engine type 0", [&] { StorageSlot(data->Starbases.At(1).EngineStorage, 0) = 1; }, true},
+      {"engine type 9", [&] { StorageSlot(data->Starbases.At(1).EngineStorage, 9) = 1; }, false},
+      {"engine type 10", [&] { StorageSlot(data->Starbases.At(1).EngineStorage, 10) = 1; }, true},
+      {"hull slot 20", [&] { StorageSlot(data->Starbases.At(1).HullStorage, 20) = 1; }, false},
+      {"hull slot 21", [&] { StorageSlot(data->Starbases.At(1).HullStorage, 21) = 1; }, true},
+      {"beam type 10", [&] { StorageSlot(data->Starbases.At(1).BeamStorage, 10) = 1; }, false},
+      {"beam type 11", [&] { StorageSlot(data->Starbases.At(1).BeamStorage, 11) = 1; }, true},
+      {"launcher type 0", [&] { StorageSlot(data->Starbases.At(1).LauncherStorage, 0) = 1; }, true},
+      {"torp type 11", [&] { StorageSlot(data->Starbases.At(1).TorpStorage, 11) = 1; }, true},
+      {"reading engine type 0", [&] { (void)StorageSlot(std::as_const(data->Starbases).At(1).EngineStorage, 0); },
+       true},
+      {"reading hull slot 21", [&] { (void)StorageSlot(std::as_const(data->Starbases).At(1).HullStorage, 21); }, true},
+      {"reading torp type 11", [&] { (void)StorageSlot(std::as_const(data->Starbases).At(1).TorpStorage, 11); }, true},
+      {"a planet without base", [&] { data->Starbases.At(2).Mission = 1; }, true},
+      {"planet 0", [&] { (void)data->Starbases.At(0); }, true},
+      {"planet 501", [&] { (void)data->Starbases.At(501); }, true},
   };
   for (const Case& c : cases) {
     if (c.stops)
@@ -179,15 +180,15 @@ TEST_F(StarbasesTest, SettersStopOutsideTheirLimits) {
     else
       EXPECT_NO_THROW(c.call()) << c.what;
   }
-  EXPECT_EQ(GetStarbaseDefence(1), 200u);
-  EXPECT_EQ(GetStarbaseTech(1, TechEngine), 1u);
-  EXPECT_EQ(GetStarbaseTech(1, TechBeam), 0u);
-  EXPECT_EQ(GetStarbaseTech(1, TechTorpedo), 10u);
+  EXPECT_EQ(data->Starbases.At(1).Defence, 200u);
+  EXPECT_EQ(TechOf(data->Starbases.At(1), TechEngine), 1u);
+  EXPECT_EQ(TechOf(data->Starbases.At(1), TechBeam), 0u);
+  EXPECT_EQ(TechOf(data->Starbases.At(1), TechTorpedo), 10u);
 }
 
 TEST_F(StarbasesTest, ABuildOrderIsCompleteOnlyWithItsParts) {
   OwnAllPlanets();
-  CreateStarbase(1);
+  CreateStarbase(*data, 1);
   struct Case {
     uint16_t order[kBuildOrderSize];
     bool complete;
@@ -199,63 +200,46 @@ TEST_F(StarbasesTest, ABuildOrderIsCompleteOnlyWithItsParts) {
       {{3, 0, 2, 4, 1, 2}, false},  // no engine
       {{20, 9, 10, 0, 10, 0}, true},
   };
+  StarbaseRecord& base = data->Starbases.At(1);
   for (const Case& c : cases) {
-    SetStarbaseBuildOrder(1, c.order);
-    uint16_t order[kBuildOrderSize] = {};
-    EXPECT_EQ(GetStarbaseBuildOrder(1, order), c.complete)
+    std::copy(std::begin(c.order), std::end(c.order), base.BuildOrder);
+    EXPECT_EQ(IsCompleteBuildOrder(base), c.complete)
         << c.order[0] << "," << c.order[1] << "," << c.order[2] << "," << c.order[3];
-    EXPECT_TRUE(std::equal(order, order + kBuildOrderSize, c.order));
   }
-  const uint16_t order[kBuildOrderSize] = {3, 5, 2, 4, 1, 2};
-  SetStarbaseBuildOrder(1, order);
-  CancelStarbaseBuildOrder(1);
-  uint16_t after[kBuildOrderSize];
-  EXPECT_FALSE(GetStarbaseBuildOrder(1, after));
-  EXPECT_EQ(after[BuildOrderHullSlot], 0u);
-  EXPECT_EQ(after[BuildOrderEngineType], 5u);
 }
 
-TEST_F(StarbasesTest, MissionNamesGoToTheCallersBufferOrTheStores) {
-  OwnAllPlanets();
-  CreateStarbase(1);
+TEST_F(StarbasesTest, MissionNames) {
   const char* names[] = {"None",        "Refuel",         "Max Defense", "Load Torps onto ships", "Unload Freighters",
                          "Repair Base", "Force Surrender"};
-  for (uint32_t mission = 0; mission < 7; ++mission) {
-    SetStarbaseMission(1, mission);
-    char buffer[kStarbaseMissionNameSize] = {};
-    EXPECT_EQ(GetStarbaseMissionName(1, buffer), buffer);
-    EXPECT_STREQ(buffer, names[mission]);
-    EXPECT_STREQ(GetStarbaseMissionName(1), names[mission]);
-  }
-  SetStarbaseMission(1, 7);
-  char buffer[kStarbaseMissionNameSize] = "keep";
-  EXPECT_STREQ(GetStarbaseMissionName(1, buffer), "keep");
-  EXPECT_STREQ(GetStarbaseMissionName(1), "Force Surrender");  // the previous name
+  for (uint32_t mission = 0; mission < 7; ++mission) EXPECT_STREQ(StarbaseMissionNameOf(mission), names[mission]);
+  for (uint32_t mission : {7u, 65535u}) EXPECT_EQ(StarbaseMissionNameOf(mission), nullptr) << mission;
 }
 
 // ---- bdata.hst ----
 
 TEST_F(StarbasesTest, OneRecordHasTheHostsByteLayout) {
   OwnAllPlanets();
-  SetPlanetOwner(2, 0x10004);  // only the low 16 bits reach the file
-  CreateStarbase(2);
-  SetStarbaseDefence(2, 200);
-  SetStarbaseDamage(2, 150);
-  for (uint32_t area = 0; area < 4; ++area) SetStarbaseTech(2, area, static_cast<uint16_t>(area + 5));
-  for (uint32_t t = 1; t <= 9; ++t) SetStarbaseEngines(2, t, static_cast<uint16_t>(0x10 + t));
-  for (uint32_t t = 1; t <= 20; ++t) SetStarbaseHulls(2, t, static_cast<uint16_t>(0x20 + t));
+  data->Planets.At(2).Owner = 0x10004;  // only the low 16 bits reach the file
+  CreateStarbase(*data, 2);
+  SetDefence(data->Starbases.At(2), 200);
+  SetDamage(data->Starbases.At(2), 150);
+  for (uint32_t area = 0; area < 4; ++area) SetTech(data->Starbases.At(2), area, static_cast<uint16_t>(area + 5));
+  for (uint32_t t = 1; t <= 9; ++t)
+    StorageSlot(data->Starbases.At(2).EngineStorage, t) = static_cast<uint16_t>(0x10 + t);
+  for (uint32_t t = 1; t <= 20; ++t)
+    StorageSlot(data->Starbases.At(2).HullStorage, t) = static_cast<uint16_t>(0x20 + t);
   for (uint32_t t = 1; t <= 10; ++t) {
-    SetStarbaseBeams(2, t, static_cast<uint16_t>(0x40 + t));
-    SetStarbaseLaunchers(2, t, static_cast<uint16_t>(0x50 + t));
-    SetStarbaseTorps(2, t, static_cast<uint16_t>(0x0160 + t));
+    StorageSlot(data->Starbases.At(2).BeamStorage, t) = static_cast<uint16_t>(0x40 + t);
+    StorageSlot(data->Starbases.At(2).LauncherStorage, t) = static_cast<uint16_t>(0x50 + t);
+    StorageSlot(data->Starbases.At(2).TorpStorage, t) = static_cast<uint16_t>(0x0160 + t);
   }
-  SetStarbaseFighters(2, 60);
-  SetStarbaseTargetShip(2, 999);
-  SetStarbaseShipAction(2, 0x20002);
-  SetStarbaseMission(2, 6);
+  SetFighters(data->Starbases.At(2), 60);
+  SetTargetShip(data->Starbases.At(2), 999);
+  data->Starbases.At(2).ShipAction = 0x20002;
+  data->Starbases.At(2).Mission = 6;
   const uint16_t order[kBuildOrderSize] = {1, 2, 3, 4, 5, 6};
-  SetStarbaseBuildOrder(2, order);
-  ASSERT_TRUE(WriteStarbases(500, 0));
+  std::copy(std::begin(order), std::end(order), data->Starbases.At(2).BuildOrder);
+  ASSERT_TRUE(Succeeds(WriteStarbases(data->Starbases, 500, 0)));
 
   std::string expected = std::string("\x02\x00\x04\x00\xC8\x00\x96\x00\x05\x00\x06\x00\x07\x00\x08\x00", 16);
   for (int t = 1; t <= 9; ++t) expected += Le16(0x10 + t);
@@ -280,22 +264,22 @@ TEST_F(StarbasesTest, ATableWrittenAndReadBackIsIdentical) {
   OwnAllPlanets();
   std::vector<uint16_t> bases;
   for (uint16_t id = 1; id <= kStarbaseCount; id += 7) {
-    CreateStarbase(id);
+    CreateStarbase(*data, id);
     FillBase(id);
     bases.push_back(id);
   }
   std::vector<std::vector<uint32_t>> before;
   for (uint16_t id : bases) before.push_back(BaseValues(id));
-  ASSERT_TRUE(WriteStarbases(500, 0xBEEF));
+  ASSERT_TRUE(Succeeds(WriteStarbases(data->Starbases, 500, 0xBEEF)));
   ASSERT_EQ(ReadFileBytes("bdata.hst").size(), 78004u);
 
   RestartStore();
   uint16_t count = 0, trailer = 0;
-  ASSERT_TRUE(ReadStarbases(&count, &trailer));
+  ASSERT_TRUE(Succeeds(ReadStarbases(data->Starbases, count, trailer)));
   EXPECT_EQ(count, 500u);
   EXPECT_EQ(trailer, 0xBEEFu);
   for (std::size_t i = 0; i < bases.size(); ++i) EXPECT_EQ(BaseValues(bases[i]), before[i]) << bases[i];
-  for (uint16_t id = 2; id <= 7; ++id) EXPECT_FALSE(HasStarbase(id));
+  for (uint16_t id = 2; id <= 7; ++id) EXPECT_FALSE(data->Starbases.Has(id));
   EXPECT_EQ(TakeConsole(), "");
 }
 
@@ -303,9 +287,9 @@ TEST_F(StarbasesTest, TheTrailingWordTravelsWithTheRecord) {
   std::string record = Le16(1) + Le16(3) + std::string(150, '\0') + Le16(0x1234);
   WriteFileBytes("bdata.hst", Le16(500) + record + std::string(156 * 499, '\0') + Le16(0));
   uint16_t count = 0, trailer = 0;
-  ASSERT_TRUE(ReadStarbases(&count, &trailer));
-  ASSERT_TRUE(HasStarbase(1));
-  ASSERT_TRUE(WriteStarbases(count, trailer));
+  ASSERT_TRUE(Succeeds(ReadStarbases(data->Starbases, count, trailer)));
+  ASSERT_TRUE(data->Starbases.Has(1));
+  ASSERT_TRUE(Succeeds(WriteStarbases(data->Starbases, count, trailer)));
   EXPECT_EQ(ReadFileBytes("bdata.hst").substr(2, 156), record);
 }
 
@@ -313,45 +297,43 @@ TEST_F(StarbasesTest, AFileWithoutTrailerReadsTheTrailerAsZero) {
   std::string record = Le16(4) + Le16(9) + std::string(152, '\0');
   WriteFileBytes("bdata.hst", Le16(500) + std::string(156 * 3, '\0') + record + std::string(156 * 496, '\0'));
   uint16_t count = 0, trailer = 77;
-  EXPECT_TRUE(ReadStarbases(&count, &trailer));
+  EXPECT_TRUE(Succeeds(ReadStarbases(data->Starbases, count, trailer)));
   EXPECT_EQ(trailer, 0u);
-  EXPECT_EQ(GetStarbaseOwner(4), 9u);
+  EXPECT_EQ(data->Starbases.At(4).Owner, 9u);
   EXPECT_EQ(TakeConsole(), "");
 }
 
 TEST_F(StarbasesTest, RecordsWithoutOwnerKeepTheSlotAsItWas) {
   OwnAllPlanets();
-  CreateStarbase(1);
-  SetStarbaseFighters(1, 33);
+  CreateStarbase(*data, 1);
+  SetFighters(data->Starbases.At(1), 33);
   // Position 1: an ownerless record; position 2: a base of player 5.
   std::string file = Le16(500) + Le16(1) + std::string(154, '\0') + Le16(2) + Le16(5) + std::string(152, '\0') +
                      std::string(156 * 498, '\0') + Le16(0);
   WriteFileBytes("bdata.hst", file);
   uint16_t count = 0, trailer = 0;
-  ASSERT_TRUE(ReadStarbases(&count, &trailer));
-  EXPECT_EQ(GetStarbaseFighters(1), 33u);
-  EXPECT_EQ(GetStarbaseOwner(2), 5u);
+  ASSERT_TRUE(Succeeds(ReadStarbases(data->Starbases, count, trailer)));
+  EXPECT_EQ(data->Starbases.At(1).Fighters, 33u);
+  EXPECT_EQ(data->Starbases.At(2).Owner, 5u);
 }
 
 TEST_F(StarbasesTest, AShortFileIsReported) {
   WriteFileBytes("bdata.hst", Le16(500) + Le16(1) + Le16(2) + std::string(100, '\0'));
   uint16_t count = 0, trailer = 5;
-  EXPECT_FALSE(ReadStarbases(&count, &trailer));
+  EXPECT_FALSE(Succeeds(ReadStarbases(data->Starbases, count, trailer)));
   EXPECT_EQ(TakeConsole(), "Error: Can't read file 'bdata.hst'\n");
   EXPECT_EQ(trailer, 0u);
-  EXPECT_FALSE(HasStarbase(1));
+  EXPECT_FALSE(data->Starbases.Has(1));
 }
 
 TEST_F(StarbasesTest, AMissingFileIsASilentFailure) {
   uint16_t count = 0, trailer = 0;
-  EXPECT_FALSE(ReadStarbases(&count, &trailer));
+  EXPECT_FALSE(Succeeds(ReadStarbases(data->Starbases, count, trailer)));
   EXPECT_EQ(TakeConsole(), "");
-  EXPECT_THROW(ReadStarbases(nullptr, &trailer), FatalStop);
-  EXPECT_THROW(ReadStarbases(&count, nullptr), FatalStop);
 }
 
 TEST_F(StarbasesTest, WritingBeforeTheTableExistsIsRefused) {
-  EXPECT_FALSE(WriteStarbases(500, 0));
+  EXPECT_FALSE(Succeeds(WriteStarbases(data->Starbases, 500, 0)));
   EXPECT_EQ(TakeConsole(), "Error: Cannot write bases file without first reading it.\n\n");
   EXPECT_FALSE(std::filesystem::exists(Path("bdata.hst")));
 }
@@ -359,23 +341,23 @@ TEST_F(StarbasesTest, WritingBeforeTheTableExistsIsRefused) {
 // bdata.hst is 78004 bytes; with a limit one byte short only its last
 // buffered bytes fail, when the file is closed.
 TEST_F(StarbasesTest, AFailureWhenTheFileIsClosedFailsTheWrite) {
-  ClearStarbases();
+  data->Starbases.Clear();
   bool written = true;
   {
     FileSizeLimit limit(78003);
     if (!limit.Active()) GTEST_SKIP() << "cannot limit the file size";
-    written = WriteStarbases(500, 0);
+    written = Succeeds(WriteStarbases(data->Starbases, 500, 0));
   }
   EXPECT_FALSE(written);
   EXPECT_EQ(TakeConsole(), "Error: Can't write to file 'bdata.hst'\n");
 }
 
 TEST_F(StarbasesTest, AFullDiskMakesTheWriteFailWithOneMessage) {
-  ClearStarbases();
+  data->Starbases.Clear();
   WriteFileBytes("bdata.hst", "old starbases");
   {
     const FullDisk full("bdata.hst");
-    EXPECT_FALSE(WriteStarbases(500, 0));
+    EXPECT_FALSE(Succeeds(WriteStarbases(data->Starbases, 500, 0)));
   }
   EXPECT_EQ(TakeConsole(), "Error: Can't write to file 'bdata.hst'\n");
   ExpectWholeFile(directory_, "bdata.hst", "old starbases");

@@ -1,6 +1,6 @@
 // Fixture for tests of the store's tables and their files: a fresh temporary
-// game directory, a started data store, fatal stops that throw, and the
-// console captured so that messages can be compared exactly.
+// game directory, a GameData of the test's own, fatal stops that throw, and
+// the console captured so that messages can be compared exactly.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,23 +8,21 @@
 #include <cstdint>
 #include <string>
 
-#include "gamedata/hostconfig.h"
-#include "gamedata/wrap_geometry.h"
-#include "support/data_store.h"
 #include "support/file_bytes.h"
 #include "support/full_disk.h"
+#include "support/game_data.h"
 
 namespace zenomap {
 
-class TableFileTest : public DataStoreTest {
+class TableFileTest : public GameDataTest {
  protected:
   // Turns the host's wrap-around map on or off with the given rectangle.
-  static void SetWraparound(bool on, int x1 = 1000, int y1 = 1000, int x2 = 3000, int y2 = 3000) {
-    HostConfig& host = GetHostConfig();
+  void SetWraparound(bool on, int x1 = 1000, int y1 = 1000, int x2 = 3000, int y2 = 3000) {
+    HostConfig& host = data->Host;
     host.AllowWraparoundMap = on ? 1 : 0;
     host.WraparoundRectangle = {static_cast<uint16_t>(x1), static_cast<uint16_t>(y1), static_cast<uint16_t>(x2),
                                 static_cast<uint16_t>(y2)};
-    LoadWrapGeometry();
+    ASSERT_TRUE(LoadWrapGeometry(data->Wrap, host).Ok());
   }
 
   std::string ReadFileBytes(const char* name) const { return ::ReadFileBytes(Path(name)); }

@@ -10,12 +10,10 @@
 #include <string>
 #include <utility>
 
-#include "gamedata/hostconfig.h"
-#include "gamedata/planets.h"
-#include "gamedata/ships.h"
-#include "gamedata/starbases.h"
-#include "gamedata/starmap.h"
+#include <memory>
+
 #include "gamedata/table_file_fixture.h"
+#include "hostfiles/gamefiles.h"
 #include "hostfiles/hostio.h"
 
 namespace zenomap {
@@ -87,17 +85,23 @@ class AuxDataTest : public TableFileTest {
  protected:
   void SetUp() override {
     unsetenv("ZORAX_VERSION");
-    ForgetAuxVersionSetting();
     TableFileTest::SetUp();
-    GetHostConfig().NumShips = 500;
+    data->Host.NumShips = 500;
   }
   void TearDown() override {
     TableFileTest::TearDown();
     unsetenv("ZORAX_VERSION");
-    ForgetAuxVersionSetting();
   }
+  bool ReadCloakControlFromStream(FILE* stream) { return Succeeds(ReadCloakControlFrom(Aux(), data->Ships, stream)); }
 
+  // A fresh game state, its version from ZORAX_VERSION as a program's is.
+  void RestartGame() { game = std::make_unique<HostGame>(AuxVersionFromEnvironment()); }
+  AuxState& Aux() { return game->Aux; }
+  bool Read() { return Succeeds(ReadAuxData(game->Aux, game->Turns)); }
+  bool Write() { return Succeeds(WriteAuxData(game->Aux, game->Turns)); }
   bool AuxFileExists() const { return std::filesystem::exists(Path("auxdata.hst")); }
+
+  std::unique_ptr<HostGame> game = std::make_unique<HostGame>(AuxVersion{4, 0});
 };
 
 TEST_F(AuxDataTest, VersionComesFromTheEnvironment) {
@@ -111,75 +115,56 @@ TEST_F(AuxDataTest, VersionComesFromTheEnvironment) {
       setenv("ZORAX_VERSION", c.value, 1);
     else
       unsetenv("ZORAX_VERSION");
-    ForgetAuxVersionSetting();
-    RestartStore();
-    EXPECT_EQ(GetAuxVersion().Major, c.major) << (c.value ? c.value : "unset");
-    EXPECT_EQ(GetAuxVersion().Minor, 0);
+    EXPECT_EQ(AuxVersionFromEnvironment().Major, c.major) << (c.value ? c.value : "unset");
+    EXPECT_EQ(AuxVersionFromEnvironment().Minor, 0);
+    RestartGame();
+    EXPECT_EQ(Aux().Version.Major, c.major) << "a new game takes the version it is made with";
   }
-
-  // A valid value is remembered when the variable later goes away.
-  setenv("ZORAX_VERSION", "3", 1);
-  ForgetAuxVersionSetting();
-  RestartStore();
-  ASSERT_EQ(GetAuxVersion().Major, 3);
-  unsetenv("ZORAX_VERSION");
-  RestartStore();
-  EXPECT_EQ(GetAuxVersion().Major, 3);
 }
 
 TEST_F(AuxDataTest, NewShipsAloneWriteNoAuxiliaryFile) {
-  uint16_t id = CreateShip(2);
+  uint16_t id = CreateHostShip(*data, *game, 2);
   ASSERT_NE(id, 0);
-  EXPECT_EQ(GetAuxVersion().Major, 4);
-  EXPECT_FALSE(IsAuxDataLoaded());
-  EXPECT_TRUE(WriteAuxData());
+  EXPECT_EQ(Aux().Version.Major, 4);
+  EXPECT_FALSE(Aux().Loaded);
+  EXPECT_TRUE(Write());
   EXPECT_FALSE(AuxFileExists());
   EXPECT_EQ(TakeConsole(), "");
 }
 
 TEST_F(AuxDataTest, NewShipIsLockedWhenItsOwnersBitIsSet) {
-  SetShipFormerOwner(0, (1 << 3) | (1 << 7));
+  Aux().ShipFormerOwner[0] = (1 << 3) | (1 << 7);
   struct Case {
     uint32_t owner;
     uint16_t control;
   };
   for (Case c : {Case{3, 32768}, Case{7, 32768}, Case{2, 0}, Case{35, 32768}, Case{4, 0}}) {
-    ClearShips();
-    SetShipControl(1, 5);  // what an earlier ship left behind
-    SetShipFormerOwner(1, 9);
-    ASSERT_EQ(CreateShip(c.owner), 1);
-    EXPECT_EQ(GetShipControl(1), c.control) << c.owner;
-    EXPECT_EQ(GetShipFormerOwner(1), 0) << c.owner;
+    data->Ships.Clear();
+    Aux().ShipControl[1] = 5;  // what an earlier ship left behind
+    Aux().ShipFormerOwner[1] = 9;
+    ASSERT_EQ(CreateHostShip(*data, *game, c.owner), 1);
+    EXPECT_EQ(Aux().ShipControl[1], c.control) << c.owner;
+    EXPECT_EQ(Aux().ShipFormerOwner[1], 0) << c.owner;
   }
-  EXPECT_TRUE(Stops([] { ResetShipAux(0); }));
-  EXPECT_TRUE(Stops([] { ResetShipAux(1000); }));
-}
-
-TEST_F(AuxDataTest, ActivityLevelsForRacesOneToTwelve) {
-  for (uint16_t race = 1; race <= 12; ++race) SetActivityLevel(race, race * 11u);
-  for (uint16_t race = 1; race <= 12; ++race) EXPECT_EQ(GetActivityLevel(race), race * 11u);
-  EXPECT_TRUE(Stops([] { GetActivityLevel(13); }));
-  EXPECT_TRUE(Stops([] { GetActivityLevel(0); }));
-  EXPECT_TRUE(Stops([] { SetActivityLevel(13, 1); }));
-  EXPECT_TRUE(Stops([] { GetShipControl(1000); }));
-  EXPECT_TRUE(Stops([] { GetPlayerRelation(13, 0); }));
+  EXPECT_TRUE(Stops([&] { ResetShipAux(Aux(), data->Ships, 0); }));
+  EXPECT_TRUE(Stops([&] { ResetShipAux(Aux(), data->Ships, 1000); }));
 }
 
 TEST_F(AuxDataTest, Version4FileReadsAndWritesBackUnchanged) {
   const std::string file = Version4File();
   WriteFileBytes("auxdata.hst", file);
-  ASSERT_TRUE(ReadAuxData());
-  EXPECT_TRUE(IsAuxDataLoaded());
-  EXPECT_FALSE(IsAuxDataNewGame());
-  EXPECT_EQ(GetAuxVersion().Major, 4);
-  EXPECT_EQ(GetAuxVersion().Minor, 1);
-  EXPECT_EQ(GetPlayerRelation(2, 5), 2 * 16 + 5);
-  EXPECT_EQ(GetShipStatusWord(999), 999 * 5);
-  EXPECT_EQ(GetShipControl(400), 400);
-  EXPECT_EQ(GetShipFormerOwner(999), 1998);
-  EXPECT_EQ(GetActivityLevel(12), 1200000u);
-  ASSERT_EQ(GetBuildQueueCount(), 3);
-  const BuildQueueEntry& entry = GetBuildQueueEntry(0);
+  ASSERT_TRUE(Read());
+  EXPECT_TRUE(Aux().Loaded);
+  EXPECT_FALSE(Aux().NewGame);
+  EXPECT_EQ(Aux().Version.Major, 4);
+  EXPECT_EQ(Aux().Version.Minor, 1);
+  EXPECT_EQ(Aux().PlayerRelations[2][5], 2 * 16 + 5);
+  EXPECT_EQ(Aux().ShipStatusWords[999], 999 * 5);
+  EXPECT_EQ(Aux().ShipControl[400], 400);
+  EXPECT_EQ(Aux().ShipFormerOwner[999], 1998);
+  EXPECT_EQ(Aux().ActivityLevels[12], 1200000u);
+  ASSERT_EQ(Aux().BuildQueueCount, 3);
+  const BuildQueueEntry& entry = Aux().BuildQueue[0];
   EXPECT_EQ(entry.BaseId, 17);
   EXPECT_EQ(entry.Order[5], 23);
   EXPECT_EQ(entry.MatchWord, 0xFFFF);
@@ -187,7 +172,7 @@ TEST_F(AuxDataTest, Version4FileReadsAndWritesBackUnchanged) {
   EXPECT_EQ(entry.Points, 123456u);
 
   std::remove(Path("auxdata.hst").c_str());
-  ASSERT_TRUE(WriteAuxData());
+  ASSERT_TRUE(Write());
   EXPECT_EQ(ReadFileBytes("auxdata.hst"), file);
   EXPECT_EQ(TakeConsole(), "");
 }
@@ -200,16 +185,16 @@ TEST_F(AuxDataTest, Version4BlocksOfOtherSizesAndOrder) {
                      Block(3, Le16(0x8001) + Le16(0x8002) + "\x01") + Block(5, Activity() + "more") +
                      Block(6, Words(1002, ControlWord) + Words(1002, FormerOwnerWord));
   WriteFileBytes("auxdata.hst", file);
-  ASSERT_TRUE(ReadAuxData());
-  EXPECT_EQ(GetShipStatusWord(1), 0x8002);
-  EXPECT_EQ(GetShipStatusWord(2), 0);
-  EXPECT_EQ(GetShipControl(999), 999) << "the first array's words beyond 1000 are skipped";
-  EXPECT_EQ(GetShipFormerOwner(0), 0);
-  EXPECT_EQ(GetShipFormerOwner(999), 1998);
-  EXPECT_EQ(GetBuildQueueCount(), 0);
+  ASSERT_TRUE(Read());
+  EXPECT_EQ(Aux().ShipStatusWords[1], 0x8002);
+  EXPECT_EQ(Aux().ShipStatusWords[2], 0);
+  EXPECT_EQ(Aux().ShipControl[999], 999) << "the first array's words beyond 1000 are skipped";
+  EXPECT_EQ(Aux().ShipFormerOwner[0], 0);
+  EXPECT_EQ(Aux().ShipFormerOwner[999], 1998);
+  EXPECT_EQ(Aux().BuildQueueCount, 0);
 
   std::remove(Path("auxdata.hst").c_str());
-  ASSERT_TRUE(WriteAuxData());
+  ASSERT_TRUE(Write());
   std::string written = ReadFileBytes("auxdata.hst");
   const long blocks = 6 * 4 + 501 + 338 + 2000 + 13000 + 52 + 4000;
   ASSERT_EQ(static_cast<long>(written.size()), 38 + blocks + 4 + 10);
@@ -219,25 +204,25 @@ TEST_F(AuxDataTest, Version4BlocksOfOtherSizesAndOrder) {
 
 TEST_F(AuxDataTest, ReadingTwiceDoesNotDoubleTheExtensionBlocks) {
   WriteFileBytes("auxdata.hst", Version4File());
-  ASSERT_TRUE(ReadAuxData());
-  ASSERT_TRUE(ReadAuxData());
+  ASSERT_TRUE(Read());
+  ASSERT_TRUE(Read());
   std::remove(Path("auxdata.hst").c_str());
-  ASSERT_TRUE(WriteAuxData());
+  ASSERT_TRUE(Write());
   EXPECT_EQ(ReadFileBytes("auxdata.hst"), Version4File());
 }
 
 TEST_F(AuxDataTest, Version3FileTurnsTheMatchWordRound) {
   WriteFileBytes("auxdata.hst", Version3File(5));
-  ASSERT_TRUE(ReadAuxData());
-  EXPECT_EQ(GetAuxVersion().Major, 3);
-  EXPECT_EQ(GetBuildQueueEntry(0).MatchWord, 0xFFFF);
-  EXPECT_EQ(GetBuildQueueEntry(1).MatchWord, 0);
-  EXPECT_EQ(GetShipStatusWord(500), 2500);
-  EXPECT_EQ(GetShipStatusWord(501), 0);
-  EXPECT_EQ(GetShipFormerOwner(500), 1000);
+  ASSERT_TRUE(Read());
+  EXPECT_EQ(Aux().Version.Major, 3);
+  EXPECT_EQ(Aux().BuildQueue[0].MatchWord, 0xFFFF);
+  EXPECT_EQ(Aux().BuildQueue[1].MatchWord, 0);
+  EXPECT_EQ(Aux().ShipStatusWords[500], 2500);
+  EXPECT_EQ(Aux().ShipStatusWords[501], 0);
+  EXPECT_EQ(Aux().ShipFormerOwner[500], 1000);
 
   std::remove(Path("auxdata.hst").c_str());
-  ASSERT_TRUE(WriteAuxData());
+  ASSERT_TRUE(Write());
   std::string written = ReadFileBytes("auxdata.hst");
   EXPECT_EQ(written.size(), 16935u);
   EXPECT_EQ(written, Version3File(1));
@@ -267,25 +252,25 @@ TEST_F(AuxDataTest, RefusedFiles) {
       {"short version 3", FileStart(3, 0) + PlanetBytes(), unable},
   };
   for (const Case& c : cases) {
-    RestartStore();
+    RestartGame();
     WriteFileBytes("auxdata.hst", c.file);
-    EXPECT_FALSE(ReadAuxData()) << c.name;
+    EXPECT_FALSE(Read()) << c.name;
     EXPECT_EQ(TakeConsole(), c.console) << c.name;
-    EXPECT_FALSE(IsAuxDataLoaded()) << c.name;
+    EXPECT_FALSE(Aux().Loaded) << c.name;
     std::remove(Path("auxdata.hst").c_str());
-    EXPECT_TRUE(WriteAuxData()) << c.name;
+    EXPECT_TRUE(Write()) << c.name;
     EXPECT_FALSE(AuxFileExists()) << c.name << ": a failed read is never written back";
   }
 }
 
 TEST_F(AuxDataTest, FailedSecondReadIsNotWrittenBack) {
   WriteFileBytes("auxdata.hst", Version4File());
-  ASSERT_TRUE(ReadAuxData());
+  ASSERT_TRUE(Read());
   WriteFileBytes("auxdata.hst", FileStart(4, 0) + Le16(1) + Le16(501) + "abc");
-  EXPECT_FALSE(ReadAuxData());
+  EXPECT_FALSE(Read());
   TakeConsole();
   std::remove(Path("auxdata.hst").c_str());
-  EXPECT_TRUE(WriteAuxData());
+  EXPECT_TRUE(Write());
   EXPECT_FALSE(AuxFileExists());
 }
 
@@ -293,35 +278,35 @@ TEST_F(AuxDataTest, MatchingTurnRecordIsAccepted) {
   std::string turn = std::string(18, 't') + Le16(12);
   WriteFileBytes("nextturn.hst", turn);
   WriteFileBytes("auxdata.hst", FileStart(4, 0, turn));
-  ASSERT_TRUE(ReadAuxData());
+  ASSERT_TRUE(Read());
   std::remove(Path("auxdata.hst").c_str());
-  ASSERT_TRUE(WriteAuxData());
+  ASSERT_TRUE(Write());
   EXPECT_EQ(ReadFileBytes("auxdata.hst").substr(2, 20), turn) << "stamped with the reference turn";
 }
 
 TEST_F(AuxDataTest, MissingFileOrNewGameWritesNothing) {
-  EXPECT_TRUE(ReadAuxData());
-  EXPECT_TRUE(IsAuxDataNewGame());
-  EXPECT_FALSE(IsAuxDataLoaded());
-  EXPECT_TRUE(WriteAuxData());
+  EXPECT_TRUE(Read());
+  EXPECT_TRUE(Aux().NewGame);
+  EXPECT_FALSE(Aux().Loaded);
+  EXPECT_TRUE(Write());
   EXPECT_FALSE(AuxFileExists());
 
   WriteFileBytes("auxdata.hst", Version4File());
-  ASSERT_TRUE(ReadAuxData());
-  InitAuxData();
-  EXPECT_EQ(GetBuildQueueCount(), 0);
+  ASSERT_TRUE(Read());
+  InitAuxData(Aux());
+  EXPECT_EQ(Aux().BuildQueueCount, 0);
   std::remove(Path("auxdata.hst").c_str());
-  EXPECT_TRUE(WriteAuxData());
+  EXPECT_TRUE(Write());
   EXPECT_FALSE(AuxFileExists());
   EXPECT_EQ(TakeConsole(), "");
 }
 
 TEST_F(AuxDataTest, UnwritableFileFails) {
   WriteFileBytes("auxdata.hst", Version4File());
-  ASSERT_TRUE(ReadAuxData());
+  ASSERT_TRUE(Read());
   {
     const FullDisk full("auxdata.hst");
-    EXPECT_FALSE(WriteAuxData());
+    EXPECT_FALSE(Write());
   }
   EXPECT_EQ(TakeConsole(), "Error: Unable to write to file 'auxdata.hst'\n");
   ExpectWholeFile(directory_, "auxdata.hst", Version4File());
@@ -329,81 +314,82 @@ TEST_F(AuxDataTest, UnwritableFileFails) {
 
 TEST_F(AuxDataTest, RemovingFromTheBuildQueue) {
   WriteFileBytes("auxdata.hst", Version4File());
-  ASSERT_TRUE(ReadAuxData());
-  EXPECT_FALSE(RemoveFromBuildQueue(5));
-  EXPECT_FALSE(RemoveFromBuildQueue(0));
-  ASSERT_EQ(GetBuildQueueCount(), 3);
-  EXPECT_TRUE(RemoveFromBuildQueue(42));
-  ASSERT_EQ(GetBuildQueueCount(), 2);
-  EXPECT_EQ(GetBuildQueueEntry(0).BaseId, 17);
-  EXPECT_EQ(GetBuildQueueEntry(1).BaseId, 99);
-  EXPECT_EQ(GetBuildQueueEntry(1).Owner, 5u);
-  EXPECT_TRUE(Stops([] { GetBuildQueueEntry(2); }));
+  ASSERT_TRUE(Read());
+  EXPECT_FALSE(RemoveFromBuildQueue(Aux(), 5));
+  EXPECT_FALSE(RemoveFromBuildQueue(Aux(), 0));
+  ASSERT_EQ(Aux().BuildQueueCount, 3);
+  EXPECT_TRUE(RemoveFromBuildQueue(Aux(), 42));
+  ASSERT_EQ(Aux().BuildQueueCount, 2);
+  EXPECT_EQ(Aux().BuildQueue[0].BaseId, 17);
+  EXPECT_EQ(Aux().BuildQueue[1].BaseId, 99);
+  EXPECT_EQ(Aux().BuildQueue[1].Owner, 5u);
+  EXPECT_EQ(Aux().BuildQueue[2].BaseId, 0u) << "the place behind the last entry";
 
   std::remove(Path("auxdata.hst").c_str());
-  ASSERT_TRUE(WriteAuxData());
+  ASSERT_TRUE(Write());
   std::string queue = ReadFileBytes("auxdata.hst").substr(38 + 4 * 4 + 501 + 338 + 2000, 13000);
   EXPECT_EQ(queue.substr(0, 26), QueueEntry(17, 0xFFFF, 3, 123456));
   EXPECT_EQ(queue.substr(26, 26), QueueEntry(99, 0, 5, 8));
   EXPECT_EQ(queue.substr(52, 2), Le16(0)) << "the freed place gets base id 0";
 }
 
-// The data store's cancel of a base's order (gamedata/starbases.h) reaches
-// the build queue once the auxiliary data exists.
+// A cancelled build order takes its base out of the build queue.
 TEST_F(AuxDataTest, CancellingAnOrderTakesTheBaseOutOfTheBuildQueue) {
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    SetStarMapX(id, static_cast<uint16_t>(1000 + 3 * id));
-    SetStarMapY(id, 2000);
+    data->StarMap.At(id).X = static_cast<uint16_t>(1000 + 3 * id);
+    data->StarMap.At(id).Y = 2000;
   }
-  InitPlanets();
-  for (uint16_t id = 1; id <= kPlanetCount; ++id) SetPlanetOwner(id, id % 11 + 1);
-  for (uint16_t id : {3, 7, 9}) CreateStarbase(id);
+  InitPlanets(*data);
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) data->Planets.At(id).Owner = id % 11 + 1;
+  for (uint16_t id : {3, 7, 9}) CreateStarbase(*data, id);
   // auxdata.hst, version 4.0, of a game without a turn yet, whose build
   // queue holds the bases 3, 7 and 9.
   std::string file = std::string("\x04\x00", 2) + std::string(20 + 16, '\0') + Le16(4) + Le16(3 * 26);
   for (uint16_t base : {3, 7, 9}) file += Le16(base) + Le16(1) + Le16(2) + std::string(20, '\0');
   WriteFileBytes("auxdata.hst", file);
-  ASSERT_TRUE(ReadAuxData());
-  ASSERT_EQ(GetBuildQueueCount(), 3u);
+  ASSERT_TRUE(Read());
+  ASSERT_EQ(Aux().BuildQueueCount, 3u);
 
-  CancelStarbaseBuildOrder(7);
-  ASSERT_EQ(GetBuildQueueCount(), 2u);
-  EXPECT_EQ(GetBuildQueueEntry(0).BaseId, 3u);
-  EXPECT_EQ(GetBuildQueueEntry(1).BaseId, 9u);
-  CancelStarbaseBuildOrder(7);  // no longer queued: nothing changes
-  EXPECT_EQ(GetBuildQueueCount(), 2u);
+  data->Starbases.At(7).BuildOrder[BuildOrderHullSlot] = 3;
+  CancelHostBuildOrder(*data, *game, 7);
+  EXPECT_EQ(data->Starbases.At(7).BuildOrder[BuildOrderHullSlot], 0u);
+  ASSERT_EQ(Aux().BuildQueueCount, 2u);
+  EXPECT_EQ(Aux().BuildQueue[0].BaseId, 3u);
+  EXPECT_EQ(Aux().BuildQueue[1].BaseId, 9u);
+  CancelHostBuildOrder(*data, *game, 7);  // no longer queued: nothing changes
+  EXPECT_EQ(Aux().BuildQueueCount, 2u);
   EXPECT_EQ(TakeConsole(), "");
 }
 
 TEST_F(AuxDataTest, CloakControlFile) {
-  EXPECT_FALSE(ReadCloakControl());
+  EXPECT_FALSE(Succeeds(ReadCloakControl(Aux(), data->Ships)));
   EXPECT_EQ(TakeConsole(), "Warning: CLOAKC.HST file does not exist!\n");
 
   // Before any read: 999 ships.
-  ASSERT_TRUE(WriteCloakControl());
+  ASSERT_TRUE(Succeeds(WriteCloakControl(Aux(), data->Ships)));
   EXPECT_EQ(ReadFileBytes("cloakc.hst"), std::string(4 * 999, '\0'));
 
-  ASSERT_EQ(CreateShip(1), 1);
-  ASSERT_EQ(CreateShip(1), 2);
-  ASSERT_EQ(CreateShip(1), 3);
-  DeleteShip(2);
-  SetShipStatusWord(3, 0x8004);
+  ASSERT_EQ(CreateShip(*data, 1), 1);
+  ASSERT_EQ(CreateShip(*data, 1), 2);
+  ASSERT_EQ(CreateShip(*data, 1), 3);
+  data->Ships.At(2).Owner = 0;
+  Aux().ShipStatusWords[3] = 0x8004;
   WriteFileBytes("cloakc.hst", Le16(1) + Le16(1) + Le16(0) + Le16(10) + Le16(20) + Le16(30));
-  ASSERT_TRUE(ReadCloakControl());
-  EXPECT_EQ(GetShipStatusWord(1), 0x8000);
-  EXPECT_EQ(GetShipStatusWord(2), 0) << "a free slot takes nothing";
-  EXPECT_EQ(GetShipStatusWord(3), 0x0004);
-  EXPECT_EQ(GetShipShieldWord(1), 10);
-  EXPECT_EQ(GetShipShieldWord(2), 0);
-  EXPECT_EQ(GetShipShieldWord(3), 30);
+  ASSERT_TRUE(Succeeds(ReadCloakControl(Aux(), data->Ships)));
+  EXPECT_EQ(Aux().ShipStatusWords[1], 0x8000);
+  EXPECT_EQ(Aux().ShipStatusWords[2], 0) << "a free slot takes nothing";
+  EXPECT_EQ(Aux().ShipStatusWords[3], 0x0004);
+  EXPECT_EQ(Aux().ShipShieldWords[1], 10);
+  EXPECT_EQ(Aux().ShipShieldWords[2], 0);
+  EXPECT_EQ(Aux().ShipShieldWords[3], 30);
 
-  ASSERT_TRUE(WriteCloakControl());
+  ASSERT_TRUE(Succeeds(WriteCloakControl(Aux(), data->Ships)));
   EXPECT_EQ(ReadFileBytes("cloakc.hst"), Le16(1) + Le16(0) + Le16(0) + Le16(10) + Le16(0) + Le16(30));
 
   const std::string written = ReadFileBytes("cloakc.hst");
   {
     const FullDisk full("cloakc.hst");
-    EXPECT_FALSE(WriteCloakControl());
+    EXPECT_FALSE(Succeeds(WriteCloakControl(Aux(), data->Ships)));
   }
   EXPECT_EQ(TakeConsole(), "Error: Unable to write to file 'cloakc.hst'\n");
   ExpectWholeFile(directory_, "cloakc.hst", written);
@@ -445,7 +431,7 @@ class CutStream {
 };
 
 TEST_F(AuxDataTest, CloakControlCutShortNamesTheShip) {
-  for (int i = 0; i < 3; ++i) ASSERT_EQ(CreateShip(1), i + 1);
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(CreateShip(*data, 1), i + 1);
   struct Case {
     const char* name;
     std::string data;  // of a file that claims 3 ships: 12 bytes
@@ -461,20 +447,18 @@ TEST_F(AuxDataTest, CloakControlCutShortNamesTheShip) {
   for (const Case& c : cases) {
     CutStream stream(c.data, 12);
     ASSERT_NE(stream.get(), nullptr);
-    EXPECT_FALSE(ReadCloakControlFrom(stream.get())) << c.name;
+    EXPECT_FALSE(ReadCloakControlFromStream(stream.get())) << c.name;
     EXPECT_EQ(TakeConsole(), c.console) << c.name;
   }
   CutStream whole(cloak + Le16(7) + Le16(8) + Le16(9), 12);
-  EXPECT_TRUE(ReadCloakControlFrom(whole.get()));
-  EXPECT_EQ(GetShipShieldWord(3), 9);
+  EXPECT_TRUE(ReadCloakControlFromStream(whole.get()));
+  EXPECT_EQ(Aux().ShipShieldWords[3], 9);
   EXPECT_EQ(TakeConsole(), "");
 }
 
 TEST_F(AuxDataTest, CloakControlOfVersion3HasFiveHundredShips) {
-  setenv("ZORAX_VERSION", "3", 1);
-  ForgetAuxVersionSetting();
-  RestartStore();
-  ASSERT_TRUE(WriteCloakControl());
+  game = std::make_unique<HostGame>(AuxVersion{3, 0});
+  ASSERT_TRUE(Succeeds(WriteCloakControl(Aux(), data->Ships)));
   EXPECT_EQ(ReadFileBytes("cloakc.hst").size(), 2000u);
 }
 

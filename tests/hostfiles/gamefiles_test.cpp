@@ -1,15 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/gameheader.h"
+#include <memory>
+
 #include "gamedata/global_files_fixture.h"
-#include "gamedata/hostconfig.h"
-#include "gamedata/minefields.h"
-#include "gamedata/planets.h"
-#include "gamedata/ships.h"
-#include "gamedata/starbases.h"
-#include "gamedata/starmap.h"
-#include "hostfiles/auxdata.h"
 #include "hostfiles/gamefiles.h"
 
 namespace zenomap {
@@ -22,55 +16,60 @@ const std::vector<std::string> kGameFiles = {"pdata.hst",    "ship.hst", "bdata.
 
 class GameFilesTest : public GlobalFilesTest {
  protected:
-  void TearDown() override {
-    SetHostConfigReader(nullptr);
-    GlobalFilesTest::TearDown();
+  // Fresh tables and a fresh host state, as a program reading a game starts.
+  void RestartGame() {
+    RestartStore();
+    game = std::make_unique<HostGame>(AuxVersion{4, 0});
   }
+  bool Read(HostConfigReader reader = nullptr) { return Succeeds(ReadGameData(*data, *game, reader)); }
+  bool Write() { return WriteGameData(*data, *game, PrintingSink()).Ok(); }
 
   // A small game before its first turn: two planets, one with a base, one
   // ship, one minefield, player 3 active.
   void BuildGame() {
-    GetHostConfig().NumShips = 500;
-    GetHostConfig().NumMinefields = 500;
-    SetStarMapX(7, 1500);
-    SetStarMapY(7, 1600);
-    SetStarMapX(8, 2500);
-    SetStarMapY(8, 2400);
-    InitPlanets();
-    SetPlanetOwner(7, 3);
-    SetPlanetMines(8, 42);
-    ClearShips();
-    ASSERT_EQ(CreateShip(3), 1);
-    ClearStarbases();
-    CreateStarbase(7);
-    ClearMinefields();
-    ASSERT_EQ(CreateMinefield(1500, 1600, 3, 400, false), 1);
-    InitAuxData();
-    InitGameHeader();
-    SetPlayerActive(3, 1);
+    data->Host.NumShips = 500;
+    data->Host.NumMinefields = 500;
+    data->StarMap.At(7).X = 1500;
+    data->StarMap.At(7).Y = 1600;
+    data->StarMap.At(8).X = 2500;
+    data->StarMap.At(8).Y = 2400;
+    InitPlanets(*data);
+    data->Planets.At(7).Owner = 3;
+    data->Planets.At(8).Mines = 42;
+    data->Ships.Clear();
+    ASSERT_EQ(CreateShip(*data, 3), 1);
+    data->Starbases.Clear();
+    CreateStarbase(*data, 7);
+    data->Minefields.Clear();
+    ASSERT_EQ(CreateMinefield(*data, 1500, 1600, 3, 400, false), 1);
+    InitAuxData(game->Aux);
+    InitGameHeader(data->Header, "NOPASSWORD");
+    data->Header.Record().PlayerActive[3 - 1] = 1;
   }
 
   // Writes the game, then reads it back into fresh tables.
   void WriteAndReadBack() {
     BuildGame();
-    ASSERT_TRUE(WriteGameData());
-    RestartStore();
-    GetHostConfig().NumShips = 500;
-    ASSERT_TRUE(ReadGameData());
+    ASSERT_TRUE(Write());
+    RestartGame();
+    data->Host.NumShips = 500;
+    ASSERT_TRUE(Read());
   }
+
+  std::unique_ptr<HostGame> game = std::make_unique<HostGame>(AuxVersion{4, 0});
 };
 
 TEST_F(GameFilesTest, GameWrittenReadAndWrittenAgainGivesTheSameFiles) {
   WriteAndReadBack();
-  EXPECT_EQ(GetPlanetOwner(7), 3u);
-  EXPECT_EQ(GetPlanetMines(8), 42);
-  EXPECT_TRUE(ShipExists(1));
-  EXPECT_TRUE(MinefieldExists(1));
-  EXPECT_EQ(GetPlayerActive(3), 1u);
+  EXPECT_EQ(data->Planets.At(7).Owner, 3u);
+  EXPECT_EQ(data->Planets.At(8).Mines, 42);
+  EXPECT_TRUE(data->Ships.Has(1));
+  EXPECT_TRUE((data->Minefields.At(1).Units != 0));
+  EXPECT_EQ(data->Header.Record().PlayerActive[3 - 1], 1u);
   std::string first = base_ + "/first";
   std::filesystem::rename(game_, first);
   std::filesystem::create_directory(game_);
-  ASSERT_TRUE(WriteGameData());
+  ASSERT_TRUE(Write());
   for (const std::string& name : kGameFiles) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(std::filesystem::exists(first + "/" + name));
@@ -81,7 +80,7 @@ TEST_F(GameFilesTest, GameWrittenReadAndWrittenAgainGivesTheSameFiles) {
 
 TEST_F(GameFilesTest, CountAndTrailerWordsOfTheReadAreWrittenBack) {
   BuildGame();
-  ASSERT_TRUE(WriteGameData());
+  ASSERT_TRUE(Write());
   auto patch = [&](const char* name, std::size_t offset, const std::string& bytes) {
     std::string content = ReadFileBytes(GamePath(name));
     content.replace(offset, bytes.size(), bytes);
@@ -91,9 +90,9 @@ TEST_F(GameFilesTest, CountAndTrailerWordsOfTheReadAreWrittenBack) {
   patch("ship.hst", 0, Le16(654));
   patch("bdata.hst", 0, Le16(987));
   patch("bdata.hst", 78002, Le16(0xBEEF));
-  RestartStore();
-  ASSERT_TRUE(ReadGameData());
-  ASSERT_TRUE(WriteGameData());
+  RestartGame();
+  ASSERT_TRUE(Read());
+  ASSERT_TRUE(Write());
   EXPECT_EQ(ReadFileBytes(GamePath("pdata.hst")).substr(0, 2), Le16(321));
   EXPECT_EQ(ReadFileBytes(GamePath("ship.hst")).substr(0, 2), Le16(654));
   std::string bases = ReadFileBytes(GamePath("bdata.hst"));
@@ -105,32 +104,31 @@ TEST_F(GameFilesTest, MissingFileFailsTheRead) {
   for (const char* missing : {"pdata.hst", "ship.hst", "bdata.hst", "gen.hst"}) {
     SCOPED_TRACE(missing);
     BuildGame();
-    ASSERT_TRUE(WriteGameData());
+    ASSERT_TRUE(Write());
     std::filesystem::remove(GamePath(missing));
-    RestartStore();
+    RestartGame();
     TakeConsole();
-    EXPECT_FALSE(ReadGameData());
+    EXPECT_FALSE(Read());
     std::string console = TakeConsole();
     EXPECT_EQ(console.substr(console.size() > 38 ? console.size() - 38 : 0), "Error: Unable to read game data files\n");
-    RestartStore();
+    RestartGame();
   }
 }
 
 bool failingReaderCalled = false;
-bool FailingHostConfigReader() {
+bool FailingHostConfigReader(GameData& /*data*/) {
   failingReaderCalled = true;
   return false;
 }
 
 TEST_F(GameFilesTest, HostConfigurationStepComesFirstAndCanFailTheRead) {
   BuildGame();
-  ASSERT_TRUE(WriteGameData());
-  RestartStore();
-  SetHostConfigReader(FailingHostConfigReader);
-  EXPECT_FALSE(ReadGameData());
+  ASSERT_TRUE(Write());
+  RestartGame();
+  EXPECT_FALSE(Read(FailingHostConfigReader));
   EXPECT_TRUE(failingReaderCalled);
   EXPECT_EQ(TakeConsole(), "Error: Unable to read game data files\n");
-  EXPECT_FALSE(PlanetExists(7));  // nothing read after the failed step
+  EXPECT_FALSE(PlanetExists(*data, 7));  // nothing read after the failed step
 }
 
 TEST_F(GameFilesTest, FailedWriteStopsTheWriteAndIsReported) {
@@ -138,7 +136,7 @@ TEST_F(GameFilesTest, FailedWriteStopsTheWriteAndIsReported) {
   WriteFileBytes(GamePath("bdata.hst"), "old starbases");
   {
     const FullDisk full("bdata.hst");
-    EXPECT_FALSE(WriteGameData());
+    EXPECT_FALSE(Write());
   }
   ExpectWholeFile(game_, "bdata.hst", "old starbases");
   std::string console = TakeConsole();

@@ -85,13 +85,13 @@ class FreeShipsTest : public SetupFixture {
 
   // Creates the free ships, which must not fail.
   void CreateShips() {
-    const Status status = CreateFreeShips(universe, players, random, settings, templates, shipLimit, said);
+    const Status status = CreateFreeShips(universe, StoreData(), players, random, settings, templates, shipLimit, said);
     EXPECT_TRUE(status.Ok()) << PrintedText(status);
     EXPECT_TRUE(status.Messages().empty()) << "the warnings go to said";
   }
   // The text of the failure of CreateFreeShips, which must fail.
   std::string StopMessage() {
-    const Status status = CreateFreeShips(universe, players, random, settings, templates, shipLimit, said);
+    const Status status = CreateFreeShips(universe, StoreData(), players, random, settings, templates, shipLimit, said);
     EXPECT_TRUE(status.Failed()) << "the run would go on";
     return PrintedText(status);
   }
@@ -296,7 +296,7 @@ TEST_F(FreeShipsTest, IdsStayWithinTheHostsShipCount) {
   const std::vector<uint16_t> ids = ShipIds();
   EXPECT_EQ(ids.size(), 120u);
   EXPECT_LE(ids.back(), 150);
-  EXPECT_EQ(FreeShipIdLimit(shipLimit), 150);
+  EXPECT_EQ(FreeShipIdLimit(GetHostConfig(), shipLimit), 150);
   EXPECT_EQ(TakeSaid(), "");
 }
 

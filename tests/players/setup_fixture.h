@@ -65,8 +65,8 @@ class SetupFixture : public PlayerFixture {
   // The player set-up steps on the fixture's universe and lists.
   void AssignHomes() { AssignHomePlanets(universe, players, settings, said); }
   void ChooseBases() { ChooseBasePlanets(universe, players, random, settings); }
-  void SetUpHomes() { SetUpHomePlanets(universe, players, random, settings, templates); }
-  void CreateBases() { CreateStarbases(universe, players, settings); }
+  void SetUpHomes() { SetUpHomePlanets(universe, StoreData(), players, random, settings, templates); }
+  void CreateBases() { CreateStarbases(universe, StoreData(), players, settings); }
 
   PlayerPlanets players;
   // What the steps warned on their way.

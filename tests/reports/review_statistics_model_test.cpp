@@ -184,7 +184,7 @@ TEST_F(StatisticsModelTest, UniverseStatisticsMatchThePlainModel) {
     Restart();
     Build(layout, 4242);
     UniverseStatistics measured;
-    CaptureConsole([&] { ComputeUniverseStatistics(measured, universe, settings, options); });
+    CaptureConsole([&] { ComputeUniverseStatistics(measured, universe, StoreData(), settings, options); });
     const UniverseStatistics expected = Model();
     EXPECT_GT(expected[20], 0) << layout.name;
     for (int k = 0; k < kUniverseStatisticsCount; ++k)

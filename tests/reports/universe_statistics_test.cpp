@@ -18,7 +18,8 @@ class UniverseStatisticsTest : public ReportUniverse {
   UniverseStatistics Measure() {
     UniverseStatistics statistics;
     statistics.fill(-1);
-    Printed printed = CaptureConsole([&] { ComputeUniverseStatistics(statistics, universe, settings, options); });
+    Printed printed =
+        CaptureConsole([&] { ComputeUniverseStatistics(statistics, universe, StoreData(), settings, options); });
     EXPECT_FALSE(printed.Stopped) << printed.Text;
     progress_ = printed.Text;
     return statistics;

@@ -19,11 +19,12 @@ class DefaultDataTest : public GlobalFilesTest {
   void SetUp() override {
     GlobalFilesTest::SetUp();
     std::string out = base_ + "/data";
-    ASSERT_TRUE(CompileGameData(std::string(ZENOMAP_SOURCE_DIR) + "/data", out));
+    ASSERT_TRUE(CompileGameData(*data, std::string(ZENOMAP_SOURCE_DIR) + "/data", out));
     gGameDirectory = out;
     gRootDirectory = out;
-    ASSERT_TRUE(ReadHullSpecs() && ReadEngineSpecs() && ReadBeamSpecs() && ReadTorpSpecs() && ReadTrueHull() &&
-                ReadRaceNames() && ReadPlanetNames());
+    ASSERT_TRUE(Succeeds(ReadHullSpecs(*data)) && Succeeds(ReadEngineSpecs(*data)) && Succeeds(ReadBeamSpecs(*data)) &&
+                Succeeds(ReadTorpSpecs(*data)) && Succeeds(ReadTrueHull(*data)) && Succeeds(ReadRaceNames(*data)) &&
+                Succeeds(ReadPlanetNames(*data)));
   }
 };
 
@@ -34,26 +35,28 @@ std::string Trimmed(std::string text) {
 
 TEST_F(DefaultDataTest, WeaponsAndEnginesCostMoreAtHigherTechLevels) {
   for (uint16_t id = 2; id <= kEngineCount; ++id) {
-    EXPECT_GT(GetEngineTechLevel(id), GetEngineTechLevel(id - 1)) << "engine " << id;
-    EXPECT_GT(GetEngineCostMc(id), GetEngineCostMc(id - 1)) << "engine " << id;
+    EXPECT_GT(data->Engines.At(id).TechLevel, data->Engines.At(id - 1).TechLevel) << "engine " << id;
+    EXPECT_GT(data->Engines.At(id).CostMc, data->Engines.At(id - 1).CostMc) << "engine " << id;
   }
   for (uint16_t id = 2; id <= kBeamCount; ++id) {
-    EXPECT_GE(GetBeamTechLevel(id), GetBeamTechLevel(id - 1)) << "beam " << id;
-    EXPECT_GT(GetBeamCostMc(id), GetBeamCostMc(id - 1)) << "beam " << id;
+    EXPECT_GE(data->Beams.At(id).TechLevel, data->Beams.At(id - 1).TechLevel) << "beam " << id;
+    EXPECT_GT(data->Beams.At(id).CostMc, data->Beams.At(id - 1).CostMc) << "beam " << id;
   }
   for (uint16_t id = 2; id <= kTorpCount; ++id) {
-    EXPECT_GE(GetTorpTechLevel(id), GetTorpTechLevel(id - 1)) << "torpedo " << id;
-    EXPECT_GT(GetTorpTorpCost(id), GetTorpTorpCost(id - 1)) << "torpedo " << id;
-    EXPECT_GT(GetTorpLauncherCost(id), GetTorpLauncherCost(id - 1)) << "torpedo " << id;
+    EXPECT_GE(data->Torps.At(id).TechLevel, data->Torps.At(id - 1).TechLevel) << "torpedo " << id;
+    EXPECT_GT(data->Torps.At(id).TorpCost, data->Torps.At(id - 1).TorpCost) << "torpedo " << id;
+    EXPECT_GT(data->Torps.At(id).LauncherCost, data->Torps.At(id - 1).LauncherCost) << "torpedo " << id;
   }
 }
 
 TEST_F(DefaultDataTest, BetterEnginesUseLessFuelAndFasterWarpUsesMore) {
   for (uint16_t warp = 1; warp <= 9; ++warp) {
     for (uint16_t id = 2; id <= kEngineCount; ++id)
-      EXPECT_LT(GetEngineFuelUse(id, warp), GetEngineFuelUse(id - 1, warp)) << id << " at " << warp;
+      EXPECT_LT(FuelUseOf(data->Engines.At(id), warp), FuelUseOf(data->Engines.At(id - 1), warp))
+          << id << " at " << warp;
     for (uint16_t id = 1; id <= kEngineCount && warp > 1; ++id)
-      EXPECT_GT(GetEngineFuelUse(id, warp), GetEngineFuelUse(id, warp - 1)) << id << " at " << warp;
+      EXPECT_GT(FuelUseOf(data->Engines.At(id), warp), FuelUseOf(data->Engines.At(id), warp - 1))
+          << id << " at " << warp;
   }
 }
 
@@ -61,19 +64,19 @@ TEST_F(DefaultDataTest, HullsAreSoundAndCostRisesWithTechLevel) {
   std::map<int, std::pair<long, int>> costByTech;  // tech level -> (sum, count)
   for (uint16_t hull = 1; hull <= kHullCount; ++hull) {
     SCOPED_TRACE("hull " + std::to_string(hull));
-    EXPECT_FALSE(Trimmed(GetHullName(hull)).empty());
-    EXPECT_GE(GetHullTechLevel(hull), 1);
-    EXPECT_LE(GetHullTechLevel(hull), 10);
-    EXPECT_GE(GetHullEngineCount(hull), 1);
-    EXPECT_GE(GetHullCrew(hull), 1);
-    EXPECT_GT(GetHullFuelTank(hull), 0);
-    EXPECT_GT(GetHullMass(hull), 0);
+    EXPECT_FALSE(Trimmed(FieldText(data->Hulls.At(hull).Name)).empty());
+    EXPECT_GE(data->Hulls.At(hull).TechLevel, 1);
+    EXPECT_LE(data->Hulls.At(hull).TechLevel, 10);
+    EXPECT_GE(data->Hulls.At(hull).EngineCount, 1);
+    EXPECT_GE(data->Hulls.At(hull).Crew, 1);
+    EXPECT_GT(data->Hulls.At(hull).FuelTank, 0);
+    EXPECT_GT(data->Hulls.At(hull).Mass, 0);
     // The ship table holds at most 20 of each.
-    EXPECT_LE(GetHullMaxBeams(hull), 20);
-    EXPECT_LE(GetHullMaxLaunchers(hull), 20);
-    EXPECT_LE(GetHullFighterBays(hull), 20);
-    auto& entry = costByTech[GetHullTechLevel(hull)];
-    entry.first += GetHullCostMc(hull);
+    EXPECT_LE(data->Hulls.At(hull).MaxBeams, 20);
+    EXPECT_LE(data->Hulls.At(hull).MaxLaunchers, 20);
+    EXPECT_LE(data->Hulls.At(hull).FighterBays, 20);
+    auto& entry = costByTech[data->Hulls.At(hull).TechLevel];
+    entry.first += data->Hulls.At(hull).CostMc;
     entry.second += 1;
   }
   double previous = 0;
@@ -85,9 +88,9 @@ TEST_F(DefaultDataTest, HullsAreSoundAndCostRisesWithTechLevel) {
 }
 
 TEST_F(DefaultDataTest, Hull17IsALargeFreighter) {
-  EXPECT_NE(std::string(GetHullName(17)).find("Large Freighter"), std::string::npos);
-  EXPECT_GE(GetHullCargo(17), 1000);
-  EXPECT_EQ(GetHullMaxBeams(17) + GetHullMaxLaunchers(17) + GetHullFighterBays(17), 0);
+  EXPECT_NE(FieldText(data->Hulls.At(17).Name).find("Large Freighter"), std::string::npos);
+  EXPECT_GE(data->Hulls.At(17).Cargo, 1000);
+  EXPECT_EQ(data->Hulls.At(17).MaxBeams + data->Hulls.At(17).MaxLaunchers + data->Hulls.At(17).FighterBays, 0);
 }
 
 TEST_F(DefaultDataTest, EveryHullListHoldsHullsFromSlotOneOnAndEveryHullIsListed) {
@@ -97,7 +100,7 @@ TEST_F(DefaultDataTest, EveryHullListHoldsHullsFromSlotOneOnAndEveryHullIsListed
     std::set<int> own;
     int count = 0;
     for (uint16_t slot = 1; slot <= kTrueHullSlots; ++slot) {
-      int hull = GetTrueHull(player, slot);
+      int hull = TrueHullOf(data->TrueHulls, player, slot);
       if (hull == 0) continue;
       EXPECT_EQ(count + 1, slot) << "a gap before slot " << slot;  // free ships count slots from 1
       ++count;
@@ -112,14 +115,14 @@ TEST_F(DefaultDataTest, EveryHullListHoldsHullsFromSlotOneOnAndEveryHullIsListed
 TEST_F(DefaultDataTest, NamesAreFilledAndDistinct) {
   std::set<std::string> longNames, shortNames, adjectives;
   for (int player = 1; player <= kRaceNamePlayers; ++player) {
-    EXPECT_TRUE(longNames.insert(GetRaceLongName(player)).second);
-    EXPECT_TRUE(shortNames.insert(GetRaceShortName(player)).second);
-    EXPECT_TRUE(adjectives.insert(GetRaceAdjective(player)).second);
-    EXPECT_STRNE(GetRaceAdjective(player), "NoName");
+    EXPECT_TRUE(longNames.insert(data->RaceNames.Of(player).Long).second);
+    EXPECT_TRUE(shortNames.insert(data->RaceNames.Of(player).Short).second);
+    EXPECT_TRUE(adjectives.insert(data->RaceNames.Of(player).Adjective).second);
+    EXPECT_STRNE(data->RaceNames.Of(player).Adjective, "NoName");
   }
   std::set<std::string> planets;
   for (uint16_t id = 1; id <= kPlanetNameCount; ++id) {
-    std::string name = Trimmed(GetStoredPlanetName(id));
+    std::string name = Trimmed(FieldText(data->PlanetNames.Names[id - 1]));
     EXPECT_FALSE(name.empty()) << id;
     EXPECT_TRUE(planets.insert(name).second) << name;
   }

@@ -57,17 +57,17 @@ class ZenodataTest : public GlobalFilesTest {
 };
 
 TEST_F(ZenodataTest, CompiledSourcesDecompileToThemselves) {
-  ASSERT_TRUE(CompileGameData(sources_, out_));
+  ASSERT_TRUE(CompileGameData(*data, sources_, out_));
   for (const auto& [name, size] : kBinaryFiles) EXPECT_EQ(fs::file_size(out_ + "/" + name), size) << name;
   std::string text = base_ + "/text";
-  ASSERT_TRUE(DecompileGameData(out_, text));
+  ASSERT_TRUE(DecompileGameData(*data, out_, text));
   for (const std::string& name : kSources)
     EXPECT_EQ(ReadFileBytes(text + "/" + name), ReadFileBytes(sources_ + "/" + name)) << name;
   EXPECT_EQ(TakeConsole(), "");
 }
 
 TEST_F(ZenodataTest, BuildProducesTheDefaultRootDirectoryFromTheSources) {
-  ASSERT_TRUE(CompileGameData(sources_, out_));
+  ASSERT_TRUE(CompileGameData(*data, sources_, out_));
   for (const auto& [name, size] : kBinaryFiles) {
     std::string built = std::string(ZENOMAP_DATA_DIR) + "/" + name;
     ASSERT_TRUE(fs::exists(built)) << built;
@@ -130,7 +130,7 @@ TEST_F(ZenodataTest, FaultySourceIsNamedWithLineAndValueAndNothingIsWritten) {
     fs::copy_file(sources_ + "/" + c.file, src_ + "/" + c.file, fs::copy_options::overwrite_existing);
     std::string keep = ReadFileBytes(src_ + "/" + c.file);
     EditSource(c.file, c.edit);
-    EXPECT_FALSE(CompileGameData(src_, out_));
+    EXPECT_FALSE(CompileGameData(*data, src_, out_));
     std::string message = c.message;
     message.replace(message.find("%s"), 2, src_ + "/" + c.file);
     EXPECT_EQ(TakeConsole(),
@@ -142,7 +142,7 @@ TEST_F(ZenodataTest, FaultySourceIsNamedWithLineAndValueAndNothingIsWritten) {
 
 TEST_F(ZenodataTest, MissingSourceIsNamed) {
   fs::remove(src_ + "/racenames.txt");
-  EXPECT_FALSE(CompileGameData(src_, out_));
+  EXPECT_FALSE(CompileGameData(*data, src_, out_));
   EXPECT_EQ(TakeConsole(), "Error: cannot open '" + src_ +
                                "/racenames.txt': No such file or directory\n"
                                "Error: no data files written: the sources in '" +
@@ -150,41 +150,41 @@ TEST_F(ZenodataTest, MissingSourceIsNamed) {
 }
 
 TEST_F(ZenodataTest, CommentsBlankLinesAndWindowsLineEndsAreAccepted) {
-  ASSERT_TRUE(CompileGameData(sources_, out_));
+  ASSERT_TRUE(CompileGameData(*data, sources_, out_));
   EditSource("beamspec.txt", [](auto& lines) {
     for (std::string& line : lines) line += "\r";
     lines.insert(lines.begin(), "# beam weapons\r");
     lines.insert(lines.begin() + 3, "");
   });
   std::string again = base_ + "/again";
-  ASSERT_TRUE(CompileGameData(src_, again));
+  ASSERT_TRUE(CompileGameData(*data, src_, again));
   EXPECT_EQ(ReadFileBytes(again + "/beamspec.dat"), ReadFileBytes(out_ + "/beamspec.dat"));
 }
 
 TEST_F(ZenodataTest, AnyNameBytesSurviveTheWayThroughText) {
-  ASSERT_TRUE(CompileGameData(sources_, out_));
+  ASSERT_TRUE(CompileGameData(*data, sources_, out_));
   std::string hulls = ReadFileBytes(out_ + "/hullspec.dat");
   hulls.replace(0, 30, Padded(std::string(" A|B\\C\x01\xE9 end", 12), 30));
   WriteFileBytes(out_ + "/hullspec.dat", hulls);
   std::string text = base_ + "/text";
-  ASSERT_TRUE(DecompileGameData(out_, text));
+  ASSERT_TRUE(DecompileGameData(*data, out_, text));
   EXPECT_NE(ReadFileBytes(text + "/hullspec.txt").find("| \\x20A\\x7CB\\\\C\\x01\\xE9 end "), std::string::npos);
   std::string again = base_ + "/again";
-  ASSERT_TRUE(CompileGameData(text, again));
+  ASSERT_TRUE(CompileGameData(*data, text, again));
   EXPECT_EQ(ReadFileBytes(again + "/hullspec.dat"), hulls);
 }
 
 TEST_F(ZenodataTest, DecompileOfAShortFileFails) {
-  ASSERT_TRUE(CompileGameData(sources_, out_));
+  ASSERT_TRUE(CompileGameData(*data, sources_, out_));
   WriteFileBytes(out_ + "/torpspec.dat", std::string(100, '\0'));
-  EXPECT_FALSE(DecompileGameData(out_, base_ + "/text"));
+  EXPECT_FALSE(DecompileGameData(*data, out_, base_ + "/text"));
   EXPECT_EQ(TakeConsole(), "Error: Can't read file '" + out_ +
                                "/torpspec.dat'\n"
                                "Error: cannot read 'torpspec.dat' in '" +
                                out_ + "'\n");
   fs::remove(out_ + "/planet.nm");
   WriteFileBytes(out_ + "/torpspec.dat", ReadFileBytes(out_ + "/beamspec.dat") + std::string(20, '\0'));
-  EXPECT_FALSE(DecompileGameData(out_, base_ + "/text"));
+  EXPECT_FALSE(DecompileGameData(*data, out_, base_ + "/text"));
   EXPECT_EQ(TakeConsole(), "Error: cannot read 'planet.nm' in '" + out_ + "'\n");
 }
 
@@ -193,20 +193,20 @@ TEST_F(ZenodataTest, FailedWriteOfABinaryFileFailsTheCompile) {
   WriteFileBytes(out_ + "/engspec.dat", "old engines");
   {
     const FullDisk full("engspec.dat");
-    EXPECT_FALSE(CompileGameData(sources_, out_));
+    EXPECT_FALSE(CompileGameData(*data, sources_, out_));
   }
   EXPECT_EQ(TakeConsole(), "Error: Can't write file '" + out_ + "/engspec.dat'\n");
   ExpectWholeFile(out_, "engspec.dat", "old engines");
 }
 
 TEST_F(ZenodataTest, FailedWriteOfATextFileFailsTheDecompile) {
-  ASSERT_TRUE(CompileGameData(sources_, out_));
+  ASSERT_TRUE(CompileGameData(*data, sources_, out_));
   std::string text = base_ + "/text";
   fs::create_directory(text);
   WriteFileBytes(text + "/hullspec.txt", "old hulls");
   {
     const FullDisk full("hullspec.txt");
-    EXPECT_FALSE(DecompileGameData(out_, text));
+    EXPECT_FALSE(DecompileGameData(*data, out_, text));
   }
   EXPECT_EQ(TakeConsole(), "Error: Can't write file '" + text + "/hullspec.txt': No space left on device\n");
   ExpectWholeFile(text, "hullspec.txt", "old hulls");

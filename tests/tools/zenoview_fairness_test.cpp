@@ -14,7 +14,7 @@ namespace {
 // 4 at (2100,1600) (600 from 2). Around race 1: planet 4 at exactly the near
 // radius (100), planet 5 at the cash and mineral radius (150), planet 6 at
 // the far radius (200). Around race 2: planet 7, 99 away.
-class FairnessGameTest : public GlobalFilesTest {
+class FairnessGameTest : public StoreGlobalFilesTest {
  protected:
   static constexpr const char* kSettings =
       "%ZENOMAP\n"
@@ -22,7 +22,7 @@ class FairnessGameTest : public GlobalFilesTest {
       "MaxMineTurns = 10\nHomeworldsRadius = 300\nWraparoundRectangle = 1000,1000,3000,3000\n";
 
   void SetUp() override {
-    GlobalFilesTest::SetUp();
+    StoreGlobalFilesTest::SetUp();
     SetAllDefaults(GetHostConfig());
     BuildGame(2100, 1600, "AllowWraparoundMap = No\n");
   }
@@ -122,7 +122,7 @@ TEST_F(FairnessGameTest, TableAsData) {
   gRootDirectory = root_;
   SetFatalStopsThrow(true);
   FairnessTable table;
-  ASSERT_TRUE(ReadGameFairness(table)) << TakeConsole();
+  ASSERT_TRUE(ReadGameFairness(StoreData(), table)) << TakeConsole();
   ASSERT_EQ(table.Rows.size(), 3u);
   EXPECT_EQ(table.Rows[2].Race, 4);
   EXPECT_EQ(table.Rows[2].NearestRace, 2);
@@ -155,7 +155,7 @@ TEST_F(FairnessGameTest, TerritoriesShareOutTheWholeMap) {
   gRootDirectory = root_;
   SetFatalStopsThrow(true);
   FairnessTable table;
-  ASSERT_TRUE(ReadGameFairness(table)) << TakeConsole();
+  ASSERT_TRUE(ReadGameFairness(StoreData(), table)) << TakeConsole();
   ASSERT_EQ(table.Rows.size(), 3u);
   int planets = 0;
   double cash = 0, minerals = 0;

@@ -126,13 +126,13 @@ inline std::vector<std::string> LeftParts(const std::string& directory) {
 // The known game: five planets (one outside the map), three ships, two bases,
 // two wormholes (one one-way), two ion storms, two races playing, messages,
 // minefields and a few components. Names carry XML's special characters.
-class ZenoviewGameTest : public GlobalFilesTest {
+class ZenoviewGameTest : public StoreGlobalFilesTest {
  protected:
   static constexpr const char* kAdjective1 = "Q<&>\"'s";
   static constexpr const char* kLongName1 = "The <Quarrel> & Co";
 
   void SetUp() override {
-    GlobalFilesTest::SetUp();
+    StoreGlobalFilesTest::SetUp();
     SetAllDefaults(GetHostConfig());
     BuildGame();
     RestartStore();

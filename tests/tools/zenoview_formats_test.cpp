@@ -112,7 +112,7 @@ class ZenoviewFormatsTest : public ZenoviewGameTest {
     RestartStore();
     SetAllDefaults(GetHostConfig());
     FileDump dump;
-    EXPECT_TRUE(DumpGameFile(path, dump)) << TakeConsole();
+    EXPECT_TRUE(DumpGameFile(StoreData(), path, dump)) << TakeConsole();
     return dump;
   }
 };

@@ -111,7 +111,7 @@ TEST_F(ZenoviewGameTest, EveryFileListsItsNonEmptyRecordsWithTheirValues) {
     RestartStore();
     SetAllDefaults(GetHostConfig());
     std::vector<std::string> lines;
-    ASSERT_TRUE(DumpGameFile(c.inRoot ? RootPath(c.file) : GamePath(c.file), lines)) << TakeConsole();
+    ASSERT_TRUE(DumpGameFile(StoreData(), c.inRoot ? RootPath(c.file) : GamePath(c.file), lines)) << TakeConsole();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], c.header);
     const std::vector<std::string> records(lines.begin() + 1, lines.end());

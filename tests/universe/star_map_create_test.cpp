@@ -8,6 +8,7 @@
 
 #include "core/files.h"
 #include "core/kept_files.h"
+#include "gamedata/game_data.h"
 #include "gamedata/globaldata.h"
 #include "random/ranmar.h"
 #include "star_map_test_support.h"
@@ -382,7 +383,9 @@ TEST_F(StarMapTest, TestModeKeepsTheMapFilesInMemory) {
   EXPECT_EQ(KeptBytes("xyplan.dat"), onDisk);
   EXPECT_EQ(KeptBytes("xyplan.hst"), onDisk);
   std::string path;
-  FileHandle stream(OpenGlobalFile("xyplan.dat", path));
+  GameData reader;
+  Status notes;
+  FileHandle stream(OpenGlobalFile(reader, "xyplan.dat", path, notes));
   ASSERT_TRUE(stream);
   EXPECT_EQ(path, Path("xyplan.dat"));
   EXPECT_EQ(std::fgetc(stream.get()), static_cast<unsigned char>(onDisk[0]));

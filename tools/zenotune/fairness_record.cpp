@@ -93,7 +93,7 @@ int MeasureGameFairness(const std::string& recordPath, const std::string& gameDi
   FairnessTable table;
   bool measured = false;
   try {
-    measured = ReadGameFairness(table);
+    measured = ReadGameFairness(StoreData(), table);
   } catch (const FatalStop&) {
     measured = false;
   }

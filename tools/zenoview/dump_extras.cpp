@@ -1,7 +1,7 @@
 // Minefields, ion storms, the reference file, the messages and the wormhole
 // list as text.
 #include "core/status.h"
-#include "gamedata/minefields.h"
+#include "gamedata/game_data.h"
 #include "players/ion_storms.h"
 #include "players/message_reader.h"
 #include "players/wormholes.h"
@@ -12,13 +12,14 @@ namespace zenomap {
 
 namespace {
 
-bool DumpMinefieldRange(FileDump& dump, const char* file, uint16_t first, uint16_t last) {
-  if (!ReadMinefields()) return false;
+bool DumpMinefieldRange(GameData& data, FileDump& dump, const char* file, uint16_t first, uint16_t last) {
+  if (!PrintedOk(ReadMinefields(data.Minefields))) return false;
   for (uint16_t id = first; id <= last; ++id) {
-    if (!MinefieldExists(id)) continue;
+    const MinefieldRecord& field = data.Minefields.At(id);
+    if (field.Units == 0) continue;
     RecordLine line("minefield", id);
-    line.Number("X", GetMinefieldX(id)).Number("Y", GetMinefieldY(id)).Number("Owner", GetMinefieldOwner(id));
-    dump.Records.push_back(line.Number("Units", GetMinefieldUnits(id)).Number("IsWeb", GetMinefieldIsWeb(id)));
+    line.Number("X", field.X).Number("Y", field.Y).Number("Owner", field.Owner);
+    dump.Records.push_back(line.Number("Units", field.Units).Number("IsWeb", IsWebOf(field)));
   }
   dump.Summary = std::string("# ") + file + ": " + std::to_string(dump.Records.size()) + " minefields";
   return true;
@@ -26,13 +27,15 @@ bool DumpMinefieldRange(FileDump& dump, const char* file, uint16_t first, uint16
 
 }  // namespace
 
-bool DumpMines(FileDump& dump) { return DumpMinefieldRange(dump, "mines.hst", 1, kMinefieldsInMinesFile); }
-
-bool DumpExtMines(FileDump& dump) {
-  return DumpMinefieldRange(dump, "extmines.hst", kMinefieldsInMinesFile + 1, kMinefieldCount);
+bool DumpMines(GameData& data, FileDump& dump) {
+  return DumpMinefieldRange(data, dump, "mines.hst", 1, kMinefieldsInMinesFile);
 }
 
-bool DumpIonStorms(FileDump& dump) {
+bool DumpExtMines(GameData& data, FileDump& dump) {
+  return DumpMinefieldRange(data, dump, "extmines.hst", kMinefieldsInMinesFile + 1, kMinefieldCount);
+}
+
+bool DumpIonStorms(GameData& /*data*/, FileDump& dump) {
   IonStormTable storms;
   if (!PrintedOk(ReadIonStormFile(storms))) return false;
   for (int slot = 1; slot <= kIonStormSlots; ++slot) {
@@ -46,7 +49,7 @@ bool DumpIonStorms(FileDump& dump) {
   return true;
 }
 
-bool DumpReference(FileDump& dump) {
+bool DumpReference(GameData& /*data*/, FileDump& dump) {
   std::array<uint16_t, 12> homeworlds{};
   if (!PrintedOk(ReadReferenceFile(homeworlds))) return false;
   for (int player = 1; player <= 11; ++player) {
@@ -57,7 +60,7 @@ bool DumpReference(FileDump& dump) {
   return true;
 }
 
-bool DumpMessages(FileDump& dump) {
+bool DumpMessages(GameData& /*data*/, FileDump& dump) {
   std::vector<StoredMessage> messages;
   if (!PrintedOk(ReadPlayerMessages(messages))) return false;
   dump.Summary = "# messpnt.ext with mess.ext: " + std::to_string(messages.size()) +
@@ -71,7 +74,7 @@ bool DumpMessages(FileDump& dump) {
   return true;
 }
 
-bool DumpWormholes(FileDump& dump) {
+bool DumpWormholes(GameData& /*data*/, FileDump& dump) {
   std::vector<WormholeRecord> wormholes;
   if (!PrintedOk(ReadWormholeFile(wormholes))) return false;
   dump.Summary = "# wormhole.txt: " + std::to_string(wormholes.size()) + " wormholes (negative mass: one-way)";

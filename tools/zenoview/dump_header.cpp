@@ -2,7 +2,8 @@
 // shown and shared, and a password has no place in either.
 #include <cstdio>
 
-#include "gamedata/gameheader.h"
+#include "core/status.h"
+#include "gamedata/game_data.h"
 #include "tools/zenoview/dumpers.h"
 #include "tools/zenoview/record_line.h"
 
@@ -22,16 +23,16 @@ std::string Hex(const uint8_t* bytes, int count) {
 
 }  // namespace
 
-bool DumpGameHeader(FileDump& dump) {
-  if (!ReadGameHeader()) return false;
-  const GameHeaderRecord& header = GetGameHeader();
+bool DumpGameHeader(GameData& data, FileDump& dump) {
+  if (!PrintedOk(ReadGameHeader(data.Header))) return false;
+  const GameHeaderRecord& header = data.Header.Record();
   dump.Summary = "# gen.hst: players taking part and the three uninterpreted blocks; passwords are not shown";
   dump.Records.push_back(RecordLine("blocks", 0)
                              .Token("FirstBlock", Hex(header.FirstBlock, 24))
                              .Token("SecondBlock", Hex(header.SecondBlock, 11))
                              .Token("ThirdBlock", Hex(header.ThirdBlock, 11)));
   for (uint16_t player = 1; player <= kPlayerCount; ++player) {
-    const uint32_t active = GetPlayerActive(player);
+    const uint32_t active = header.PlayerActive[player - 1];
     if (active != 0) dump.Records.push_back(RecordLine("player", player).Number("PlayerActive", active));
   }
   return true;

@@ -3,10 +3,9 @@
 
 #include "core/files.h"
 #include "core/messages.h"
-#include "gamedata/planetnames.h"
-#include "gamedata/racenames.h"
+#include "core/status.h"
+#include "gamedata/game_data.h"
 #include "gamedata/record_encoding.h"
-#include "gamedata/starmap.h"
 #include "tools/zenoview/dumpers.h"
 #include "tools/zenoview/record_line.h"
 
@@ -22,16 +21,19 @@ void AddPosition(FileDump& dump, uint16_t id, uint16_t x, uint16_t y) {
 
 }  // namespace
 
-bool DumpStarMap(FileDump& dump) {
-  if (!ReadStarMap()) return false;
-  for (uint16_t id = 1; id <= kStarMapPlanets; ++id) AddPosition(dump, id, GetStarMapX(id), GetStarMapY(id));
+bool DumpStarMap(GameData& data, FileDump& dump) {
+  if (!PrintedOk(ReadStarMap(data))) return false;
+  for (uint16_t id = 1; id <= kStarMapPlanets; ++id) {
+    const StarMapEntry& entry = data.StarMap.At(id);
+    AddPosition(dump, id, entry.X, entry.Y);
+  }
   dump.Summary = "# xyplan.dat: " + std::to_string(dump.Records.size()) + " positions";
   return true;
 }
 
 // The store reads only xyplan.dat; its copy is read here, record by record in
 // the same layout.
-bool DumpStarMapCopy(FileDump& dump) {
+bool DumpStarMapCopy(GameData& /*data*/, FileDump& dump) {
   FileHandle stream(OpenForRead("xyplan.hst", InGameDir | Optional));
   uint8_t records[kStarMapPlanets * kStarMapRecordSize];
   if (stream == nullptr || std::fread(records, 1, sizeof records, stream.get()) != sizeof records) {
@@ -46,21 +48,23 @@ bool DumpStarMapCopy(FileDump& dump) {
   return true;
 }
 
-bool DumpRaceNames(FileDump& dump) {
-  if (!ReadRaceNames()) return false;
+bool DumpRaceNames(GameData& data, FileDump& dump) {
+  if (!PrintedOk(ReadRaceNames(data))) return false;
   dump.Summary = "# race.nm: 11 players (a blank name reads as NoName)";
   for (int player = 1; player <= kRaceNamePlayers; ++player) {
     RecordLine line("player", player);
-    line.Text("LongName", GetRaceLongName(player)).Text("ShortName", GetRaceShortName(player));
-    dump.Records.push_back(line.Text("Adjective", GetRaceAdjective(player)));
+    const RaceName& names = data.RaceNames.Of(player);
+    line.Text("LongName", names.Long).Text("ShortName", names.Short);
+    dump.Records.push_back(line.Text("Adjective", names.Adjective));
   }
   return true;
 }
 
-bool DumpPlanetNames(FileDump& dump) {
-  if (!ReadPlanetNames()) return false;
+bool DumpPlanetNames(GameData& data, FileDump& dump) {
+  if (!PrintedOk(ReadPlanetNames(data))) return false;
   for (uint16_t id = 1; id <= kPlanetNameCount; ++id) {
-    std::string name = GetStoredPlanetName(id);
+    char buffer[kPlanetNameLength + 1];
+    const std::string name = StoredPlanetNameOf(data.PlanetNames, id, buffer);
     if (name.find_first_not_of(' ') != std::string::npos)
       dump.Records.push_back(RecordLine("planet", id).Text("Name", name));
   }

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 struct DumpEntry {
   const char* Name;
-  bool (*Dump)(FileDump&);
+  bool (*Dump)(GameData&, FileDump&);
   const char* Companion;  // a file read with it from the same directory, or null
 };
 
@@ -79,7 +79,7 @@ std::string KnownDumpNames() {
   return names;
 }
 
-bool DumpGameFile(const std::string& path, FileDump& dump) {
+bool DumpGameFile(GameData& data, const std::string& path, FileDump& dump) {
   const fs::path given(path);
   const DumpEntry* entry = FindDumper(given.filename().string());
   if (entry == nullptr) {
@@ -98,12 +98,12 @@ bool DumpGameFile(const std::string& path, FileDump& dump) {
     return false;
   gGameDirectory = directory.string();
   gRootDirectory = directory.string();
-  return entry->Dump(dump);
+  return entry->Dump(data, dump);
 }
 
-bool DumpGameFile(const std::string& path, std::vector<std::string>& lines) {
+bool DumpGameFile(GameData& data, const std::string& path, std::vector<std::string>& lines) {
   FileDump dump;
-  if (!DumpGameFile(path, dump)) return false;
+  if (!DumpGameFile(data, path, dump)) return false;
   lines.push_back(dump.Summary);
   for (const RecordLine& record : dump.Records) lines.push_back(record.str());
   return true;

@@ -20,11 +20,12 @@ namespace zenomap {
 // summary is "# NAME: summary". False after a message naming the file when
 // the name is unknown or the file is missing or cannot be read; the dump may
 // then hold a part and must not be shown.
-// REQUIRES: the data store started with the host defaults (SetAllDefaults).
-// Sets gGameDirectory and gRootDirectory to the file's directory.
-bool DumpGameFile(const std::string& path, FileDump& dump);
+// The file is read into data, whose host options have their defaults
+// (SetAllDefaults). Sets gGameDirectory and gRootDirectory to the file's
+// directory.
+bool DumpGameFile(GameData& data, const std::string& path, FileDump& dump);
 // The same as lines: the summary, then one line per record.
-bool DumpGameFile(const std::string& path, std::vector<std::string>& lines);
+bool DumpGameFile(GameData& data, const std::string& path, std::vector<std::string>& lines);
 
 // The known name of the file at path in lower case ("pdata.hst"); empty for
 // a name DumpGameFile does not know.

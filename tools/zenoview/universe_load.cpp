@@ -6,13 +6,9 @@
 #include "core/data_directory.h"
 #include "core/files.h"
 #include "core/messages.h"
+#include "core/status.h"
 #include "gamedata/datastore.h"
-#include "gamedata/gameheader.h"
-#include "gamedata/planetnames.h"
-#include "gamedata/planets.h"
-#include "gamedata/racenames.h"
-#include "gamedata/specs.h"
-#include "gamedata/starmap.h"
+#include "gamedata/game_data.h"
 #include "settings/generator_settings.h"
 #include "settings/zconfig.h"
 #include "tools/zenoview/fairness/game_files.h"
@@ -26,56 +22,57 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool ReadRequiredMap() {
-  if (!GameFileFound("xyplan.dat", true)) {
+bool ReadRequiredMap(GameData& data) {
+  if (!GlobalFileFound(data, "xyplan.dat")) {
     PrintError("No xyplan.dat in the game directory '%s' or the root directory '%s'.", gGameDirectory.c_str(),
                gRootDirectory.c_str());
     return false;
   }
-  return ReadStarMap();
+  return PrintedOk(ReadStarMap(data));
 }
 
-bool ReadRequiredPlanets() {
+bool ReadRequiredPlanets(GameData& data) {
   if (!GameFileFound("pdata.hst")) {
     PrintError("No pdata.hst in the game directory '%s'.", gGameDirectory.c_str());
     return false;
   }
   uint16_t count = 0;
-  return ReadPlanets(&count);
+  return PrintedOk(ReadPlanets(data.Planets, count));
 }
 
 bool Inside(const MapFrame& map, int x, int y) { return x >= map.X1 && x <= map.X2 && y >= map.Y1 && y <= map.Y2; }
 
-PlanetMark MarkPlanet(uint16_t id, int32_t maxMineTurns) {
+PlanetMark MarkPlanet(const GameData& data, uint16_t id, int32_t maxMineTurns) {
+  const PlanetRecord& planet = data.Planets.At(id);
   PlanetMark mark;
   mark.Id = id;
-  mark.X = GetStarMapX(id);
-  mark.Y = GetStarMapY(id);
-  mark.Owner = GetPlanetOwner(id);
-  mark.NativeRace = GetPlanetNativeRace(id);
-  mark.Natives = GetPlanetNatives(id);
+  mark.X = data.StarMap.At(id).X;
+  mark.Y = data.StarMap.At(id).Y;
+  mark.Owner = planet.Owner;
+  mark.NativeRace = planet.NativeRace;
+  mark.Natives = NativesOf(planet);
   if (mark.NativeRace != 0) {
-    mark.NativeRaceName = GetNativeRaceName(id);
-    mark.NativeGovernment = GetPlanetNativeGovernment(id);
+    mark.NativeRaceName = NativeRaceNameOf(planet.NativeRace);
+    mark.NativeGovernment = planet.NativeGovernment;
     mark.NativeCash = PlanetNativeCash(id);
   }
-  mark.Temperature = GetPlanetTemperature(id);
+  mark.Temperature = TemperatureOf(planet);
   for (uint32_t m = 0; m < 4; ++m) {
-    mark.Surface[m] = GetPlanetCargo(id, m);
-    mark.Core[m] = GetPlanetCore(id, m);
-    mark.Density[m] = GetPlanetDensity(id, m);
+    mark.Surface[m] = CargoOf(planet, m);
+    mark.Core[m] = planet.*kPlanetCoreFields[m];
+    mark.Density[m] = planet.*kPlanetDensityFields[m];
   }
   for (int m = 1; m <= 3; ++m) mark.Minable[m] = PlanetMinable(id, m, static_cast<uint16_t>(maxMineTurns));
-  mark.Clans = GetPlanetCargo(id, CargoColonists) / 100;
-  mark.Megacredits = GetPlanetCargo(id, CargoMegacredits);
-  mark.Supplies = GetPlanetCargo(id, CargoSupplies);
+  mark.Clans = CargoOf(planet, CargoColonists) / 100;
+  mark.Megacredits = CargoOf(planet, CargoMegacredits);
+  mark.Supplies = CargoOf(planet, CargoSupplies);
   return mark;
 }
 
-void CollectPlanets(UniverseView& view, const GeneratorSettings& settings) {
+void CollectPlanets(const GameData& data, UniverseView& view, const GeneratorSettings& settings) {
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    if (!PlanetExists(id)) continue;
-    const PlanetMark mark = MarkPlanet(id, settings.MaxMineTurns);
+    if (!PlanetExists(data, id)) continue;
+    const PlanetMark mark = MarkPlanet(data, id, settings.MaxMineTurns);
     if (mark.Owner >= 1 && mark.Owner <= 11) ++view.Races[mark.Owner].Planets;
     if (Inside(view.Map, mark.X, mark.Y))
       view.Planets.push_back(mark);
@@ -84,38 +81,39 @@ void CollectPlanets(UniverseView& view, const GeneratorSettings& settings) {
   }
 }
 
-void NameRaces(UniverseView& view, bool namesRead) {
+void NameRaces(const GameData& data, UniverseView& view, bool namesRead) {
   for (int player = 1; player <= 11; ++player) {
-    std::string adjective = namesRead ? GetRaceAdjective(player) : "";
+    std::string adjective = namesRead ? data.RaceNames.Of(player).Adjective : "";
     view.Races[player].Adjective = adjective.empty() ? "Player " + std::to_string(player) : adjective;
   }
 }
 
 // race.nm, planet.nm and hullspec.dat only add names; each is read when
 // found and must then be readable.
-bool ReadNames(UniverseView& view, bool& planetNames, bool& hullNames) {
-  const bool raceNames = GameFileFound("race.nm", true);
-  if (raceNames && !ReadRaceNames()) return false;
+bool ReadNames(GameData& data, UniverseView& view, bool& planetNames, bool& hullNames) {
+  const bool raceNames = GlobalFileFound(data, "race.nm");
+  if (raceNames && !PrintedOk(ReadRaceNames(data))) return false;
   if (!raceNames) view.Notes.push_back("no race.nm: races are shown by number");
-  NameRaces(view, raceNames);
-  planetNames = GameFileFound("planet.nm", true);
-  if (planetNames && !ReadPlanetNames()) return false;
-  hullNames = GameFileFound("hullspec.dat", true);
-  return !hullNames || ReadHullSpecs();
+  NameRaces(data, view, raceNames);
+  planetNames = GlobalFileFound(data, "planet.nm");
+  if (planetNames && !PrintedOk(ReadPlanetNames(data))) return false;
+  hullNames = GlobalFileFound(data, "hullspec.dat");
+  return !hullNames || PrintedOk(ReadHullSpecs(data));
 }
 
-void NamePlanets(UniverseView& view) {
+void NamePlanets(const GameData& data, UniverseView& view) {
   for (PlanetMark& planet : view.Planets) {
-    std::string name = GetStoredPlanetName(planet.Id);
+    char buffer[kPlanetNameLength + 1];
+    std::string name = StoredPlanetNameOf(data.PlanetNames, planet.Id, buffer);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     planet.Name = name;
   }
 }
 
-GameSettings ReadSettings(UniverseView& view) {
+GameSettings ReadSettings(GameData& data, UniverseView& view) {
   GameSettings game;
   const GameSettingsOrigin& origin = game.Origin;
-  if (!ReadGameSettings(GetHostConfig(), game)) {
+  if (!ReadGameSettings(data.Host, game)) {
     view.SettingsProblem = origin.Problem.empty() ? "no reason given" : origin.Problem;
     view.Notes.push_back("the settings cannot be processed (" + view.SettingsProblem +
                          "): no HomeworldsRadius rings and no fairness table");
@@ -126,7 +124,7 @@ GameSettings ReadSettings(UniverseView& view) {
   view.HomeworldsRadius = game.Settings.HomeworldsRadius;
   view.NearSearchRadius = game.Settings.NearSearchRadius;
   view.FarSearchRadius = game.Settings.FarSearchRadius;
-  view.Map = MapFrameOfGame(GetHostConfig(), game);
+  view.Map = MapFrameOfGame(data.Host, game);
   view.Fairness.Origin = origin;
   return game;
 }
@@ -167,7 +165,8 @@ bool LoadGameDirectory(const std::string& gameDirectory, const std::string& root
   view.GameName = DirectoryName(gameDirectory);
   bool loaded = false;
   try {
-    loaded = LoadUniverseView(view);
+    // The settings reader fills the host options of the started store.
+    loaded = LoadUniverseView(StoreData(), view);
   } catch (const FatalStop&) {
     loaded = false;
   }
@@ -175,16 +174,16 @@ bool LoadGameDirectory(const std::string& gameDirectory, const std::string& root
   return loaded;
 }
 
-bool LoadUniverseView(UniverseView& view) {
-  const GameSettings game = ReadSettings(view);
+bool LoadUniverseView(GameData& data, UniverseView& view) {
+  const GameSettings game = ReadSettings(data, view);
   if (!view.Map.Remark.empty()) view.Notes.push_back(view.Map.Remark);
-  if (!ReadRequiredMap() || !ReadRequiredPlanets()) return false;
+  if (!ReadRequiredMap(data) || !ReadRequiredPlanets(data)) return false;
   bool planetNames = false, hullNames = false;
-  if (!ReadNames(view, planetNames, hullNames)) return false;
-  CollectPlanets(view, game.Settings);
-  if (planetNames) NamePlanets(view);
-  if (!LoadPlayersFile(view) || !LoadStarbases(view) || !LoadShips(view, hullNames) || !LoadWormholes(view) ||
-      !LoadIonStorms(view) || !LoadHomeworlds(view))
+  if (!ReadNames(data, view, planetNames, hullNames)) return false;
+  CollectPlanets(data, view, game.Settings);
+  if (planetNames) NamePlanets(data, view);
+  if (!LoadPlayersFile(data, view) || !LoadStarbases(data, view) || !LoadShips(data, view, hullNames) ||
+      !LoadWormholes(view) || !LoadIonStorms(view) || !LoadHomeworlds(view))
     return false;
   view.FairnessKnown = view.SettingsProblem.empty() && view.HomeworldsKnown;
   if (view.FairnessKnown) MeasureFairness(view, game.Settings);

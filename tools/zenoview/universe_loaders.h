@@ -7,11 +7,13 @@
 
 namespace zenomap {
 
-bool LoadPlayersFile(UniverseView& view);            // gen.hst: who takes part
-bool LoadStarbases(UniverseView& view);              // bdata.hst
-bool LoadShips(UniverseView& view, bool hullNames);  // ship.hst
-bool LoadWormholes(UniverseView& view);              // wormhole.txt
-bool LoadIonStorms(UniverseView& view);              // grey.hst
-bool LoadHomeworlds(UniverseView& view);             // refdata.hst
+struct GameData;
+
+bool LoadPlayersFile(GameData& data, UniverseView& view);            // gen.hst: who takes part
+bool LoadStarbases(GameData& data, UniverseView& view);              // bdata.hst
+bool LoadShips(GameData& data, UniverseView& view, bool hullNames);  // ship.hst
+bool LoadWormholes(UniverseView& view);                              // wormhole.txt
+bool LoadIonStorms(UniverseView& view);                              // grey.hst
+bool LoadHomeworlds(UniverseView& view);                             // refdata.hst
 
 }  // namespace zenomap

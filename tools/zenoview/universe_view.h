@@ -13,6 +13,9 @@
 
 namespace zenomap {
 
+struct GameData;
+struct HostConfig;
+
 // The map rectangle (corners ordered, x1 < x2, y1 < y2) and whether the map
 // wraps around at its edges, as the generator applied them, with the file
 // each value came from.
@@ -93,9 +96,11 @@ struct UniverseView {
 // file that is present but cannot be read gives false after a message
 // naming it. Settings that cannot be processed add a note, set
 // SettingsProblem and leave the rings and the fairness out.
-// REQUIRES: the data store started with the host defaults (SetAllDefaults);
-// fatal stops that throw.
-bool LoadUniverseView(UniverseView& view);
+// The files are read into data, the settings into the store's host
+// options.
+// REQUIRES: the data store started with the host defaults (SetAllDefaults),
+// data its GameData (StoreData()); fatal stops that throw.
+bool LoadUniverseView(GameData& data, UniverseView& view);
 
 // Starts the data store, fills the view from the game directory (with the
 // root directory for what it lacks) and ends the store again; the view's

@@ -248,7 +248,7 @@ int RunText(const Request& r, const Streams& s) {
     }
     StartStore();
     FileDump dump;
-    const bool read = DumpGameFile(file, dump);
+    const bool read = DumpGameFile(StoreData(), file, dump);
     DataStoreExit();
     if (!read) {
       PrintError("Nothing shown for '%s'.", file.c_str());

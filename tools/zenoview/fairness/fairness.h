@@ -26,6 +26,8 @@
 
 namespace zenomap {
 
+struct GameData;
+
 enum FairnessColumn {
   kNearestHomeworld,  // light years to the nearest other homeworld
   kNearPlanets,       // other planets within NearSearchRadius
@@ -111,9 +113,11 @@ FairnessTable ComputeFairness(const FairnessInput& input, const GeneratorSetting
 // refdata.hst (the homeworlds), bdata.hst, race.nm and planet.nm when
 // present. False after a message naming the file when a required file is
 // missing or cannot be read, or when the settings cannot be processed.
-// REQUIRES: the data store started with the host defaults (SetAllDefaults);
-// fatal stops that throw (see ReadGameSettings).
-bool ReadGameFairness(FairnessTable& table);
+// The files are read into data.
+// REQUIRES: the data store started with the host defaults (SetAllDefaults),
+// data its GameData (StoreData()): ComputeFairness measures the store's
+// tables; fatal stops that throw (see ReadGameSettings).
+bool ReadGameFairness(GameData& data, FairnessTable& table);
 
 // The table as text, one race a line, then the minimum, maximum and spread
 // of each column and the least favoured race; every line ends in "\n".

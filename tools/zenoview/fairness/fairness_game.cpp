@@ -4,12 +4,7 @@
 #include "core/files.h"
 #include "core/messages.h"
 #include "core/status.h"
-#include "gamedata/hostconfig.h"
-#include "gamedata/planetnames.h"
-#include "gamedata/planets.h"
-#include "gamedata/racenames.h"
-#include "gamedata/starbases.h"
-#include "gamedata/starmap.h"
+#include "gamedata/game_data.h"
 #include "players/ion_storms.h"
 #include "tools/zenoview/fairness/fairness.h"
 #include "tools/zenoview/fairness/game_files.h"
@@ -18,8 +13,8 @@ namespace zenomap {
 
 namespace {
 
-bool ReadRequired(const char* name, bool inRoot, bool (*read)()) {
-  if (GameFileFound(name, inRoot)) return read();
+bool ReadRequired(GameData& data, const char* name, bool inRoot, bool (*read)(GameData&)) {
+  if (inRoot ? GlobalFileFound(data, name) : GameFileFound(name)) return read(data);
   if (inRoot)
     PrintError("No %s in the game directory '%s' or the root directory '%s'.", name, gGameDirectory.c_str(),
                gRootDirectory.c_str());
@@ -28,14 +23,16 @@ bool ReadRequired(const char* name, bool inRoot, bool (*read)()) {
   return false;
 }
 
-bool ReadPlanetTable() {
+bool ReadStarMapTable(GameData& data) { return PrintedOk(ReadStarMap(data)); }
+
+bool ReadPlanetTable(GameData& data) {
   uint16_t count = 0;
-  return ReadPlanets(&count);
+  return PrintedOk(ReadPlanets(data.Planets, count));
 }
 
-bool ReadStarbaseTable() {
+bool ReadStarbaseTable(GameData& data) {
   uint16_t count = 0, trailer = 0;
-  return ReadStarbases(&count, &trailer);
+  return PrintedOk(ReadStarbases(data.Starbases, count, trailer));
 }
 
 std::string Trimmed(std::string text) {
@@ -43,39 +40,41 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
-bool NameRaces(FairnessInput& input) {
-  const bool raceNames = GameFileFound("race.nm", true);
-  if (raceNames && !ReadRaceNames()) return false;
-  const bool planetNames = GameFileFound("planet.nm", true);
-  if (planetNames && !ReadPlanetNames()) return false;
+bool NameRaces(GameData& data, FairnessInput& input) {
+  const bool raceNames = GlobalFileFound(data, "race.nm");
+  if (raceNames && !PrintedOk(ReadRaceNames(data))) return false;
+  const bool planetNames = GlobalFileFound(data, "planet.nm");
+  if (planetNames && !PrintedOk(ReadPlanetNames(data))) return false;
   for (int race = 1; race <= 11; ++race) {
-    if (raceNames) input.Adjectives[race] = Trimmed(GetRaceAdjective(race));
+    if (raceNames) input.Adjectives[race] = Trimmed(data.RaceNames.Of(race).Adjective);
     const uint16_t home = input.Homeworlds[race];
+    char name[kPlanetNameLength + 1];
     if (planetNames && home >= 1 && home <= kPlanetNameCount)
-      input.HomeworldNames[race] = Trimmed(GetStoredPlanetName(home));
+      input.HomeworldNames[race] = Trimmed(StoredPlanetNameOf(data.PlanetNames, home, name));
   }
   return true;
 }
 
 }  // namespace
 
-bool ReadGameFairness(FairnessTable& table) {
+bool ReadGameFairness(GameData& data, FairnessTable& table) {
   GameSettings game;
-  if (!ReadGameSettings(GetHostConfig(), game)) {
+  if (!ReadGameSettings(data.Host, game)) {
     PrintError("The settings of the game directory '%s' cannot be processed: %s", gGameDirectory.c_str(),
                game.Origin.Problem.c_str());
     return false;
   }
   FairnessInput input;
-  if (!ReadRequired("xyplan.dat", true, ReadStarMap) || !ReadRequired("pdata.hst", false, ReadPlanetTable))
+  if (!ReadRequired(data, "xyplan.dat", true, ReadStarMapTable) ||
+      !ReadRequired(data, "pdata.hst", false, ReadPlanetTable))
     return false;
   if (!GameFileFound("refdata.hst")) {
     PrintError("No refdata.hst in the game directory '%s': the homeworlds are not known.", gGameDirectory.c_str());
     return false;
   }
   if (!PrintedOk(ReadReferenceFile(input.Homeworlds))) return false;
-  if (GameFileFound("bdata.hst") && !ReadStarbaseTable()) return false;
-  if (!NameRaces(input)) return false;
+  if (GameFileFound("bdata.hst") && !ReadStarbaseTable(data)) return false;
+  if (!NameRaces(data, input)) return false;
   table = ComputeFairness(input, game.Settings);
   table.Origin = game.Origin;
   return true;

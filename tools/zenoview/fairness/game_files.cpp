@@ -3,13 +3,20 @@
 #include <string>
 
 #include "core/files.h"
+#include "core/status.h"
 #include "gamedata/globaldata.h"
 
 namespace zenomap {
 
-bool GameFileFound(const char* name, bool inRoot) {
+bool GameFileFound(const char* name) {
+  FileHandle probe(OpenForRead(name, InGameDir | Optional));
+  return probe != nullptr;
+}
+
+bool GlobalFileFound(GameData& data, const char* name) {
   std::string path;
-  FileHandle probe(inRoot ? OpenGlobalFile(name, path) : OpenForRead(name, InGameDir | Optional));
+  ConsoleSink console;
+  FileHandle probe(OpenGlobalFile(data, name, path, console));
   return probe != nullptr;
 }
 

@@ -4,11 +4,18 @@
 
 namespace zenomap {
 
+struct GameData;
+
 // True when the file can be opened for reading under the name (or its upper
-// case form) in the game directory, or with inRoot also in the root
-// directory and then the installed data directory (gDataDirectory, when
-// set), exactly as the store's readers look for it. A file found in the data
-// directory is noted on the console, as the readers note it.
-bool GameFileFound(const char* name, bool inRoot = false);
+// case form) in the game directory, as the store's readers of the game's own
+// files look for it.
+bool GameFileFound(const char* name);
+
+// True when a global data file can be opened as the store's readers look
+// for it (OpenGlobalFile): the game directory, the root directory and then
+// the installed data directory (gDataDirectory, when set). A file found in
+// the data directory is noted on the console, once for data, as the readers
+// note it.
+bool GlobalFileFound(GameData& data, const char* name);
 
 }  // namespace zenomap
