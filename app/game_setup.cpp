@@ -107,15 +107,17 @@ void ReplaceGameFiles(const RunOptions& options) {
 
 void ShowFinalReports(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
                       const RunOptions& options) {
+  ConsoleSink console;
   if (options.ShowStatistics) {
     UniverseStatistics statistics;
-    ComputeUniverseStatistics(statistics, universe, StoreData(), settings, ConstructionOptionsOf(options));
-    PrintUniverseStatistics(statistics, settings, universe.PlanetsNumber);
+    ComputeUniverseStatistics(statistics, universe, StoreData(), settings, ConstructionOptionsOf(options), console);
+    PrintUniverseStatistics(statistics, settings, universe.PlanetsNumber, console);
   }
   if (options.ShowSearchStatistics)
-    PrintHomeworldCheckStatistics(HomeworldCheckStatistics(universe, settings), settings, universe.PlanetsNumber);
-  if (options.ShowPlanetIds) PrintPlayerPlanetIds(universe, StoreData(), settings);
-  if (options.ShowPlayerCounts) PrintPlayerCounts(universe, StoreData(), settings);
+    PrintHomeworldCheckStatistics(HomeworldCheckStatistics(universe, settings), settings, universe.PlanetsNumber,
+                                  console);
+  if (options.ShowPlanetIds) PrintPlayerPlanetIds(universe, StoreData(), settings, console);
+  if (options.ShowPlayerCounts) PrintPlayerCounts(universe, StoreData(), settings, console);
 }
 
 void SetUpAndWriteGame(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,

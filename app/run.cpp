@@ -155,7 +155,11 @@ void RunConstruction(UniverseUnderConstruction& universe, Random& random, const 
   // Every game header the construction starts holds this password.
   SetInitialPassword(settings.InitialPassword.c_str());
   if (settings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, random, settings);
-  if (options.TestMode) return RunTestMode(universe, StoreData(), random, settings, TestModeOptionsOf(options));
+  if (options.TestMode) {
+    ConsoleSink console;
+    return PrintMessagesAndStopOnFailure(
+        RunTestMode(universe, StoreData(), random, settings, TestModeOptionsOf(options), console));
+  }
   ConstructionProgress progress;
   ConstructUniverse(universe, random, settings, ConstructionOptionsOf(options), progress.Observer());
 }

@@ -13,6 +13,7 @@
 
 #include "bench/bench_game.h"
 #include "core/files.h"
+#include "core/status.h"
 #include "gamedata/datastore.h"
 #include "gamedata/planets.h"
 #include "reports/test_mode.h"
@@ -62,8 +63,10 @@ void RunTests(benchmark::State& state, const TestModeOptions& options, const std
   gGameDirectory = directory;
   UniverseUnderConstruction universe(DefaultSettings());
   int64_t tests = 0;
+  ConsoleSink console;
   for (auto _ : state) {
-    RunTestMode(universe, StoreData(), TestModeGame::Get().random(), DefaultSettings(), options);
+    PrintMessagesAndStopOnFailure(
+        RunTestMode(universe, StoreData(), TestModeGame::Get().random(), DefaultSettings(), options, console));
     tests += options.TestCount;
   }
   state.counters["tests_per_second"] = benchmark::Counter(static_cast<double>(tests), benchmark::Counter::kIsRate);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "core/messages.h"
 #include "gamedata/planets.h"
 #include "universe/homeworld_checks.h"
 
@@ -37,8 +36,8 @@ bool AnyCheckOn(const GeneratorSettings& settings) {
   return settings.MineCheck || settings.NearFarPlanetCheck || settings.NativeCashCheck || !settings.AllowWraparoundMap;
 }
 
-void PrintLine(const char* label, double value, int32_t planets) {
-  PrintInfo("%9s %6.2f     %6.2f %%", label, value, planets != 0 ? value / planets * 100 : 0.0);
+void PrintLine(MessageSink& out, const char* label, double value, int32_t planets) {
+  out.Info("%9s %6.2f     %6.2f %%", label, value, planets != 0 ? value / planets * 100 : 0.0);
 }
 
 }  // namespace
@@ -52,20 +51,20 @@ CheckStatistics HomeworldCheckStatistics(const UniverseUnderConstruction& univer
 }
 
 void PrintHomeworldCheckStatistics(const CheckStatistics& values, const GeneratorSettings& settings,
-                                   int32_t planetsNumber) {
+                                   int32_t planetsNumber, MessageSink& out) {
   if (!AnyCheckOn(settings)) return;
-  PrintInfo("Statistic on fulfilling Homeworlds checks.");
-  PrintInfo("Condition Number Number/Total");
-  if (!settings.AllowWraparoundMap) PrintLine("border", values[kBorder], planetsNumber);
+  out.Info("Statistic on fulfilling Homeworlds checks.");
+  out.Info("Condition Number Number/Total");
+  if (!settings.AllowWraparoundMap) PrintLine(out, "border", values[kBorder], planetsNumber);
   if (settings.NearFarPlanetCheck) {
-    PrintLine("near", values[kNear], planetsNumber);
-    PrintLine("far", values[kFar], planetsNumber);
+    PrintLine(out, "near", values[kNear], planetsNumber);
+    PrintLine(out, "far", values[kFar], planetsNumber);
   }
-  if (settings.NativeCashCheck) PrintLine("cash", values[kCash], planetsNumber);
-  if (settings.MineCheck) PrintLine("mine", values[kMine], planetsNumber);
-  PrintInfo("%s", "");
-  PrintLine("ALL", values[kAll], planetsNumber);
-  PrintInfo("%s", "");
+  if (settings.NativeCashCheck) PrintLine(out, "cash", values[kCash], planetsNumber);
+  if (settings.MineCheck) PrintLine(out, "mine", values[kMine], planetsNumber);
+  out.Info("%s", "");
+  PrintLine(out, "ALL", values[kAll], planetsNumber);
+  out.Info("%s", "");
 }
 
 }  // namespace zenomap

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/status.h"
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
@@ -25,8 +26,8 @@ CheckStatistics HomeworldCheckStatistics(const UniverseUnderConstruction& univer
 // With any check on: "Statistic on fulfilling Homeworlds checks.", a column
 // header, one line "%9s %6.2f     %6.2f %%" per check that is on (value and
 // value / planetsNumber x 100), an empty line, the line for "ALL" and an
-// empty line. Prints nothing when every check is off.
+// empty line, on out. Prints nothing when every check is off.
 void PrintHomeworldCheckStatistics(const CheckStatistics& values, const GeneratorSettings& settings,
-                                   int32_t planetsNumber);
+                                   int32_t planetsNumber, MessageSink& out);
 
 }  // namespace zenomap

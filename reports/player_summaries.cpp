@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/messages.h"
+#include "core/status.h"
 
 namespace zenomap {
 
@@ -73,19 +73,19 @@ uint16_t CountShips(const ShipTable& table, int race) {
 }  // namespace
 
 void PrintPlayerPlanetIds(const UniverseUnderConstruction& universe, const GameData& data,
-                          const GeneratorSettings& settings) {
-  PrintInfo("Players HomeWorlds and HomePlanets IDs :");
+                          const GeneratorSettings& settings, MessageSink& out) {
+  out.Info("Players HomeWorlds and HomePlanets IDs :");
   for (int race = 1; race <= kPlayerCount; ++race) {
     if (!settings.RaceIsPlaying[race]) continue;
     const std::string ids = FormatIds(CollectPlanets(universe, data, race), universe.ChosenHomeworld[race]);
-    PrintInfo("Race %2d : %s", race, ids.c_str());
+    out.Info("Race %2d : %s", race, ids.c_str());
   }
 }
 
 void PrintPlayerCounts(const UniverseUnderConstruction& universe, const GameData& data,
-                       const GeneratorSettings& settings) {
-  PrintInfo("Players planets, bases and ships numbers:");
-  PrintInfo("       %12s%12s%12s", "Planets", "Bases", "Ships");
+                       const GeneratorSettings& settings, MessageSink& out) {
+  out.Info("Players planets, bases and ships numbers:");
+  out.Info("       %12s%12s%12s", "Planets", "Bases", "Ships");
   uint16_t totalPlanets = 0, totalBases = 0, totalShips = 0;
   for (int race = 1; race <= kPlayerCount; ++race) {
     if (!settings.RaceIsPlaying[race]) continue;
@@ -93,15 +93,15 @@ void PrintPlayerCounts(const UniverseUnderConstruction& universe, const GameData
     const int bases = static_cast<int>(planets.WithBase.size());
     const int owned = bases + static_cast<int>(planets.WithoutBase.size());
     const int ships = CountShips(data.Ships, race);
-    PrintInfo("Race %2d : %3d of %3d   %3d of %3d   %3d of %3d", race, owned, settings.OwnedPlanets[race], bases,
-              settings.OwnedBases[race], ships, ExpectedShips(settings, race));
+    out.Info("Race %2d : %3d of %3d   %3d of %3d   %3d of %3d", race, owned, settings.OwnedPlanets[race], bases,
+             settings.OwnedBases[race], ships, ExpectedShips(settings, race));
     totalPlanets = static_cast<uint16_t>(totalPlanets + owned);
     totalBases = static_cast<uint16_t>(totalBases + bases);
     totalShips = static_cast<uint16_t>(totalShips + ships);
   }
-  PrintInfo("Total player planets : %d", totalPlanets);
-  PrintInfo("Total player bases   : %d", totalBases);
-  PrintInfo("Total player ships   : %d", totalShips);
+  out.Info("Total player planets : %d", totalPlanets);
+  out.Info("Total player bases   : %d", totalBases);
+  out.Info("Total player ships   : %d", totalShips);
 }
 
 }  // namespace zenomap

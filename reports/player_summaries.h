@@ -4,6 +4,7 @@
 // exists on it. A ship counts when it exists and is owned by p.
 #pragma once
 
+#include "core/status.h"
 #include "gamedata/game_data.h"
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
@@ -15,12 +16,12 @@ namespace zenomap {
 // the others ("%3d"), the homeworld first in its list and marked "H", the
 // rest ascending, separated by ", ".
 void PrintPlayerPlanetIds(const UniverseUnderConstruction& universe, const GameData& data,
-                          const GeneratorSettings& settings);
+                          const GeneratorSettings& settings, MessageSink& out);
 
 // "Players planets, bases and ships numbers:", a column header, for every
 // playing race its planets, bases and ships beside the numbers the settings
 // asked for, then the three totals.
 void PrintPlayerCounts(const UniverseUnderConstruction& universe, const GameData& data,
-                       const GeneratorSettings& settings);
+                       const GeneratorSettings& settings, MessageSink& out);
 
 }  // namespace zenomap

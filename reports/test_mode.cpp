@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/messages.h"
 #include "core/progress_line.h"
+#include "core/status.h"
 #include "reports/test_mode_record.h"
 #include "universe/construction.h"
 #include "universe/homeworld_checks.h"
@@ -56,6 +56,7 @@ struct TestRun {
   TestModeResults& results;
   TestProgress& progress;
   ConstructionObserver observer;
+  MessageSink& out;
 };
 
 bool MapIsCreated(const GeneratorSettings& settings, const TestModeOptions& options) {
@@ -66,30 +67,43 @@ bool FixedMapTests(const GeneratorSettings& settings, const TestModeOptions& opt
   return !MapIsCreated(settings, options) && !settings.ProvideHomeworlds;
 }
 
-void CheckConstructionTestOptions(const TestModeOptions& options) {
+// Construction tests measure the universes they build: without -t or -g
+// they would say nothing. An -o id is of no use to them (a warning on out).
+Status CheckConstructionTestOptions(const TestModeOptions& options, MessageSink& out) {
+  Status status;
   if (!options.ShowStatistics && !options.ShowSearchStatistics) {
-    PrintError("When map is created or ProvideHomeworlds=Yes");
-    FatalError("-t or -g option must be set.");
+    status.Error("When map is created or ProvideHomeworlds=Yes");
+    status.Fail("-t or -g option must be set.");
+    return status;
   }
   if (options.TestHomeworldCount > 0) {
-    PrintWarning("When map is created or ProvideHomeworlds=Yes");
-    PrintWarning("-o option will not work.");
+    out.Warning("When map is created or ProvideHomeworlds=Yes");
+    out.Warning("-o option will not work.");
   }
+  return status;
 }
 
 // A negative -y is refused with 0: it would ask for thousands of millions
 // of tests.
-void CheckTestOptions(const TestModeOptions& options) {
-  if (options.TestCount <= 0) FatalError("Invalid Test Mode number (-y option). ");
-  if (static_cast<uint32_t>(options.TestSummarySize) > kPlanetCount)
-    FatalError("Invalid Test Mode results display number (-x option). ");
-  for (int k = 0; k < options.TestHomeworldCount; ++k) {
-    const int32_t id = options.TestHomeworlds[k];
-    if (id < 1 || id > kPlanetCount) FatalError("Invalid Test Mode Homeworld ID (-o option). ");
+Status CheckTestOptions(const TestModeOptions& options) {
+  Status status;
+  if (options.TestCount <= 0) {
+    status.Fail("Invalid Test Mode number (-y option). ");
+  } else if (static_cast<uint32_t>(options.TestSummarySize) > kPlanetCount) {
+    status.Fail("Invalid Test Mode results display number (-x option). ");
+  } else {
+    for (int k = 0; k < options.TestHomeworldCount; ++k) {
+      const int32_t id = options.TestHomeworlds[k];
+      if (id < 1 || id > kPlanetCount) {
+        status.Fail("Invalid Test Mode Homeworld ID (-o option). ");
+        break;
+      }
+    }
   }
+  return status;
 }
 
-void PrintSearchedIds(const TestModeOptions& options) {
+void PrintSearchedIds(const TestModeOptions& options, MessageSink& out) {
   const int count = options.TestHomeworldCount;
   std::string list;
   char item[48];
@@ -100,20 +114,24 @@ void PrintSearchedIds(const TestModeOptions& options) {
   }
   list += count == 1 ? " is " : " are ";
   const char* plural = count == 1 ? "" : "s";
-  PrintInfo("Searching for cases when planet%s %sHomeworld%s.", plural, list.c_str(), plural);
+  out.Info("Searching for cases when planet%s %sHomeworld%s.", plural, list.c_str(), plural);
 }
 
-void StartTestMode(const GeneratorSettings& settings, const TestModeOptions& options, bool fixedMap,
-                   TestModeResults& results) {
-  if (!fixedMap) CheckConstructionTestOptions(options);
+// The start checks, with the lines between them on out; a failed status
+// ends the test mode before its first test.
+Status StartTestMode(const GeneratorSettings& settings, const TestModeOptions& options, bool fixedMap,
+                     TestModeResults& results, MessageSink& out) {
+  if (!fixedMap)
+    if (Status checked = CheckConstructionTestOptions(options, out); checked.Failed()) return checked;
   ClearTestModeResults(results);
-  PrintInfo("Test Mode");
-  CheckTestOptions(options);
+  out.Info("Test Mode");
+  if (Status checked = CheckTestOptions(options); checked.Failed()) return checked;
   if (MapIsCreated(settings, options))
-    PrintInfo("Testing %d maps. Please wait.", options.TestCount);
+    out.Info("Testing %d maps. Please wait.", options.TestCount);
   else
-    PrintInfo("Testing map %d times. Please be patient.", options.TestCount);
-  if (fixedMap && options.TestHomeworldCount > 0) PrintSearchedIds(options);
+    out.Info("Testing map %d times. Please be patient.", options.TestCount);
+  if (fixedMap && options.TestHomeworldCount > 0) PrintSearchedIds(options, out);
+  return {};
 }
 
 // Pairs of a playing race and a -o id where the race's homeworld is the id.
@@ -131,7 +149,7 @@ void FoldStatistics(const TestRun& run) {
   TestModeResults& results = run.results;
   if (run.options.ShowStatistics) {
     UniverseStatistics statistics;
-    ComputeUniverseStatistics(statistics, run.universe, run.data, run.settings, run.options.Construction);
+    ComputeUniverseStatistics(statistics, run.universe, run.data, run.settings, run.options.Construction, run.out);
     FoldSample(results.StatisticsAverages, statistics, results.StatisticsSamples);
   }
   if (run.options.ShowSearchStatistics)
@@ -161,7 +179,7 @@ void CountOutcome(const TestRun& run, bool fixedMap, bool succeeded) {
     return;
   }
   ++results.Failures;
-  if (!run.options.QuietProgress) PrintInfo("Test %d fail.", static_cast<int>(results.Tests));
+  if (!run.options.QuietProgress) run.out.Info("Test %d fail.", static_cast<int>(results.Tests));
 }
 
 void CountTest(const TestRun& run, bool fixedMap, bool succeeded) {
@@ -192,24 +210,25 @@ void RunConstructionTests(const TestRun& run) {
 
 }  // namespace
 
-void RunTestMode(UniverseUnderConstruction& universe, GameData& data, Random& random, const GeneratorSettings& settings,
-                 const TestModeOptions& options) {
+Status RunTestMode(UniverseUnderConstruction& universe, GameData& data, Random& random,
+                   const GeneratorSettings& settings, const TestModeOptions& options, MessageSink& out) {
   const bool fixedMap = FixedMapTests(settings, options);
   universe.GameObjectsCleared = false;
   TestModeResults results;
-  StartTestMode(settings, options, fixedMap, results);
+  if (Status started = StartTestMode(settings, options, fixedMap, results, out); started.Failed()) return started;
   const auto start = std::chrono::steady_clock::now();
   {
     TestProgress progress(results, options.TestCount);
-    const TestRun run{universe, data, random, settings, options, results, progress, progress.Observer()};
+    const TestRun run{universe, data, random, settings, options, results, progress, progress.Observer(), out};
     if (fixedMap)
       RunFixedMapTests(run);
     else
       RunConstructionTests(run);
   }
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  PrintTestModeSummary(results, fixedMap, settings, options, universe.PlanetsNumber);
+  PrintTestModeSummary(results, fixedMap, settings, options, universe.PlanetsNumber, out);
   WriteTestModeRecord(results, universe.Counters, elapsed.count());
+  return {};
 }
 
 std::string TestModeProgressText(uint32_t done, uint32_t total, uint32_t successes,

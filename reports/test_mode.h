@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/status.h"
 #include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "reports/homeworld_check_statistics.h"
@@ -61,9 +62,9 @@ void FoldSample(std::array<double, N>& averages, const std::array<double, N>& sa
 // The summary of the tests (orders the tally first for fixed-map tests),
 // then with -t the averaged universe statistics and with -g the averaged
 // check statistics (shares of planetsNumber, the present planets of the last
-// map), or their "no sucessfull cases" lines.
+// map), or their "no sucessfull cases" lines, on out.
 void PrintTestModeSummary(TestModeResults& results, bool fixedMap, const GeneratorSettings& settings,
-                          const TestModeOptions& options, int32_t planetsNumber);
+                          const TestModeOptions& options, int32_t planetsNumber, MessageSink& out);
 
 // The progress line of the tests: "Tests: %u of %u done, %u successes,
 // %s elapsed" and, once a test is done, ", about %s left" estimated from the
@@ -71,15 +72,16 @@ void PrintTestModeSummary(TestModeResults& results, bool fixedMap, const Generat
 std::string TestModeProgressText(uint32_t done, uint32_t total, uint32_t successes,
                                  std::chrono::steady_clock::duration elapsed);
 
-// Runs the test mode on the universe: the start checks (refusing
-// construction tests without -t and -g, -y below 1, -x above 500, -o ids
-// outside 1..500 with a fatal error before the first test), the tests and
-// the summaries. Returns normally; the run then ends without writing a game.
+// Runs the test mode on the universe: the start checks, the tests and the
+// summaries, whose lines go to out as they come. The status fails before the
+// first test when a check refuses the options (construction tests without
+// -t and -g, -y below 1, -x above 500, -o ids outside 1..500), and the run
+// then stops; otherwise it is Ok, and the run ends without writing a game.
 // While the tests run and standard error is a terminal, their progress line
 // is shown there.
 // The tables each test builds are those of data.
 // REQUIRES: settings read, the generator seeded, options.TestMode on.
-void RunTestMode(UniverseUnderConstruction& universe, GameData& data, Random& random, const GeneratorSettings& settings,
-                 const TestModeOptions& options);
+Status RunTestMode(UniverseUnderConstruction& universe, GameData& data, Random& random,
+                   const GeneratorSettings& settings, const TestModeOptions& options, MessageSink& out);
 
 }  // namespace zenomap

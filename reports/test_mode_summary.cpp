@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/messages.h"
+#include "core/status.h"
 #include "reports/test_mode.h"
 #include "reports/test_mode_options.h"
 
@@ -25,27 +25,27 @@ std::string FoundIds(const TestModeOptions& options) {
   return text;
 }
 
-void PrintCompleted(const TestModeResults& results, const TestModeOptions& options) {
+void PrintCompleted(const TestModeResults& results, const TestModeOptions& options, MessageSink& out) {
   const int32_t completed = options.TestCount - static_cast<int32_t>(results.Failures);
-  PrintInfo("Test completed in %d of %d tries. (%6.2f %%)", completed, options.TestCount,
-            Percent(completed, options.TestCount));
+  out.Info("Test completed in %d of %d tries. (%6.2f %%)", completed, options.TestCount,
+           Percent(completed, options.TestCount));
 }
 
-void PrintFixedMapSummary(TestModeResults& results, const TestModeOptions& options) {
+void PrintFixedMapSummary(TestModeResults& results, const TestModeOptions& options, MessageSink& out) {
   OrderTally(results.Tally);
-  PrintCompleted(results, options);
+  PrintCompleted(results, options, out);
   const int32_t completed = options.TestCount - static_cast<int32_t>(results.Failures);
   if (options.TestHomeworldCount > 0) {
     const std::string text = (options.TestHomeworldCount == 1 ? " " : "s ") + FoundIds(options);
-    PrintInfo("Planet%s found in %d of %d cases. (%6.2f %%)", text.c_str(), static_cast<int>(results.Successes),
-              completed, Percent(results.Successes, completed));
+    out.Info("Planet%s found in %d of %d cases. (%6.2f %%)", text.c_str(), static_cast<int>(results.Successes),
+             completed, Percent(results.Successes, completed));
   }
   const int32_t lines = std::min<int32_t>(kPlanetCount, options.TestSummarySize);
   for (int32_t i = 1; i <= lines; ++i) {
     const TallyEntry& entry = results.Tally[i];
     if (entry.Count == 0) continue;
-    PrintInfo("ID:%-3d #%-3d %6.2f %%", entry.Id, static_cast<int>(entry.Count),
-              Percent(entry.Count, results.Successes));
+    out.Info("ID:%-3d #%-3d %6.2f %%", entry.Id, static_cast<int>(entry.Count),
+             Percent(entry.Count, results.Successes));
   }
 }
 
@@ -66,23 +66,23 @@ void OrderTally(PlanetTally& tally) {
 }
 
 void PrintTestModeSummary(TestModeResults& results, bool fixedMap, const GeneratorSettings& settings,
-                          const TestModeOptions& options, int32_t planetsNumber) {
+                          const TestModeOptions& options, int32_t planetsNumber, MessageSink& out) {
   if (fixedMap) {
-    PrintFixedMapSummary(results, options);
+    PrintFixedMapSummary(results, options, out);
   } else {
-    PrintCompleted(results, options);
+    PrintCompleted(results, options, out);
   }
   if (options.ShowStatistics) {
     if (results.Successes > 0)
-      PrintUniverseStatistics(results.StatisticsAverages, settings, planetsNumber);
+      PrintUniverseStatistics(results.StatisticsAverages, settings, planetsNumber, out);
     else
-      PrintInfo("There were no sucessfull cases to gather -t statistics.");
+      out.Info("There were no sucessfull cases to gather -t statistics.");
   }
   if (options.ShowSearchStatistics) {
     if (results.Successes > 0)
-      PrintHomeworldCheckStatistics(results.CheckAverages, settings, planetsNumber);
+      PrintHomeworldCheckStatistics(results.CheckAverages, settings, planetsNumber, out);
     else
-      PrintInfo("There were no sucessfull cases to gather -g statistics.");
+      out.Info("There were no sucessfull cases to gather -g statistics.");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/status.h"
 #include "gamedata/game_data.h"
 #include "settings/generator_settings.h"
 #include "universe/construction_options.h"
@@ -44,17 +45,18 @@ int ClimateClass(int temperature);
 // planets generated into data; ChosenHomeworld filled.
 // Measures the universe and its planet records. Recomputes the universe's NativeCashValue,
 // MinableT, MinableD and MinableM of every present planet whatever the
-// checks say, and leaves them there. Outside the test mode it prints the
-// progress lines "Computing statistics...", "* Near/far planets.", "* Natives
-// number and government.", "* Natives cash.", "* Minerals." and "* Climate.".
+// checks say, and leaves them there. Outside the test mode it prints on out
+// the progress lines "Computing statistics...", "* Near/far planets.",
+// "* Natives number and government.", "* Natives cash.", "* Minerals." and
+// "* Climate.".
 void ComputeUniverseStatistics(UniverseStatistics& statistics, UniverseUnderConstruction& universe,
                                const GameData& data, const GeneratorSettings& settings,
-                               const ConstructionOptions& options);
+                               const ConstructionOptions& options, MessageSink& out);
 
-// Prints the report of a record (measured or averaged) through PrintInfo,
-// with the expected values taken from the settings and the number of present
+// Prints the report of a record (measured or averaged) on out, with the
+// expected values taken from the settings and the number of present
 // planets.
 void PrintUniverseStatistics(const UniverseStatistics& statistics, const GeneratorSettings& settings,
-                             int32_t planetsNumber);
+                             int32_t planetsNumber, MessageSink& out);
 
 }  // namespace zenomap

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "core/messages.h"
+#include "core/status.h"
 #include "gamedata/game_data.h"
 #include "reports/universe_statistics.h"
 #include "universe/distances.h"
@@ -224,8 +224,8 @@ void MeasureClimate(const UniverseUnderConstruction& universe, const GameData& d
   s[kStatTemperatureDeviation] = std::sqrt(squares / planets);
 }
 
-void Progress(const ConstructionOptions& options, const char* line) {
-  if (!options.TestMode) PrintInfo("%s", line);
+void Progress(const ConstructionOptions& options, const char* line, MessageSink& out) {
+  if (!options.TestMode) out.Info("%s", line);
 }
 
 }  // namespace
@@ -240,24 +240,24 @@ int ClimateClass(int temperature) {
 
 void ComputeUniverseStatistics(UniverseStatistics& statistics, UniverseUnderConstruction& universe,
                                const GameData& data, const GeneratorSettings& settings,
-                               const ConstructionOptions& options) {
+                               const ConstructionOptions& options, MessageSink& out) {
   statistics.fill(0.0);
   const HomeworldSet set = CollectHomeworlds(universe, settings);
   // The planets of the map (IsMapPlanet), looked at once.
   PlanetFlags onMap;
   MarkExistingPlanets(data, onMap);
   for (int id = 0; id <= kPlanetCount; ++id) onMap[id] = onMap[id] && universe.Present[id];
-  Progress(options, "Computing statistics...");
-  Progress(options, "* Near/far planets.");
+  Progress(options, "Computing statistics...", out);
+  Progress(options, "* Near/far planets.", out);
   MeasureNeighbours(set, settings, statistics);
-  Progress(options, "* Natives number and government.");
+  Progress(options, "* Natives number and government.", out);
   CountNatives(data, onMap, settings, statistics);
-  Progress(options, "* Natives cash.");
+  Progress(options, "* Natives cash.", out);
   MeasureCash(set, universe, data, onMap, settings, statistics);
-  Progress(options, "* Minerals.");
+  Progress(options, "* Minerals.", out);
   MeasureMinerals(set, universe, data, onMap, settings, statistics);
   AverageCores(universe, data, onMap, statistics);
-  Progress(options, "* Climate.");
+  Progress(options, "* Climate.", out);
   MeasureClimate(universe, data, onMap, statistics);
 }
 

@@ -20,7 +20,8 @@ class CheckStatisticsTest : public ReportUniverse {
     settings.AllowWraparoundMap = true;
   }
   std::string Printed(const CheckStatistics& values) {
-    return CaptureConsole([&] { PrintHomeworldCheckStatistics(values, settings, universe.PlanetsNumber); }).Text;
+    return SaidBy(
+        [&](MessageSink& out) { PrintHomeworldCheckStatistics(values, settings, universe.PlanetsNumber, out); });
   }
 };
 

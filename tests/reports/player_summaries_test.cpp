@@ -36,8 +36,9 @@ class PlayerSummaries : public ReportUniverse {
   static void Own(uint32_t race, std::initializer_list<uint16_t> planets) {
     for (uint16_t planet : planets) SetPlanetOwner(planet, race);
   }
-  std::string Report(void (*report)(const UniverseUnderConstruction&, const GameData&, const GeneratorSettings&)) {
-    return CaptureConsole([&] { report(universe, StoreData(), settings); }).Text;
+  std::string Report(void (*report)(const UniverseUnderConstruction&, const GameData&, const GeneratorSettings&,
+                                    MessageSink&)) {
+    return SaidBy([&](MessageSink& out) { report(universe, StoreData(), settings, out); });
   }
 };
 

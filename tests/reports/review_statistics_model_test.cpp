@@ -184,7 +184,8 @@ TEST_F(StatisticsModelTest, UniverseStatisticsMatchThePlainModel) {
     Restart();
     Build(layout, 4242);
     UniverseStatistics measured;
-    CaptureConsole([&] { ComputeUniverseStatistics(measured, universe, StoreData(), settings, options); });
+    SaidBy(
+        [&](MessageSink& out) { ComputeUniverseStatistics(measured, universe, StoreData(), settings, options, out); });
     const UniverseStatistics expected = Model();
     EXPECT_GT(expected[20], 0) << layout.name;
     for (int k = 0; k < kUniverseStatisticsCount; ++k)

@@ -50,8 +50,8 @@ TEST_F(UniverseSurfaceTest, DensitiesOnExactRoundingBoundaries) {
     universe.PlanetsNumber = c.planets;
     for (int race = 1; race <= kPlayerCount; ++race) settings.RaceIsPlaying[race] = race <= c.races;
     const UniverseStatistics s{};
-    const std::vector<std::string> lines =
-        SplitLines(CaptureConsole([&] { PrintUniverseStatistics(s, settings, universe.PlanetsNumber); }).Text);
+    const std::vector<std::string> lines = SplitLines(
+        SaidBy([&](MessageSink& out) { PrintUniverseStatistics(s, settings, universe.PlanetsNumber, out); }));
     ASSERT_GE(lines.size(), 4u);
     const std::vector<std::string> surface(lines.end() - 4, lines.end() - 1);
     EXPECT_EQ(surface, c.surface) << c.planets << " planets";

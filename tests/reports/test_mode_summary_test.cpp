@@ -74,8 +74,9 @@ class TestModeSummary : public ReportUniverse {
  protected:
   TestModeOptions tests;
   std::string Summary(bool fixedMap) {
-    const auto summary = [&] { PrintTestModeSummary(results_, fixedMap, settings, tests, universe.PlanetsNumber); };
-    return CaptureConsole(summary).Text;
+    return SaidBy([&](MessageSink& out) {
+      PrintTestModeSummary(results_, fixedMap, settings, tests, universe.PlanetsNumber, out);
+    });
   }
   void SetUp() override {
     ReportUniverse::SetUp();

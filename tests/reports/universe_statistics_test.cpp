@@ -18,10 +18,9 @@ class UniverseStatisticsTest : public ReportUniverse {
   UniverseStatistics Measure() {
     UniverseStatistics statistics;
     statistics.fill(-1);
-    Printed printed =
-        CaptureConsole([&] { ComputeUniverseStatistics(statistics, universe, StoreData(), settings, options); });
-    EXPECT_FALSE(printed.Stopped) << printed.Text;
-    progress_ = printed.Text;
+    progress_ = SaidBy([&](MessageSink& out) {
+      ComputeUniverseStatistics(statistics, universe, StoreData(), settings, options, out);
+    });
     return statistics;
   }
   std::string progress_;
@@ -183,8 +182,8 @@ TEST_F(UniverseStatisticsTest, NoHomeworlds) {
   EXPECT_EQ(s[0], 0);
   EXPECT_EQ(s[2], 0);
   EXPECT_DOUBLE_EQ(s[1], (60 + 2 * 104) / 60.0);
-  Printed printed = CaptureConsole([&] { PrintUniverseStatistics(s, settings, universe.PlanetsNumber); });
-  const std::vector<std::string> lines = SplitLines(printed.Text);
+  const std::vector<std::string> lines =
+      SplitLines(SaidBy([&](MessageSink& out) { PrintUniverseStatistics(s, settings, universe.PlanetsNumber, out); }));
   ASSERT_GE(lines.size(), 9u);
   const std::vector<std::string> head(lines.begin(), lines.begin() + 9);
   EXPECT_EQ(head, (std::vector<std::string>{"Displaying statistics...", "", "* Universe statistics",
@@ -212,8 +211,8 @@ TEST_F(UniverseStatisticsTest, ReportLines) {
   s[kStatClimate + 2] = 125;
   s[kStatMeanTemperature] = 49.96;
   s[kStatTemperatureDeviation] = 12.346;
-  Printed printed = CaptureConsole([&] { PrintUniverseStatistics(s, settings, universe.PlanetsNumber); });
-  const std::vector<std::string> lines = SplitLines(printed.Text);
+  const std::vector<std::string> lines =
+      SplitLines(SaidBy([&](MessageSink& out) { PrintUniverseStatistics(s, settings, universe.PlanetsNumber, out); }));
   // clang-format off
   const std::vector<std::string> expected = {
       "Displaying statistics...",
@@ -283,8 +282,8 @@ TEST_F(UniverseStatisticsTest, ReportLines) {
 TEST_F(UniverseStatisticsTest, EmptyDivisorsShowZero) {
   settings.WraparoundRectangle = {1000, 1000, 1000, 3000};
   UniverseStatistics s{};
-  Printed printed = CaptureConsole([&] { PrintUniverseStatistics(s, settings, universe.PlanetsNumber); });
-  const std::vector<std::string> lines = SplitLines(printed.Text);
+  const std::vector<std::string> lines =
+      SplitLines(SaidBy([&](MessageSink& out) { PrintUniverseStatistics(s, settings, universe.PlanetsNumber, out); }));
   ASSERT_EQ(lines.size(), 57u);
   EXPECT_EQ(lines[21], "      Humanoid :   0.00 %    0.00 %      0.00 %");
   EXPECT_EQ(lines[53], "         0 square LY (  0.00 % of standard area).");

@@ -39,6 +39,26 @@ inline std::string PrintedText(const Status& status) {
   return ReadBack(file.get());
 }
 
+// What a stage said through the sink it is given, as PrintMessages prints
+// it. The console is redirected meanwhile (and put back after): a stage
+// that prints past its sink fails the test.
+template <typename Stage>
+std::string SaidBy(Stage&& stage) {
+  struct Redirect {
+    FILE* previous = GetConsoleStream();
+    FileHandle file{std::tmpfile()};
+    Redirect() { SetConsoleStream(file.get()); }
+    ~Redirect() { SetConsoleStream(previous); }
+    Redirect(const Redirect&) = delete;
+    Redirect& operator=(const Redirect&) = delete;
+  } console;
+  if (console.file == nullptr) return "(no temporary file)";
+  Status said;
+  stage(static_cast<MessageSink&>(said));
+  EXPECT_EQ(ReadBack(console.file.get()), "") << "the stage printed past its sink";
+  return PrintedText(said);
+}
+
 // Owns a temporary file that is the console while the object lives.
 class ConsoleCapture {
  public:
