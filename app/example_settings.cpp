@@ -7,6 +7,7 @@
 #include "core/escape.h"
 #include "core/files.h"
 #include "core/shell_quote.h"
+#include "core/status.h"
 
 namespace zenomap {
 
@@ -27,7 +28,11 @@ std::string CopyTarget(const std::string& gameDirectory, const std::string& sett
 }  // namespace
 
 bool SettingsFilePresent(const std::string& settingsFileName) {
-  FileHandle probe(OpenForRead(settingsFileName.c_str(), InGameDir | TextMode | Optional));
+  // A file that is there but cannot be read stops the run here, as the
+  // read itself would.
+  Status probed;
+  FileHandle probe(OpenForRead(settingsFileName.c_str(), InGameDir | TextMode | Optional, probed));
+  PrintMessagesAndStopOnFailure(probed);
   return probe != nullptr;
 }
 

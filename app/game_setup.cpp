@@ -7,6 +7,7 @@
 #include "app/run_steps.h"
 #include "app/write_out.h"
 #include "core/files.h"
+#include "core/interrupts.h"
 #include "core/messages.h"
 #include "core/staging.h"
 #include "core/status.h"
@@ -78,7 +79,9 @@ void WriteOut(int32_t shipLimit) {
 }
 
 void CreateNextTurnMarker() {
-  FileHandle marker(OpenForWrite(kNextTurnFileName, InGameDir));
+  Status opened;
+  FileHandle marker(OpenForWrite(kNextTurnFileName, InGameDir, opened));
+  PrintMessagesAndStopOnFailure(opened);
   if (!CloseWrittenFile(marker))
     FatalError("Can't write file '%s'", ShownPath(gGameDirectory, kNextTurnFileName).c_str());
 }
@@ -100,9 +103,15 @@ void SendGreetings(const GeneratorSettings& settings, const RunOptions& options)
 // The new game stands once the replacement's marker is written; the run
 // says so at once, before it clears the staging directory.
 void ReplaceGameFiles(const RunOptions& options) {
-  CommitStaging(kFilesNotAlwaysWritten, options.SyncEnabled ? Durability::Durable : Durability::Volatile);
+  {
+    // A failed replacement stops the run before a signal that came
+    // meanwhile is let through, as it did inside the commit.
+    InterruptsHeld held;
+    PrintMessagesAndStopOnFailure(
+        CommitStaging(kFilesNotAlwaysWritten, options.SyncEnabled ? Durability::Durable : Durability::Volatile));
+  }
   PrintInfo("Mastering done.");
-  EndStaging();
+  PrintMessages(EndStaging());
 }
 
 void ShowFinalReports(UniverseUnderConstruction& universe, const GeneratorSettings& settings,

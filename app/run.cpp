@@ -59,7 +59,7 @@ void SetDirectories(const RunOptions& options) {
   gDataDirectory = options.RootDirectoryGiven ? "" : FindInstalledDataDirectory();
 }
 
-void TakeGameDirectory() { LockGameDirectory(); }
+void TakeGameDirectory() { PrintMessagesAndStopOnFailure(LockGameDirectory()); }
 
 void RefuseLiveGame(const RunOptions& options) {
   if (options.TestMode) return;
@@ -75,12 +75,19 @@ FILE* OpenLogFile(const RunOptions& options) {
   if (!options.LogEnabled) return nullptr;
   // The log is written in place, line by line, so that it shows how far a
   // run got whatever happens to it; it is never staged.
-  FILE* log = ReplaceForWrite(kLogFileName, InGameDir | TextMode);
+  Status status;
+  FILE* log = ReplaceForWrite(kLogFileName, InGameDir | TextMode, status);
+  PrintMessagesAndStopOnFailure(status);
   SetLogStream(log);
   return log;
 }
 
-void StartStaging() { BeginStaging(); }
+void StartStaging() {
+  // The leftovers of an earlier run are undone and reported before a signal
+  // can end the run, as they were while the signals were held.
+  InterruptsHeld held;
+  PrintMessagesAndStopOnFailure(BeginStaging());
+}
 
 void StartDataStore() {
   DataStoreInit();
@@ -172,7 +179,7 @@ void ShowRunTime(const RunOptions& options, std::time_t start) {
 
 void EndRun(FILE* log) {
   // Whatever is still staged (the map files of a test-mode run) is not a game.
-  EndStaging();
+  PrintMessages(EndStaging());
   SetLogStream(nullptr);
   // The game is complete by now: a log that could not be written is only
   // worth a warning on the console.
@@ -180,13 +187,13 @@ void EndRun(FILE* log) {
     PrintWarning("Can't write file '%s'; the log of this run is incomplete.",
                  ShownPath(gGameDirectory, kLogFileName).c_str());
   DataStoreExit();
-  UnlockGameDirectory();
+  PrintMessages(UnlockGameDirectory());
 }
 
 int RunZenomap(int argc, char** argv) {
   InstallOutOfMemoryHandler();
   InstallInterruptHandlers();
-  LoadFaultPlanFromEnvironment();  // a test hook; no plan in normal use
+  PrintMessagesAndStopOnFailure(LoadFaultPlanFromEnvironment());  // a test hook; no plan in normal use
   const CommandLine command = ParseCommandLine(argc, argv);
   if (command.Action != CommandAction::Run) return EndWithoutRun(command);
   const RunOptions& options = command.Options;

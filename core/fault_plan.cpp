@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/messages.h"
+#include "core/status.h"
 
 namespace zenomap {
 
@@ -240,11 +241,13 @@ bool SetFaultPlan(const char* text) {
   return true;
 }
 
-void LoadFaultPlanFromEnvironment() {
+Status LoadFaultPlanFromEnvironment() {
+  Status status;
   const char* armed = std::getenv(kTestHooksVariable);
-  if (armed == nullptr || std::strcmp(armed, "1") != 0) return;
+  if (armed == nullptr || std::strcmp(armed, "1") != 0) return status;
   const char* text = std::getenv(kFaultPlanVariable);
-  if (!SetFaultPlan(text)) FatalError("%s holds no fault plan: '%s'", kFaultPlanVariable, text);
+  if (!SetFaultPlan(text)) status.Fail("%s holds no fault plan: '%s'", kFaultPlanVariable, text);
+  return status;
 }
 
 bool FaultPlanActive() { return active; }

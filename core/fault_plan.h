@@ -30,6 +30,8 @@
 
 #include <cstdio>
 
+#include "core/status.h"
+
 namespace zenomap {
 
 enum class FaultStep { Open, Write, Close, Commit };
@@ -41,9 +43,10 @@ constexpr const char* kTestHooksVariable = "ZENOMAP_TEST_HOOKS";
 // when the text is not a plan.
 bool SetFaultPlan(const char* text);
 // While ZENOMAP_TEST_HOOKS is "1", the plan of ZENOMAP_TEST_FAULT (none
-// when it is unset or empty); stops the run when it holds no plan. Without
-// the switch the plan stays as it is (none, unless a test set one).
-void LoadFaultPlanFromEnvironment();
+// when it is unset or empty); the status fails when it holds no plan, and
+// the program then stops. Without the switch the plan stays as it is (none,
+// unless a test set one).
+Status LoadFaultPlanFromEnvironment();
 bool FaultPlanActive();
 
 // Counts one step on the named file (counted: false for the log, whose

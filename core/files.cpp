@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -117,10 +118,6 @@ Lookup SearchForReading(const char* name, int flags, ReadAttempt& attempt) {
   return found;
 }
 
-[[noreturn]] void StopAtRefusedFile(const ReadAttempt& attempt) {
-  FatalError("unable to open '%s' for reading: %s", EscapeControlBytes(attempt.path).c_str(), attempt.reason.c_str());
-}
-
 const std::string& WriteDirectory(int flags) { return (flags & InGameDir) ? gGameDirectory : gRootDirectory; }
 
 void CheckWriteFlags(const char* name, int flags) {
@@ -147,20 +144,35 @@ bool RefusesFileToRewrite(const char* name, WriteMode mode, std::string& reason)
 
 // While the run stages its game, a game-directory file is written to its
 // staged copy; a file written anew is an output stream; a file appended to
-// or updated is opened in place. Null with the reason when it cannot be
-// opened; refused when the file is there but is not one to rewrite.
-FILE* OpenWritable(const char* name, int flags, WriteMode mode, std::string& reason, bool& refused) {
+// or updated is opened in place. Null when it cannot be opened: the status
+// fails with "unable to open '%s' for <purpose>: <reason>", except for an
+// optional open of a file that is merely not there or cannot be opened
+// (errno then says why); a staging directory that is refused fails it with
+// its own message.
+FILE* OpenWritable(const char* name, int flags, WriteMode mode, const char* purpose, bool optional, Status& status) {
+  std::string reason;
   FILE* stream = nullptr;
+  bool refused = false;
   if ((flags & InGameDir) && StagingActive()) {
     refused = RefusesFileToRewrite(name, mode, reason);
-    if (refused) return nullptr;
-    stream = OpenStagedForWrite(name, mode);
+    if (!refused) {
+      Status staging;
+      stream = OpenStagedForWrite(name, mode, staging);
+      if (staging.Failed()) {
+        status.Append(std::move(staging));
+        return nullptr;
+      }
+      if (stream == nullptr) reason = std::strerror(errno);
+    }
   } else if (mode == WriteMode::Truncate) {
-    return OpenOutputStream(JoinPath(WriteDirectory(flags), name), name, true, reason);
+    stream = OpenOutputStream(JoinPath(WriteDirectory(flags), name), name, true, reason);
   } else {
     stream = OpenWriteStream(AT_FDCWD, JoinPath(WriteDirectory(flags), name).c_str(), name, mode);
+    if (stream == nullptr) reason = std::strerror(errno);
   }
-  if (stream == nullptr) reason = std::strerror(errno);
+  if (stream == nullptr && (refused || !optional))
+    status.Fail("unable to open '%s' for %s: %s", ShownPath(WriteDirectory(flags), name).c_str(), purpose,
+                reason.c_str());
   return stream;
 }
 
@@ -214,22 +226,26 @@ bool GameFileIsLink(const char* name) {
   return StagingActive() && lstat(JoinPath(gGameDirectory, name).c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
-FILE* OpenInDirectory(const std::string& directory, const char* name) {
+FILE* OpenInDirectory(const std::string& directory, const char* name, Status& status) {
   ZM_ASSERT(name != nullptr);
   ReadAttempt attempt;
-  if (TryDirectory(directory, name, attempt) == Lookup::Refused) StopAtRefusedFile(attempt);
+  if (TryDirectory(directory, name, attempt) == Lookup::Refused)
+    status.Fail("unable to open '%s' for reading: %s", EscapeControlBytes(attempt.path).c_str(),
+                attempt.reason.c_str());
   return attempt.stream;
+}
+
+FILE* OpenInDirectory(const std::string& directory, const char* name) {
+  Status status;
+  FILE* stream = OpenInDirectory(directory, name, status);
+  PrintMessagesAndStopOnFailure(status);
+  return stream;
 }
 
 FILE* OpenForWrite(const char* name, int flags, Status& status) {
   CheckWriteFlags(name, flags);
-  std::string reason;
-  bool refused = false;
-  FILE* stream =
-      OpenWritable(name, flags, (flags & AppendMode) ? WriteMode::Append : WriteMode::Truncate, reason, refused);
-  if (stream == nullptr)
-    status.Fail("unable to open '%s' for writing: %s", ShownPath(WriteDirectory(flags), name).c_str(), reason.c_str());
-  return stream;
+  const WriteMode mode = (flags & AppendMode) ? WriteMode::Append : WriteMode::Truncate;
+  return OpenWritable(name, flags, mode, "writing", false, status);
 }
 
 FILE* OpenForWrite(const char* name, int flags) {
@@ -241,13 +257,8 @@ FILE* OpenForWrite(const char* name, int flags) {
 
 FILE* OpenForUpdate(const char* name, int flags, Status& status) {
   CheckWriteFlags(name, flags);
-  std::string reason;
-  bool refused = false;
-  FILE* stream =
-      OpenWritable(name, flags, (flags & ExistingFile) ? WriteMode::Update : WriteMode::CreateUpdate, reason, refused);
-  if (stream == nullptr && (refused || !(flags & Optional)))
-    status.Fail("unable to open '%s' for update: %s", ShownPath(WriteDirectory(flags), name).c_str(), reason.c_str());
-  return stream;
+  const WriteMode mode = (flags & ExistingFile) ? WriteMode::Update : WriteMode::CreateUpdate;
+  return OpenWritable(name, flags, mode, "update", (flags & Optional) != 0, status);
 }
 
 FILE* OpenForUpdate(const char* name, int flags) {
@@ -257,14 +268,21 @@ FILE* OpenForUpdate(const char* name, int flags) {
   return stream;
 }
 
-FILE* ReplaceForWrite(const char* name, int flags) {
+FILE* ReplaceForWrite(const char* name, int flags, Status& status) {
   CheckWriteFlags(name, flags);
   const std::string path = JoinPath(WriteDirectory(flags), name);
   FILE* stream = nullptr;
   if (unlink(path.c_str()) == 0 || errno == ENOENT)
     stream = OpenWriteStream(AT_FDCWD, path.c_str(), name, WriteMode::Truncate, O_EXCL | O_NOFOLLOW, false);
   if (stream == nullptr)
-    FatalError("unable to open '%s' for writing: %s", EscapeControlBytes(path).c_str(), std::strerror(errno));
+    status.Fail("unable to open '%s' for writing: %s", EscapeControlBytes(path).c_str(), std::strerror(errno));
+  return stream;
+}
+
+FILE* ReplaceForWrite(const char* name, int flags) {
+  Status status;
+  FILE* stream = ReplaceForWrite(name, flags, status);
+  PrintMessagesAndStopOnFailure(status);
   return stream;
 }
 

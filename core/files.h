@@ -79,11 +79,17 @@ bool GameFileIsLink(const char* name);
 // file (a symbolic or hard link is removed, never written through) and
 // creates it afresh, outside the staging. Stops as OpenForWrite.
 FILE* ReplaceForWrite(const char* name, int flags);
+// As ReplaceForWrite, but where that stops, the status fails with the same
+// message and the result is null.
+FILE* ReplaceForWrite(const char* name, int flags, Status& status);
 
 // Opens name for reading from one given directory as OpenForRead does with
 // Optional: null when it is not there; a file that is there but cannot be
 // read stops with the reason.
 FILE* OpenInDirectory(const std::string& directory, const char* name);
+// As OpenInDirectory, but where that stops, the status fails with the same
+// message and the result is null.
+FILE* OpenInDirectory(const std::string& directory, const char* name, Status& status);
 
 // Why a file of this kind is not read or replaced: "it is a FIFO, not a
 // regular file" and the like, for a mode that is not a regular file's.

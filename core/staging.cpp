@@ -14,6 +14,7 @@
 #include "core/interrupts.h"
 #include "core/messages.h"
 #include "core/staging_state.h"
+#include "core/status.h"
 
 namespace zenomap {
 
@@ -101,28 +102,28 @@ std::string ShownStagingPath(const std::string& entry) {
   return EscapeControlBytes(entry.empty() ? path : path + "/" + entry);
 }
 
-void RefuseStagingDirectory(const std::string& reason) {
-  FatalError("'%s' was not left by a zenomap run of this user (%s); remove it and run again",
-             ShownStagingPath().c_str(), reason.c_str());
+void RefuseStagingDirectory(const std::string& reason, Status& status) {
+  status.Fail("'%s' was not left by a zenomap run of this user (%s); remove it and run again",
+              ShownStagingPath().c_str(), reason.c_str());
 }
 
-bool EnsureStagingDirectory() {
+bool EnsureStagingDirectory(Status& status) {
   if (state.StagingDescriptor >= 0) return true;
   // Only a directory this run makes itself is trusted: whatever is there
   // now appeared after the leftovers of earlier runs were cleared.
   if (mkdirat(state.GameDescriptor, kStagingDirectoryName, 0700) != 0) {
-    if (errno == EEXIST) RefuseStagingDirectory("it was made by someone else while this run started");
+    if (errno == EEXIST) RefuseStagingDirectory("it was made by someone else while this run started", status);
     return false;
   }
   state.DirectoryMade = 1;
   const int descriptor = openat(state.GameDescriptor, kStagingDirectoryName, kOpenDirectory);
-  struct stat status;
-  if (descriptor < 0 || fstat(descriptor, &status) != 0 || status.st_uid != geteuid() ||
-      fchmod(descriptor, 0700) != 0) {
+  struct stat made;
+  if (descriptor < 0 || fstat(descriptor, &made) != 0 || made.st_uid != geteuid() || fchmod(descriptor, 0700) != 0) {
     if (descriptor >= 0) close(descriptor);
     // Not the directory just made: it is someone else's to remove.
     state.DirectoryMade = 0;
-    RefuseStagingDirectory("it was replaced by someone else right after this run made it");
+    RefuseStagingDirectory("it was replaced by someone else right after this run made it", status);
+    return false;
   }
   state.StagingDescriptor = descriptor;
   return true;
@@ -137,47 +138,56 @@ void ForgetStaging() {
 
 }  // namespace staging_detail
 
-void LockGameDirectory() {
+Status LockGameDirectory() {
+  Status status;
   const std::string directory = gGameDirectory.empty() ? "." : gGameDirectory;
   const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0)
-    FatalError("unable to open the game directory '%s': %s", ShownGameDirectory().c_str(), std::strerror(errno));
+  if (descriptor < 0) {
+    status.Fail("unable to open the game directory '%s': %s", ShownGameDirectory().c_str(), std::strerror(errno));
+    return status;
+  }
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     if (error == EWOULDBLOCK) {
       close(descriptor);
-      FatalError("another zenomap run, or a zenoview or zenotune reading the game, is using the game directory '%s'",
-                 ShownGameDirectory().c_str());
+      status.Fail("another zenomap run, or a zenoview or zenotune reading the game, is using the game directory '%s'",
+                  ShownGameDirectory().c_str());
+      return status;
     }
-    PrintWarning("the game directory '%s' cannot be locked (%s); make sure that no other run uses it",
-                 ShownGameDirectory().c_str(), std::strerror(error));
+    status.Warning("the game directory '%s' cannot be locked (%s); make sure that no other run uses it",
+                   ShownGameDirectory().c_str(), std::strerror(error));
   }
   state.GameDescriptor = descriptor;
+  return status;
 }
 
-void UnlockGameDirectory() {
-  EndStaging();
+Status UnlockGameDirectory() {
+  Status status = EndStaging();
   if (state.GameDescriptor >= 0) close(state.GameDescriptor);
   state.GameDescriptor = -1;
+  return status;
 }
 
-void BeginStaging() {
+Status BeginStaging() {
   ZM_ASSERT(state.GameDescriptor >= 0);
+  Status status;
   {
     InterruptsHeld held;
-    RecoverStaleStaging();
+    status = RecoverStaleStaging();
   }
+  if (status.Failed()) return status;
   state.Committed = 0;
   state.Active = true;
-  SetStopHook(EndStaging);
+  SetStopHook(EndStagingAtStop);
+  return status;
 }
 
 bool StagingActive() { return state.Active; }
 bool StagingCommitted() { return state.Committed != 0; }
 
-FILE* OpenStagedForWrite(const char* name, WriteMode mode) {
+FILE* OpenStagedForWrite(const char* name, WriteMode mode, Status& status) {
   ZM_ASSERT(state.Active);
-  if (!EnsureStagingDirectory()) return nullptr;
+  if (!EnsureStagingDirectory(status)) return nullptr;
   const bool fromGameFile = (mode == WriteMode::Update || mode == WriteMode::Append) && FindStaged(name) < 0;
   if (fromGameFile) {
     bool exists = false;
@@ -208,15 +218,19 @@ FILE* OpenStagedForRead(const char* name) {
   return stream;
 }
 
-void EndStaging() {
+Status EndStaging() {
   InterruptsHeld held;
+  Status status;
   if (state.Committed != 0)
-    RemoveCommittedStaging();
+    status = RemoveCommittedStaging();
   else
     DiscardStagingFromSignal();
   state.Active = false;
   ForgetStaging();
+  return status;
 }
+
+void EndStagingAtStop() { PrintMessages(EndStaging()); }
 
 void DiscardStagingFromSignal() {
   if (state.Committed != 0 || state.GameDescriptor < 0) return;

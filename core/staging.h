@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/status.h"
 #include "core/write_streams.h"
 
 namespace zenomap {
@@ -18,23 +19,28 @@ constexpr char kStagingDirectoryName[] = ".zenomap-staging";
 
 // Takes the run's lock: an exclusive flock on the game directory itself, so
 // that two runs never work in one directory and no reader (GameReadLock)
-// reads a game while it is replaced. Stops with "another zenomap run, or a
-// zenoview or zenotune reading the game, is using the game directory '%s'"
-// while another holds it, and with "unable to open the game directory '%s':
-// %s" when it cannot be opened. A file system without locks gets a warning
-// and the run goes on.
-void LockGameDirectory();
-// Lets the lock go (the end of the process does so as well).
-void UnlockGameDirectory();
+// reads a game while it is replaced. The status fails with "another zenomap
+// run, or a zenoview or zenotune reading the game, is using the game
+// directory '%s'" while another holds it, and with "unable to open the game
+// directory '%s': %s" when it cannot be opened; the run then stops. A file
+// system without locks gets a warning and the run goes on.
+Status LockGameDirectory();
+// Ends the staging (EndStaging, whose status it returns) and lets the lock
+// go (the end of the process does so as well).
+Status UnlockGameDirectory();
 
 // REQUIRES: the lock. Judges what an earlier run left in the staging
-// directory and stops the run when it is not this user's own private
-// leftover (RefuseStagingDirectory in core/staging_state.h); restores the
-// game files an earlier run was stopped while replacing, removes whatever
-// an earlier run left staged, and from then on sends every write into the
-// game directory to a staging directory that this run makes itself (until
-// CommitStaging or EndStaging).
-void BeginStaging();
+// directory and fails when it is not this user's own private leftover
+// (RefuseStagingDirectory in core/staging_state.h); restores the game files
+// an earlier run was stopped while replacing, removes whatever an earlier
+// run left staged (a warning says which), and from then on sends every
+// write into the game directory to a staging directory that this run makes
+// itself (until CommitStaging or EndStaging). A failed status (a leftover
+// refused, or one that could not be restored or removed) leaves the staging
+// off, and the run must stop. The interrupting signals are held while the
+// leftover is undone; a caller that prints the warnings before a signal can
+// end the run holds them around the call and the printing.
+Status BeginStaging();
 bool StagingActive();
 // True once CommitStaging has put the new game in place.
 bool StagingCommitted();
@@ -43,9 +49,10 @@ bool StagingCommitted();
 // start from a copy of the game's file (Update: null with ENOENT when the
 // game has none); a symbolic link there counts as no file, so that what it
 // points to never enters the game. Null with errno set when it cannot be
-// opened.
+// opened; null with the status failed when the staging directory is
+// refused (RefuseStagingDirectory).
 // REQUIRES: StagingActive; one of the names of core/game_files.h.
-FILE* OpenStagedForWrite(const char* name, WriteMode mode);
+FILE* OpenStagedForWrite(const char* name, WriteMode mode, Status& status);
 // The staged copy of a file this run wrote, for reading; null when the run
 // has not written the name.
 FILE* OpenStagedForRead(const char* name);
@@ -71,15 +78,25 @@ enum class Durability {
 // marker is written (and, Durable, on the disk): from then on the new game
 // stands, whatever happens to the run. Holds the interrupting signals
 // meanwhile; one that arrived before the marker puts the old files back
-// before it ends the run. A failure puts the old files back and stops the
-// run with a message naming the file (or the marker).
+// (the status stays Ok) and ends the run as soon as the signals are let
+// through. A failure puts the old files back first, then fails the status
+// with a message naming the file (or the marker); the run must stop. So
+// that a signal that came meanwhile cannot end the run before the failure
+// is printed, the caller holds the signals around the call and the printing
+// of its status (InterruptsHeld), as the commit itself does.
 // REQUIRES: StagingActive.
-void CommitStaging(const std::vector<std::string>& removable, Durability durability);
+Status CommitStaging(const std::vector<std::string>& removable, Durability durability);
 
 // Ends the staging: before a commit it removes what was staged, after one
-// the staging directory with its marker (last). The stop hook of every
-// fatal stop, and the last step of a run.
-void EndStaging();
+// the staging directory with its marker (last); a staging directory that
+// cannot be removed after a commit gives a warning in the status ("unable to
+// remove '%s': %s; the next run removes it"), and the run goes on. The last
+// step of a run, and (through EndStagingAtStop) the stop hook of every
+// fatal stop once the staging has begun.
+Status EndStaging();
+// EndStaging as the stop hook: its warning is printed there, right after
+// the stop's own message, since no caller is left to print it.
+void EndStagingAtStop();
 // Removes what was staged before a commit; safe inside a signal handler.
 // After a commit it leaves the staging directory for the next run to clear.
 void DiscardStagingFromSignal();

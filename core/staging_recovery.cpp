@@ -20,9 +20,9 @@
 #include "core/escape.h"
 #include "core/files.h"
 #include "core/game_files.h"
-#include "core/messages.h"
 #include "core/staging.h"
 #include "core/staging_state.h"
+#include "core/status.h"
 
 namespace zenomap {
 
@@ -125,18 +125,22 @@ std::string JudgeReplacementPart(int staging, const char* part) {
   return reason;
 }
 
-// The leftover's descriptor once it is judged to be this user's own;
-// stops the run otherwise.
-int OpenTrustedLeftover() {
+// The leftover's descriptor once it is judged to be this user's own; -1
+// with the status failed otherwise.
+int OpenTrustedLeftover(Status& status) {
   std::string reason;
   const int staging = OpenOwnDirectory(State().GameDescriptor, kStagingDirectoryName, "it", reason);
-  if (staging < 0) RefuseStagingDirectory(reason);
+  if (staging < 0) {
+    RefuseStagingDirectory(reason, status);
+    return -1;
+  }
   reason = JudgeEntries(staging, "", true);
   if (reason.empty()) reason = JudgeReplacementPart(staging, kPreviousDirectory);
   if (reason.empty()) reason = JudgeReplacementPart(staging, kAbsentDirectory);
   if (!reason.empty()) {
     close(staging);
-    RefuseStagingDirectory(reason);
+    RefuseStagingDirectory(reason, status);
+    return -1;
   }
   return staging;
 }
@@ -150,23 +154,26 @@ bool HoldsUnfinishedReplacement(int staging) {
 
 namespace staging_detail {
 
-void RecoverStaleStaging() {
-  if (!Exists(State().GameDescriptor, kStagingDirectoryName)) return;
-  const int staging = OpenTrustedLeftover();
+Status RecoverStaleStaging() {
+  Status status;
+  if (!Exists(State().GameDescriptor, kStagingDirectoryName)) return status;
+  const int staging = OpenTrustedLeftover(status);
+  if (staging < 0) return status;
   const bool interrupted = HoldsUnfinishedReplacement(staging);
   const bool complete = Exists(staging, kCompleteMarker);
   const int error = interrupted ? PutOldFilesBack(staging) : RemoveStagingDirectory(staging);
   close(staging);
   if (error != 0)
-    FatalError("unable to %s '%s' left by an earlier run: %s", interrupted ? "put back the files of" : "remove",
-               ShownStagingPath().c_str(), std::strerror(error));
-  if (interrupted)
-    PrintWarning("an earlier run was stopped while it replaced the game files; the old files are back in place");
+    status.Fail("unable to %s '%s' left by an earlier run: %s", interrupted ? "put back the files of" : "remove",
+                ShownStagingPath().c_str(), std::strerror(error));
+  else if (interrupted)
+    status.Warning("an earlier run was stopped while it replaced the game files; the old files are back in place");
   else if (complete)
-    PrintWarning("removed '%s', left by an earlier run that was stopped after its new game was complete",
-                 ShownStagingPath().c_str());
+    status.Warning("removed '%s', left by an earlier run that was stopped after its new game was complete",
+                   ShownStagingPath().c_str());
   else
-    PrintWarning("removed '%s', left by an earlier run that was stopped", ShownStagingPath().c_str());
+    status.Warning("removed '%s', left by an earlier run that was stopped", ShownStagingPath().c_str());
+  return status;
 }
 
 }  // namespace staging_detail

@@ -25,6 +25,7 @@
 #include "core/messages.h"
 #include "core/staging.h"
 #include "core/staging_state.h"
+#include "core/status.h"
 
 namespace zenomap {
 
@@ -223,21 +224,26 @@ int MarkComplete(Replacement& replacement) {
   return replacement.Durable ? Flush(staging) : 0;
 }
 
-// Puts the old game back after a failure of the replacement.
-void PutBackOrStop() {
+// Puts the old game back after a failure of the replacement; false, with
+// the status failed, when some old file could not be put back.
+bool PutBack(Status& status) {
   if (PutOldFilesBack(State().StagingDescriptor) == 0) {
     ForgetStaging();
-    return;
+    return true;
   }
-  FatalError(
+  status.Fail(
       "the old game files could not all be put back; the missing ones are in '%s', and the next run "
       "puts them back",
       ShownStagingPath(kPreviousDirectory).c_str());
+  return false;
 }
 
-[[noreturn]] void StopReplacing(const Replacement& replacement, int error) {
-  PutBackOrStop();
-  FatalError("unable to %s: %s", replacement.Failure.c_str(), std::strerror(error));
+// The old game is put back first; then the status fails, naming what
+// failed (or the old files that could not be put back).
+Status StopReplacing(const Replacement& replacement, int error) {
+  Status status;
+  if (PutBack(status)) status.Fail("unable to %s: %s", replacement.Failure.c_str(), std::strerror(error));
+  return status;
 }
 
 Replacement CollectReplacement(const std::vector<std::string>& removable) {
@@ -256,15 +262,17 @@ Replacement CollectReplacement(const std::vector<std::string>& removable) {
 
 // Durable: the new files, then the old files' second names and the
 // directories that hold them, reach the disk before any name of the game
-// changes.
-void FlushBeforeRenames(Replacement& replacement, const SetAside& parts) {
-  if (!replacement.Durable) return;
+// changes. A failure puts the old game back and fails the status.
+Status FlushBeforeRenames(Replacement& replacement, const SetAside& parts) {
+  Status status;
+  if (!replacement.Durable) return status;
   std::string failedPath;
   if (const int error = FlushStagedFiles(replacement, failedPath)) {
-    PutBackOrStop();
-    FatalError("Can't write file '%s': %s", failedPath.c_str(), std::strerror(error));
+    if (PutBack(status)) status.Fail("Can't write file '%s': %s", failedPath.c_str(), std::strerror(error));
+    return status;
   }
-  if (const int error = FlushSetAside(replacement, parts)) StopReplacing(replacement, error);
+  if (const int error = FlushSetAside(replacement, parts)) return StopReplacing(replacement, error);
+  return status;
 }
 
 void MarkCommitted() {
@@ -336,38 +344,51 @@ int PutOldFilesBack(int staging) {
   return error;
 }
 
-void RemoveCommittedStaging() {
+Status RemoveCommittedStaging() {
+  Status status;
   StagingState& state = State();
-  if (state.StagingDescriptor < 0) return;
+  if (state.StagingDescriptor < 0) return status;
   int error = TakeFaultStep(FaultStep::Commit, kStagingDirectoryName);
   if (error == 0) error = RemoveStagingDirectory(state.StagingDescriptor);
   if (error != 0)
-    PrintWarning("unable to remove '%s': %s; the next run removes it", ShownStagingPath().c_str(),
-                 std::strerror(error));
+    status.Warning("unable to remove '%s': %s; the next run removes it", ShownStagingPath().c_str(),
+                   std::strerror(error));
   ForgetStaging();
+  return status;
 }
 
 }  // namespace staging_detail
 
-void CommitStaging(const std::vector<std::string>& removable, Durability durability) {
+Status CommitStaging(const std::vector<std::string>& removable, Durability durability) {
   ZM_ASSERT(StagingActive());
   InterruptsHeld held;
+  Status status;
   Replacement replacement = CollectReplacement(removable);
   replacement.Durable = durability == Durability::Durable;
-  if (replacement.Staged.empty() && replacement.Removed.empty()) return MarkCommitted();
-  if (!EnsureStagingDirectory()) {
+  if (replacement.Staged.empty() && replacement.Removed.empty()) {
+    MarkCommitted();
+    return status;
+  }
+  if (!EnsureStagingDirectory(status)) {
+    if (status.Failed()) return status;
     const int error = errno;
-    EndStaging();
-    FatalError("unable to create '%s': %s", ShownStagingPath().c_str(), std::strerror(error));
+    status.Append(EndStaging());
+    status.Fail("unable to create '%s': %s", ShownStagingPath().c_str(), std::strerror(error));
+    return status;
   }
   SetAside parts;
-  if (const int error = KeepOldFiles(replacement, parts)) StopReplacing(replacement, error);
-  FlushBeforeRenames(replacement, parts);
-  if (const int error = MoveIntoPlace(replacement)) StopReplacing(replacement, error);
+  if (const int error = KeepOldFiles(replacement, parts)) return StopReplacing(replacement, error);
+  if (Status flushed = FlushBeforeRenames(replacement, parts); flushed.Failed()) return flushed;
+  if (const int error = MoveIntoPlace(replacement)) return StopReplacing(replacement, error);
   // A Ctrl-C that came during the renames still means: keep the old game.
-  if (InterruptPending()) return PutBackOrStop();
-  if (const int error = MarkComplete(replacement)) StopReplacing(replacement, error);
+  // The held signal then ends the run once the caller lets it through.
+  if (InterruptPending()) {
+    PutBack(status);
+    return status;
+  }
+  if (const int error = MarkComplete(replacement)) return StopReplacing(replacement, error);
   MarkCommitted();
+  return status;
 }
 
 }  // namespace zenomap

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/status.h"
+
 namespace zenomap {
 
 namespace staging_detail {
@@ -44,16 +46,16 @@ StagingState& State();
 // control bytes escaped.
 std::string ShownStagingPath(const std::string& entry = "");
 
-// Stops the run before it touches a file of a staging directory that this
-// run cannot trust: "'%s' was not left by a zenomap run of this user (%s);
-// remove it and run again".
-[[noreturn]] void RefuseStagingDirectory(const std::string& reason);
+// Fails the status, so that the run stops before it touches a file of a
+// staging directory that this run cannot trust: "'%s' was not left by a
+// zenomap run of this user (%s); remove it and run again".
+void RefuseStagingDirectory(const std::string& reason, Status& status);
 
 // Makes (once) and opens the staging directory, which must be new: one that
 // is there already, or that is not this user's own private directory once
-// made, stops the run through RefuseStagingDirectory. False with errno set
-// when it cannot be made.
-bool EnsureStagingDirectory();
+// made, is refused (RefuseStagingDirectory), and the result is false. False
+// with errno set and the status Ok when it cannot be made.
+bool EnsureStagingDirectory(Status& status);
 // Closes the staging directory's descriptor and forgets the staged names.
 void ForgetStaging();
 
@@ -72,13 +74,15 @@ int RemoveStagingDirectory(int staging);
 int PutOldFilesBack(int staging);
 
 // After a commit: removes the staging directory, its marker last (a kill
-// meanwhile leaves the new game, which the marker says stands).
-void RemoveCommittedStaging();
+// meanwhile leaves the new game, which the marker says stands). A failure
+// is a warning in the status: the next run removes the directory.
+Status RemoveCommittedStaging();
 
 // What an earlier run left: judged first (RefuseStagingDirectory when it
 // is not this user's own leftover), then an interrupted replacement is
-// undone and anything else removed. Stops the run when that fails.
-void RecoverStaleStaging();
+// undone and anything else removed, with a warning that says which. The
+// status fails when the leftover is refused or that fails.
+Status RecoverStaleStaging();
 
 }  // namespace staging_detail
 

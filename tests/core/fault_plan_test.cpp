@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/files.h"
 #include "support/file_bytes.h"
@@ -82,6 +84,41 @@ TEST_F(FaultPlanTest, TextsThatAreNoPlanAreRefused) {
   }
   EXPECT_TRUE(SetFaultPlan("full:a.dat,limit:b.dat:10,SIGTERM@write:3,fail@7"));
   EXPECT_TRUE(FaultPlanActive());
+}
+
+// The plan of the environment is read only with the switch on; a text that
+// is no plan fails the status (the program then stops) and leaves no plan.
+TEST_F(FaultPlanTest, ThePlanOfTheEnvironmentNeedsTheSwitchAndRefusesNoPlan) {
+  struct Case {
+    const char* hooks;  // ZENOMAP_TEST_HOOKS, or null: unset
+    const char* plan;   // ZENOMAP_TEST_FAULT
+    bool active;
+    std::string refusal;  // empty: the status is Ok
+  };
+  const Case cases[] = {
+      {nullptr, "nonsense", false, ""},
+      {"0", "nonsense", false, ""},
+      {"1", "full:a.dat", true, ""},
+      {"1", "", false, ""},
+      {"1", "nonsense", false, "ZENOMAP_TEST_FAULT holds no fault plan: 'nonsense'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hooks != nullptr ? c.hooks : "unset") + " " + c.plan);
+    SetFaultPlan(nullptr);
+    if (c.hooks != nullptr)
+      setenv(kTestHooksVariable, c.hooks, 1);
+    else
+      unsetenv(kTestHooksVariable);
+    setenv(kFaultPlanVariable, c.plan, 1);
+    const Status status = LoadFaultPlanFromEnvironment();
+    EXPECT_EQ(status.Failed(), !c.refusal.empty());
+    EXPECT_EQ(status.ErrorTexts(),
+              c.refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.refusal});
+    EXPECT_EQ(FaultPlanActive(), c.active);
+  }
+  unsetenv(kTestHooksVariable);
+  unsetenv(kFaultPlanVariable);
+  EXPECT_EQ(Console(), "") << "the plan's reader printed itself";
 }
 
 }  // namespace

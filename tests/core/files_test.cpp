@@ -145,6 +145,18 @@ TEST_F(FilesTest, AReadThatWouldStopFailsItsStatusInstead) {
       EXPECT_EQ(FatalText([&] { OpenForRead(c.name, c.flags); }), "Error: " + c.message + "\n") << c.name;
     }
   }
+  // The read from one given directory likewise.
+  const std::string game = gGameDirectory;
+  Status status;
+  EXPECT_EQ(OpenInDirectory(game, "zenomap.src", status), nullptr);
+  EXPECT_TRUE(status.Ok()) << "a file that is not there is no failure";
+  EXPECT_EQ(OpenInDirectory(game, "hullspec.dat", status), nullptr);
+  const std::string refused =
+      "unable to open '" + Game("hullspec.dat") + "' for reading: it is a directory, not a regular file";
+  EXPECT_EQ(status.ErrorTexts(), std::vector<std::string>{refused});
+  EXPECT_TRUE(status.Failed());
+  EXPECT_EQ(TakeConsole(), "");
+  EXPECT_EQ(FatalText([&] { OpenInDirectory(game, "hullspec.dat"); }), "Error: " + refused + "\n");
 }
 
 TEST_F(FilesTest, LongNamesSkipTheUpperCaseRetry) {
@@ -397,8 +409,8 @@ TEST_F(FilesTest, AWriteOrUpdateThatWouldStopFailsItsStatusInstead) {
     }
   }
   ASSERT_EQ(mkfifo(Game("mess.ext").c_str(), 0600), 0);
-  LockGameDirectory();
-  BeginStaging();
+  ASSERT_TRUE(LockGameDirectory().Ok());
+  ASSERT_TRUE(BeginStaging().Ok());
   Status status;
   EXPECT_EQ(OpenForUpdate("mess.ext", InGameDir | ExistingFile | Optional, status), nullptr);
   EXPECT_EQ(status.ErrorTexts(), std::vector<std::string>{"unable to open '" + Game("mess.ext") +

@@ -356,6 +356,17 @@ TEST_F(RerunTest, AGameTheHostHasPlayedIsNeverReplaced) {
   }
 }
 
+// With its switch set, a fault plan that is none stops the run at once,
+// before the lock and the log: nothing in the game directory changes.
+TEST_F(RerunTest, AFaultPlanThatIsNoneStopsTheRunBeforeAnythingIsWritten) {
+  const Snapshot before = TakeSnapshot(game_, true);
+  const ProcessResult run =
+      Run(game_, {"-s", "7"}, ChildSetup{{"ZENOMAP_TEST_FAULT=no plan at all", "ZENOMAP_TEST_HOOKS=1"}});
+  EXPECT_EQ(run.status, 255) << run.out;
+  EXPECT_EQ(run.out, "Error: ZENOMAP_TEST_FAULT holds no fault plan: 'no plan at all'\n");
+  ExpectGameAsBefore(before, game_, true);
+}
+
 // The test hook acts only when its second switch is set beside it: a plan
 // alone, even one that is none, changes nothing.
 TEST_F(RerunTest, AFaultPlanWithoutItsSwitchChangesNothing) {

@@ -17,6 +17,7 @@
 #include "core/messages.h"
 #include "core/shell_quote.h"
 #include "core/staging.h"
+#include "core/status.h"
 #include "gamedata/globaldata.h"
 #include "tools/zenotune/command_line.h"
 #include "tools/zenotune/fairest_gallery.h"
@@ -222,7 +223,7 @@ int RunFairestCommand(Command& command) {
 int RunZenotune(int argc, char** argv) {
   // The viewer's writers print their errors on the console stream.
   SetConsoleStream(stderr);
-  LoadFaultPlanFromEnvironment();  // a test hook; no plan in normal use
+  PrintMessagesAndStopOnFailure(LoadFaultPlanFromEnvironment());  // a test hook; no plan in normal use
   if (argc >= 4 && argc <= 5 && std::string(argv[1]) == kMeasureOption)
     return MeasureGameFairness(argv[2], argv[3], argc == 5 ? argv[4] : "");
   Command command;

@@ -15,6 +15,7 @@
 #include "core/integer_reader.h"
 #include "core/messages.h"
 #include "core/staging.h"
+#include "core/status.h"
 #include "core/version.h"
 #include "gamedata/datastore.h"
 #include "settings/zconfig.h"
@@ -415,7 +416,7 @@ int RunPicture(const Request& r, const Streams& s) {
 int RunZenoview(int argc, char** argv, FILE* out, FILE* err) {
   const Streams streams{out, err};
   SetConsoleStream(err);
-  LoadFaultPlanFromEnvironment();  // a test hook; no plan in normal use
+  PrintMessagesAndStopOnFailure(LoadFaultPlanFromEnvironment());  // a test hook; no plan in normal use
   // Results go to out: the store's banner has no place there.
   SkipDataStoreBanner();
   Request request;
