@@ -38,7 +38,7 @@ void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlan
                            const GeneratorSettings& settings, const Templates& templates) {
   PrintInfo("Initializing HomePlanets...");
   AssignHomePlanets(universe, players, settings);
-  ChooseBasePlanets(universe, players, random, settings);
+  ChooseBasePlanets(universe, StoreData(), players, random, settings);
   SetUpHomePlanets(universe, StoreData(), players, random, settings, templates);
 }
 
@@ -105,7 +105,8 @@ void ShowFinalReports(UniverseUnderConstruction& universe, const GeneratorSettin
     PrintUniverseStatistics(statistics, settings, universe.PlanetsNumber);
   }
   if (options.ShowSearchStatistics)
-    PrintHomeworldCheckStatistics(HomeworldCheckStatistics(universe, settings), settings, universe.PlanetsNumber);
+    PrintHomeworldCheckStatistics(HomeworldCheckStatistics(universe, StoreData(), settings), settings,
+                                  universe.PlanetsNumber);
   if (options.ShowPlanetIds) PrintPlayerPlanetIds(universe, StoreData(), settings);
   if (options.ShowPlayerCounts) PrintPlayerCounts(universe, StoreData(), settings);
 }

@@ -152,12 +152,10 @@ void SeedGenerator(Random& random, const RunOptions& options) {
 
 void RunConstruction(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
                      const RunOptions& options) {
-  // Every game header the construction starts holds this password.
-  SetInitialPassword(settings.InitialPassword.c_str());
   if (settings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, random, settings);
   if (options.TestMode) return RunTestMode(universe, StoreData(), random, settings, TestModeOptionsOf(options));
   ConstructionProgress progress;
-  ConstructUniverse(universe, random, settings, ConstructionOptionsOf(options), progress.Observer());
+  ConstructUniverse(universe, StoreData(), random, settings, ConstructionOptionsOf(options), progress.Observer());
 }
 
 void ShowRunTime(const RunOptions& options, std::time_t start) {

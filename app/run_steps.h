@@ -71,8 +71,8 @@ void LoadRequestedMask(const RunOptions& options);
 // with "Random seed %ld is out of range." after the two lines of
 // kSeedRangeText, which go to standard output only.
 void SeedGenerator(Random& random, const RunOptions& options);
-// Hands the InitialPassword setting to the game header, then builds the
-// universe the way the settings and options ask: the map-manipulative path
+// Builds the universe the way the settings and options ask (every game
+// header it starts holds the InitialPassword setting): the map-manipulative path
 // when MapManipulativeAlgorithm is Yes (which ends the run: it builds no
 // game), else with -z the test mode, else the construction driver with its
 // progress line.

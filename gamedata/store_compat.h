@@ -6,6 +6,8 @@
 // GameData& (or const GameData&) instead; new code must not use them.
 #pragma once
 
+#ifndef ZENOMAP_NO_STORE_COMPAT
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -267,3 +269,5 @@ FILE* OpenGlobalFile(const char* name, std::string& path);
 // NOLINTEND(readability-inconsistent-declaration-parameter-name)
 
 }  // namespace zenomap
+
+#endif  // ZENOMAP_NO_STORE_COMPAT

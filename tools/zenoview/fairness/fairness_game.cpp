@@ -75,7 +75,7 @@ bool ReadGameFairness(GameData& data, FairnessTable& table) {
   if (!ReadReferenceFile(input.Homeworlds)) return false;
   if (GameFileFound("bdata.hst") && !ReadStarbaseTable(data)) return false;
   if (!NameRaces(data, input)) return false;
-  table = ComputeFairness(input, game.Settings);
+  table = ComputeFairness(data, input, game.Settings);
   table.Origin = game.Origin;
   return true;
 }
