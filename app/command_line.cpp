@@ -79,6 +79,7 @@ bool HandleSwitch(RunOptions& options, int letter) {
     case 'u': options.ChecksumFixEnabled = false; return true;
     case 'w': options.WormholesEnabled = false; return true;
     case 'z': options.TestMode = true; return true;
+    case kNoSyncOption: options.SyncEnabled = false; return true;
   }
   return false;
 }

@@ -14,8 +14,11 @@ namespace zenomap {
 
 // The option letters the scanner accepts; ':' marks a letter with a parameter.
 constexpr const char* kOptionLetters = "3hHvf:iclps:wmtrnaudgzx:y:o:k:";
-// The long forms of the scanner: --help and --version, as -h and -v.
-constexpr LongOption kLongOptions[] = {{"help", 'h'}, {"version", 'v'}};
+// The code of --no-sync, which has no letter.
+constexpr int kNoSyncOption = 0x100;
+// The long forms of the scanner: --help and --version, as -h and -v, and
+// --no-sync.
+constexpr LongOption kLongOptions[] = {{"help", 'h'}, {"version", 'v'}, {"no-sync", kNoSyncOption}};
 // Parameters of -o, -s, -x and -y are cut to this many characters.
 constexpr std::size_t kMaxNumberText = 99;
 // The exit status after an unknown option or a missing parameter, so that a

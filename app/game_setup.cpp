@@ -91,8 +91,8 @@ void SendGreetings(const GeneratorSettings& settings, const RunOptions& options)
 
 // The new game stands once the replacement's marker is written; the run
 // says so at once, before it clears the staging directory.
-void ReplaceGameFiles() {
-  CommitStaging(kFilesNotAlwaysWritten);
+void ReplaceGameFiles(const RunOptions& options) {
+  CommitStaging(kFilesNotAlwaysWritten, options.SyncEnabled ? Durability::Durable : Durability::Volatile);
   PrintInfo("Mastering done.");
   EndStaging();
 }
@@ -124,7 +124,7 @@ void SetUpAndWriteGame(UniverseUnderConstruction& universe, Random& random, cons
   WriteOut(shipLimit);
   CreateNextTurnMarker();
   SendGreetings(settings, options);
-  ReplaceGameFiles();
+  ReplaceGameFiles(options);
   ShowFinalReports(universe, settings, options);
 }
 

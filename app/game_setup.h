@@ -45,9 +45,10 @@ void CreateNextTurnMarker();
 // With MessagesEnabled, the greeting, then the message files are
 // finished (a failure to write them stops the run).
 void SendGreetings(const GeneratorSettings& settings, const RunOptions& options);
-// The staged files replace the game's (core/staging.h); "Mastering
-// done." once the new game stands, then the staging directory goes.
-void ReplaceGameFiles();
+// The staged files replace the game's (core/staging.h), waiting for the
+// disk unless --no-sync; "Mastering done." once the new game stands, then
+// the staging directory goes.
+void ReplaceGameFiles(const RunOptions& options);
 // The reports switched on (the statistics recompute the universe's
 // check values).
 void ShowFinalReports(UniverseUnderConstruction& universe, const GeneratorSettings& settings,

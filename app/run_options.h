@@ -42,6 +42,7 @@ struct RunOptions {
   bool ShowPlayerCounts = false;      // -d
   bool TestMode = false;              // -z
   bool QuietProgress = false;         // -p
+  bool SyncEnabled = true;            // --no-sync turns off
   // The positional arguments; without a root directory the installed data
   // stands in for the files neither directory holds.
   std::string GameDirectory = ".";

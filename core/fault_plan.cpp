@@ -19,7 +19,7 @@ namespace zenomap {
 
 namespace {
 
-enum class NamedKind { Full, Limit, Close, Open };
+enum class NamedKind { Full, Limit, Close, Open, Sync };
 
 struct NamedFault {
   NamedKind Kind;
@@ -90,7 +90,8 @@ bool ParseNamedEntry(const std::string& entry, Plan& parsed) {
   static const Prefix kPrefixes[] = {{"full:", NamedKind::Full},
                                      {"limit:", NamedKind::Limit},
                                      {"close:", NamedKind::Close},
-                                     {"open:", NamedKind::Open}};
+                                     {"open:", NamedKind::Open},
+                                     {"sync:", NamedKind::Sync}};
   for (const Prefix& prefix : kPrefixes) {
     if (entry.rfind(prefix.Text, 0) != 0) continue;
     NamedFault fault{prefix.Kind, entry.substr(std::strlen(prefix.Text))};
@@ -264,6 +265,8 @@ int TakeFaultStep(FaultStep kind, const char* name, bool counted) {
   }
   return error;
 }
+
+int PlannedSyncError(const char* name) { return active && FindNamed(NamedKind::Sync, name) != nullptr ? EIO : 0; }
 
 FILE* OpenFaultStream(int descriptor, const char* mode, const char* name, bool counted) {
   if (!active) {

@@ -13,6 +13,8 @@
 //                      the last buffered bytes fail, when the file is closed
 //   close:NAME         every write to NAME works, its close fails (EIO)
 //   open:NAME          NAME cannot be opened for writing (EACCES)
+//   sync:NAME          the staged NAME cannot be flushed to the disk (EIO)
+//                      before it replaces the game's file
 //   fail@STEP          that step of the write-out fails (EIO)
 //   SIGxxx@STEP        that step raises the signal (KILL, INT, TERM, HUP,
 //                      STOP) before it is done
@@ -49,6 +51,10 @@ bool FaultPlanActive();
 // planned signal is raised; the result is 0 or the error number the step
 // fails with.
 int TakeFaultStep(FaultStep kind, const char* name, bool counted = true);
+
+// The error the plan gives the flush of the named file to the disk, or 0.
+// A flush is no step: planning one shifts no step's number.
+int PlannedSyncError(const char* name);
 
 // A stream over an open descriptor whose writes and close go through the
 // plan (mode as for fdopen). Takes over the descriptor; null when the

@@ -50,16 +50,31 @@ FILE* OpenStagedForWrite(const char* name, WriteMode mode);
 // has not written the name.
 FILE* OpenStagedForRead(const char* name);
 
+// Whether CommitStaging waits for the disk.
+enum class Durability {
+  // Every new file and the second names of the old ones reach the disk
+  // before the first rename, the renames before the marker, the marker
+  // before CommitStaging returns: a power cut at any moment leaves the old
+  // game or the new one. The files are flushed together, so that the waits
+  // overlap: one wait for all of them, one for the renames, one for the
+  // marker.
+  Durable,
+  // Nothing is flushed (zenomap --no-sync, for a scratch copy nobody
+  // keeps): a run that is stopped or killed still leaves one game or the
+  // other, but a power cut soon after may leave neither.
+  Volatile,
+};
+
 // Moves every staged file into place and removes each of the removable
 // names the run did not write (a file of the old game the new game does not
 // have), then writes the marker .zenomap-staging/complete. Returns once the
-// marker is on the disk: from then on the new game stands, whatever happens
-// to the run. Holds the interrupting signals meanwhile; one that arrived
-// before the marker puts the old files back before it ends the run. A
-// failure puts the old files back and stops the run with a message naming
-// the file (or the marker).
+// marker is written (and, Durable, on the disk): from then on the new game
+// stands, whatever happens to the run. Holds the interrupting signals
+// meanwhile; one that arrived before the marker puts the old files back
+// before it ends the run. A failure puts the old files back and stops the
+// run with a message naming the file (or the marker).
 // REQUIRES: StagingActive.
-void CommitStaging(const std::vector<std::string>& removable);
+void CommitStaging(const std::vector<std::string>& removable, Durability durability);
 
 // Ends the staging: before a commit it removes what was staged, after one
 // the staging directory with its marker (last). The stop hook of every

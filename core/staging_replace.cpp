@@ -4,7 +4,10 @@
 // marker in .zenomap-staging/absent. Until the marker "complete" exists, a
 // run that finds these puts the old files back; after it, it only clears
 // them. So a run killed in the middle of the renames leaves the old game
-// for the next run to restore, never a mix of both.
+// for the next run to restore, never a mix of both. A durable replacement
+// also waits for the disk at the three points where the order matters:
+// the new files and the second names before the first rename, the renames
+// before the marker, the marker before the new game is said to stand.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,6 +36,7 @@ struct Replacement {
   std::vector<std::string> Staged;   // new files, in the order they were written
   std::vector<std::string> Removed;  // old files the new game does not have
   std::string Failure;               // what failed first, as "unable to %s" shows it
+  bool Durable = true;               // each step waits for the disk
 };
 
 std::string ShownGamePath(const std::string& name) {
@@ -58,22 +62,81 @@ int RemoveStagingName(int staging) {
   return unlinkat(State().GameDescriptor, kStagingDirectoryName, AT_REMOVEDIR) == 0 ? 0 : errno;
 }
 
-int SyncEntry(int directory, const char* name, int flags) {
-  const int descriptor = openat(directory, name, flags | O_CLOEXEC);
-  if (descriptor < 0) return errno;
-  const int error = fsync(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : errno;
-  close(descriptor);
+// Waits until what the descriptor holds is on the disk; 0 or the error. A
+// file system that cannot flush (EINVAL, ENOTSUP) has nothing to wait for.
+int Flush(int descriptor) { return fsync(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : errno; }
+
+// Asks the system to start writing the file's bytes at once, so that the
+// waits for all the staged files overlap. Only a hint: the flush that
+// follows is what guarantees them.
+void StartWriting(int descriptor) {
+#ifdef SYNC_FILE_RANGE_WRITE
+  sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+  (void)descriptor;
+#endif
+}
+
+// The new files' bytes reach the disk before any name of the game changes:
+// the writing of all of them starts first, then each is waited for, which
+// by then is mostly done. 0, or the error with the file in failedPath.
+int FlushStagedFiles(const Replacement& replacement, std::string& failedPath) {
+  std::vector<int> descriptors;
+  int error = 0;
+  for (const std::string& name : replacement.Staged) {
+    const int descriptor = openat(State().StagingDescriptor, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+      error = errno;
+      failedPath = ShownGamePath(name);
+      break;
+    }
+    StartWriting(descriptor);
+    descriptors.push_back(descriptor);
+  }
+  for (std::size_t k = 0; k < descriptors.size(); ++k) {
+    if (error == 0) {
+      failedPath = ShownGamePath(replacement.Staged[k]);
+      error = PlannedSyncError(replacement.Staged[k].c_str());
+      if (error == 0) error = Flush(descriptors[k]);
+    }
+    close(descriptors[k]);
+  }
   return error;
 }
 
-// The new files' bytes reach the disk before any name changes; 0, or the
-// error with the file in failedPath.
-int SyncStagedFiles(const Replacement& replacement, std::string& failedPath) {
-  for (const std::string& name : replacement.Staged) {
-    failedPath = ShownGamePath(name);
-    if (const int error = SyncEntry(State().StagingDescriptor, name.c_str(), O_RDONLY | O_NOFOLLOW)) return error;
+// previous/ and absent/, each made when the first name needs it: a
+// replacement that keeps no old file, or marks no name, makes (and waits
+// for, and removes) one directory less.
+struct SetAside {
+  int Previous = -1;
+  int Absent = -1;
+
+  SetAside() = default;
+  SetAside(const SetAside&) = delete;
+  SetAside& operator=(const SetAside&) = delete;
+  ~SetAside() {
+    for (int descriptor : {Previous, Absent})
+      if (descriptor >= 0) close(descriptor);
   }
-  return 0;
+};
+
+// The part (previous/ or absent/) of the staging directory, made on first
+// use: its descriptor, or -1 with errno set.
+int OpenPart(int& descriptor, const char* part) {
+  if (descriptor >= 0) return descriptor;
+  if (mkdirat(State().StagingDescriptor, part, 0700) != 0) return -1;
+  descriptor = openat(State().StagingDescriptor, part, kOpenDirectory);
+  return descriptor;
+}
+
+// The second names of the old files and the markers of the absent ones,
+// and the directories that hold them, reach the disk; 0 or the error.
+int FlushSetAside(Replacement& replacement, const SetAside& parts) {
+  replacement.Failure = Quoted("set aside the old game files in", ShownStagingPath());
+  for (int part : {parts.Previous, parts.Absent})
+    if (part >= 0)
+      if (const int error = Flush(part)) return error;
+  return Flush(State().StagingDescriptor);
 }
 
 // The new file takes over the permission bits of the regular file it
@@ -90,7 +153,12 @@ void TakeOverMode(const char* name, mode_t mode) {
 
 // Marks a name the old game does not have; 0 or the error, with the marker
 // named in the failure.
-int MarkAbsent(const std::string& name, int absent, std::string& failure) {
+int MarkAbsent(const std::string& name, SetAside& parts, std::string& failure) {
+  const int absent = OpenPart(parts.Absent, kAbsentDirectory);
+  if (absent < 0) {
+    failure = Quoted("set aside the old game files in", ShownStagingPath());
+    return errno;
+  }
   const int marker = openat(absent, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (marker < 0) {
     failure = Quoted("write the marker", ShownStagingPath(std::string(kAbsentDirectory) + "/" + name));
@@ -102,41 +170,30 @@ int MarkAbsent(const std::string& name, int absent, std::string& failure) {
 
 // Gives the old file a second name in previous/ (a hard link; where the
 // file system has none, the file moves there), or marks the name absent.
-int KeepOldFile(const std::string& name, bool keepMode, int previous, int absent, std::string& failure) {
+int KeepOldFile(const std::string& name, bool keepMode, SetAside& parts, std::string& failure) {
   const int game = State().GameDescriptor;
   failure = Quoted("set aside the old", ShownGamePath(name));
   if (const int error = TakeFaultStep(FaultStep::Commit, name.c_str())) return error;
   struct stat status;
-  if (!Exists(game, name.c_str(), &status)) return errno != ENOENT ? errno : MarkAbsent(name, absent, failure);
+  if (!Exists(game, name.c_str(), &status)) return errno != ENOENT ? errno : MarkAbsent(name, parts, failure);
   if (S_ISDIR(status.st_mode)) return EISDIR;
   if (keepMode && S_ISREG(status.st_mode)) TakeOverMode(name.c_str(), status.st_mode);
+  const int previous = OpenPart(parts.Previous, kPreviousDirectory);
+  if (previous < 0) {
+    failure = Quoted("set aside the old game files in", ShownStagingPath());
+    return errno;
+  }
   if (linkat(game, name.c_str(), previous, name.c_str(), 0) == 0) return 0;
   if (errno != EPERM && errno != EMLINK && errno != ENOTSUP && errno != ENOSYS && errno != EXDEV) return errno;
   return renameat(game, name.c_str(), previous, name.c_str()) == 0 ? 0 : errno;
 }
 
-int KeepOldFiles(Replacement& replacement) {
-  const int staging = State().StagingDescriptor;
-  replacement.Failure = Quoted("set aside the old game files in", ShownStagingPath());
-  if (mkdirat(staging, kPreviousDirectory, 0700) != 0 || mkdirat(staging, kAbsentDirectory, 0700) != 0) return errno;
-  const int previous = openat(staging, kPreviousDirectory, kOpenDirectory);
-  const int absent = openat(staging, kAbsentDirectory, kOpenDirectory);
-  int error = previous < 0 || absent < 0 ? errno : 0;
-  for (const std::string& name : replacement.Staged) {
-    if (error != 0) break;
-    error = KeepOldFile(name, true, previous, absent, replacement.Failure);
-  }
-  for (const std::string& name : replacement.Removed) {
-    if (error != 0) break;
-    error = KeepOldFile(name, false, previous, absent, replacement.Failure);
-  }
-  for (int directory : {previous, absent})
-    if (directory >= 0) {
-      if (error == 0 && fsync(directory) != 0) error = errno;
-      close(directory);
-    }
-  if (error == 0 && fsync(staging) != 0) error = errno;
-  return error;
+int KeepOldFiles(Replacement& replacement, SetAside& parts) {
+  for (const std::string& name : replacement.Staged)
+    if (const int error = KeepOldFile(name, true, parts, replacement.Failure)) return error;
+  for (const std::string& name : replacement.Removed)
+    if (const int error = KeepOldFile(name, false, parts, replacement.Failure)) return error;
+  return 0;
 }
 
 int MoveIntoPlace(Replacement& replacement) {
@@ -151,7 +208,9 @@ int MoveIntoPlace(Replacement& replacement) {
     if (const int error = TakeFaultStep(FaultStep::Commit, name.c_str())) return error;
     if (unlinkat(game, name.c_str(), 0) != 0 && errno != ENOENT) return errno;
   }
-  return fsync(game) == 0 ? 0 : errno;
+  if (!replacement.Durable) return 0;
+  replacement.Failure = Quoted("flush the renames in the game directory", EscapeControlBytes(gGameDirectory));
+  return Flush(game);
 }
 
 int MarkComplete(Replacement& replacement) {
@@ -161,7 +220,7 @@ int MarkComplete(Replacement& replacement) {
   const int marker = openat(staging, kCompleteMarker, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (marker < 0) return errno;
   close(marker);
-  return fsync(staging) == 0 ? 0 : errno;
+  return replacement.Durable ? Flush(staging) : 0;
 }
 
 // Puts the old game back after a failure of the replacement.
@@ -193,6 +252,19 @@ Replacement CollectReplacement(const std::vector<std::string>& removable) {
       replacement.Removed.push_back(name);
   }
   return replacement;
+}
+
+// Durable: the new files, then the old files' second names and the
+// directories that hold them, reach the disk before any name of the game
+// changes.
+void FlushBeforeRenames(Replacement& replacement, const SetAside& parts) {
+  if (!replacement.Durable) return;
+  std::string failedPath;
+  if (const int error = FlushStagedFiles(replacement, failedPath)) {
+    PutBackOrStop();
+    FatalError("Can't write file '%s': %s", failedPath.c_str(), std::strerror(error));
+  }
+  if (const int error = FlushSetAside(replacement, parts)) StopReplacing(replacement, error);
 }
 
 void MarkCommitted() {
@@ -277,22 +349,20 @@ void RemoveCommittedStaging() {
 
 }  // namespace staging_detail
 
-void CommitStaging(const std::vector<std::string>& removable) {
+void CommitStaging(const std::vector<std::string>& removable, Durability durability) {
   ZM_ASSERT(StagingActive());
   InterruptsHeld held;
   Replacement replacement = CollectReplacement(removable);
+  replacement.Durable = durability == Durability::Durable;
   if (replacement.Staged.empty() && replacement.Removed.empty()) return MarkCommitted();
   if (!EnsureStagingDirectory()) {
     const int error = errno;
     EndStaging();
     FatalError("unable to create '%s': %s", ShownStagingPath().c_str(), std::strerror(error));
   }
-  std::string failedPath;
-  if (const int error = SyncStagedFiles(replacement, failedPath)) {
-    EndStaging();
-    FatalError("Can't write file '%s': %s", failedPath.c_str(), std::strerror(error));
-  }
-  if (const int error = KeepOldFiles(replacement)) StopReplacing(replacement, error);
+  SetAside parts;
+  if (const int error = KeepOldFiles(replacement, parts)) StopReplacing(replacement, error);
+  FlushBeforeRenames(replacement, parts);
   if (const int error = MoveIntoPlace(replacement)) StopReplacing(replacement, error);
   // A Ctrl-C that came during the renames still means: keep the old game.
   if (InterruptPending()) return PutBackOrStop();

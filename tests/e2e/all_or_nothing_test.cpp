@@ -176,6 +176,17 @@ std::vector<RerunCase> Cases() {
        "fail@commit:29",
        255,
        "Error: unable to write the marker '<game>/.zenomap-staging/complete': Input/output error"},
+      // The new files reach the disk before any old one is replaced.
+      {"a staged file that cannot reach the disk",
+       {},
+       "sync:pdata.hst",
+       255,
+       "Error: Can't write file '<game>/pdata.hst': Input/output error"},
+      {"the last staged file that cannot reach the disk",
+       {},
+       "sync:mess.ext",
+       255,
+       "Error: Can't write file '<game>/mess.ext': Input/output error"},
       {"a FIFO as mess.ext",
        {},
        "",
@@ -366,6 +377,18 @@ TEST_F(RerunTest, AFaultPlanWithoutItsSwitchChangesNothing) {
     EXPECT_TRUE(HasLine(run.out, "Mastering done.")) << run.out;
     ExpectGameLike(renewed, game_);
   }
+}
+
+// --no-sync, for a scratch copy nobody keeps, makes the same game without
+// waiting for the disk: flushes planned to fail are never attempted.
+TEST_F(RerunTest, NoSyncMakesTheSameGameWithoutFlushing) {
+  const std::string copy = MakeGame("copy");
+  ASSERT_EQ(Run(copy, {"-s", "7"}).status, 0);
+  const Snapshot renewed = TakeSnapshot(copy);
+  const ProcessResult run = Run(game_, {"--no-sync", "-s", "7"}, WithFault("sync:pdata.hst,sync:mess.ext"));
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_TRUE(HasLine(run.out, "Mastering done.")) << run.out;
+  ExpectGameLike(renewed, game_);
 }
 
 TEST_F(RerunTest, GameFilesLinkedOutsideAreReplacedNeverWrittenThrough) {

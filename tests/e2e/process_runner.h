@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -146,3 +147,15 @@ inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const
 
 // A fresh temporary directory, removed with everything in it at the end.
 using TemporaryDirectory = TempDirectory;
+
+// The program of that name on the PATH (an optional tool a test needs); ""
+// when there is none.
+inline std::string FindOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::stringstream directories(path != nullptr ? path : "/usr/bin:/bin");
+  for (std::string directory; std::getline(directories, directory, ':');) {
+    std::string candidate = directory + "/" + name;
+    if (!directory.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return "";
+}

@@ -1,5 +1,5 @@
-// A fresh directory below /tmp for one test, removed with everything in it
-// when the object goes.
+// A fresh directory below /tmp (or another base) for one test, removed with
+// everything in it when the object goes.
 #pragma once
 
 #include <stdlib.h>
@@ -10,9 +10,9 @@
 
 class TempDirectory {
  public:
-  TempDirectory() {
-    char pattern[] = "/tmp/zm_test_XXXXXX";
-    if (mkdtemp(pattern) != nullptr) path_ = pattern;
+  explicit TempDirectory(const std::string& base = "/tmp") {
+    std::string pattern = base + "/zm_test_XXXXXX";
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
   }
   ~TempDirectory() {
     std::error_code ignored;

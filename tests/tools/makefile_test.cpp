@@ -3,9 +3,7 @@
 // when its cache holds the other choice, and only then; a plain `make test`
 // never reconfigures; a fresh tree is configured once, with the choice.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,17 +17,6 @@ namespace zenomap {
 namespace {
 
 namespace fs = std::filesystem;
-
-// make on the PATH; "" when there is none.
-std::string FindMake() {
-  const char* path = std::getenv("PATH");
-  std::stringstream directories(path != nullptr ? path : "/usr/bin:/bin");
-  for (std::string directory; std::getline(directories, directory, ':');) {
-    std::string candidate = directory + "/make";
-    if (!directory.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return "";
-}
 
 struct WerrorCase {
   const char* what;
@@ -60,7 +47,7 @@ DryRun ReadDryRun(const std::string& out) {
 
 TEST_P(MakefileWerror, ReconfiguresOnlyWhenTheChoiceChanges) {
   const WerrorCase& c = GetParam();
-  const std::string make = FindMake();
+  const std::string make = FindOnPath("make");
   if (make.empty()) GTEST_SKIP() << "make is not installed (Debian: make)";
   TempDirectory scratch;
   ASSERT_TRUE(scratch.Made());

@@ -124,8 +124,7 @@ TEST_F(FairestRunTest, ScoresAreThoseOfTheViewersTablesOfSingleRunsWhateverTheJo
   std::sort(ranked.begin(), ranked.end(), [&](int a, int b) {
     return expected[a].Mean != expected[b].Mean ? expected[a].Mean < expected[b].Mean : a < b;
   });
-  const std::string scratch = base_.string() + "/scratch";
-  fs::create_directory(scratch);
+  const std::string scratch = ScratchBase();
   std::string first;
   for (const char* jobs : {"1", "4"}) {
     const ProcessResult run = Fairest(game, jobs, scratch);
@@ -203,13 +202,13 @@ TEST_F(FairestRunTest, WithoutRootDirectoryTheNamesComeFromTheDataDirectory) {
 TEST_F(FairestRunTest, SeedsWithoutAUniverseOrAMeasurementAreReportedNotScored) {
   const std::string game = MakeExampleGame("");
   struct Case {
-    std::string zenomap;  // the stand-in's shell lines; $4 is the copy of the game
+    std::string zenomap;  // the stand-in's shell lines; $5 is the copy of the game
     std::vector<std::string> lines;
     const char* interpreter = "/bin/sh";
   };
   const std::string fake = base_.string() + "/fake-zenomap";
-  const std::string map = "head -c 3000 /dev/zero > \"$4/xyplan.dat\"";
-  const std::string planets = "head -c 42502 /dev/zero > \"$4/pdata.hst\"";
+  const std::string map = "head -c 3000 /dev/zero > \"$5/xyplan.dat\"";
+  const std::string planets = "head -c 42502 /dev/zero > \"$5/pdata.hst\"";
   const std::vector<Case> cases = {
       {"echo 'Error: Homeworlds cannot be found !'; exit 255",
        {"No universe (zenomap stopped) for 2 seeds:", "  seeds 4, 5: Homeworlds cannot be found !",
@@ -238,13 +237,31 @@ TEST_F(FairestRunTest, SeedsWithoutAUniverseOrAMeasurementAreReportedNotScored) 
   }
 }
 
+// Each universe is made by the run a game master makes (zenomap -s SEED
+// GameDirectory RootDirectory), less the log and the waits for the disk,
+// which a scratch copy does without.
+TEST_F(FairestRunTest, UniversesAreMadeWithoutLogOrWaitsForTheDisk) {
+  const std::string game = MakeExampleGame("");
+  const std::string calls = base_.string() + "/calls";
+  const std::string zenomap = FakeZenomap("echo \"$@\" >> " + calls);
+  Tune({"--zenomap", zenomap, "--fairest", "2", "--from", "4", "-j", "1", game, ZENOMAP_DATA_DIR});
+  const std::vector<std::string> lines = small_universe::Lines(tune_fixture::ReadText(calls));
+  ASSERT_EQ(lines.size(), 2u);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    std::vector<std::string> words = tune_fixture::Words(lines[k]);
+    ASSERT_EQ(words.size(), 6u) << lines[k];
+    EXPECT_EQ(words.back(), ZENOMAP_DATA_DIR);
+    words.resize(4);
+    EXPECT_EQ(words, (std::vector<std::string>{"-l", "--no-sync", "-s", std::to_string(4 + k)}));
+  }
+}
+
 // A search of many seeds must not fill the disk: each universe's copy is
 // gone before the next seed's zenomap starts (one at a time here), and
 // nothing is left at the end.
 TEST_F(FairestRunTest, EachCopyIsRemovedOnceMeasured) {
   const std::string game = MakeExampleGame("");
-  const std::string scratch = base_.string() + "/scratch", counts = base_.string() + "/counts";
-  fs::create_directory(scratch);
+  const std::string scratch = ScratchBase(), counts = base_.string() + "/counts";
   const std::string zenomap = FakeZenomap("ls -d " + scratch + "/zenotune.*/seed-* | wc -l >> " + counts);
   const ProcessResult run = RunProcess({"/usr/bin/env", "TMPDIR=" + scratch, ZENOTUNE_EXE, "--zenomap", zenomap,
                                         "--fairest", "3", "-j", "1", game, ZENOMAP_DATA_DIR},

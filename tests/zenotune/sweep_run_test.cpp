@@ -333,8 +333,7 @@ TEST_F(SweepRunTest, OutputsThatCannotBeWrittenAreNamedAndLeaveNothing) {
 // the game, the first one that the runs are copied from too.
 TEST_F(SweepRunTest, AnInterruptLeavesNoCopyBehind) {
   const std::string game = MakeGame("");
-  const std::string temporary = base_.string() + "/tmp";
-  std::filesystem::create_directory(temporary);
+  const std::string temporary = ScratchBase();
   const std::string sleeper = FakeZenomap("exec sleep 30");
   const std::string script = "TMPDIR=" + temporary + " " + ZENOTUNE_EXE + " --zenomap " + sleeper + " -m " + game +
                              " " + ZENOMAP_DATA_DIR + " HomeworldsRadius=100 & tuner=$!\n" + "while [ ! -e " +
@@ -345,7 +344,8 @@ TEST_F(SweepRunTest, AnInterruptLeavesNoCopyBehind) {
 }
 
 // Each run gets a copy of what zenomap reads, never the rest of the game
-// directory: a stand-in zenomap lists what its copy holds.
+// directory, also the runs that make the gallery's universes again: the
+// real zenomap, behind a stand-in that first lists what its copy holds.
 TEST_F(SweepRunTest, RunsGetOnlyTheFilesZenomapReads) {
   const std::string game = MakeGame("");
   std::ofstream(game + "/ZCONFIG.SRC") << "%ZCONFIG\n";
@@ -354,18 +354,61 @@ TEST_F(SweepRunTest, RunsGetOnlyTheFilesZenomapReads) {
   std::filesystem::create_directory(game + "/pictures");
   std::ofstream(game + "/pictures/universe.svg") << "<svg/>";
   const std::string listing = base_.string() + "/listing";
-  const std::string lister = FakeZenomap("for a in \"$@\"; do [ -f \"$a/zenomap.src\" ] && LC_ALL=C ls -A \"$a\" > " +
-                                         listing + "; done\nexit 0");
-  for (const char* form : {"sweep", "search"}) {
-    SCOPED_TRACE(form);
+  const std::string lister = FakeZenomap("for a in \"$@\"; do [ -f \"$a/zenomap.src\" ] && LC_ALL=C ls -A \"$a\" >> " +
+                                         listing + "; done\nexec " + ZENOMAP_EXE + " \"$@\"");
+  struct Form {
+    const char* name;
+    std::vector<std::string> arguments;
+    int runs;
+  };
+  const std::vector<Form> forms = {
+      {"sweep", {"-m", game, ZENOMAP_DATA_DIR, "HomeworldsRadius=100"}, 1},
+      {"search", {"-m", "--fairest", "1", game, ZENOMAP_DATA_DIR}, 1},
+      {"gallery", {"-m", "--fairest", "1", "--html", base_.string() + "/gallery.html", game, ZENOMAP_DATA_DIR}, 2},
+  };
+  const std::vector<std::string> inputs = {"ZCONFIG.SRC", "mess.ext", "xyplan.dat", "zenomap.src"};
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.name);
     std::filesystem::remove(listing);
-    const std::vector<std::string> arguments =
-        std::string(form) == "sweep"
-            ? std::vector<std::string>{"--zenomap", lister, "-m", game, ZENOMAP_DATA_DIR, "HomeworldsRadius=100"}
-            : std::vector<std::string>{"--zenomap", lister, "--fairest", "1", game, ZENOMAP_DATA_DIR};
-    Tune(arguments);
-    EXPECT_EQ(small_universe::Lines(tune_fixture::ReadText(listing)),
-              (std::vector<std::string>{"ZCONFIG.SRC", "mess.ext", "xyplan.dat", "zenomap.src"}));
+    std::vector<std::string> arguments = {"--zenomap", lister};
+    arguments.insert(arguments.end(), form.arguments.begin(), form.arguments.end());
+    const ProcessResult run = Tune(arguments);
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    std::vector<std::string> expected;
+    for (int k = 0; k < form.runs; ++k) expected.insert(expected.end(), inputs.begin(), inputs.end());
+    EXPECT_EQ(small_universe::Lines(tune_fixture::ReadText(listing)), expected);
+  }
+}
+
+// The copies live in memory where there is a tmpfs: in TMPDIR when that is
+// one, else in /dev/shm when that is one, else in TMPDIR wherever it is. A
+// stand-in zenomap writes down where its copy is.
+TEST_F(SweepRunTest, CopiesLiveInMemoryWhereThereIsATmpfs) {
+  const std::string game = MakeGame("");
+  const std::string where = base_.string() + "/where";
+  const std::string recorder =
+      FakeZenomap("for a in \"$@\"; do [ -f \"$a/zenomap.src\" ] && echo \"$a\" > " + where + "; done\nexit 0");
+  const bool sharedMemory = tune_fixture::InMemory("/dev/shm");
+  struct Case {
+    const char* name;
+    std::string temporary;  // TMPDIR
+    std::string expected;   // where the copies go
+  };
+  std::vector<Case> cases;
+  const std::string disk = base_.string() + "/tmp";
+  std::filesystem::create_directory(disk);
+  if (!tune_fixture::InMemory(disk)) cases.push_back({"TMPDIR on the disk", disk, sharedMemory ? "/dev/shm" : disk});
+  if (sharedMemory) cases.push_back({"TMPDIR in memory", ScratchBase(), ScratchBase()});
+  if (cases.empty()) GTEST_SKIP() << "neither a disk nor a tmpfs to tell apart here";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(where);
+    const ProcessResult run = RunProcess({"/usr/bin/env", "TMPDIR=" + c.temporary, ZENOTUNE_EXE, "--zenomap", recorder,
+                                          "-m", game, ZENOMAP_DATA_DIR, "HomeworldsRadius=100"},
+                                         base_.string());
+    const std::string copy = small_universe::Lines(tune_fixture::ReadText(where)).at(0);
+    EXPECT_EQ(copy.rfind(c.expected + "/zenotune.", 0), 0u) << copy;
+    EXPECT_EQ(run.status, 1) << "the stand-in leaves no record";
   }
 }
 

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,6 +81,13 @@ inline std::string WithoutTimes(const std::string& out) {
   return kept;
 }
 
+// True when the directory's files live in memory, as zenotune's scratch
+// copies do where they can.
+inline bool InMemory(const std::string& directory) {
+  struct statfs status;
+  return statfs(directory.c_str(), &status) == 0 && status.f_type == TMPFS_MAGIC;
+}
+
 class TuneTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(base_.Made()); }
@@ -120,7 +130,20 @@ class TuneTest : public testing::Test {
   std::string StartMark() const { return base_.string() + "/zenomap-started"; }
   bool ZenomapStarted() const { return std::filesystem::exists(StartMark()); }
 
+  // An empty directory that zenotune keeps its scratch copies in when it is
+  // TMPDIR: one in memory (below /dev/shm) where there is a tmpfs there, as
+  // zenotune would move to one from a TMPDIR on the disk; else one on the
+  // disk, which zenotune then uses. The same for the whole test.
+  std::string ScratchBase() {
+    if (!scratch_) {
+      scratch_ = std::make_unique<TemporaryDirectory>(InMemory("/dev/shm") ? "/dev/shm" : base_.string());
+      EXPECT_TRUE(scratch_->Made());
+    }
+    return scratch_->string();
+  }
+
   TemporaryDirectory base_;
+  std::unique_ptr<TemporaryDirectory> scratch_;
   int games_ = 0;
 };
 

@@ -97,14 +97,14 @@ bool MakeSeedUniverse(const RunSettings& settings, int32_t seed, const fs::path&
   SeedOutcome outcome;
   outcome.Seed = seed;
   const fs::path copy = runDirectory / "game";
-  const bool made = CopyGameDirectory(settings.GameDirectory, copy, outcome.Message) &&
+  const bool made = CopyGameDirectory(settings.Inputs, copy, outcome.Message) &&
                     MakeUniverse(settings, runDirectory, copy, slot, outcome);
   message = InGameDirectory(outcome.Message, copy.string(), settings.GameDirectory.string());
   return made;
 }
 
 std::vector<std::string> UniverseArguments(const RunSettings& settings, int32_t seed, const std::string& copy) {
-  std::vector<std::string> arguments = {settings.Zenomap.string(), "-l"};
+  std::vector<std::string> arguments = {settings.Zenomap.string(), "-l", "--no-sync"};
   if (settings.KeepMap) arguments.push_back("-m");
   arguments.insert(arguments.end(), {"-s", std::to_string(seed), copy});
   if (!settings.RootDirectory.empty()) arguments.push_back(settings.RootDirectory);

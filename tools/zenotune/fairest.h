@@ -43,11 +43,13 @@ struct FairestSearch {
 };
 
 // zenomap's command line for a seed's universe in the copy: the run the
-// game master makes with -s SEED (and -m when asked), without a log.
+// game master makes with -s SEED (and -m when asked), without a log and
+// without waiting for the disk (--no-sync): the copy is scratch.
 std::vector<std::string> UniverseArguments(const RunSettings& settings, int32_t seed, const std::string& copy);
 
-// Makes the seed's universe in runDirectory/game, a copy of the game
-// directory, as the search made it; false with the reason.
+// Makes the seed's universe in runDirectory/game, a copy of what zenomap
+// reads of the game directory (settings.Inputs), as the search made it;
+// false with the reason.
 bool MakeSeedUniverse(const RunSettings& settings, int32_t seed, const std::filesystem::path& runDirectory, int slot,
                       std::string& message);
 

@@ -1,5 +1,8 @@
 #include "tools/zenotune/scratch_directory.h"
 
+#include <linux/magic.h>
+#include <sys/vfs.h>
+
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -22,17 +25,42 @@ void ScratchDirectory::Remove() {
   path_.clear();
 }
 
+namespace {
+
+constexpr const char* kSharedMemory = "/dev/shm";
+
+// True when the directory's files live in memory (a tmpfs or ramfs).
+bool InMemory(const std::string& directory) {
+  struct statfs status;
+  return statfs(directory.c_str(), &status) == 0 &&
+         (status.f_type == TMPFS_MAGIC || status.f_type == static_cast<decltype(status.f_type)>(RAMFS_MAGIC));
+}
+
+// Where a scratch directory may go, in the order tried: the temporary
+// directory ($TMPDIR, else /tmp) when it is in memory, else /dev/shm when
+// that is; then the temporary directory wherever it is.
+std::vector<std::string> ScratchBases() {
+  const char* set = std::getenv("TMPDIR");
+  const std::string temporary = set != nullptr && *set != '\0' ? set : "/tmp";
+  if (InMemory(temporary)) return {temporary};
+  if (InMemory(kSharedMemory)) return {kSharedMemory, temporary};
+  return {temporary};
+}
+
+}  // namespace
+
 bool ScratchDirectory::Create(std::string& error) {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/zenotune.XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  if (mkdtemp(name.data()) == nullptr) {
+  for (const std::string& base : ScratchBases()) {
+    const std::string pattern = base + "/zenotune.XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (mkdtemp(name.data()) != nullptr) {
+      path_ = name.data();
+      return true;
+    }
     error = "cannot create a temporary directory " + pattern + ": " + std::strerror(errno);
-    return false;
   }
-  path_ = name.data();
-  return true;
+  return false;
 }
 
 namespace {

@@ -8,8 +8,10 @@
 
 namespace zenomap {
 
-// A new directory below the system's temporary directory ($TMPDIR, else
-// /tmp), removed with everything in it when the object goes.
+// A new private directory (mode 0700), removed with everything in it when
+// the object goes. It lives in memory where it can: below the temporary
+// directory ($TMPDIR, else /tmp) when that is a tmpfs, else below /dev/shm
+// when that is one; otherwise below the temporary directory.
 class ScratchDirectory {
  public:
   ScratchDirectory() = default;

@@ -194,8 +194,11 @@ int RunFairestCommand(Command& command) {
   InstallStopHandlers();
   const auto start = std::chrono::steady_clock::now();
   const std::vector<SeedOutcome> outcomes = RunFairest(command.Run, command.Search, ProgressLine("universes"));
-  inputs.Remove();
-  if (StopSignal() != 0) EndByStopSignal();
+  // The gallery makes its universes again from the same inputs.
+  if (StopSignal() != 0) {
+    inputs.Remove();
+    EndByStopSignal();
+  }
   const double elapsed = SecondsSince(start);
   const std::string report =
       FormatFairestReport(command.Search, outcomes, command.Run.KeepMap, DirectoriesText(command.Directories));
