@@ -9,7 +9,7 @@
 #include "core/files.h"
 #include "core/messages.h"
 #include "core/staging.h"
-#include "gamedata/datastore.h"
+#include "gamedata/game_data.h"
 #include "players/free_ships.h"
 #include "players/home_planets.h"
 #include "players/ion_storms.h"
@@ -29,48 +29,49 @@ constexpr const char* kNextTurnFileName = "nextturn.hst";
 const std::vector<std::string> kFilesNotAlwaysWritten = {"wormhole.txt"};
 }  // namespace
 
-void InitializePlayers(const GeneratorSettings& settings) {
+void InitializePlayers(GameData& data, const GeneratorSettings& settings) {
   PrintInfo("Initializing Players...");
-  SetHeaderPlayersAndPasswords(StoreData().Header, settings);
+  SetHeaderPlayersAndPasswords(data.Header, settings);
 }
 
-void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players, Random& random,
-                           const GeneratorSettings& settings, const Templates& templates) {
+void InitializeHomePlanets(const UniverseUnderConstruction& universe, GameData& data, PlayerPlanets& players,
+                           Random& random, const GeneratorSettings& settings, const Templates& templates) {
   PrintInfo("Initializing HomePlanets...");
   AssignHomePlanets(universe, players, settings);
-  ChooseBasePlanets(universe, StoreData(), players, random, settings);
-  SetUpHomePlanets(universe, StoreData(), players, random, settings, templates);
+  ChooseBasePlanets(universe, data, players, random, settings);
+  SetUpHomePlanets(universe, data, players, random, settings, templates);
 }
 
-void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
+void InitializeBases(const UniverseUnderConstruction& universe, GameData& data, const PlayerPlanets& players,
                      const GeneratorSettings& settings) {
   PrintInfo("Initializing Bases...");
-  CreateStarbases(universe, StoreData(), players, settings);
+  CreateStarbases(universe, data, players, settings);
 }
 
-void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
-                     const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit) {
+void InitializeShips(const UniverseUnderConstruction& universe, GameData& data, const PlayerPlanets& players,
+                     Random& random, const GeneratorSettings& settings, const Templates& templates) {
   if (!settings.FreeShips) return;
   PrintInfo("Initializing Ships...");
-  CreateFreeShips(universe, StoreData(), players, random, settings, templates, shipLimit);
+  CreateFreeShips(universe, data, players, random, settings, templates, data.ShipLimit);
 }
 
-void InitializeWormholes(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
-                         const RunOptions& options) {
+void InitializeWormholes(const UniverseUnderConstruction& universe, const GameData& data, Random& random,
+                         const GeneratorSettings& settings, const RunOptions& options) {
   if (!options.WormholesEnabled || !settings.CreateWormholes) return;
   PrintInfo("Initializing Wormholes...");
-  GenerateWormholes(universe, StoreData(), random, settings);
+  GenerateWormholes(universe, data, random, settings);
 }
 
-void InitializeIonStorms(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
+void InitializeIonStorms(const UniverseUnderConstruction& universe, const GameData& data, Random& random,
+                         const GeneratorSettings& settings) {
   if (settings.CreateIonStorms) PrintInfo("Initializing Ion Storms...");
-  GenerateIonStorms(universe, StoreData(), random, settings);
+  GenerateIonStorms(universe, data, random, settings);
   WriteReferenceFile(universe.ChosenHomeworld, settings);
 }
 
-void WriteOut(int32_t shipLimit) {
+void WriteOut(const GameData& data) {
   PrintInfo("Writing out...");
-  WriteGameFiles(StoreData(), shipLimit);
+  WriteGameFiles(data);
 }
 
 void CreateNextTurnMarker() {
@@ -97,35 +98,34 @@ void ReplaceGameFiles(const RunOptions& options) {
   EndStaging();
 }
 
-void ShowFinalReports(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+void ShowFinalReports(UniverseUnderConstruction& universe, const GameData& data, const GeneratorSettings& settings,
                       const RunOptions& options) {
   if (options.ShowStatistics) {
     UniverseStatistics statistics;
-    ComputeUniverseStatistics(statistics, universe, StoreData(), settings, ConstructionOptionsOf(options));
+    ComputeUniverseStatistics(statistics, universe, data, settings, ConstructionOptionsOf(options));
     PrintUniverseStatistics(statistics, settings, universe.PlanetsNumber);
   }
   if (options.ShowSearchStatistics)
-    PrintHomeworldCheckStatistics(HomeworldCheckStatistics(universe, StoreData(), settings), settings,
-                                  universe.PlanetsNumber);
-  if (options.ShowPlanetIds) PrintPlayerPlanetIds(universe, StoreData(), settings);
-  if (options.ShowPlayerCounts) PrintPlayerCounts(universe, StoreData(), settings);
+    PrintHomeworldCheckStatistics(HomeworldCheckStatistics(universe, data, settings), settings, universe.PlanetsNumber);
+  if (options.ShowPlanetIds) PrintPlayerPlanetIds(universe, data, settings);
+  if (options.ShowPlayerCounts) PrintPlayerCounts(universe, data, settings);
 }
 
-void SetUpAndWriteGame(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
-                       const Templates& templates, const RunOptions& options, int32_t shipLimit) {
+void SetUpAndWriteGame(UniverseUnderConstruction& universe, GameData& data, Random& random,
+                       const GeneratorSettings& settings, const Templates& templates, const RunOptions& options) {
   PlayerPlanets players;
   PrintRestartCounts(universe.Counters);
-  InitializePlayers(settings);
-  InitializeHomePlanets(universe, players, random, settings, templates);
-  InitializeBases(universe, players, settings);
-  InitializeShips(universe, players, random, settings, templates, shipLimit);
-  InitializeWormholes(universe, random, settings, options);
-  InitializeIonStorms(universe, random, settings);
-  WriteOut(shipLimit);
+  InitializePlayers(data, settings);
+  InitializeHomePlanets(universe, data, players, random, settings, templates);
+  InitializeBases(universe, data, players, settings);
+  InitializeShips(universe, data, players, random, settings, templates);
+  InitializeWormholes(universe, data, random, settings, options);
+  InitializeIonStorms(universe, data, random, settings);
+  WriteOut(data);
   CreateNextTurnMarker();
   SendGreetings(settings, options);
   ReplaceGameFiles(options);
-  ShowFinalReports(universe, settings, options);
+  ShowFinalReports(universe, data, settings, options);
 }
 
 }  // namespace zenomap

@@ -175,9 +175,6 @@ uint32_t GetMinefieldIsWeb(uint16_t minefieldId);
 void SetMinefieldIsWeb(uint16_t minefieldId, uint32_t isWeb);
 
 // ---- Game header ----
-// The password InitGameHeader() encodes; "NOPASSWORD" until set.
-void SetInitialPassword(const char* text);
-void InitGameHeader();
 void SetPlayerActive(uint16_t player, uint32_t active);
 uint32_t GetPlayerActive(uint16_t player);
 void SetPlayerPassword(uint16_t player, const char* text);

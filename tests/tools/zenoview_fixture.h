@@ -132,10 +132,10 @@ class ZenoviewGameTest : public StoreGlobalFilesTest {
 
   void SetUp() override {
     StoreGlobalFilesTest::SetUp();
-    SetAllDefaults(GetHostConfig());
+    SetAllDefaults(StoreData());
     BuildGame();
     RestartStore();  // finishes the message files
-    SetAllDefaults(GetHostConfig());
+    SetAllDefaults(StoreData());
   }
 
   void BuildGame() {
@@ -225,7 +225,7 @@ class ZenoviewGameTest : public StoreGlobalFilesTest {
   }
 
   void BuildHeaderAndMines() {
-    InitGameHeader();
+    InitGameHeader(StoreData().Header, "NOPASSWORD");
     SetPlayerActive(1, 1);
     SetPlayerActive(2, 1);
     SetPlayerPassword(1, "topsecret");

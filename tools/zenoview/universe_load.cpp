@@ -113,7 +113,7 @@ void NamePlanets(const GameData& data, UniverseView& view) {
 GameSettings ReadSettings(GameData& data, UniverseView& view) {
   GameSettings game;
   const GameSettingsOrigin& origin = game.Origin;
-  if (!ReadGameSettings(data.Host, game)) {
+  if (!ReadGameSettings(data, game)) {
     view.SettingsProblem = origin.Problem.empty() ? "no reason given" : origin.Problem;
     view.Notes.push_back("the settings cannot be processed (" + view.SettingsProblem +
                          "): no HomeworldsRadius rings and no fairness table");
@@ -161,7 +161,7 @@ bool LoadGameDirectory(const std::string& gameDirectory, const std::string& root
   gRootDirectory = rootDirectory.empty() ? "." : rootDirectory;
   gDataDirectory = rootDirectory.empty() ? FindInstalledDataDirectory() : "";
   DataStoreInit();
-  SetAllDefaults(GetHostConfig());
+  SetAllDefaults(StoreData());
   view.GameName = DirectoryName(gameDirectory);
   bool loaded = false;
   try {
