@@ -11,7 +11,7 @@
 #include "core/messages.h"
 #include "core/staging.h"
 #include "core/status.h"
-#include "gamedata/datastore.h"
+#include "gamedata/game_data.h"
 #include "players/free_ships.h"
 #include "players/home_planets.h"
 #include "players/ion_storms.h"
@@ -31,51 +31,52 @@ constexpr const char* kNextTurnFileName = "nextturn.hst";
 const std::vector<std::string> kFilesNotAlwaysWritten = {"wormhole.txt"};
 }  // namespace
 
-void InitializePlayers(const GeneratorSettings& settings) {
+void InitializePlayers(GameData& data, const GeneratorSettings& settings) {
   PrintInfo("Initializing Players...");
-  SetHeaderPlayersAndPasswords(StoreData().Header, settings);
+  SetHeaderPlayersAndPasswords(data.Header, settings);
 }
 
-void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players, Random& random,
-                           const GeneratorSettings& settings, const Templates& templates) {
+void InitializeHomePlanets(const UniverseUnderConstruction& universe, GameData& data, PlayerPlanets& players,
+                           Random& random, const GeneratorSettings& settings, const Templates& templates) {
   PrintInfo("Initializing HomePlanets...");
   ConsoleSink console;
   AssignHomePlanets(universe, players, settings, console);
-  ChooseBasePlanets(universe, players, random, settings);
-  SetUpHomePlanets(universe, StoreData(), players, random, settings, templates);
+  ChooseBasePlanets(universe, data, players, random, settings);
+  SetUpHomePlanets(universe, data, players, random, settings, templates);
 }
 
-void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
+void InitializeBases(const UniverseUnderConstruction& universe, GameData& data, const PlayerPlanets& players,
                      const GeneratorSettings& settings) {
   PrintInfo("Initializing Bases...");
-  CreateStarbases(universe, StoreData(), players, settings);
+  CreateStarbases(universe, data, players, settings);
 }
 
-void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
-                     const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit) {
+void InitializeShips(const UniverseUnderConstruction& universe, GameData& data, const PlayerPlanets& players,
+                     Random& random, const GeneratorSettings& settings, const Templates& templates) {
   if (!settings.FreeShips) return;
   PrintInfo("Initializing Ships...");
   ConsoleSink console;
   PrintMessagesAndStopOnFailure(
-      CreateFreeShips(universe, StoreData(), players, random, settings, templates, shipLimit, console));
+      CreateFreeShips(universe, data, players, random, settings, templates, data.ShipLimit, console));
 }
 
-void InitializeWormholes(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
-                         const RunOptions& options) {
+void InitializeWormholes(const UniverseUnderConstruction& universe, const GameData& data, Random& random,
+                         const GeneratorSettings& settings, const RunOptions& options) {
   if (!options.WormholesEnabled || !settings.CreateWormholes) return;
   PrintInfo("Initializing Wormholes...");
-  PrintMessagesAndStopOnFailure(GenerateWormholes(universe, StoreData(), random, settings));
+  PrintMessagesAndStopOnFailure(GenerateWormholes(universe, data, random, settings));
 }
 
-void InitializeIonStorms(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
+void InitializeIonStorms(const UniverseUnderConstruction& universe, const GameData& data, Random& random,
+                         const GeneratorSettings& settings) {
   if (settings.CreateIonStorms) PrintInfo("Initializing Ion Storms...");
-  PrintMessagesAndStopOnFailure(GenerateIonStorms(universe, StoreData(), random, settings));
+  PrintMessagesAndStopOnFailure(GenerateIonStorms(universe, data, random, settings));
   PrintMessagesAndStopOnFailure(WriteReferenceFile(universe.ChosenHomeworld, settings));
 }
 
-void WriteOut(int32_t shipLimit) {
+void WriteOut(const GameData& data) {
   PrintInfo("Writing out...");
-  WriteGameFiles(StoreData(), shipLimit);
+  WriteGameFiles(data);
 }
 
 void CreateNextTurnMarker() {
@@ -114,36 +115,36 @@ void ReplaceGameFiles(const RunOptions& options) {
   PrintMessages(EndStaging());
 }
 
-void ShowFinalReports(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+void ShowFinalReports(UniverseUnderConstruction& universe, const GameData& data, const GeneratorSettings& settings,
                       const RunOptions& options) {
   ConsoleSink console;
   if (options.ShowStatistics) {
     UniverseStatistics statistics;
-    ComputeUniverseStatistics(statistics, universe, StoreData(), settings, ConstructionOptionsOf(options), console);
+    ComputeUniverseStatistics(statistics, universe, data, settings, ConstructionOptionsOf(options), console);
     PrintUniverseStatistics(statistics, settings, universe.PlanetsNumber, console);
   }
   if (options.ShowSearchStatistics)
-    PrintHomeworldCheckStatistics(HomeworldCheckStatistics(universe, settings), settings, universe.PlanetsNumber,
+    PrintHomeworldCheckStatistics(HomeworldCheckStatistics(universe, data, settings), settings, universe.PlanetsNumber,
                                   console);
-  if (options.ShowPlanetIds) PrintPlayerPlanetIds(universe, StoreData(), settings, console);
-  if (options.ShowPlayerCounts) PrintPlayerCounts(universe, StoreData(), settings, console);
+  if (options.ShowPlanetIds) PrintPlayerPlanetIds(universe, data, settings, console);
+  if (options.ShowPlayerCounts) PrintPlayerCounts(universe, data, settings, console);
 }
 
-void SetUpAndWriteGame(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
-                       const Templates& templates, const RunOptions& options, int32_t shipLimit) {
+void SetUpAndWriteGame(UniverseUnderConstruction& universe, GameData& data, Random& random,
+                       const GeneratorSettings& settings, const Templates& templates, const RunOptions& options) {
   PlayerPlanets players;
   PrintRestartCounts(universe.Counters);
-  InitializePlayers(settings);
-  InitializeHomePlanets(universe, players, random, settings, templates);
-  InitializeBases(universe, players, settings);
-  InitializeShips(universe, players, random, settings, templates, shipLimit);
-  InitializeWormholes(universe, random, settings, options);
-  InitializeIonStorms(universe, random, settings);
-  WriteOut(shipLimit);
+  InitializePlayers(data, settings);
+  InitializeHomePlanets(universe, data, players, random, settings, templates);
+  InitializeBases(universe, data, players, settings);
+  InitializeShips(universe, data, players, random, settings, templates);
+  InitializeWormholes(universe, data, random, settings, options);
+  InitializeIonStorms(universe, data, random, settings);
+  WriteOut(data);
   CreateNextTurnMarker();
   SendGreetings(settings, options);
   ReplaceGameFiles(options);
-  ShowFinalReports(universe, settings, options);
+  ShowFinalReports(universe, data, settings, options);
 }
 
 }  // namespace zenomap

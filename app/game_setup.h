@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/run_options.h"
+#include "gamedata/game_data.h"
 #include "players/home_planets.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
@@ -14,31 +15,33 @@
 
 namespace zenomap {
 
-// The parts below, in order, from the settings and templates read, the
-// run's options and the ship count word of ship.hst (shipLimit), drawing
-// from the run's generator.
-void SetUpAndWriteGame(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
-                       const Templates& templates, const RunOptions& options, int32_t shipLimit);
+// The parts below, in order, on the run's tables (data), from the settings
+// and templates read and the run's options, drawing from the run's
+// generator.
+void SetUpAndWriteGame(UniverseUnderConstruction& universe, GameData& data, Random& random,
+                       const GeneratorSettings& settings, const Templates& templates, const RunOptions& options);
 
 // After PrintRestartCounts (app/construction_progress.h): the active flags
-// and passwords.
-void InitializePlayers(const GeneratorSettings& settings);
+// and passwords in data's game header.
+void InitializePlayers(GameData& data, const GeneratorSettings& settings);
 // The home planets and the bases of every race, chosen into players.
-void InitializeHomePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players, Random& random,
-                           const GeneratorSettings& settings, const Templates& templates);
+void InitializeHomePlanets(const UniverseUnderConstruction& universe, GameData& data, PlayerPlanets& players,
+                           Random& random, const GeneratorSettings& settings, const Templates& templates);
 // The starbases.
-void InitializeBases(const UniverseUnderConstruction& universe, const PlayerPlanets& players,
+void InitializeBases(const UniverseUnderConstruction& universe, GameData& data, const PlayerPlanets& players,
                      const GeneratorSettings& settings);
-// With FreeShips, the free ships.
-void InitializeShips(const UniverseUnderConstruction& universe, const PlayerPlanets& players, Random& random,
-                     const GeneratorSettings& settings, const Templates& templates, int32_t shipLimit);
+// With FreeShips, the free ships (ids up to data.ShipLimit and the host's
+// NumShips).
+void InitializeShips(const UniverseUnderConstruction& universe, GameData& data, const PlayerPlanets& players,
+                     Random& random, const GeneratorSettings& settings, const Templates& templates);
 // With -w not given and CreateWormholes, the wormholes.
-void InitializeWormholes(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
-                         const RunOptions& options);
+void InitializeWormholes(const UniverseUnderConstruction& universe, const GameData& data, Random& random,
+                         const GeneratorSettings& settings, const RunOptions& options);
 // Ion storms and the reference file.
-void InitializeIonStorms(const UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings);
-// The host's data files.
-void WriteOut(int32_t shipLimit);
+void InitializeIonStorms(const UniverseUnderConstruction& universe, const GameData& data, Random& random,
+                         const GeneratorSettings& settings);
+// The host's data files, from data.
+void WriteOut(const GameData& data);
 // The empty nextturn.hst in the game directory; a failure to create or
 // close it stops the run.
 void CreateNextTurnMarker();
@@ -51,7 +54,7 @@ void SendGreetings(const GeneratorSettings& settings, const RunOptions& options)
 void ReplaceGameFiles(const RunOptions& options);
 // The reports switched on (the statistics recompute the universe's
 // check values).
-void ShowFinalReports(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
+void ShowFinalReports(UniverseUnderConstruction& universe, const GameData& data, const GeneratorSettings& settings,
                       const RunOptions& options);
 
 }  // namespace zenomap

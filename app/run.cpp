@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -13,17 +14,18 @@
 #include "app/help_text.h"
 #include "app/run_options.h"
 #include "app/run_steps.h"
+#include "core/cleanup.h"
 #include "core/data_directory.h"
 #include "core/escape.h"
 #include "core/fault_plan.h"
 #include "core/files.h"
 #include "core/interrupts.h"
+#include "core/kept_files.h"
 #include "core/memory.h"
 #include "core/messages.h"
 #include "core/staging.h"
 #include "core/status.h"
-#include "gamedata/datastore.h"
-#include "gamedata/hostconfig.h"
+#include "gamedata/game_data.h"
 #include "hostfiles/hostio.h"
 #include "random/ranmar.h"
 #include "reports/test_mode.h"
@@ -89,9 +91,11 @@ void StartStaging() {
   PrintMessagesAndStopOnFailure(BeginStaging());
 }
 
-void StartDataStore() {
-  DataStoreInit();
-  SetAllDefaults(GetHostConfig());
+void StartDataStore(GameData& data) {
+  CreateCleanupRegistry();
+  // Straight to standard output: the log is not open to it.
+  std::printf("ZORAX Development Kit Version %u.%u\n\n", 4u, 4u);
+  SetAllDefaults(data);
 }
 
 void PrintTitle() {
@@ -116,8 +120,8 @@ void SelectHostGeneration(const RunOptions& options) {
   }
 }
 
-HostConfigRead ReadHostFiles(const RunOptions& options) {
-  HostConfigRead host = ReadHostConfig(GetHostConfig(), options.Zorax4);
+HostConfigRead ReadHostFiles(GameData& data, const RunOptions& options) {
+  HostConfigRead host = ReadHostConfig(data, options.Zorax4);
   PrintMessagesAndStopOnFailure(host.Status);
   return host;
 }
@@ -134,9 +138,9 @@ SettingsRead ReadSettingsFile(const RunOptions& options, SettingsStart start) {
   return read;
 }
 
-void CheckRunSettings(SettingsRead& read, const HostConfigRead& host, const RunOptions& options) {
+void CheckRunSettings(SettingsRead& read, const GameData& data, const HostConfigRead& host, const RunOptions& options) {
   PrintMessagesAndStopOnFailure(
-      CheckSettings(read.Settings, read.Templates, GetHostConfig(), host.SetByHost, SettingsCheckOptionsOf(options)));
+      CheckSettings(read.Settings, read.Templates, data.Host, host.SetByHost, SettingsCheckOptionsOf(options)));
 }
 
 void LoadRequestedMask(const RunOptions& options) {
@@ -157,18 +161,16 @@ void SeedGenerator(Random& random, const RunOptions& options) {
   PrintInfo("Random seed is %ld", static_cast<long>(seed));
 }
 
-void RunConstruction(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
-                     const RunOptions& options) {
-  // Every game header the construction starts holds this password.
-  SetInitialPassword(settings.InitialPassword.c_str());
+void RunConstruction(UniverseUnderConstruction& universe, GameData& data, Random& random,
+                     const GeneratorSettings& settings, const RunOptions& options) {
   if (settings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, random, settings);
   if (options.TestMode) {
     ConsoleSink console;
     return PrintMessagesAndStopOnFailure(
-        RunTestMode(universe, StoreData(), random, settings, TestModeOptionsOf(options), console));
+        RunTestMode(universe, data, random, settings, TestModeOptionsOf(options), console));
   }
   ConstructionProgress progress;
-  ConstructUniverse(universe, random, settings, ConstructionOptionsOf(options), progress.Observer());
+  ConstructUniverse(universe, data, random, settings, ConstructionOptionsOf(options), progress.Observer());
 }
 
 void ShowRunTime(const RunOptions& options, std::time_t start) {
@@ -186,7 +188,8 @@ void EndRun(FILE* log) {
   if (log != nullptr && !CloseWrittenFile(log))
     PrintWarning("Can't write file '%s'; the log of this run is incomplete.",
                  ShownPath(gGameDirectory, kLogFileName).c_str());
-  DataStoreExit();
+  DiscardKeptFiles();
+  RunCleanupRegistry();
   PrintMessages(UnlockGameDirectory());
 }
 
@@ -202,13 +205,15 @@ int RunZenomap(int argc, char** argv) {
   RefuseLiveGame(options);
   FILE* log = OpenLogFile(options);
   StartStaging();
-  StartDataStore();
+  // The run's tables: every stage that reads or writes them is handed this.
+  const auto data = std::make_unique<GameData>();
+  StartDataStore(*data);
   PrintTitle();
   ShowCommandLineStrings(options, argc, argv);
   SelectHostGeneration(options);
-  const HostConfigRead host = ReadHostFiles(options);
-  SettingsRead read = ReadSettingsFile(options, StartFromHost(GetHostConfig(), host));
-  CheckRunSettings(read, host, options);
+  const HostConfigRead host = ReadHostFiles(*data, options);
+  SettingsRead read = ReadSettingsFile(options, StartFromHost(data->Host, host));
+  CheckRunSettings(read, *data, host, options);
   LoadRequestedMask(options);
   FillDefaultHomePlanets(read.Templates, read.Settings);
   const GeneratorSettings& settings = read.Settings;
@@ -217,8 +222,8 @@ int RunZenomap(int argc, char** argv) {
   Random random;
   SeedGenerator(random, options);
   const std::time_t start = std::time(nullptr);
-  RunConstruction(universe, random, settings, options);
-  if (!options.TestMode) SetUpAndWriteGame(universe, random, settings, read.Templates, options, host.ShipLimit);
+  RunConstruction(universe, *data, random, settings, options);
+  if (!options.TestMode) SetUpAndWriteGame(universe, *data, random, settings, read.Templates, options);
   ShowRunTime(options, start);
   EndRun(log);
   return 0;

@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/run_options.h"
+#include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "settings/generator_reader.h"
 #include "settings/zconfig.h"
@@ -40,8 +41,10 @@ FILE* OpenLogFile(const RunOptions& options);
 // What an earlier, stopped run left is undone or cleared, and from
 // here on every file written into the game directory is staged.
 void StartStaging();
-// Starts the data store and sets the host options to their defaults.
-void StartDataStore();
+// Starts the clean-up registry (core/cleanup.h), prints the banner "ZORAX
+// Development Kit Version 4.4" and an empty line to standard output alone
+// (not the log) and gives data's host options their defaults.
+void StartDataStore(GameData& data);
 // The title line and an empty line.
 void PrintTitle();
 // With ShowCommandLine, "Command line strings :", every argument and
@@ -49,9 +52,10 @@ void PrintTitle();
 void ShowCommandLineStrings(const RunOptions& options, int argc, char* const* argv);
 // Announces the host generation and sets ZORAX_VERSION to 4 or 3.
 void SelectHostGeneration(const RunOptions& options);
-// ReadHostConfig (settings/zconfig.h) into the data store's host
-// configuration; its messages are printed, and a failure stops the run.
-HostConfigRead ReadHostFiles(const RunOptions& options);
+// ReadHostConfig (settings/zconfig.h) into data's host configuration, wrap
+// geometry and ship limit; its messages are printed, and a failure stops the
+// run.
+HostConfigRead ReadHostFiles(GameData& data, const RunOptions& options);
 // Names the settings file, then reads its %ZENOMAP section from start
 // (StartFromHost) and prints what the reader says; a failure stops the run.
 // When the game directory has no settings file, the reader's error is
@@ -59,7 +63,7 @@ HostConfigRead ReadHostFiles(const RunOptions& options);
 SettingsRead ReadSettingsFile(const RunOptions& options, SettingsStart start);
 // CheckSettings (settings/check_settings.h): prints the warnings, makes the
 // adjustments of settings that do not fit together, stops on a failure.
-void CheckRunSettings(SettingsRead& read, const HostConfigRead& host, const RunOptions& options);
+void CheckRunSettings(SettingsRead& read, const GameData& data, const HostConfigRead& host, const RunOptions& options);
 // With MaskRequested, loads the map mask.
 void LoadRequestedMask(const RunOptions& options);
 // FillDefaultHomePlanets (settings/templates.h), DefaultHomePlanet
@@ -71,21 +75,21 @@ void LoadRequestedMask(const RunOptions& options);
 // with "Random seed %ld is out of range." after the two lines of
 // kSeedRangeText, which go to standard output only.
 void SeedGenerator(Random& random, const RunOptions& options);
-// Hands the InitialPassword setting to the game header, then builds the
-// universe the way the settings and options ask: the map-manipulative path
-// when MapManipulativeAlgorithm is Yes (which ends the run: it builds no
-// game), else with -z the test mode, else the construction driver with its
-// progress line.
-void RunConstruction(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
-                     const RunOptions& options);
+// Builds the universe into data the way the settings and options ask (every
+// game header it starts holds the InitialPassword setting): the
+// map-manipulative path when MapManipulativeAlgorithm is Yes (which ends the
+// run: it builds no game), else with -z the test mode, else the construction
+// driver with its progress line.
+void RunConstruction(UniverseUnderConstruction& universe, GameData& data, Random& random,
+                     const GeneratorSettings& settings, const RunOptions& options);
 // Without -z, SetUpAndWriteGame (app/game_setup.h).
 // With RunTimeShown, "Total run time :  %02d:%02d" since start.
 void ShowRunTime(const RunOptions& options, std::time_t start);
 // Removes anything still staged (nothing after a normal run, the
 // map files after a test-mode run), closes the log OpenLogFile gave (if
-// any), ends the data store and lets the lock go. A log that could not be
-// written completely gives a warning on the console; the run still
-// succeeds.
+// any), drops the files kept in memory (core/kept_files.h), runs the
+// clean-ups and lets the lock go. A log that could not be written
+// completely gives a warning on the console; the run still succeeds.
 void EndRun(FILE* log);
 
 }  // namespace zenomap

@@ -28,9 +28,9 @@ void SetHeaderPlayersAndPasswords(GameHeader& header, const GeneratorSettings& s
   }
 }
 
-void WriteGameFiles(const GameData& data, int32_t shipLimit) {
+void WriteGameFiles(const GameData& data) {
   Require(WritePlanets(data, kPlanetCount), "Cannot write planet file.");
-  Require(WriteShips(data, static_cast<uint16_t>(shipLimit)), "Cannot write ship file.");
+  Require(WriteShips(data, static_cast<uint16_t>(data.ShipLimit)), "Cannot write ship file.");
   Require(WriteStarbases(data.Starbases, kPlanetCount, 0), "Cannot write base file.");
   ConsoleSink console;  // mines.hst's message is out before extmines.hst is opened
   Require(WriteMinefields(data.Minefields, console), "Cannot write mines file.");

@@ -18,9 +18,9 @@ struct GameData;
 // are never printed.
 void SetHeaderPlayersAndPasswords(GameHeader& header, const GeneratorSettings& settings);
 
-// Planets, ships (shipLimit as the count word), starbases, minefields and
-// the game header of data, each failure printing the writer's messages and
-// stopping the run with its own.
-void WriteGameFiles(const GameData& data, int32_t shipLimit);
+// Planets, ships (data.ShipLimit as the count word), starbases, minefields
+// and the game header of data, each failure printing the writer's messages
+// and stopping the run with its own.
+void WriteGameFiles(const GameData& data);
 
 }  // namespace zenomap

@@ -21,7 +21,7 @@ BenchGame::BenchGame(const char* name) {
   quiet_ = std::fopen("/dev/null", "w");
   SetConsoleStream(quiet_);
   DataStoreInit();
-  SetAllDefaults(GetHostConfig());
+  SetAllDefaults(StoreData());
   Enter();
 }
 

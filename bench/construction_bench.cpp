@@ -24,13 +24,13 @@ namespace {
 void PrepareMap(UniverseUnderConstruction& universe, Random& random) {
   SetAllMapCandidates(universe);
   CreateStarMap(universe, random, DefaultSettings(), ConstructionOptions{});
-  AnalyseMap(universe, DefaultSettings());
-  CheckMapCandidates(universe, DefaultSettings());
+  AnalyseMap(universe, StoreData(), DefaultSettings());
+  CheckMapCandidates(universe, StoreData(), DefaultSettings());
 }
 
 void GenerateWithChecks(UniverseUnderConstruction& universe, Random& random) {
   InitPlanets();
-  GeneratePlanets(universe, random, DefaultSettings());
+  GeneratePlanets(universe, StoreData(), random, DefaultSettings());
   CheckPlanetCandidates(universe, DefaultSettings(), CountHomeworldsNeeded(DefaultSettings()));
 }
 
@@ -72,7 +72,7 @@ void BM_PlanetChecksOfOneGeneration(benchmark::State& state) {
   UniverseUnderConstruction universe(DefaultSettings());
   PrepareMap(universe, game.random());
   InitPlanets();
-  GeneratePlanets(universe, game.random(), DefaultSettings());
+  GeneratePlanets(universe, StoreData(), game.random(), DefaultSettings());
   const int32_t needed = CountHomeworldsNeeded(DefaultSettings());
   for (auto _ : state) benchmark::DoNotOptimize(CheckPlanetCandidates(universe, DefaultSettings(), needed));
 }
@@ -134,7 +134,7 @@ void BM_WholeConstruction(benchmark::State& state) {
   ConstructionCounters counters;
   for (auto _ : state) {
     UniverseUnderConstruction universe(DefaultSettings());
-    ConstructUniverse(universe, game.random(), DefaultSettings(), ConstructionOptions{}, {});
+    ConstructUniverse(universe, StoreData(), game.random(), DefaultSettings(), ConstructionOptions{}, {});
     counters = universe.Counters;
   }
   state.counters["maps"] = static_cast<double>(counters.MapCreations);

@@ -41,7 +41,7 @@ UniverseUnderConstruction& SetUpUniverse() {
 
 void GenerateOnce(UniverseUnderConstruction& universe, Random& random) {
   InitPlanets();
-  GeneratePlanets(universe, random, DefaultSettings());
+  GeneratePlanets(universe, StoreData(), random, DefaultSettings());
 }
 
 // The number of draws one generation makes: the generator's next value after

@@ -43,7 +43,7 @@ class TestModeGame {
  private:
   TestModeGame() : game_("testmode") {
     UniverseUnderConstruction universe(DefaultSettings());
-    ConstructUniverse(universe, game_.random(), DefaultSettings(), ConstructionOptions{},
+    ConstructUniverse(universe, StoreData(), game_.random(), DefaultSettings(), ConstructionOptions{},
                       {});  // writes xyplan.dat as `zenomap -s 42` does
   }
   BenchGame game_;
@@ -105,12 +105,12 @@ void BM_TestModePlanetGeneration(benchmark::State& state) {
   game.Enter();
   UniverseUnderConstruction universe(DefaultSettings());
   SetAllMapCandidates(universe);
-  AnalyseMap(universe, DefaultSettings());
-  CheckMapCandidates(universe, DefaultSettings());
+  AnalyseMap(universe, StoreData(), DefaultSettings());
+  CheckMapCandidates(universe, StoreData(), DefaultSettings());
   const int32_t needed = CountHomeworldsNeeded(DefaultSettings());
   for (auto _ : state) {
     InitPlanets();
-    GeneratePlanets(universe, game.random(), DefaultSettings());
+    GeneratePlanets(universe, StoreData(), game.random(), DefaultSettings());
     benchmark::DoNotOptimize(CheckPlanetCandidates(universe, DefaultSettings(), needed));
   }
 }

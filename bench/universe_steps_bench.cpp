@@ -39,7 +39,7 @@ class StepGame {
   StepGame() : game_("steps"), universe_(DefaultSettings()) {
     SetAllMapCandidates(universe_);
     CreateStarMap(universe_, game_.random(), DefaultSettings(), ConstructionOptions{});
-    AnalyseMap(universe_, DefaultSettings());
+    AnalyseMap(universe_, StoreData(), DefaultSettings());
   }
   BenchGame game_;
   UniverseUnderConstruction universe_;
@@ -47,8 +47,8 @@ class StepGame {
 
 // The steps of the map analysis after the load.
 void AnalyseLoadedMap(UniverseUnderConstruction& universe) {
-  MarkPresentPlanets(universe, DefaultSettings());
-  FillDistanceTable(universe);
+  MarkPresentPlanets(universe, StoreData().StarMap, DefaultSettings());
+  FillDistanceTable(universe, StoreData());
   universe.Neighbours.Build(universe.Distances, SearchReachSquared(DefaultSettings()), DefaultSettings());
   CountNearFarPlanets(universe, DefaultSettings());
 }
@@ -93,9 +93,9 @@ void BM_StepHardHomeworldSearch(benchmark::State& state) {
   UniverseUnderConstruction& universe = game.universe();
   AnalyseLoadedMap(universe);
   SetAllMapCandidates(universe);
-  CheckMapCandidates(universe, DefaultSettings());
+  CheckMapCandidates(universe, StoreData(), DefaultSettings());
   InitPlanets();
-  GeneratePlanets(universe, game.random(), DefaultSettings());
+  GeneratePlanets(universe, StoreData(), game.random(), DefaultSettings());
   CheckPlanetCandidates(universe, DefaultSettings(), CountHomeworldsNeeded(DefaultSettings()));
   GeneratorSettings hard = DefaultSettings();
   hard.HomeworldsRadius = 550;

@@ -105,7 +105,7 @@ HarnessOutcome RunHarness(const std::function<void()>& setUp, const std::functio
     ConsoleCapture capture;
     try {
       DataStoreInit();
-      SetAllDefaults(GetHostConfig());
+      SetAllDefaults(StoreData());
       setUp();
       reader();
     } catch (const FatalStop&) {

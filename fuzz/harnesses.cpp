@@ -46,7 +46,7 @@ HarnessOutcome FuzzSettings(const uint8_t* data, std::size_t size) {
 
 HarnessOutcome FuzzHostConfig(const uint8_t* data, std::size_t size) {
   return RunFileReader("zconfig.src", data, size, [] {
-    const HostConfigRead read = ReadHostConfig(GetHostConfig(), true);
+    const HostConfigRead read = ReadHostConfig(StoreData(), true);
     PrintMessagesAndStopOnFailure(read.Status);
   });
 }

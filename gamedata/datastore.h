@@ -27,6 +27,10 @@ void SkipDataStoreBanner();
 // GameData only when the store was started.
 void DataStoreExit();
 
+// A library whose code takes its GameData as a parameter builds with
+// ZENOMAP_NO_STORE_COMPAT (its CMakeLists), so that it cannot reach the
+// process-wide one below or the wrappers of gamedata/store_compat.h.
+#ifndef ZENOMAP_NO_STORE_COMPAT
 // The GameData between DataStoreInit and DataStoreExit.
 // REQUIRES: the store is started (else AssertionFailed).
 GameData& StoreData();
@@ -34,5 +38,6 @@ bool DataStoreStarted();
 // The data directory named so far while no store is started, for a look at
 // a global file before the first start.
 std::string& DataDirectoryNotedBetweenStores();
+#endif
 
 }  // namespace zenomap

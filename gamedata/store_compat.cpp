@@ -23,8 +23,6 @@ bool Printed(const Status& status) {
   return status.Ok();
 }
 
-std::string initialPassword = "NOPASSWORD";
-
 PlanetRecord& Planet(uint16_t id) { return Data().Planets.At(id); }
 ShipRecord& Ship(uint16_t id) { return Data().Ships.At(id); }
 StarbaseRecord& Base(uint16_t id) { return Data().Starbases.At(id); }
@@ -251,11 +249,6 @@ void SetMinefieldIsWeb(uint16_t id, uint32_t isWeb) { SetIsWeb(Minefield(id), is
 
 // ---- Game header ----
 
-void SetInitialPassword(const char* text) {
-  ZM_ASSERT(text != nullptr);
-  initialPassword.assign(text, strnlen(text, kPasswordLength));
-}
-void InitGameHeader() { InitGameHeader(Data().Header, initialPassword.c_str()); }
 void SetPlayerActive(uint16_t player, uint32_t active) {
   ZM_ASSERT(player >= 1 && player <= kPlayerCount);
   Data().Header.Record().PlayerActive[player - 1] = active;

@@ -6,6 +6,8 @@
 // GameData& (or const GameData&) instead; new code must not use them.
 #pragma once
 
+#ifndef ZENOMAP_NO_STORE_COMPAT
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -173,9 +175,6 @@ uint32_t GetMinefieldIsWeb(uint16_t minefieldId);
 void SetMinefieldIsWeb(uint16_t minefieldId, uint32_t isWeb);
 
 // ---- Game header ----
-// The password InitGameHeader() encodes; "NOPASSWORD" until set.
-void SetInitialPassword(const char* text);
-void InitGameHeader();
 void SetPlayerActive(uint16_t player, uint32_t active);
 uint32_t GetPlayerActive(uint16_t player);
 void SetPlayerPassword(uint16_t player, const char* text);
@@ -267,3 +266,5 @@ FILE* OpenGlobalFile(const char* name, std::string& path);
 // NOLINTEND(readability-inconsistent-declaration-parameter-name)
 
 }  // namespace zenomap
+
+#endif  // ZENOMAP_NO_STORE_COMPAT

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "gamedata/planets.h"
+#include "gamedata/game_data.h"
 #include "players/starbases_setup.h"
 #include "random/ranmar.h"
 
@@ -33,11 +33,11 @@ struct RaceBases {
   }
 };
 
-void PlaceFirstBases(const UniverseUnderConstruction& universe, PlayerPlanets& players,
+void PlaceFirstBases(const UniverseUnderConstruction& universe, const GameData& data, PlayerPlanets& players,
                      const GeneratorSettings& settings, int p) {
   for (int k = 1; k <= kMaxHomePlanets; ++k) {
     const uint16_t id = players.Home[p][k];
-    if (k < settings.OwnedBases[p] && IsMapPlanet(universe, id)) players.Bases[p][k] = id;
+    if (k < settings.OwnedBases[p] && IsMapPlanet(universe, data, id)) players.Bases[p][k] = id;
   }
 }
 
@@ -119,10 +119,11 @@ void MoveBases(const UniverseUnderConstruction& universe, PlayerPlanets& players
 
 }  // namespace
 
-void ChooseBasePlanets(const UniverseUnderConstruction& universe, PlayerPlanets& players, Random& random,
-                       const GeneratorSettings& settings) {
+void ChooseBasePlanets(const UniverseUnderConstruction& universe, const GameData& data, PlayerPlanets& players,
+                       Random& random, const GeneratorSettings& settings) {
   for (int p = 1; p <= kPlayerCount; ++p) {
-    if (settings.RaceIsPlaying[p] && settings.OwnedPlanets[p] != 0) PlaceFirstBases(universe, players, settings, p);
+    if (settings.RaceIsPlaying[p] && settings.OwnedPlanets[p] != 0)
+      PlaceFirstBases(universe, data, players, settings, p);
   }
   for (int p = 1; p <= kPlayerCount; ++p) {
     if (settings.RaceIsPlaying[p] && settings.OwnedPlanets[p] > settings.OwnedBases[p] && settings.OwnedBases[p] >= 2)

@@ -156,7 +156,7 @@ void SetUpHomePlanets(const UniverseUnderConstruction& universe, GameData& data,
     if (!settings.RaceIsPlaying[p]) continue;
     for (int k = 1; k <= kMaxHomePlanets; ++k) {
       const uint16_t id = players.Home[p][k];
-      if (IsMapPlanet(universe, id)) SetUpHomePlanet(random, settings, templates, p, k, data.Planets.At(id));
+      if (IsMapPlanet(universe, data, id)) SetUpHomePlanet(random, settings, templates, p, k, data.Planets.At(id));
     }
   }
   ApplyCopyRules(data, players.Home, settings);

@@ -72,7 +72,7 @@ void CreateStarbases(const UniverseUnderConstruction& universe, GameData& data, 
                      const GeneratorSettings& settings) {
   for (int p = 1; p <= kPlayerCount; ++p) {
     const uint16_t home = universe.ChosenHomeworld[p];
-    if (settings.RaceIsPlaying[p] && settings.OwnedPlanets[p] != 0 && IsMapPlanet(universe, home) &&
+    if (settings.RaceIsPlaying[p] && settings.OwnedPlanets[p] != 0 && IsMapPlanet(universe, data, home) &&
         settings.OwnedBases[p] != 0)
       CreateHomeworldBase(data, settings, home, p);
   }
@@ -80,7 +80,7 @@ void CreateStarbases(const UniverseUnderConstruction& universe, GameData& data, 
     if (!settings.RaceIsPlaying[p]) continue;
     for (int k = 1; k <= kMaxHomePlanets; ++k) {
       const uint16_t base = players.Bases[p][k];
-      if (IsMapPlanet(universe, base) && k < settings.OwnedBases[p]) CreateFurtherBase(data, settings, base, p);
+      if (IsMapPlanet(universe, data, base) && k < settings.OwnedBases[p]) CreateFurtherBase(data, settings, base, p);
     }
   }
 }

@@ -31,6 +31,7 @@ struct Point {
 // settings, the wormholes made so far and the points drawn.
 struct WormholeDraw {
   const UniverseUnderConstruction& universe;
+  const GameData& data;
   const StarMapTable& map;
   Random& random;
   const GeneratorSettings& settings;
@@ -88,7 +89,7 @@ void SortPlanetsIntoGrid(WormholeDraw& draw) {
   const SettingsRectangle& r = settings.WraparoundRectangle;
   if (!draw.planets.Start(draw.universe.Wrap, {r[0], r[1], r[2], r[3]}, settings.MinWormPlanetDistance)) return;
   for (uint16_t id = 1; id <= kStarMapPlanets; ++id) {
-    if (!IsMapPlanet(draw.universe, id)) continue;
+    if (!IsMapPlanet(draw.universe, draw.data, id)) continue;
     const StarMapEntry& place = draw.map.At(id);
     if (!draw.planets.Holds(place.X, place.Y)) return;
     draw.planets.Add(id, place.X, place.Y);
@@ -103,7 +104,7 @@ bool FarFromPlanets(Point p, const WormholeDraw& draw) {
   const auto near = [&](uint16_t id) { return draw.Distance(p, id) <= limit; };
   if (draw.planetsInGrid && draw.planets.Covers(p.X, p.Y)) return !draw.planets.AnyAround(p.X, p.Y, near);
   for (uint16_t id = 1; id <= kStarMapPlanets; ++id)
-    if (IsMapPlanet(draw.universe, id) && near(id)) return false;
+    if (IsMapPlanet(draw.universe, draw.data, id) && near(id)) return false;
   return true;
 }
 
@@ -190,7 +191,7 @@ Status GenerateWormholes(const UniverseUnderConstruction& universe, const GameDa
   FileHandle file(OpenForWrite(kWormholeFile, InGameDir | TextMode, status));
   if (status.Failed()) return status;
   WriteHeader(file.get());
-  WormholeDraw draw{universe, data.StarMap, random, settings, {}, {}, {}, false};
+  WormholeDraw draw{universe, data, data.StarMap, random, settings, {}, {}, {}, false};
   SortPlanetsIntoGrid(draw);
   while (static_cast<int32_t>(draw.made.size()) < settings.WormholeNumber) {
     const std::optional<WormholeRecord> w = DrawWormhole(draw);

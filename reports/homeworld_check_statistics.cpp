@@ -19,14 +19,14 @@ void Apply(bool passes, CheckStatistics& values, int index, bool& mark) {
   mark = false;
 }
 
-void TestPlanet(const UniverseUnderConstruction& universe, const GeneratorSettings& settings, uint16_t id,
-                CheckStatistics& values) {
+void TestPlanet(const UniverseUnderConstruction& universe, const StarMapTable& map, const GeneratorSettings& settings,
+                uint16_t id, CheckStatistics& values) {
   bool mark = true;
   if (settings.NearFarPlanetCheck) {
     Apply(PassesNearCheck(universe, settings, id), values, kNear, mark);
     Apply(PassesFarCheck(universe, settings, id), values, kFar, mark);
   }
-  if (!settings.AllowWraparoundMap) Apply(InsideHomeworldsRange(settings, id), values, kBorder, mark);
+  if (!settings.AllowWraparoundMap) Apply(InsideHomeworldsRange(map, settings, id), values, kBorder, mark);
   if (settings.NativeCashCheck) Apply(PassesCashCheck(universe, settings, id), values, kCash, mark);
   if (settings.MineCheck) Apply(PassesMineCheck(universe, settings, id), values, kMine, mark);
   if (mark) values[kAll] += 1;
@@ -42,11 +42,12 @@ void PrintLine(MessageSink& out, const char* label, double value, int32_t planet
 
 }  // namespace
 
-CheckStatistics HomeworldCheckStatistics(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+CheckStatistics HomeworldCheckStatistics(const UniverseUnderConstruction& universe, const GameData& data,
+                                         const GeneratorSettings& settings) {
   CheckStatistics values{};
   for (int k = kBorder; k <= kMine; ++k) values[k] = universe.PlanetsNumber;
   for (uint16_t id = 1; id <= kPlanetCount; ++id)
-    if (universe.Present[id]) TestPlanet(universe, settings, id, values);
+    if (universe.Present[id]) TestPlanet(universe, data.StarMap, settings, id, values);
   return values;
 }
 

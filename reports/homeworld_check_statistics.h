@@ -20,8 +20,10 @@ using CheckStatistics = std::array<double, kCheckStatisticsCount>;
 // that one check (HomeworldsRange, the near and the far half of the
 // near/far check, native cash, minerals), every present planet passing a
 // check that is off; the sixth is the number that pass every check that is
-// on. Every present planet is tested, not only the candidates.
-CheckStatistics HomeworldCheckStatistics(const UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+// on. Every present planet is tested, not only the candidates; the
+// positions come from data's star map.
+CheckStatistics HomeworldCheckStatistics(const UniverseUnderConstruction& universe, const GameData& data,
+                                         const GeneratorSettings& settings);
 
 // With any check on: "Statistic on fulfilling Homeworlds checks.", a column
 // header, one line "%9s %6.2f     %6.2f %%" per check that is on (value and

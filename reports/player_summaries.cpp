@@ -12,7 +12,7 @@ namespace zenomap {
 namespace {
 
 bool PlanetCountsFor(const UniverseUnderConstruction& universe, const GameData& data, uint16_t planet, int race) {
-  return IsMapPlanet(universe, planet) && data.Planets.At(planet).Owner == static_cast<uint32_t>(race);
+  return IsMapPlanet(universe, data, planet) && data.Planets.At(planet).Owner == static_cast<uint32_t>(race);
 }
 
 struct RacePlanets {

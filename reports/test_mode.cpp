@@ -153,7 +153,8 @@ void FoldStatistics(const TestRun& run) {
     FoldSample(results.StatisticsAverages, statistics, results.StatisticsSamples);
   }
   if (run.options.ShowSearchStatistics)
-    FoldSample(results.CheckAverages, HomeworldCheckStatistics(run.universe, run.settings), results.CheckSamples);
+    FoldSample(results.CheckAverages, HomeworldCheckStatistics(run.universe, run.data, run.settings),
+               results.CheckSamples);
 }
 
 void CountFixedMapSuccess(const TestRun& run) {
@@ -194,18 +195,19 @@ bool TestsLeft(const TestRun& run) { return run.results.Tests < static_cast<uint
 void RunFixedMapTests(const TestRun& run) {
   const int32_t needed = CountHomeworldsNeeded(run.settings);
   SetAllMapCandidates(run.universe);
-  AnalyseMap(run.universe, run.settings);
-  const bool mapCanHold = CheckMapCandidates(run.universe, run.settings) >= needed;
+  AnalyseMap(run.universe, run.data, run.settings);
+  const bool mapCanHold = CheckMapCandidates(run.universe, run.data, run.settings) >= needed;
   while (TestsLeft(run))
     CountTest(run, true,
-              mapCanHold && TryPlanetGenerations(run.universe, run.random, run.settings, run.options.Construction,
-                                                 run.observer, needed));
+              mapCanHold && TryPlanetGenerations(run.universe, run.data, run.random, run.settings,
+                                                 run.options.Construction, run.observer, needed));
 }
 
 void RunConstructionTests(const TestRun& run) {
   while (TestsLeft(run))
-    CountTest(run, false,
-              TryConstruction(run.universe, run.random, run.settings, run.options.Construction, run.observer));
+    CountTest(
+        run, false,
+        TryConstruction(run.universe, run.data, run.random, run.settings, run.options.Construction, run.observer));
 }
 
 }  // namespace

@@ -20,13 +20,15 @@ namespace {
 // which planets they are.
 struct HomeworldSet {
   const UniverseUnderConstruction& Universe;
+  const GameData& Data;
   std::vector<uint16_t> Ids;
   PlanetFlags IsHomeworld{};
   std::vector<uint16_t> Ordinary;  // present planets that are no homeworld
 };
 
-HomeworldSet CollectHomeworlds(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
-  HomeworldSet set{universe, {}, {}, {}};
+HomeworldSet CollectHomeworlds(const UniverseUnderConstruction& universe, const GameData& data,
+                               const GeneratorSettings& settings) {
+  HomeworldSet set{universe, data, {}, {}, {}};
   for (int race = 1; race <= kPlayerCount; ++race) {
     const uint16_t home = universe.ChosenHomeworld[race];
     if (!RaceNeedsHomeworld(settings, race) || home < 1 || home > kPlanetCount) continue;
@@ -40,9 +42,10 @@ HomeworldSet CollectHomeworlds(const UniverseUnderConstruction& universe, const 
 
 // The distance table holds present pairs only; a homeworld that is not on
 // the map (a provided id on a fixed map) is measured directly.
-uint32_t SquaredDistance(const UniverseUnderConstruction& universe, uint16_t a, uint16_t b) {
+uint32_t SquaredDistance(const HomeworldSet& set, uint16_t a, uint16_t b) {
+  const UniverseUnderConstruction& universe = set.Universe;
   if (universe.Present[a] && universe.Present[b]) return universe.Distances[a][b];
-  return PlanetDistanceSquared(universe.Wrap, a, b);
+  return PlanetDistanceSquared(set.Data, universe.Wrap, a, b);
 }
 
 int64_t Squared(int32_t radius) { return static_cast<int64_t>(radius) * radius; }
@@ -65,7 +68,7 @@ uint64_t SumAround(const HomeworldSet& set, uint16_t center, int32_t radius, boo
   }
   for (uint16_t x = 1; x <= kPlanetCount; ++x) {
     if (!universe.Present[x] || x == center || (ordinaryOnly && set.IsHomeworld[x])) continue;
-    if (SquaredDistance(universe, center, x) <= limit) sum += value(x);
+    if (SquaredDistance(set, center, x) <= limit) sum += value(x);
   }
   return sum;
 }
@@ -242,7 +245,7 @@ void ComputeUniverseStatistics(UniverseStatistics& statistics, UniverseUnderCons
                                const GameData& data, const GeneratorSettings& settings,
                                const ConstructionOptions& options, MessageSink& out) {
   statistics.fill(0.0);
-  const HomeworldSet set = CollectHomeworlds(universe, settings);
+  const HomeworldSet set = CollectHomeworlds(universe, data, settings);
   // The planets of the map (IsMapPlanet), looked at once.
   PlanetFlags onMap;
   MarkExistingPlanets(data, onMap);

@@ -54,7 +54,8 @@ bool ConfigFilePresent(Status& status) {
 
 }  // namespace
 
-HostConfigRead ReadHostConfig(HostConfig& host, bool zorax4) {
+HostConfigRead ReadHostConfig(GameData& data, bool zorax4) {
+  HostConfig& host = data.Host;
   HostConfigRead read;
   if (!ConfigFilePresent(read.Status)) return read;
   HostOptionPass pass(host, read.Status);
@@ -66,10 +67,11 @@ HostConfigRead ReadHostConfig(HostConfig& host, bool zorax4) {
   pass.CompleteDefaults();
   CheckWrapRectangle(host, read.Status);
   if (read.Status.Failed()) return read;
-  LoadWrapGeometry();
+  read.Status.Append(LoadWrapGeometry(data.Wrap, host));
+  if (read.Status.Failed()) return read;
   read.Status.Info("Reading file : %s, section : %%ZCONFIG", kConfigFile);
   read.FileRead = true;
-  read.ShipLimit = zorax4 ? host.NumShips : kMinShipRecords;
+  data.ShipLimit = zorax4 ? host.NumShips : kMinShipRecords;
   return read;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/status.h"
+#include "gamedata/game_data.h"
 #include "gamedata/hostconfig.h"
 #include "gamedata/ships.h"
 #include "settings/generator_reader.h"
@@ -62,29 +63,25 @@ class HostOptionPass {
   std::array<bool, kHostOptionCount> defaulting_{};  // guards against reference cycles
 };
 
-// Gives every option its default in table order and recomputes the data
-// store's wrap-around geometry.
-// REQUIRES: host is the data store's configuration (DataStoreInit): the
-// wrap-around geometry follows that one.
-void SetAllDefaults(HostConfig& host);
+// Gives every option of data.Host its default in table order and recomputes
+// data.Wrap from them.
+void SetAllDefaults(GameData& data);
 
 // What reading the host's files gives the generator besides the options.
 struct HostConfigRead {
-  bool FileRead = false;  // zconfig.src was there and read
-  // The ship count word at the head of ship.hst: 500, or the host's NumShips
-  // once zconfig.src was read for a ZORAX4 universe.
-  int32_t ShipLimit = kMinShipRecords;
+  bool FileRead = false;          // zconfig.src was there and read
   HostSharedOptions SetByHost{};  // which shared options the files assigned
   zenomap::Status Status;
 };
 
 // Reads zconfig.src (then the %zorax section of shiplist.txt) from the game
-// directory into host if zconfig.src is there, completes the defaults and
-// recomputes the wrap-around geometry. Without zconfig.src host is left as
-// it is. A file that is there but cannot be read, a number out of range and,
-// with AllowWraparoundMap on, a WraparoundRectangle without width or height
-// fail the status. REQUIRES: as SetAllDefaults.
-HostConfigRead ReadHostConfig(HostConfig& host, bool zorax4);
+// directory into data.Host if zconfig.src is there, completes the defaults,
+// recomputes data.Wrap and sets data.ShipLimit, the ship count word at the
+// head of ship.hst: the host's NumShips for a ZORAX4 universe (zorax4), else
+// 500. Without zconfig.src data is left as it is. A file that is there but
+// cannot be read, a number out of range and, with AllowWraparoundMap on, a
+// WraparoundRectangle without width or height fail the status.
+HostConfigRead ReadHostConfig(GameData& data, bool zorax4);
 
 // Where the settings read starts after the host configuration: without a
 // read zconfig.src the defaults; with one, the shared options copied from

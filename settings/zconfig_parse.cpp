@@ -249,12 +249,13 @@ bool HostOptionPass::IsAssigned(int index) const {
   return assigned_[static_cast<std::size_t>(index)];
 }
 
-void SetAllDefaults(HostConfig& host) {
+void SetAllDefaults(GameData& data) {
   Status status;
-  HostOptionPass pass(host, status);
+  HostOptionPass pass(data.Host, status);
   pass.CompleteDefaults();
   ZM_ASSERT(status.Messages().empty());
-  LoadWrapGeometry();
+  const Status wrap = LoadWrapGeometry(data.Wrap, data.Host);
+  ZM_ASSERT(wrap.Ok());  // the default rectangle has a width and a height
 }
 
 }  // namespace zenomap

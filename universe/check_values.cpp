@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/messages.h"
-#include "gamedata/planets.h"
+#include "gamedata/game_data.h"
 #include "universe/planet_generation.h"
 
 namespace zenomap {
@@ -69,15 +69,15 @@ uint16_t MinableFor(uint32_t core, uint16_t density, uint32_t nativeRace, uint16
   return MinableAtRate(core, density, RateFactor(nativeRace), maxMineTurns);
 }
 
-uint16_t PlanetNativeCash(uint16_t planetId) {
-  uint32_t race = GetPlanetNativeRace(planetId);
-  if (race == 0) return 0;
-  return NativeCashFor(race, GetPlanetNativeGovernment(planetId), GetPlanetNatives(planetId));
+uint16_t PlanetNativeCash(const PlanetRecord& planet) {
+  if (planet.NativeRace == 0) return 0;
+  return NativeCashFor(planet.NativeRace, planet.NativeGovernment, NativesOf(planet));
 }
 
-uint16_t PlanetMinable(uint16_t planetId, int mineral, uint16_t maxMineTurns) {
-  return MinableFor(GetPlanetCore(planetId, mineral), GetPlanetDensity(planetId, mineral),
-                    GetPlanetNativeRace(planetId), maxMineTurns);
+uint16_t PlanetMinable(const PlanetRecord& planet, int mineral, uint16_t maxMineTurns) {
+  ZM_ASSERT(mineral >= 0 && mineral <= 3);
+  const auto m = static_cast<std::size_t>(mineral);
+  return MinableFor(planet.*kPlanetCoreFields[m], planet.*kPlanetDensityFields[m], planet.NativeRace, maxMineTurns);
 }
 
 namespace {
@@ -100,10 +100,10 @@ void ComputePlanetCheckValues(UniverseUnderConstruction& universe, const Generat
 
 }  // namespace
 
-void ComputeCheckValuesOf(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                          const PlanetFlags& generated) {
+void ComputeCheckValuesOf(UniverseUnderConstruction& universe, const PlanetTable& planets,
+                          const GeneratorSettings& settings, const PlanetFlags& generated) {
   const uint16_t turns = static_cast<uint16_t>(settings.MaxMineTurns);
-  const std::span<const PlanetRecord, kPlanetCount> records = EditPlanetRecords();
+  const std::span<const PlanetRecord, kPlanetCount> records = planets.Records();
   for (uint16_t planet = 1; planet <= kPlanetCount; ++planet) {
     if (!universe.Present[planet]) continue;
     universe.NativeCashValue[planet] = universe.MinableT[planet] = universe.MinableD[planet] =
@@ -112,12 +112,12 @@ void ComputeCheckValuesOf(UniverseUnderConstruction& universe, const GeneratorSe
   }
 }
 
-void ComputeCheckValues(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+void ComputeCheckValues(UniverseUnderConstruction& universe, const GameData& data, const GeneratorSettings& settings) {
   PlanetFlags generated;
-  MarkExistingPlanets(generated);
+  MarkExistingPlanets(data, generated);
   for (uint16_t planet = 1; planet <= kPlanetCount; ++planet)
     generated[planet] = generated[planet] && universe.Present[planet];
-  ComputeCheckValuesOf(universe, settings, generated);
+  ComputeCheckValuesOf(universe, data.Planets, settings, generated);
 }
 
 }  // namespace zenomap

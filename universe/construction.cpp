@@ -1,11 +1,7 @@
 #include "universe/construction.h"
 
 #include "core/messages.h"
-#include "gamedata/gameheader.h"
-#include "gamedata/minefields.h"
-#include "gamedata/planets.h"
-#include "gamedata/ships.h"
-#include "gamedata/starbases.h"
+#include "gamedata/game_data.h"
 #include "universe/construction_failures.h"
 #include "universe/homeworld_checks.h"
 #include "universe/homeworld_info.h"
@@ -23,6 +19,7 @@ namespace {
 // One call of the driver: the universe it builds and what steers it.
 struct Attempts {
   UniverseUnderConstruction& universe;
+  GameData& data;
   Random& random;
   const GeneratorSettings& settings;
   const ConstructionOptions& options;
@@ -69,37 +66,38 @@ bool AnyPlanetCheckOn(const GeneratorSettings& settings) {
 // the homeworlds at all.
 bool MapCanHoldHomeworlds(const Attempts& run, int32_t homeworldsNeeded) {
   UniverseUnderConstruction& universe = run.universe;
-  AnalyseMap(universe, run.settings);
+  AnalyseMap(universe, run.data, run.settings);
   const int32_t count =
-      run.settings.ProvideHomeworlds ? universe.PlanetsNumber : CheckMapCandidates(universe, run.settings);
+      run.settings.ProvideHomeworlds ? universe.PlanetsNumber : CheckMapCandidates(universe, run.data, run.settings);
   ++universe.Failures.MapsTried;
-  if (count < homeworldsNeeded) CountMapWithTooFewCandidates(universe.Failures, universe.Present, homeworldsNeeded);
+  if (count < homeworldsNeeded)
+    CountMapWithTooFewCandidates(universe.Failures, run.data, universe.Present, homeworldsNeeded);
   return count >= homeworldsNeeded;
 }
 
 // The game header every attempt, as it draws its password masks; the
 // tables once, as nothing in the construction fills them.
-void ClearGameObjects(UniverseUnderConstruction& universe) {
+void ClearGameObjects(UniverseUnderConstruction& universe, GameData& data, const GeneratorSettings& settings) {
   if (!universe.GameObjectsCleared) {
-    ClearShips();
-    ClearStarbases();
-    ClearMinefields();
+    data.Ships.Clear();
+    data.Starbases.Clear();
+    data.Minefields.Clear();
     universe.GameObjectsCleared = true;
   }
-  InitGameHeader();
+  InitGameHeader(data.Header, settings.InitialPassword.c_str());
 }
 
 void GenerateOnce(const Attempts& run) {
   CountPlanetGeneration(run);
   ++run.universe.Failures.Generations;
-  InitPlanets();
-  GeneratePlanets(run.universe, run.random, run.settings);
+  InitPlanets(run.data);
+  GeneratePlanets(run.universe, run.data, run.random, run.settings);
 }
 
 bool UseProvided(const Attempts& run) {
   CountHomeworldSearch(run);
-  UseProvidedHomeworlds(run.universe, run.settings);
-  SetupHomeworldPlanets(run.universe, run.random, run.settings);
+  UseProvidedHomeworlds(run.universe, run.data, run.settings);
+  SetupHomeworldPlanets(run.universe, run.data, run.random, run.settings);
   return true;
 }
 
@@ -116,17 +114,18 @@ bool SearchOnce(const Attempts& run, int32_t homeworldsNeeded) {
     return false;
   }
   if (run.options.TestMode) return true;
-  SetupHomeworldPlanets(universe, run.random, run.settings);
-  if (run.options.ShowHomeworldInfo && AnyPlanetCheckOn(run.settings)) PrintHomeworldInfo(universe, run.settings);
+  SetupHomeworldPlanets(universe, run.data, run.random, run.settings);
+  if (run.options.ShowHomeworldInfo && AnyPlanetCheckOn(run.settings))
+    PrintHomeworldInfo(universe, run.data, run.settings);
   return true;
 }
 
 }  // namespace
 
-bool TryPlanetGenerations(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
-                          const ConstructionOptions& options, const ConstructionObserver& observer,
-                          int32_t homeworldsNeeded) {
-  const Attempts run{universe, random, settings, options, observer};
+bool TryPlanetGenerations(UniverseUnderConstruction& universe, GameData& data, Random& random,
+                          const GeneratorSettings& settings, const ConstructionOptions& options,
+                          const ConstructionObserver& observer, int32_t homeworldsNeeded) {
+  const Attempts run{universe, data, random, settings, options, observer};
   const uint32_t limit = static_cast<uint32_t>(settings.MaxPlanetCounter);
   for (uint32_t attempts = 0; attempts < limit; ++attempts) {
     GenerateOnce(run);
@@ -136,9 +135,10 @@ bool TryPlanetGenerations(UniverseUnderConstruction& universe, Random& random, c
   return false;
 }
 
-bool TryConstruction(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
-                     const ConstructionOptions& options, const ConstructionObserver& observer) {
-  const Attempts run{universe, random, settings, options, observer};
+bool TryConstruction(UniverseUnderConstruction& universe, GameData& data, Random& random,
+                     const GeneratorSettings& settings, const ConstructionOptions& options,
+                     const ConstructionObserver& observer) {
+  const Attempts run{universe, data, random, settings, options, observer};
   const int32_t homeworldsNeeded = CountHomeworldsNeeded(settings);
   if (!options.TestMode || settings.ProvideHomeworlds) CheckHomeworldValues(settings);
   const uint32_t limit = static_cast<uint32_t>(settings.MaxMapCounter);
@@ -149,20 +149,21 @@ bool TryConstruction(UniverseUnderConstruction& universe, Random& random, const 
       CreateStarMap(universe, random, settings, options);
     }
     if (!MapCanHoldHomeworlds(run, homeworldsNeeded)) continue;
-    ClearGameObjects(universe);
-    if (TryPlanetGenerations(universe, random, settings, options, observer, homeworldsNeeded)) return true;
+    ClearGameObjects(universe, data, settings);
+    if (TryPlanetGenerations(universe, data, random, settings, options, observer, homeworldsNeeded)) return true;
   }
   return false;
 }
 
-void ConstructUniverse(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings,
-                       const ConstructionOptions& options, const ConstructionObserver& observer) {
+void ConstructUniverse(UniverseUnderConstruction& universe, GameData& data, Random& random,
+                       const GeneratorSettings& settings, const ConstructionOptions& options,
+                       const ConstructionObserver& observer) {
   // The test mode (reports/test_mode.h) runs instead of this call.
   ZM_ASSERT(!options.TestMode);
   universe.Counters.WaitShown = false;
   universe.GameObjectsCleared = false;
   universe.Failures = ConstructionFailures{};
-  if (TryConstruction(universe, random, settings, options, observer)) return;
+  if (TryConstruction(universe, data, random, settings, options, observer)) return;
   PrintConstructionFailures(universe.Failures, CountHomeworldsNeeded(settings));
   PrintError("Homeworlds cannot be found !");
   FatalError("Change parameters in config file or run again.");

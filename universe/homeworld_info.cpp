@@ -5,17 +5,18 @@
 
 #include "core/escape.h"
 #include "core/messages.h"
-#include "gamedata/racenames.h"
+#include "gamedata/game_data.h"
 #include "universe/homeworld_checks.h"
 
 namespace zenomap {
 
 namespace {
 
-std::string HomeworldLine(const UniverseUnderConstruction& universe, const GeneratorSettings& settings, int race) {
+std::string HomeworldLine(const UniverseUnderConstruction& universe, const RaceNameTable& names,
+                          const GeneratorSettings& settings, int race) {
   char part[96];
   std::string line;
-  std::snprintf(part, sizeof part, "%13s ", EscapeControlBytes(GetRaceAdjective(race)).c_str());
+  std::snprintf(part, sizeof part, "%13s ", EscapeControlBytes(names.Of(race).Adjective).c_str());
   line += part;
   if (settings.OwnedPlanets[race] == 0) {
     line += "No Homeword";
@@ -41,9 +42,10 @@ std::string HomeworldLine(const UniverseUnderConstruction& universe, const Gener
 
 }  // namespace
 
-void PrintHomeworldInfo(const UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+void PrintHomeworldInfo(const UniverseUnderConstruction& universe, const GameData& data,
+                        const GeneratorSettings& settings) {
   for (int race = 1; race <= kPlayerCount; ++race) {
-    if (settings.RaceIsPlaying[race]) PrintInfo("%s", HomeworldLine(universe, settings, race).c_str());
+    if (settings.RaceIsPlaying[race]) PrintInfo("%s", HomeworldLine(universe, data.RaceNames, settings, race).c_str());
   }
 }
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/messages.h"
-#include "gamedata/planets.h"
+#include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "universe/homeworld_checks.h"
 
@@ -14,46 +14,48 @@ namespace {
 constexpr int kDesertRace = 7;
 constexpr char kMineralLetters[] = "NTDM";
 
-void SetFriendlyCode(Random& random, int planet) {
+void DrawFriendlyCode(Random& random, PlanetRecord& planet) {
   char code[8];
   std::snprintf(code, sizeof code, "%03lu", static_cast<unsigned long>(random.Below(1000)));
-  SetPlanetFriendlyCode(planet, code);
+  SetFriendlyCode(planet, code);
 }
 
-void SetCargo(const GeneratorSettings& s, int planet, int race) {
-  SetPlanetCargo(planet, 0, s.HomeworldSurfaceN[race]);
-  SetPlanetCargo(planet, 1, s.HomeworldSurfaceT[race]);
-  SetPlanetCargo(planet, 2, s.HomeworldSurfaceD[race]);
-  SetPlanetCargo(planet, 3, s.HomeworldSurfaceM[race]);
-  SetPlanetCargo(planet, 4, s.HomeworldClans[race] * 100);
-  SetPlanetCargo(planet, 5, s.HomeworldSupplies[race]);
-  SetPlanetCargo(planet, 6, s.HomeworldCash[race]);
+uint32_t Amount(int32_t value) { return static_cast<uint32_t>(value); }
+
+void SetHomeworldCargo(const GeneratorSettings& s, PlanetRecord& planet, int race) {
+  SetCargo(planet, CargoNeutronium, Amount(s.HomeworldSurfaceN[race]));
+  SetCargo(planet, CargoTritanium, Amount(s.HomeworldSurfaceT[race]));
+  SetCargo(planet, CargoDuranium, Amount(s.HomeworldSurfaceD[race]));
+  SetCargo(planet, CargoMolybdenum, Amount(s.HomeworldSurfaceM[race]));
+  SetCargo(planet, CargoColonists, Amount(s.HomeworldClans[race] * 100));
+  SetCargo(planet, CargoSupplies, Amount(s.HomeworldSupplies[race]));
+  SetCargo(planet, CargoMegacredits, Amount(s.HomeworldCash[race]));
 }
 
-void SetCoreAndDensity(const GeneratorSettings& s, int planet, int race) {
-  SetPlanetCore(planet, 0, s.HomeworldCoreN[race]);
-  SetPlanetCore(planet, 1, s.HomeworldCoreT[race]);
-  SetPlanetCore(planet, 2, s.HomeworldCoreD[race]);
-  SetPlanetCore(planet, 3, s.HomeworldCoreM[race]);
-  SetPlanetDensity(planet, 0, s.HomeworldDensityN[race]);
-  SetPlanetDensity(planet, 1, s.HomeworldDensityT[race]);
-  SetPlanetDensity(planet, 2, s.HomeworldDensityD[race]);
-  SetPlanetDensity(planet, 3, s.HomeworldDensityM[race]);
+void SetCoreAndDensity(const GeneratorSettings& s, PlanetRecord& planet, int race) {
+  planet.CoreN = Amount(s.HomeworldCoreN[race]);
+  planet.CoreT = Amount(s.HomeworldCoreT[race]);
+  planet.CoreD = Amount(s.HomeworldCoreD[race]);
+  planet.CoreM = Amount(s.HomeworldCoreM[race]);
+  SetDensity(planet, 0, static_cast<uint16_t>(s.HomeworldDensityN[race]));
+  SetDensity(planet, 1, static_cast<uint16_t>(s.HomeworldDensityT[race]));
+  SetDensity(planet, 2, static_cast<uint16_t>(s.HomeworldDensityD[race]));
+  SetDensity(planet, 3, static_cast<uint16_t>(s.HomeworldDensityM[race]));
 }
 
-void SetupHomeworld(Random& random, const GeneratorSettings& s, int planet, int race) {
-  SetPlanetOwner(planet, race);
-  SetFriendlyCode(random, planet);
-  SetPlanetMines(planet, s.HomeworldMines[race]);
-  SetPlanetFactories(planet, s.HomeworldFactories[race]);
-  SetPlanetDefence(planet, s.HomeworldDefence[race]);
-  SetCargo(s, planet, race);
+void SetupHomeworld(Random& random, const GeneratorSettings& s, PlanetRecord& planet, int race) {
+  planet.Owner = static_cast<uint32_t>(race);
+  DrawFriendlyCode(random, planet);
+  planet.Mines = static_cast<uint16_t>(s.HomeworldMines[race]);
+  planet.Factories = static_cast<uint16_t>(s.HomeworldFactories[race]);
+  planet.Defence = static_cast<uint16_t>(s.HomeworldDefence[race]);
+  SetHomeworldCargo(s, planet, race);
   SetCoreAndDensity(s, planet, race);
-  SetPlanetColonistTax(planet, s.HomeworldColonistTax[race]);
-  SetPlanetColonistHappy(planet, s.HomeworldColonistHappy[race]);
-  ClearPlanetNatives(planet, s.DefaultNativesHappy);
+  SetColonistTax(planet, static_cast<uint16_t>(s.HomeworldColonistTax[race]));
+  SetColonistHappy(planet, s.HomeworldColonistHappy[race]);
+  ClearPlanetNatives(planet, ClampPlanetHappiness(s.DefaultNativesHappy));
   bool desert = s.PlayerRace[race] == kDesertRace && s.CrystalsPreferDeserts;
-  SetPlanetTemperature(planet, desert ? 100 : 50);
+  SetTemperature(planet, desert ? 100 : 50);
 }
 
 void CheckDensity(int race, int mineral, long density) {
@@ -79,10 +81,11 @@ void CheckHomeworldValues(const GeneratorSettings& s) {
   }
 }
 
-void SetupHomeworldPlanets(const UniverseUnderConstruction& universe, Random& random,
+void SetupHomeworldPlanets(const UniverseUnderConstruction& universe, GameData& data, Random& random,
                            const GeneratorSettings& settings) {
   for (int race = 1; race <= kPlayerCount; ++race) {
-    if (RaceNeedsHomeworld(settings, race)) SetupHomeworld(random, settings, universe.ChosenHomeworld[race], race);
+    if (RaceNeedsHomeworld(settings, race))
+      SetupHomeworld(random, settings, data.Planets.At(universe.ChosenHomeworld[race]), race);
   }
 }
 

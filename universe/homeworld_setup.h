@@ -1,6 +1,7 @@
 // The start values of the chosen homeworlds.
 #pragma once
 
+#include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
@@ -14,7 +15,7 @@ namespace zenomap {
 // for each race that needs a homeworld.
 void CheckHomeworldValues(const GeneratorSettings& settings);
 
-// REQUIRES: ChosenHomeworld holds a planet in use for every race that needs
+// REQUIRES: ChosenHomeworld holds a planet in use of data.Planets for every race that needs
 // a homeworld; CheckHomeworldValues passed.
 // For races 1..11 that need a homeworld, in order: owner, friendly code
 // (Below(1000), the only draw), mines, factories, defence, surface
@@ -22,7 +23,7 @@ void CheckHomeworldValues(const GeneratorSettings& settings);
 // densities, colonist tax and happiness from the race's homeworld settings;
 // no natives (happiness DefaultNativesHappy); temperature 100 for player
 // race 7 with CrystalsPreferDeserts, else 50.
-void SetupHomeworldPlanets(const UniverseUnderConstruction& universe, Random& random,
+void SetupHomeworldPlanets(const UniverseUnderConstruction& universe, GameData& data, Random& random,
                            const GeneratorSettings& settings);
 
 }  // namespace zenomap

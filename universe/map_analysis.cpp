@@ -1,26 +1,27 @@
 #include "universe/map_analysis.h"
 
 #include "core/messages.h"
+#include "core/status.h"
 #include "gamedata/globaldata.h"
-#include "gamedata/planets.h"
-#include "gamedata/starmap.h"
 
 namespace zenomap {
 
-void MarkPresentPlanets(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
+void MarkPresentPlanets(UniverseUnderConstruction& universe, const StarMapTable& map,
+                        const GeneratorSettings& settings) {
   const auto& rect = settings.WraparoundRectangle;
   universe.PlanetsNumber = 0;
-  for (int id = 1; id <= kPlanetCount; ++id) {
-    int32_t x = GetStarMapX(id);
-    int32_t y = GetStarMapY(id);
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) {
+    const StarMapEntry& place = map.At(id);
+    int32_t x = place.X;
+    int32_t y = place.Y;
     bool present = rect[0] <= x && x <= rect[2] && rect[1] <= y && y <= rect[3];
     universe.Present[id] = present;
     if (present) ++universe.PlanetsNumber;
   }
 }
 
-void FillDistanceTable(UniverseUnderConstruction& universe) {
-  universe.Distances.Measure(universe.Wrap, universe.Present);
+void FillDistanceTable(UniverseUnderConstruction& universe, const GameData& data) {
+  universe.Distances.Measure(data, universe.Wrap, universe.Present);
 }
 
 void CountNearFarPlanets(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
@@ -33,11 +34,12 @@ void CountNearFarPlanets(UniverseUnderConstruction& universe, const GeneratorSet
   }
 }
 
-void AnalyseMap(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
-  if (!LoadGlobalData()) FatalError("Cannot read global data.");
-  InitPlanets();
-  MarkPresentPlanets(universe, settings);
-  FillDistanceTable(universe);
+void AnalyseMap(UniverseUnderConstruction& universe, GameData& data, const GeneratorSettings& settings) {
+  ConsoleSink console;
+  if (LoadGlobalData(data, console).Failed()) FatalError("Cannot read global data.");
+  InitPlanets(data);
+  MarkPresentPlanets(universe, data.StarMap, settings);
+  FillDistanceTable(universe, data);
   universe.Neighbours.Build(universe.Distances, SearchReachSquared(settings), settings);
   if (settings.NearFarPlanetCheck) CountNearFarPlanets(universe, settings);
 }

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "core/messages.h"
-#include "gamedata/planets.h"
+#include "gamedata/game_data.h"
 #include "random/ranmar.h"
 
 namespace zenomap {
@@ -252,18 +252,19 @@ int32_t NativePopulationCap(const GeneratorSettings& settings, uint32_t nativeRa
   return static_cast<int32_t>(static_cast<float>(std::sin(temperature * 3.14159 / 100) * 15600000));
 }
 
-void GeneratePlanets(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings) {
+void GeneratePlanets(UniverseUnderConstruction& universe, GameData& data, Random& random,
+                     const GeneratorSettings& settings) {
   GenerationRules rules(settings);
   PrepareRules(rules);
   PlanetFlags generated;
-  MarkExistingPlanets(generated);  // so every planet generated has its slot in use
-  const std::span<PlanetRecord, kPlanetCount> records = EditPlanetRecords();
+  MarkExistingPlanets(data, generated);  // so every planet generated has its slot in use
+  const std::span<PlanetRecord, kPlanetCount> records = data.Planets.Records();
   DrawRun draws(random);
   for (uint16_t planet = 1; planet <= kPlanetCount; ++planet) {
     generated[planet] = generated[planet] && universe.Present[planet];
     if (generated[planet]) GeneratePlanet(records[planet - 1], rules, draws);
   }
-  ComputeCheckValuesOf(universe, settings, generated);
+  ComputeCheckValuesOf(universe, data.Planets, settings, generated);
 }
 
 }  // namespace zenomap

@@ -6,31 +6,35 @@
 #include <array>
 #include <cstdint>
 
+#include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
 namespace zenomap {
 
-// For planet ids 1..500 in order that are present and pass PlanetExists:
+// For planet ids 1..500 in order that are present and pass PlanetExists in
+// data:
 // owner, cargo, friendly code, buildings, temperature, surface and core
 // minerals with densities, taxes, happiness and natives, each drawn in its
-// fixed order; then ComputeCheckValues. The planet table must hold the ids
-// (InitPlanets). Allocates nothing. Stops with a FatalError naming
+// fixed order; then ComputeCheckValues. data's planet table must hold the
+// ids (InitPlanets). Allocates nothing. Stops with a FatalError naming
 // BioSupportLevel and PlanetsTempRange if a temperature draw is refused
 // kMaxTemperatureDraws times in a row.
-void GeneratePlanets(UniverseUnderConstruction& universe, Random& random, const GeneratorSettings& settings);
+void GeneratePlanets(UniverseUnderConstruction& universe, GameData& data, Random& random,
+                     const GeneratorSettings& settings);
 constexpr int32_t kMaxTemperatureDraws = 1000000;
 
 // Fills the universe's NativeCashValue (with NativeCashCheck, else 0) and the
 // three minable tables (with MineCheck, else 0) for every present planet from
-// the table; a present planet that fails PlanetExists gets 0 (it was never
-// generated).
-void ComputeCheckValues(UniverseUnderConstruction& universe, const GeneratorSettings& settings);
-// The same when the generated planets are known: generated[p] is true
-// exactly for the present planets that pass PlanetExists.
-void ComputeCheckValuesOf(UniverseUnderConstruction& universe, const GeneratorSettings& settings,
-                          const PlanetFlags& generated);
+// data's planet table; a present planet that fails PlanetExists gets 0 (it
+// was never generated).
+void ComputeCheckValues(UniverseUnderConstruction& universe, const GameData& data, const GeneratorSettings& settings);
+// The same from the planet table when the generated planets are known:
+// generated[p] is true exactly for the present planets that pass
+// PlanetExists.
+void ComputeCheckValuesOf(UniverseUnderConstruction& universe, const PlanetTable& planets,
+                          const GeneratorSettings& settings, const PlanetFlags& generated);
 
 // The largest native population (people) the climate allows a native race at
 // temperature t (0..100): 15600000 without ClimateLimitsPopulation; t x 100000
@@ -47,10 +51,10 @@ uint16_t NativeCashFor(uint32_t nativeRace, uint32_t government, uint32_t native
 // the turns. 0 when maxMineTurns or density is 0.
 uint16_t MinableFor(uint32_t core, uint16_t density, uint32_t nativeRace, uint16_t maxMineTurns);
 
-// The same for a planet of the table (its natives, or mineral 1..3 = T, D, M).
-// REQUIRES: the planet's slot is in use.
-uint16_t PlanetNativeCash(uint16_t planetId);
-uint16_t PlanetMinable(uint16_t planetId, int mineral, uint16_t maxMineTurns);
+// The same for a planet record (its natives, or mineral 1..3 = T, D, M;
+// REQUIRES: mineral 0..3).
+uint16_t PlanetNativeCash(const PlanetRecord& planet);
+uint16_t PlanetMinable(const PlanetRecord& planet, int mineral, uint16_t maxMineTurns);
 
 // A weighted pick over nine weights: r = Below(sum), the first i in 1..9
 // whose running sum exceeds r; 0 ("none") when all weights are 0 (the draw

@@ -2,6 +2,7 @@
 // searched for.
 #pragma once
 
+#include "gamedata/game_data.h"
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
@@ -16,8 +17,9 @@ namespace zenomap {
 //     that needs a homeworld has the id 0;
 //   "Check provided homeworlds. Race %d has homeworld ID %d, which is not a
 //     planet of the map." when a race that needs a homeworld names a planet
-//     that is not present on the loaded map.
+//     that is not a map planet (IsMapPlanet) of data.
 // REQUIRES: AnalyseMap and InitPlanets done for the current map.
-void UseProvidedHomeworlds(UniverseUnderConstruction& universe, const GeneratorSettings& settings);
+void UseProvidedHomeworlds(UniverseUnderConstruction& universe, const GameData& data,
+                           const GeneratorSettings& settings);
 
 }  // namespace zenomap

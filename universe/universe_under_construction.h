@@ -1,7 +1,7 @@
 // The universe being built: everything the construction's stages hand on to
 // each other, from the planets a map holds to the chosen homeworlds. One
 // object is owned by the run and passed by reference to every stage; the
-// planet table and the star map stay in the data store.
+// planet table and the star map are in the GameData passed beside it.
 #pragma once
 
 #include <array>
@@ -83,9 +83,10 @@ struct UniverseUnderConstruction {
   ConstructionFailures Failures;
 };
 
-// The id names a planet of the map: present, and in use in the planet table.
-inline bool IsMapPlanet(const UniverseUnderConstruction& universe, uint16_t id) {
-  return id >= 1 && id <= kPlanetCount && universe.Present[id] && PlanetExists(id);
+// The id names a planet of the map: present, and in use in data's planet
+// table (PlanetExists).
+inline bool IsMapPlanet(const UniverseUnderConstruction& universe, const GameData& data, uint16_t id) {
+  return id >= 1 && id <= kPlanetCount && universe.Present[id] && PlanetExists(data, id);
 }
 
 }  // namespace zenomap

@@ -12,65 +12,63 @@
 #include "app/write_out.h"
 #include "core/files.h"
 #include "core/messages.h"
-#include "gamedata/datastore.h"
-#include "gamedata/gameheader.h"
-#include "gamedata/hostconfig.h"
-#include "gamedata/minefields.h"
-#include "gamedata/planets.h"
-#include "gamedata/ships.h"
-#include "gamedata/starbases.h"
-#include "gamedata/starmap.h"
+#include "gamedata/game_data.h"
 #include "settings/generator_settings.h"
 #include "settings/zconfig.h"
-#include "support/data_store.h"
 #include "support/file_bytes.h"
 #include "support/full_disk.h"
-#include "universe/construction.h"
+#include "support/game_data.h"
 
 namespace zenomap {
 
 namespace {
 
-class WriteOutTest : public DataStoreTest {
+class WriteOutTest : public GameDataTest {
  protected:
   void SetUp() override {
-    DataStoreTest::SetUp();
-    SetAllDefaults(GetHostConfig());
+    GameDataTest::SetUp();
+    SetAllDefaults(*data);
   }
-  // Every table a construction leaves behind, with one planet in use.
-  static void CreateTables() {
-    SetStarMapX(1, 2000);
-    SetStarMapY(1, 2000);
-    InitPlanets();
-    ClearShips();
-    ClearStarbases();
-    ClearMinefields();
-    InitGameHeader();
+  // Every table a construction leaves behind, with one planet in use and
+  // the header holding the password.
+  void CreateTables(const char* password = "NOPASSWORD") {
+    data->StarMap.At(1) = {2000, 2000, 0};
+    InitPlanets(*data);
+    data->Ships.Clear();
+    data->Starbases.Clear();
+    data->Minefields.Clear();
+    InitGameHeader(data->Header, password);
+  }
+  // The password player p's header entry holds, null when p is not active.
+  std::string PasswordOf(uint16_t player) {
+    char buffer[kPasswordLength + 1];
+    const char* password = PlayerPasswordOf(data->Header, player, buffer);
+    return password == nullptr ? "(not active)" : password;
   }
 
   GeneratorSettings settings;
 };
 
 TEST_F(WriteOutTest, PlayersGetTheirFlagsAndPasswordsWithoutPrintingThem) {
-  SetInitialPassword("HEADERPASS");
-  CreateTables();
+  CreateTables("HEADERPASS");
   settings.RaceIsPlaying[4] = false;
   settings.Password2 = "Secret";
   settings.Password4 = "Other";
-  InitializePlayers(settings);
+  InitializePlayers(*data, settings);
   EXPECT_EQ(Console(), "Initializing Players...\n");
-  EXPECT_EQ(GetPlayerActive(1), 1u);
-  EXPECT_EQ(GetPlayerActive(4), 0u);
-  EXPECT_STREQ(GetPlayerPassword(1), "HEADERPASS");  // "none": the header's own
-  EXPECT_STREQ(GetPlayerPassword(2), "Secret");
-  EXPECT_EQ(GetPlayerPassword(4), nullptr);  // not active
-  SetPlayerActive(4, 1);
-  EXPECT_STREQ(GetPlayerPassword(4), "Other");
+  const GameHeaderRecord& header = data->Header.Record();
+  EXPECT_EQ(header.PlayerActive[0], 1u);
+  EXPECT_EQ(header.PlayerActive[3], 0u);
+  EXPECT_EQ(PasswordOf(1), "HEADERPASS");  // "none": the header's own
+  EXPECT_EQ(PasswordOf(2), "Secret");
+  EXPECT_EQ(PasswordOf(4), "(not active)");
+  data->Header.Record().PlayerActive[3] = 1;
+  EXPECT_EQ(PasswordOf(4), "Other");
 }
 
 TEST_F(WriteOutTest, WritesEveryGameFile) {
   CreateTables();
-  ASSERT_FALSE(Stops([] { WriteOut(kMinShipRecords); })) << Console();
+  ASSERT_FALSE(Stops([this] { WriteOut(*data); })) << Console();
   ASSERT_FALSE(Stops(CreateNextTurnMarker)) << Console();
   EXPECT_EQ(Console(), "Writing out...\n");
   const std::pair<const char*, uintmax_t> files[] = {
@@ -102,7 +100,7 @@ TEST_F(WriteOutTest, AFailedWriteStopsTheRunWithItsMessage) {
     ClearConsole();
     {
       const FullDisk full(c.file);
-      EXPECT_TRUE(Stops([] { WriteOut(kMinShipRecords); })) << c.file;
+      EXPECT_TRUE(Stops([this] { WriteOut(*data); })) << c.file;
     }
     std::string text = Console();
     EXPECT_EQ(text.substr(text.size() - std::string(c.message).size()), c.message) << text;

@@ -17,7 +17,7 @@ TEST_F(GenerationLoop, GenerationChecksAndSearchAllocateNothing) {
   for (int p = 1; p <= 500; ++p) Place(p, 1001 + random.Below(1999), 1001 + random.Below(1999));
   Analyse();
   SetAllMapCandidates(universe);
-  CheckMapCandidates(universe, settings);
+  CheckMapCandidates(universe, StoreData(), settings);
   // Wide ranges, so that the search is reached.
   settings.NativeCash = {0, 32767};
   settings.MineTritanium = settings.MineDuranium = settings.MineMolybdenium = {0, 32767};
@@ -25,7 +25,7 @@ TEST_F(GenerationLoop, GenerationChecksAndSearchAllocateNothing) {
 
   auto generation = [this] {
     InitPlanets();
-    GeneratePlanets(universe, random, settings);
+    GeneratePlanets(universe, StoreData(), random, settings);
     const int32_t needed = CountHomeworldsNeeded(settings);
     if (CheckPlanetCandidates(universe, settings, needed) >= needed) SearchHomeworlds(universe, random, settings);
   };

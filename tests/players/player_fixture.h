@@ -23,7 +23,7 @@ class PlayerFixture : public DataStoreTest {
  protected:
   void SetUp() override {
     DataStoreTest::SetUp();
-    SetAllDefaults(GetHostConfig());
+    SetAllDefaults(StoreData());
     universe = UniverseUnderConstruction(settings);
   }
 

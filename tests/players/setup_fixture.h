@@ -37,7 +37,7 @@ class SetupFixture : public PlayerFixture {
     universe.Wrap = WrapPeriodsOf(settings);
     for (const PlacedPlanet& p : planets) PlacePlanet(p.id, p.x, p.y);
     InitPlanets();
-    FillDistanceTable(universe);
+    FillDistanceTable(universe, StoreData());
     universe.PlanetsNumber = static_cast<int32_t>(planets.size());
     for (const PlacedPlanet& p : planets) GiveOwnValues(p.id);
   }
@@ -64,7 +64,7 @@ class SetupFixture : public PlayerFixture {
   }
   // The player set-up steps on the fixture's universe and lists.
   void AssignHomes() { AssignHomePlanets(universe, players, settings, said); }
-  void ChooseBases() { ChooseBasePlanets(universe, players, random, settings); }
+  void ChooseBases() { ChooseBasePlanets(universe, StoreData(), players, random, settings); }
   void SetUpHomes() { SetUpHomePlanets(universe, StoreData(), players, random, settings, templates); }
   void CreateBases() { CreateStarbases(universe, StoreData(), players, settings); }
 

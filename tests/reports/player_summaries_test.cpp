@@ -22,7 +22,7 @@ class PlayerSummaries : public ReportUniverse {
  protected:
   void SetUp() override {
     ReportUniverse::SetUp();
-    SetAllDefaults(GetHostConfig());
+    SetAllDefaults(StoreData());
     ClearStarbases();
     ClearShips();
     universe.ChosenHomeworld[1] = 12;

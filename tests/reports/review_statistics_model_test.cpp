@@ -41,7 +41,7 @@ class StatisticsModelTest : public HandUniverse {
     for (int k = 1; k <= layout.planets; ++k)
       Place(k, 1001 + static_cast<int>(random.Below(1999)), 1001 + static_cast<int>(random.Below(1999)));
     Analyse();
-    GeneratePlanets(universe, random, settings);
+    GeneratePlanets(universe, StoreData(), random, settings);
     for (int race = 1; race <= kPlayerCount; ++race) {
       settings.RaceIsPlaying[race] = race <= 6;
       settings.OwnedPlanets[race] = race == 6 ? 0 : 3;
@@ -96,10 +96,14 @@ class StatisticsModelTest : public HandUniverse {
     Pair(s, 0, settings.NearSearchRadius, one);
     Pair(s, 2, settings.FarSearchRadius, one);
     const uint16_t turns = static_cast<uint16_t>(settings.MaxMineTurns);
-    Pair(s, 4, settings.NativeCashSearchRadius, [](int x) { return double(PlanetNativeCash(x)); });
-    Pair(s, 6, settings.MineSearchRadius, [&](int x) { return double(PlanetMinable(x, 1, turns)); });
-    Pair(s, 8, settings.MineSearchRadius, [&](int x) { return double(PlanetMinable(x, 2, turns)); });
-    Pair(s, 10, settings.MineSearchRadius, [&](int x) { return double(PlanetMinable(x, 3, turns)); });
+    Pair(s, 4, settings.NativeCashSearchRadius,
+         [](int x) { return double(PlanetNativeCash(StoreData().Planets.At(x))); });
+    Pair(s, 6, settings.MineSearchRadius,
+         [&](int x) { return double(PlanetMinable(StoreData().Planets.At(x), 1, turns)); });
+    Pair(s, 8, settings.MineSearchRadius,
+         [&](int x) { return double(PlanetMinable(StoreData().Planets.At(x), 2, turns)); });
+    Pair(s, 10, settings.MineSearchRadius,
+         [&](int x) { return double(PlanetMinable(StoreData().Planets.At(x), 3, turns)); });
     double sum = 0;
     for (int id = 1; id <= kPlanetCount; ++id) {
       if (!Present(id)) continue;
@@ -209,10 +213,10 @@ TEST_F(StatisticsModelTest, CheckStatisticsMatchThePlainModel) {
       settings.NativeCashCheck = checks.cash;
       settings.MineCheck = checks.mine;
       Analyse();
-      GeneratePlanets(universe, random, settings);  // the check values of the checks that are on
+      GeneratePlanets(universe, StoreData(), random, settings);  // the check values of the checks that are on
       const CheckStatistics expected = CheckModel();
       EXPECT_LT(expected[5], universe.PlanetsNumber) << layout.name;
-      EXPECT_EQ(HomeworldCheckStatistics(universe, settings), expected)
+      EXPECT_EQ(HomeworldCheckStatistics(universe, StoreData(), settings), expected)
           << layout.name << " near/far " << checks.nearFar;
     }
   }

@@ -54,7 +54,7 @@ class TestConstruction : public HandUniverse {
     gGameDirectory = gRootDirectory = ".";
   }
   // One test's construction, with the options as the test sets them.
-  bool Try() { return TryConstruction(universe, random, settings, options, {}); }
+  bool Try() { return TryConstruction(universe, StoreData(), random, settings, options, {}); }
   std::string directory_;
 };
 

@@ -79,7 +79,8 @@ TEST_F(UniverseStatisticsTest, NativeCashAroundHomeworldsAndOrdinaryPlanets) {
   SetNatives(2, 1, 5, 100000);
   SetNatives(16, 3, 5, 200000);
   SetNatives(45, 2, 6, 900000);
-  const double c2 = PlanetNativeCash(2), c16 = PlanetNativeCash(16), c45 = PlanetNativeCash(45);
+  const double c2 = PlanetNativeCash(StoreData().Planets.At(2)), c16 = PlanetNativeCash(StoreData().Planets.At(16)),
+               c45 = PlanetNativeCash(StoreData().Planets.At(45));
   ASSERT_GT(c2 * c16 * c45, 0);
   const UniverseStatistics s = Measure();
   EXPECT_DOUBLE_EQ(s[4], (c2 + c16) / 3);
@@ -98,9 +99,9 @@ TEST_F(UniverseStatisticsTest, MinableMineralsAroundHomeworldsAndOrdinaryPlanets
   SetMineral(16, CargoDuranium, 400, 10);
   SetMineral(15, CargoMolybdenum, 1000, 100);
   SetMineral(59, CargoMolybdenum, 200, 10);
-  const double t11 = PlanetMinable(11, CargoTritanium, 20);
-  const double d16 = PlanetMinable(16, CargoDuranium, 20);
-  const double m59 = PlanetMinable(59, CargoMolybdenum, 20);
+  const double t11 = PlanetMinable(StoreData().Planets.At(11), CargoTritanium, 20);
+  const double d16 = PlanetMinable(StoreData().Planets.At(16), CargoDuranium, 20);
+  const double m59 = PlanetMinable(StoreData().Planets.At(59), CargoMolybdenum, 20);
   ASSERT_GT(t11 * d16 * m59, 0);
   const UniverseStatistics s = Measure();
   EXPECT_DOUBLE_EQ(s[6], t11 / 3);
@@ -129,9 +130,9 @@ TEST_F(UniverseStatisticsTest, MineralsChangedByTheSetUpCountFromTheFirstPlanet)
   SetMineral(1, CargoTritanium, 3000, 90);
   SetMineral(1, CargoMolybdenum, 700, 30);
   SetMineral(1, CargoDuranium, 400, 20);
-  const double t1 = PlanetMinable(1, CargoTritanium, 20);
-  const double d1 = PlanetMinable(1, CargoDuranium, 20);
-  const double m1 = PlanetMinable(1, CargoMolybdenum, 20);
+  const double t1 = PlanetMinable(StoreData().Planets.At(1), CargoTritanium, 20);
+  const double d1 = PlanetMinable(StoreData().Planets.At(1), CargoDuranium, 20);
+  const double m1 = PlanetMinable(StoreData().Planets.At(1), CargoMolybdenum, 20);
   ASSERT_GT(t1 * d1 * m1, 0);
   const UniverseStatistics s = Measure();
   // Within 150 LY: homeworld 11 sees planet 1; of the ordinary planets,

@@ -29,7 +29,7 @@ class SettingsRunTest : public SettingsTest {
   void SetUp() override {
     SettingsTest::SetUp();
     DataStoreInit();
-    SetAllDefaults(GetHostConfig());
+    SetAllDefaults(StoreData());
     TakeConsole();  // the data store's banner
   }
   void TearDown() override {
@@ -38,7 +38,7 @@ class SettingsRunTest : public SettingsTest {
   }
 
   void ReadHost() {
-    host = ReadHostConfig(GetHostConfig(), true);
+    host = ReadHostConfig(StoreData(), true);
     PrintMessages(host.Status);
   }
   // The settings file of the name, read from where the host files left off.

@@ -37,7 +37,7 @@ class HostOptionsTest : public DataStoreTest {
  protected:
   void SetUp() override {
     DataStoreTest::SetUp();
-    SetAllDefaults(Host());
+    SetAllDefaults(StoreData());
     StartPass();
     pass_->CompleteDefaults();
   }
@@ -183,7 +183,7 @@ TEST_F(HostOptionsTest, DefaultsParseSilentlyAndFollowTheTable) {
 TEST_F(HostOptionsTest, DefaultsReplaceEarlierValues) {
   Host().NumShips = 777;
   Host().ScanRange.fill(1);
-  SetAllDefaults(Host());
+  SetAllDefaults(StoreData());
   EXPECT_EQ(Host().NumShips, 500);
   EXPECT_EQ(Host().ScanRange[10], 300);
 }
@@ -285,7 +285,7 @@ TEST_F(HostOptionsTest, ListsNumbersAndKeywords) {
       {"AntiCloakImmunity", "yes,no", true, "", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const ValueCase& c : cases) {
-    SetAllDefaults(Host());
+    SetAllDefaults(StoreData());
     EXPECT_EQ(Parse(c.option, c.text), c.accepted) << c.option << " = " << c.text;
     EXPECT_EQ(TakeConsole(), c.message) << c.option << " = " << c.text;
     if (!c.values.empty()) {
@@ -423,7 +423,7 @@ TEST_F(HostOptionsTest, DefaultsReloadTheWrapGeometry) {
   Host().WraparoundRectangle = {0, 0, 10, 10};
   LoadWrapGeometry();
   EXPECT_EQ(NormalizeX(12), 2);
-  SetAllDefaults(Host());
+  SetAllDefaults(StoreData());
   EXPECT_EQ(NormalizeX(12), 12);
 }
 
@@ -433,7 +433,7 @@ class HostConfigFileTest : public HostOptionsTest {
   // ReadHostConfig into the data store's configuration, its messages
   // printed; the settings read would start from start.
   const HostConfigRead& Read(bool zorax4 = true) {
-    read = ReadHostConfig(Host(), zorax4);
+    read = ReadHostConfig(StoreData(), zorax4);
     PrintMessages(read.Status);
     start = StartFromHost(Host(), read);
     return read;
@@ -461,7 +461,7 @@ TEST_F(HostConfigFileTest, WithoutFileNothingChanges) {
   EXPECT_FALSE(read.FileRead);
   EXPECT_TRUE(read.Status.Ok());
   EXPECT_EQ(Host().NumShips, 321);
-  EXPECT_EQ(read.ShipLimit, 500);
+  EXPECT_EQ(StoreData().ShipLimit, 500);
   // The settings read starts from the generator's own defaults.
   EXPECT_TRUE(start.Settings == GeneratorSettings{});
   EXPECT_EQ(start.States, StartKeyStates());
@@ -484,7 +484,7 @@ TEST_F(HostConfigFileTest, LinesBeforeAnySectionCountOtherSectionsDoNot) {
   EXPECT_EQ(Host().AllowWraparoundMap, 1);
   EXPECT_EQ(Host().MaxColTempSlope, 1000);
   EXPECT_EQ(Host().NumShips, 600);
-  EXPECT_EQ(read.ShipLimit, 600);
+  EXPECT_EQ(StoreData().ShipLimit, 600);
   EXPECT_TRUE(GetWrapGeometry().WrapEnabled);
   EXPECT_FALSE(IsInsideMap(3000, 2000));
 }
@@ -507,14 +507,14 @@ TEST_F(HostConfigFileTest, OptionsLeftOutAndRefusedGetTheirDefaults) {
   EXPECT_EQ(Values(Host().DarkSenseRange), Repeat(150, 11));
   EXPECT_EQ(Values(Host().Language), Repeat(0, 12));
   EXPECT_EQ(Host().NumShips, 999);
-  EXPECT_EQ(read.ShipLimit, 999);
+  EXPECT_EQ(StoreData().ShipLimit, 999);
 }
 
 TEST_F(HostConfigFileTest, ShipLimitOnlyForZorax4) {
   Write("zconfig.src", "NumShips = 999\n");
   Read(false);
   EXPECT_EQ(Host().NumShips, 999);
-  EXPECT_EQ(read.ShipLimit, 500);
+  EXPECT_EQ(StoreData().ShipLimit, 500);
 }
 
 TEST_F(HostConfigFileTest, ShipListCountsOnlyItsSectionAndCannotOverride) {

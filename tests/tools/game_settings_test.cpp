@@ -41,12 +41,12 @@ class GameSettingsTest : public DataStoreTest, public testing::WithParamInterfac
 
 TEST_P(GameSettingsTest, ReadAsTheGeneratorReadsThem) {
   const SettingsCase& c = GetParam();
-  SetAllDefaults(GetHostConfig());
+  SetAllDefaults(StoreData());
   Put("zconfig.src", c.zconfig);
   Put("zenomap.src", c.zenomap);
   TakeConsole();
   GameSettings game;
-  EXPECT_EQ(ReadGameSettings(GetHostConfig(), game), c.read);
+  EXPECT_EQ(ReadGameSettings(StoreData(), game), c.read);
   EXPECT_EQ(TakeConsole(), "");
   std::string problem = c.problem;
   if (const std::size_t at = problem.find('@'); at != std::string::npos) problem.replace(at, 1, directory_);

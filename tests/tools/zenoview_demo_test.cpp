@@ -236,7 +236,7 @@ struct PlanetFacts {
 
 std::map<int, PlanetFacts> ReadDemoPlanets(const std::string& game, const std::string& root) {
   DataStoreInit();
-  SetAllDefaults(GetHostConfig());
+  SetAllDefaults(StoreData());
   gGameDirectory = game;
   gRootDirectory = root;
   uint16_t count = 0, trailer = 0;

@@ -23,7 +23,7 @@ class FairnessGameTest : public StoreGlobalFilesTest {
 
   void SetUp() override {
     StoreGlobalFilesTest::SetUp();
-    SetAllDefaults(GetHostConfig());
+    SetAllDefaults(StoreData());
     BuildGame(2100, 1600, "AllowWraparoundMap = No\n");
   }
 
@@ -69,7 +69,7 @@ class FairnessGameTest : public StoreGlobalFilesTest {
     ASSERT_TRUE(WritePlanetNames());
     WriteFileBytes(GamePath("zenomap.src"), kSettings + wrap);
     RestartStore();
-    SetAllDefaults(GetHostConfig());
+    SetAllDefaults(StoreData());
   }
 
   static void AddNatives(uint16_t planet, uint32_t race, uint32_t government, uint32_t natives) {

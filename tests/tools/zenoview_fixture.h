@@ -133,10 +133,10 @@ class ZenoviewGameTest : public StoreGlobalFilesTest {
 
   void SetUp() override {
     StoreGlobalFilesTest::SetUp();
-    SetAllDefaults(GetHostConfig());
+    SetAllDefaults(StoreData());
     BuildGame();
     RestartStore();
-    SetAllDefaults(GetHostConfig());
+    SetAllDefaults(StoreData());
   }
 
   void BuildGame() {
@@ -228,7 +228,7 @@ class ZenoviewGameTest : public StoreGlobalFilesTest {
   }
 
   void BuildHeaderAndMines() {
-    InitGameHeader();
+    InitGameHeader(StoreData().Header, "NOPASSWORD");
     SetPlayerActive(1, 1);
     SetPlayerActive(2, 1);
     SetPlayerPassword(1, "topsecret");

@@ -110,7 +110,7 @@ class ZenoviewFormatsTest : public ZenoviewGameTest {
 
   FileDump Dump(const std::string& path) {
     RestartStore();
-    SetAllDefaults(GetHostConfig());
+    SetAllDefaults(StoreData());
     FileDump dump;
     EXPECT_TRUE(DumpGameFile(StoreData(), path, dump)) << TakeConsole();
     return dump;
@@ -149,7 +149,7 @@ TEST_F(ZenoviewFormatsTest, JsonValuesAreThoseOfTheReaders) {
   const std::vector<std::string>& planets = read[0];
   const std::vector<std::string>& positions = read[1];
   RestartStore();
-  SetAllDefaults(GetHostConfig());
+  SetAllDefaults(StoreData());
   gGameDirectory = game_;  // the viewer reads each file in its own directory
   gRootDirectory = root_;
   uint16_t count = 0;

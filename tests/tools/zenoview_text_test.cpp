@@ -109,7 +109,7 @@ TEST_F(ZenoviewGameTest, EveryFileListsItsNonEmptyRecordsWithTheirValues) {
   for (const DumpCase& c : kDumpCases) {
     SCOPED_TRACE(c.file);
     RestartStore();
-    SetAllDefaults(GetHostConfig());
+    SetAllDefaults(StoreData());
     std::vector<std::string> lines;
     ASSERT_TRUE(DumpGameFile(StoreData(), c.inRoot ? RootPath(c.file) : GamePath(c.file), lines)) << TakeConsole();
     ASSERT_FALSE(lines.empty());

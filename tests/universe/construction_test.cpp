@@ -59,7 +59,7 @@ class Construction : public HandUniverse {
   // settings as they are now.
   void Construct() {
     universe = UniverseUnderConstruction(settings);
-    ConstructUniverse(universe, random, settings, options, {});
+    ConstructUniverse(universe, StoreData(), random, settings, options, {});
   }
   void NoPlanetChecks() {
     settings.NearFarPlanetCheck = false;

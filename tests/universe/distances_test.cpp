@@ -66,15 +66,15 @@ TEST_F(PlanetDistanceTest, MissingPlanetsLieBeyondEverySearchRadius) {
   Place(3, 3000, 2000);  // outside the store's half-open rectangle
   InitPlanets();         // planet 4 stays an empty slot
   const WrapPeriods wrap = WrapPeriodsOf(settings);
-  EXPECT_EQ(PlanetDistanceSquared(wrap, 1, 2), 4u);
-  EXPECT_EQ(PlanetDistanceSquared(wrap, 2, 1), 4u);
-  EXPECT_EQ(PlanetDistanceSquared(wrap, 1, 1), 0u);
+  EXPECT_EQ(PlanetDistanceSquared(StoreData(), wrap, 1, 2), 4u);
+  EXPECT_EQ(PlanetDistanceSquared(StoreData(), wrap, 2, 1), 4u);
+  EXPECT_EQ(PlanetDistanceSquared(StoreData(), wrap, 1, 1), 0u);
   for (uint16_t other : {3, 4, 0, 501}) {
-    EXPECT_EQ(PlanetDistanceSquared(wrap, 1, other), kAbsentPlanetDistance) << other;
-    EXPECT_EQ(PlanetDistanceSquared(wrap, other, 1), kAbsentPlanetDistance) << other;
+    EXPECT_EQ(PlanetDistanceSquared(StoreData(), wrap, 1, other), kAbsentPlanetDistance) << other;
+    EXPECT_EQ(PlanetDistanceSquared(StoreData(), wrap, other, 1), kAbsentPlanetDistance) << other;
   }
   settings.AllowWraparoundMap = false;  // the generator's own switch decides
-  EXPECT_EQ(PlanetDistanceSquared(WrapPeriodsOf(settings), 1, 2), 1998u * 1998u);
+  EXPECT_EQ(PlanetDistanceSquared(StoreData(), WrapPeriodsOf(settings), 1, 2), 1998u * 1998u);
 }
 
 }  // namespace

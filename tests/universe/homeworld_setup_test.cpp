@@ -59,7 +59,7 @@ TEST_F(Setup, HomeworldGetsEveryValueOfItsRace) {
   char expectedCode[8];
   std::snprintf(expectedCode, sizeof expectedCode, "%03d", random.Below(1000));
   random.Seed(99);
-  SetupHomeworldPlanets(universe, random, settings);
+  SetupHomeworldPlanets(universe, StoreData(), random, settings);
 
   EXPECT_EQ(GetPlanetOwner(planet), 2u);
   EXPECT_STREQ(GetPlanetFriendlyCode(planet), expectedCode);
@@ -85,7 +85,7 @@ TEST_F(Setup, HomeworldGetsEveryValueOfItsRace) {
 TEST_F(Setup, OnlyRacesThatNeedAHomeworldAreSetUp) {
   settings.RaceIsPlaying[3] = false;
   settings.OwnedPlanets[4] = 0;
-  SetupHomeworldPlanets(universe, random, settings);
+  SetupHomeworldPlanets(universe, StoreData(), random, settings);
   EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[3]), 0u);
   EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[4]), 0u);
   EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[5]), 5u);
@@ -100,7 +100,7 @@ TEST_F(Setup, DesertHomeworldOnlyForPlayerRaceSevenWithCrystalsPreferDeserts) {
   for (Case c : {Case{7, true, 100}, Case{7, false, 50}, Case{6, true, 50}}) {
     settings.PlayerRace[1] = c.playerRace;
     settings.CrystalsPreferDeserts = c.crystals;
-    SetupHomeworldPlanets(universe, random, settings);
+    SetupHomeworldPlanets(universe, StoreData(), random, settings);
     EXPECT_EQ(GetPlanetTemperature(universe.ChosenHomeworld[1]), c.temperature) << c.playerRace << c.crystals;
   }
 }

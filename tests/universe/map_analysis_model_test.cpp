@@ -113,7 +113,7 @@ class MapAnalysisModel : public HandUniverse {
                                            static_cast<uint16_t>(std::min<int32_t>(r[3], INT16_MAX))};
     LoadWrapGeometry();
     InitPlanets();
-    MarkPresentPlanets(universe, settings);
+    MarkPresentPlanets(universe, StoreData().StarMap, settings);
   }
 };
 
@@ -125,14 +125,14 @@ TEST_F(MapAnalysisModel, TableHoldsPlanetDistanceSquaredOfEveryPresentPair) {
       universe.Wrap = SetGeometry(settings, g);
       PlaceRandomMap(full);
       for (int i = 0; i <= kPlanetCount; ++i) universe.Distances[i].fill(kUntouched);
-      FillDistanceTable(universe);
+      FillDistanceTable(universe, StoreData());
       int missing = 0;
       for (int i = 1; i <= kPlanetCount; ++i) {
         missing += universe.Present[i] && !PlanetExists(static_cast<uint16_t>(i));
         for (int j = 1; j <= kPlanetCount; ++j) {
           uint32_t expected = kUntouched;
           if (universe.Present[i] && universe.Present[j])
-            expected = i == j ? 0 : PlanetDistanceSquared(universe.Wrap, static_cast<uint16_t>(i), j);
+            expected = i == j ? 0 : PlanetDistanceSquared(StoreData(), universe.Wrap, static_cast<uint16_t>(i), j);
           ASSERT_EQ(universe.Distances[i][j], expected) << i << " " << j;
         }
       }
@@ -163,7 +163,7 @@ TEST_F(MapAnalysisModel, NeighbourListsAreEachRowWithinReachInDistanceOrder) {
     for (bool full : {true, false}) {
       universe.Wrap = SetGeometry(settings, g);
       PlaceRandomMap(full);
-      FillDistanceTable(universe);
+      FillDistanceTable(universe, StoreData());
       // Short lists, lists around the length where the sort changes, and
       // lists of every planet.
       for (uint32_t reach : {0u, 84u * 84u, 165u * 165u, 400u * 400u, 1999u * 1999u, 3000u * 3000u}) {

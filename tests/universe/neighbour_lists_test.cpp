@@ -29,7 +29,7 @@ void SumOverAllPairs(const UniverseUnderConstruction& universe, const GeneratorS
     if (!universe.Present[p]) continue;
     for (int j = 1; j <= 500; ++j) {
       if (j == p || !universe.Present[j]) continue;
-      uint32_t d = PlanetDistanceSquared(universe.Wrap, p, j);
+      uint32_t d = PlanetDistanceSquared(StoreData(), universe.Wrap, p, j);
       if (d <= Squared(s.NearSearchRadius)) ++r.Near[p];
       if (d <= Squared(s.FarSearchRadius)) ++r.Far[p];
       if (d <= Squared(s.NativeCashSearchRadius)) r.CashSum[p] += universe.NativeCashValue[j];
@@ -145,7 +145,7 @@ TEST_F(RandomUniverse, ListsGiveTheAllPairsCountsSumsAndCandidates) {
         ASSERT_EQ(sums.M, plain.M[p]) << p;
       }
       SetAllMapCandidates(universe);
-      EXPECT_EQ(CheckMapCandidates(universe, settings), plain.MapCount);
+      EXPECT_EQ(CheckMapCandidates(universe, StoreData(), settings), plain.MapCount);
       EXPECT_EQ(CheckPlanetCandidates(universe, settings, 501), plain.CashCount);  // stops after the cash check
       for (int p = 1; p <= 500; ++p) ASSERT_EQ(universe.HomeworldCandidate[p], plain.Cash[p]) << p;
       EXPECT_EQ(CheckPlanetCandidates(universe, settings, 0), plain.PlanetCount);

@@ -30,7 +30,7 @@ TEST(PlanetGenerationAllocation, GenerationAllocatesNothing) {
   long before = AllocationCount.load();
   for (int generation = 0; generation < 3; ++generation) {
     InitPlanets();
-    GeneratePlanets(universe, random, settings);
+    GeneratePlanets(universe, StoreData(), random, settings);
   }
   EXPECT_EQ(AllocationCount.load(), before);
   EXPECT_NE(GetPlanetDensity(500, 0), 0);

@@ -194,7 +194,7 @@ TEST_F(PlanetGenerationModelTest, PlanetsFollowTheGenerationRules) {
       for (int id = 1; id <= kPlanetCount; ++id)
         if (universe.Present[id]) ModelPlanetDraws(settings, modelRandom, model[id]);
       random.Seed(seed);
-      GeneratePlanets(universe, random, settings);
+      GeneratePlanets(universe, StoreData(), random, settings);
       EXPECT_EQ(random.Below(1000000), modelRandom.Below(1000000)) << c.level << " " << seed;
       for (uint16_t id = 1; id <= kPlanetCount; ++id) {
         if (!universe.Present[id]) {

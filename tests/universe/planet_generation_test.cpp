@@ -47,7 +47,7 @@ TEST_F(PlanetGenerationTest, OnePlanetTakesEveryDrawInOrder) {
   settings.BioSupport = false;
   MakeUniverse({17, 18});
   random.Seed(2026);
-  GeneratePlanets(universe, random, settings);
+  GeneratePlanets(universe, StoreData(), random, settings);
   EXPECT_EQ(std::string(GetPlanetFriendlyCode(17)), "423");
   EXPECT_EQ(GetPlanetTemperature(17), 79);
   const uint32_t surface[] = {125, 47, 31, 21}, core[] = {414, 123, 217, 48};
@@ -86,7 +86,7 @@ TEST_F(PlanetGenerationTest, AllZeroWeightsGiveNoNativesAfterTheirDraw) {
     (c.raceWeightsZero ? settings.NativeTypeFrequencies : settings.NativeGovFrequencies).fill(0);
     MakeUniverse({17, 18});
     random.Seed(2026);
-    GeneratePlanets(universe, random, settings);
+    GeneratePlanets(universe, StoreData(), random, settings);
     EXPECT_EQ(GetPlanetNativeRace(17), 0u) << c.nextCode;
     EXPECT_EQ(GetPlanetNatives(17), 0u) << c.nextCode;
     EXPECT_EQ(GetPlanetNativeGovernment(17), 0u) << c.nextCode;
@@ -98,7 +98,7 @@ TEST_F(PlanetGenerationTest, AllZeroWeightsGiveNoNativesAfterTheirDraw) {
 TEST_F(PlanetGenerationTest, FriendlyCodeKeepsLeadingZeros) {
   MakeUniverse({1});
   random.Seed(135);  // first draw 5
-  GeneratePlanets(universe, random, settings);
+  GeneratePlanets(universe, StoreData(), random, settings);
   EXPECT_EQ(std::string(GetPlanetFriendlyCode(1)), "005");
 }
 
@@ -112,7 +112,7 @@ TEST_F(PlanetGenerationTest, OnlyPresentExistingPlanetsAreGenerated) {
   SetStarMapY(3, 2000);
   InitPlanets();
   random.Seed(1);
-  GeneratePlanets(universe, random, settings);
+  GeneratePlanets(universe, StoreData(), random, settings);
   EXPECT_EQ(std::string(GetPlanetFriendlyCode(1)).size(), 3u);
   EXPECT_NE(GetPlanetDensity(1, 0), 0);
   for (uint16_t id : {2, 3}) {
@@ -128,7 +128,7 @@ TEST_F(PlanetGenerationTest, NativeFrequencyAndRangeBoundThePopulations) {
     settings.NativesOnPlanetFrequency = frequency;
     MakeFullUniverse();
     random.Seed(frequency + 3);
-    GeneratePlanets(universe, random, settings);
+    GeneratePlanets(universe, StoreData(), random, settings);
     for (uint16_t id = 1; id <= kPlanetCount; ++id) {
       uint32_t clans = GetPlanetNatives(id) / 100;
       if (frequency == 0) {
@@ -151,7 +151,7 @@ TEST_F(PlanetGenerationTest, FrozenPlanetsLoseTheirNatives) {
   settings.DefaultNativesHappy = 42;
   MakeFullUniverse();
   random.Seed(9);
-  GeneratePlanets(universe, random, settings);
+  GeneratePlanets(universe, StoreData(), random, settings);
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     ASSERT_EQ(GetPlanetTemperature(id), 0) << id;
     ASSERT_EQ(GetPlanetNatives(id), 0u) << id;
@@ -165,11 +165,11 @@ TEST_F(PlanetGenerationTest, TemperatureRangeCountsOnlyWithBioSupport) {
   settings.PlanetsTempRange = {40, 40};
   MakeFullUniverse();
   random.Seed(12);
-  GeneratePlanets(universe, random, settings);
+  GeneratePlanets(universe, StoreData(), random, settings);
   for (uint16_t id = 1; id <= kPlanetCount; ++id) ASSERT_EQ(GetPlanetTemperature(id), 40) << id;
   settings.BioSupport = false;
   MakeFullUniverse();
-  GeneratePlanets(universe, random, settings);
+  GeneratePlanets(universe, StoreData(), random, settings);
   int low = 0, high = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     low += GetPlanetTemperature(id) < 40;
@@ -184,7 +184,7 @@ TEST_F(PlanetGenerationTest, FullBioSupportAvoidsTheEndsOfTheRange) {
   settings.BioSupportLevel = 100;
   MakeFullUniverse();
   random.Seed(31);
-  GeneratePlanets(universe, random, settings);
+  GeneratePlanets(universe, StoreData(), random, settings);
   int ends = 0, middle = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     uint16_t t = GetPlanetTemperature(id);
@@ -198,13 +198,13 @@ TEST_F(PlanetGenerationTest, FullBioSupportAvoidsTheEndsOfTheRange) {
 TEST_F(PlanetGenerationTest, SameSeedSameUniverse) {
   MakeFullUniverse();
   random.Seed(77);
-  GeneratePlanets(universe, random, settings);
+  GeneratePlanets(universe, StoreData(), random, settings);
   std::array<uint32_t, kPlanetCount + 1> natives{};
   for (uint16_t id = 1; id <= kPlanetCount; ++id) natives[id] = GetPlanetNatives(id) + GetPlanetCore(id, 3);
   auto minable = universe.MinableM;
   MakeFullUniverse();
   random.Seed(77);
-  GeneratePlanets(universe, random, settings);
+  GeneratePlanets(universe, StoreData(), random, settings);
   for (uint16_t id = 1; id <= kPlanetCount; ++id)
     ASSERT_EQ(GetPlanetNatives(id) + GetPlanetCore(id, 3), natives[id]) << id;
   EXPECT_EQ(universe.MinableM, minable);
@@ -215,11 +215,11 @@ TEST_F(PlanetGenerationTest, CheckValuesFollowTheirSwitches) {
   settings.AdjustPopulations = false;
   MakeFullUniverse();
   random.Seed(5);
-  GeneratePlanets(universe, random, settings);
+  GeneratePlanets(universe, StoreData(), random, settings);
   int paying = 0, mined = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    ASSERT_EQ(universe.NativeCashValue[id], PlanetNativeCash(id)) << id;
-    ASSERT_EQ(universe.MinableT[id], PlanetMinable(id, CargoTritanium, 20)) << id;
+    ASSERT_EQ(universe.NativeCashValue[id], PlanetNativeCash(StoreData().Planets.At(id))) << id;
+    ASSERT_EQ(universe.MinableT[id], PlanetMinable(StoreData().Planets.At(id), CargoTritanium, 20)) << id;
     paying += universe.NativeCashValue[id] > 0;
     mined += universe.MinableT[id] > 0;
   }
@@ -227,7 +227,7 @@ TEST_F(PlanetGenerationTest, CheckValuesFollowTheirSwitches) {
   EXPECT_GT(mined, 300);
   settings.NativeCashCheck = false;
   settings.MineCheck = false;
-  ComputeCheckValues(universe, settings);
+  ComputeCheckValues(universe, StoreData(), settings);
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     ASSERT_EQ(universe.NativeCashValue[id], 0) << id;
     ASSERT_EQ(universe.MinableT[id] + universe.MinableD[id] + universe.MinableM[id], 0) << id;

@@ -67,8 +67,8 @@ class HandUniverse : public testing::Test {
   void Analyse() {
     universe.Wrap = WrapPeriodsOf(settings);
     InitPlanets();
-    MarkPresentPlanets(universe, settings);
-    FillDistanceTable(universe);
+    MarkPresentPlanets(universe, StoreData().StarMap, settings);
+    FillDistanceTable(universe, StoreData());
     universe.Neighbours.Build(universe.Distances, SearchReachSquared(settings), settings);
     CountNearFarPlanets(universe, settings);
   }
@@ -76,7 +76,7 @@ class HandUniverse : public testing::Test {
   // Both check stages as the driver runs them for one planet generation.
   int32_t RunChecks(int32_t homeworldsNeeded) {
     SetAllMapCandidates(universe);
-    CheckMapCandidates(universe, settings);
+    CheckMapCandidates(universe, StoreData(), settings);
     return CheckPlanetCandidates(universe, settings, homeworldsNeeded);
   }
 

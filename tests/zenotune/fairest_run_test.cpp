@@ -86,7 +86,7 @@ class FairestRunTest : public TuneTest {
     gGameDirectory = game;
     gRootDirectory = ZENOMAP_DATA_DIR;
     DataStoreInit();
-    SetAllDefaults(GetHostConfig());
+    SetAllDefaults(StoreData());
     const bool read = ReadGameFairness(StoreData(), table);
     DataStoreExit();
     return read;

@@ -89,7 +89,7 @@ int MeasureGameFairness(const std::string& recordPath, const std::string& gameDi
   // the installed data when neither directory holds them.
   gDataDirectory = root.empty() ? FindInstalledDataDirectory() : "";
   DataStoreInit();
-  SetAllDefaults(GetHostConfig());
+  SetAllDefaults(StoreData());
   FairnessTable table;
   bool measured = false;
   try {

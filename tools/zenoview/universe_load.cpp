@@ -54,7 +54,7 @@ PlanetMark MarkPlanet(const GameData& data, uint16_t id, int32_t maxMineTurns) {
   if (mark.NativeRace != 0) {
     mark.NativeRaceName = NativeRaceNameOf(planet.NativeRace);
     mark.NativeGovernment = planet.NativeGovernment;
-    mark.NativeCash = PlanetNativeCash(id);
+    mark.NativeCash = PlanetNativeCash(planet);
   }
   mark.Temperature = TemperatureOf(planet);
   for (uint32_t m = 0; m < 4; ++m) {
@@ -62,7 +62,7 @@ PlanetMark MarkPlanet(const GameData& data, uint16_t id, int32_t maxMineTurns) {
     mark.Core[m] = planet.*kPlanetCoreFields[m];
     mark.Density[m] = planet.*kPlanetDensityFields[m];
   }
-  for (int m = 1; m <= 3; ++m) mark.Minable[m] = PlanetMinable(id, m, static_cast<uint16_t>(maxMineTurns));
+  for (int m = 1; m <= 3; ++m) mark.Minable[m] = PlanetMinable(planet, m, static_cast<uint16_t>(maxMineTurns));
   mark.Clans = CargoOf(planet, CargoColonists) / 100;
   mark.Megacredits = CargoOf(planet, CargoMegacredits);
   mark.Supplies = CargoOf(planet, CargoSupplies);
@@ -113,7 +113,7 @@ void NamePlanets(const GameData& data, UniverseView& view) {
 GameSettings ReadSettings(GameData& data, UniverseView& view) {
   GameSettings game;
   const GameSettingsOrigin& origin = game.Origin;
-  if (!ReadGameSettings(data.Host, game)) {
+  if (!ReadGameSettings(data, game)) {
     view.SettingsProblem = origin.Problem.empty() ? "no reason given" : origin.Problem;
     view.Notes.push_back("the settings cannot be processed (" + view.SettingsProblem +
                          "): no HomeworldsRadius rings and no fairness table");
@@ -129,7 +129,7 @@ GameSettings ReadSettings(GameData& data, UniverseView& view) {
   return game;
 }
 
-void MeasureFairness(UniverseView& view, const GeneratorSettings& settings) {
+void MeasureFairness(const GameData& data, UniverseView& view, const GeneratorSettings& settings) {
   FairnessInput input;
   for (int race = 1; race <= 11; ++race) {
     input.Homeworlds[race] = view.Races[race].Homeworld;
@@ -141,7 +141,7 @@ void MeasureFairness(UniverseView& view, const GeneratorSettings& settings) {
     }
   }
   const GameSettingsOrigin origin = view.Fairness.Origin;
-  view.Fairness = ComputeFairness(input, settings);
+  view.Fairness = ComputeFairness(data, input, settings);
   view.Fairness.Origin = origin;
 }
 
@@ -161,7 +161,7 @@ bool LoadGameDirectory(const std::string& gameDirectory, const std::string& root
   gRootDirectory = rootDirectory.empty() ? "." : rootDirectory;
   gDataDirectory = rootDirectory.empty() ? FindInstalledDataDirectory() : "";
   DataStoreInit();
-  SetAllDefaults(GetHostConfig());
+  SetAllDefaults(StoreData());
   view.GameName = DirectoryName(gameDirectory);
   bool loaded = false;
   try {
@@ -186,7 +186,7 @@ bool LoadUniverseView(GameData& data, UniverseView& view) {
       !LoadWormholes(view) || !LoadIonStorms(view) || !LoadHomeworlds(view))
     return false;
   view.FairnessKnown = view.SettingsProblem.empty() && view.HomeworldsKnown;
-  if (view.FairnessKnown) MeasureFairness(view, game.Settings);
+  if (view.FairnessKnown) MeasureFairness(data, view, game.Settings);
   return true;
 }
 

@@ -107,7 +107,7 @@ int UsageError(const Streams& s, const std::string& reason) {
 
 void StartStore() {
   DataStoreInit();
-  SetAllDefaults(GetHostConfig());
+  SetAllDefaults(StoreData());
 }
 
 bool HasSuffix(const std::string& path, std::initializer_list<const char*> suffixes) {

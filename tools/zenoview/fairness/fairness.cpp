@@ -24,21 +24,22 @@ namespace {
 // The universe of the loaded game as the generator's map analysis sees it,
 // with the check values wanted whether or not the game was made with their
 // checks switched on.
-void AnalyseLoadedGame(UniverseUnderConstruction& universe, const GeneratorSettings& settings) {
-  MarkPresentPlanets(universe, settings);
-  FillDistanceTable(universe);
+void AnalyseLoadedGame(UniverseUnderConstruction& universe, const GameData& data, const GeneratorSettings& settings) {
+  MarkPresentPlanets(universe, data.StarMap, settings);
+  FillDistanceTable(universe, data);
   universe.Neighbours.Build(universe.Distances, SearchReachSquared(settings), settings);
   CountNearFarPlanets(universe, settings);
   GeneratorSettings checksOn = settings;
   checksOn.NativeCashCheck = checksOn.MineCheck = true;
-  ComputeCheckValues(universe, checksOn);
+  ComputeCheckValues(universe, data, checksOn);
 }
 
-void MeasureNearest(const UniverseUnderConstruction& universe, FairnessRow& row, const FairnessInput& input) {
+void MeasureNearest(const UniverseUnderConstruction& universe, const GameData& data, FairnessRow& row,
+                    const FairnessInput& input) {
   uint32_t nearest = UINT32_MAX;
   for (int other = 1; other <= kPlayerCount; ++other) {
     if (other == row.Race || input.Homeworlds[other] == 0) continue;
-    const uint32_t d = PlanetDistanceSquared(universe.Wrap, row.Homeworld, input.Homeworlds[other]);
+    const uint32_t d = PlanetDistanceSquared(data, universe.Wrap, row.Homeworld, input.Homeworlds[other]);
     if (d < nearest) {
       nearest = d;
       row.NearestRace = other;
@@ -47,27 +48,28 @@ void MeasureNearest(const UniverseUnderConstruction& universe, FairnessRow& row,
   row.Values[kNearestHomeworld] = row.NearestRace == 0 ? 0 : std::sqrt(static_cast<double>(nearest));
 }
 
-void CountOwned(FairnessRow& row) {
+void CountOwned(const GameData& data, FairnessRow& row) {
   int planets = 0, bases = 0;
+  const auto race = static_cast<uint32_t>(row.Race);
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    if (!PlanetExists(id)) continue;
-    if (GetPlanetOwner(id) == static_cast<uint32_t>(row.Race)) ++planets;
-    if (HasStarbase(id) && GetStarbaseOwner(id) == static_cast<uint32_t>(row.Race)) ++bases;
+    if (!PlanetExists(data, id)) continue;
+    if (data.Planets.At(id).Owner == race) ++planets;
+    if (data.Starbases.Has(id) && data.Starbases.At(id).Owner == race) ++bases;
   }
   row.Values[kOwnedPlanets] = planets;
   row.Values[kOwnedBases] = bases;
 }
 
-FairnessRow MeasureRace(const UniverseUnderConstruction& universe, const GeneratorSettings& settings, int race,
-                        const FairnessInput& input) {
+FairnessRow MeasureRace(const UniverseUnderConstruction& universe, const GameData& data,
+                        const GeneratorSettings& settings, int race, const FairnessInput& input) {
   FairnessRow row;
   row.Race = race;
   row.Adjective = input.Adjectives[race].empty() ? "Player " + std::to_string(race) : input.Adjectives[race];
   row.Homeworld = input.Homeworlds[race];
   row.HomeworldName = input.HomeworldNames[race];
-  row.X = GetStarMapX(row.Homeworld);
-  row.Y = GetStarMapY(row.Homeworld);
-  MeasureNearest(universe, row, input);
+  row.X = data.StarMap.At(row.Homeworld).X;
+  row.Y = data.StarMap.At(row.Homeworld).Y;
+  MeasureNearest(universe, data, row, input);
   const bool present = universe.Present[row.Homeworld];
   row.Values[kNearPlanets] = present ? universe.NearCount[row.Homeworld] : 0;
   row.Values[kFarPlanets] = present ? universe.FarCount[row.Homeworld] : 0;
@@ -76,7 +78,7 @@ FairnessRow MeasureRace(const UniverseUnderConstruction& universe, const Generat
   row.Values[kMineT] = minerals.T;
   row.Values[kMineD] = minerals.D;
   row.Values[kMineM] = minerals.M;
-  CountOwned(row);
+  CountOwned(data, row);
   return row;
 }
 
@@ -120,15 +122,15 @@ void RankRaces(FairnessTable& table) {
 
 // Every present planet goes to the race whose homeworld is nearest, by the
 // generator's distances (across the seam of a map that wraps around).
-void MeasureTerritories(const UniverseUnderConstruction& universe, FairnessTable& table) {
+void MeasureTerritories(const UniverseUnderConstruction& universe, const GameData& data, FairnessTable& table) {
   std::vector<double> cash(table.Rows.size()), minerals(table.Rows.size());
   double allCash = 0, allMinerals = 0;
   for (uint16_t planet = 1; planet <= kPlanetCount && !table.Rows.empty(); ++planet) {
-    if (!universe.Present[planet] || !PlanetExists(planet)) continue;
+    if (!universe.Present[planet] || !PlanetExists(data, planet)) continue;
     std::size_t owner = 0;
     uint32_t nearest = UINT32_MAX;
     for (std::size_t k = 0; k < table.Rows.size(); ++k) {
-      const uint32_t d = PlanetDistanceSquared(universe.Wrap, planet, table.Rows[k].Homeworld);
+      const uint32_t d = PlanetDistanceSquared(data, universe.Wrap, planet, table.Rows[k].Homeworld);
       if (d < nearest) {
         nearest = d;
         owner = k;
@@ -161,15 +163,15 @@ void CopySettings(FairnessTable& table, const GeneratorSettings& settings) {
 
 }  // namespace
 
-FairnessTable ComputeFairness(const FairnessInput& input, const GeneratorSettings& settings) {
+FairnessTable ComputeFairness(const GameData& data, const FairnessInput& input, const GeneratorSettings& settings) {
   UniverseUnderConstruction universe(settings);
-  AnalyseLoadedGame(universe, settings);
+  AnalyseLoadedGame(universe, data, settings);
   FairnessTable table;
   CopySettings(table, settings);
   for (int race = 1; race <= kPlayerCount; ++race) {
     const uint16_t homeworld = input.Homeworlds[race];
     if (homeworld >= 1 && homeworld <= kPlanetCount)
-      table.Rows.push_back(MeasureRace(universe, settings, race, input));
+      table.Rows.push_back(MeasureRace(universe, data, settings, race, input));
     else if (homeworld > kPlanetCount)
       table.Notes.push_back("race " + std::to_string(race) + ": homeworld " + std::to_string(homeworld) +
                             " is no planet id");
@@ -178,7 +180,7 @@ FairnessTable ComputeFairness(const FairnessInput& input, const GeneratorSetting
   }
   Summarise(table);
   RankRaces(table);
-  MeasureTerritories(universe, table);
+  MeasureTerritories(universe, data, table);
   return table;
 }
 

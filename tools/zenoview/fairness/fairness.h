@@ -105,8 +105,8 @@ struct FairnessInput {
 // by the set-up after the checks; their own values never count in their
 // sums, so the figures are those the checks saw, except where a homeworld or
 // a home planet of another race lies within a search radius.
-// REQUIRES: the star map and planet table hold the game.
-FairnessTable ComputeFairness(const FairnessInput& input, const GeneratorSettings& settings);
+// REQUIRES: data's star map and planet table hold the game.
+FairnessTable ComputeFairness(const GameData& data, const FairnessInput& input, const GeneratorSettings& settings);
 
 // Reads the game in gGameDirectory (with gRootDirectory for the map and the
 // names) and measures it: ReadGameSettings, xyplan.dat, pdata.hst,
@@ -114,9 +114,8 @@ FairnessTable ComputeFairness(const FairnessInput& input, const GeneratorSetting
 // present. False after a message naming the file when a required file is
 // missing or cannot be read, or when the settings cannot be processed.
 // The files are read into data.
-// REQUIRES: the data store started with the host defaults (SetAllDefaults),
-// data its GameData (StoreData()): ComputeFairness measures the store's
-// tables; fatal stops that throw (see ReadGameSettings).
+// REQUIRES: data's host configuration holds the host defaults
+// (SetAllDefaults); fatal stops that throw (see ReadGameSettings).
 bool ReadGameFairness(GameData& data, FairnessTable& table);
 
 // The table as text, one race a line, then the minimum, maximum and spread

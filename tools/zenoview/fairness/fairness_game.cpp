@@ -59,7 +59,7 @@ bool NameRaces(GameData& data, FairnessInput& input) {
 
 bool ReadGameFairness(GameData& data, FairnessTable& table) {
   GameSettings game;
-  if (!ReadGameSettings(data.Host, game)) {
+  if (!ReadGameSettings(data, game)) {
     PrintError("The settings of the game directory '%s' cannot be processed: %s", gGameDirectory.c_str(),
                game.Origin.Problem.c_str());
     return false;
@@ -75,7 +75,7 @@ bool ReadGameFairness(GameData& data, FairnessTable& table) {
   if (!PrintedOk(ReadReferenceFile(input.Homeworlds))) return false;
   if (GameFileFound("bdata.hst") && !ReadStarbaseTable(data)) return false;
   if (!NameRaces(data, input)) return false;
-  table = ComputeFairness(input, game.Settings);
+  table = ComputeFairness(data, input, game.Settings);
   table.Origin = game.Origin;
   return true;
 }

@@ -52,9 +52,9 @@ bool ReadGeneratorFile(const HostConfigRead& host, const SettingsStart& start, G
 
 }  // namespace
 
-bool ReadGameSettings(HostConfig& host, GameSettings& game) {
+bool ReadGameSettings(GameData& data, GameSettings& game) {
   game = GameSettings{};
-  const HostConfigRead hostRead = ReadHostConfig(host, true);
+  const HostConfigRead hostRead = ReadHostConfig(data, true);
   if (hostRead.Status.Failed()) {
     AddErrorLines(hostRead.Status, game.Origin.Problem);
     return false;
@@ -63,7 +63,7 @@ bool ReadGameSettings(HostConfig& host, GameSettings& game) {
     game.Origin.HostFile = true;
     game.Origin.WrapSource = game.Origin.RectangleSource = kHostFile;
   }
-  const SettingsStart start = StartFromHost(host, hostRead);
+  const SettingsStart start = StartFromHost(data.Host, hostRead);
   game.Settings = start.Settings;
   return ReadGeneratorFile(hostRead, start, game);
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "gamedata/hostconfig.h"
+#include "gamedata/game_data.h"
 #include "settings/generator_settings.h"
 
 namespace zenomap {
@@ -29,14 +29,12 @@ struct GameSettings {
   GameSettingsOrigin Origin;
 };
 
-// Reads zconfig.src into host and zenomap.src from gGameDirectory, as the
-// run sequence of the generator does, and prints nothing. Without zenomap.src
-// the settings are the generator's defaults (with the shared options of
-// zconfig.src). Returns false when either file is there but cannot be
-// processed, the reason in game.Origin.Problem: the first line of each error
-// the readers gave, joined by "; ".
-// REQUIRES: host is the data store's configuration, at the host defaults
-// (SetAllDefaults).
-bool ReadGameSettings(HostConfig& host, GameSettings& game);
+// Reads zconfig.src into data (its host options, wrap geometry and ship
+// limit) and zenomap.src from gGameDirectory, as the run sequence of the
+// generator does, and prints nothing. Without zenomap.src the settings are
+// the generator's defaults (with the shared options of zconfig.src). Returns false when either file is there but cannot
+// be processed, the reason in game.Origin.Problem: the first line of each error the readers gave, joined by "; ".
+// REQUIRES: data's host options at their defaults (SetAllDefaults).
+bool ReadGameSettings(GameData& data, GameSettings& game);
 
 }  // namespace zenomap
