@@ -44,8 +44,9 @@ class MessageSink {
 };
 
 // The messages of one operation and whether it failed. An empty Status
-// allocates nothing.
-class Status final : public MessageSink {
+// allocates nothing. A Status returned and dropped would be a failure no one
+// stops on, so the compiler refuses to drop one.
+class [[nodiscard]] Status final : public MessageSink {
  public:
   Status() = default;
 

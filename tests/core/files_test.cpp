@@ -416,8 +416,8 @@ TEST_F(FilesTest, AWriteOrUpdateThatWouldStopFailsItsStatusInstead) {
   EXPECT_EQ(status.ErrorTexts(), std::vector<std::string>{"unable to open '" + Game("mess.ext") +
                                                           "' for update: it is a FIFO, not a regular file"});
   EXPECT_TRUE(status.Failed());
-  EndStaging();
-  UnlockGameDirectory();
+  EXPECT_TRUE(EndStaging().Ok());
+  EXPECT_TRUE(UnlockGameDirectory().Ok());
 }
 
 TEST_F(FilesTest, BadFlagCombinationsAreAssertionStops) {

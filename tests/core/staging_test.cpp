@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 class StagingTest : public GameDirectoryTest {
  protected:
   void TearDown() override {
-    UnlockGameDirectory();
+    EXPECT_TRUE(UnlockGameDirectory().Ok());
     GameDirectoryTest::TearDown();
   }
   std::string Staging() const { return Path(kStagingDirectoryName); }
@@ -67,7 +67,7 @@ TEST_F(StagingTest, AStagingDirectoryThatAppearsAfterTheStartIsRefused) {
     EXPECT_TRUE(fs::exists(fs::symlink_status(Staging()))) << "what the run did not make was removed";
     EXPECT_TRUE(fs::is_empty(outside));
     EXPECT_FALSE(fs::exists(Path("pdata.hst")));
-    UnlockGameDirectory();
+    EXPECT_TRUE(UnlockGameDirectory().Ok());
     fs::remove(Staging());
   }
 }
@@ -88,7 +88,7 @@ TEST_F(StagingTest, TheRunsOwnStagingDirectoryIsPrivateAndGoesAtTheEnd) {
   EXPECT_EQ(status.st_mode & 07777, 0700u) << "others could reach the staged files";
   EXPECT_EQ(status.st_uid, geteuid());
   staged.reset();
-  EndStaging();
+  EXPECT_TRUE(EndStaging().Ok());
   EXPECT_FALSE(fs::exists(Staging()));
   EXPECT_FALSE(fs::exists(Path("pdata.hst")));
 }
