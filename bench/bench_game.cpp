@@ -7,7 +7,7 @@
 
 #include "core/files.h"
 #include "core/messages.h"
-#include "gamedata/datastore.h"
+#include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "settings/zconfig.h"
@@ -20,13 +20,12 @@ BenchGame::BenchGame(const char* name) {
   directory_ = pattern;
   quiet_ = std::fopen("/dev/null", "w");
   SetConsoleStream(quiet_);
-  DataStoreInit();
-  SetAllDefaults(StoreData());
+  data_ = std::make_unique<GameData>();
+  SetAllDefaults(*data_);
   Enter();
 }
 
 BenchGame::~BenchGame() {
-  DataStoreExit();
   SetConsoleStream(nullptr);
   if (quiet_ != nullptr) std::fclose(quiet_);
   std::error_code ignored;

@@ -1,11 +1,13 @@
 // A game directory below /tmp for benchmarks: the bundled data as root
-// directory, the console dropped and the data store started while the object
-// lives. The directory goes with the object.
+// directory, the console dropped and a GameData at the host defaults while
+// the object lives. The directory goes with the object.
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
 
@@ -22,10 +24,12 @@ class BenchGame {
   void Enter();
   const std::string& directory() const { return directory_; }
   Random& random() { return random_; }
+  GameData& data() { return *data_; }
 
  private:
   std::string directory_;
   Random random_;
+  std::unique_ptr<GameData> data_;
   FILE* quiet_ = nullptr;
 };
 

@@ -21,25 +21,25 @@ namespace zenomap {
 namespace {
 
 // The map of the first map attempt, analysed and checked.
-void PrepareMap(UniverseUnderConstruction& universe, Random& random) {
+void PrepareMap(UniverseUnderConstruction& universe, GameData& data, Random& random) {
   SetAllMapCandidates(universe);
   CreateStarMap(universe, random, DefaultSettings(), ConstructionOptions{});
-  AnalyseMap(universe, StoreData(), DefaultSettings());
-  CheckMapCandidates(universe, StoreData(), DefaultSettings());
+  AnalyseMap(universe, data, DefaultSettings());
+  CheckMapCandidates(universe, data, DefaultSettings());
 }
 
-void GenerateWithChecks(UniverseUnderConstruction& universe, Random& random) {
-  InitPlanets();
-  GeneratePlanets(universe, StoreData(), random, DefaultSettings());
+void GenerateWithChecks(UniverseUnderConstruction& universe, GameData& data, Random& random) {
+  InitPlanets(data);
+  GeneratePlanets(universe, data, random, DefaultSettings());
   CheckPlanetCandidates(universe, DefaultSettings(), CountHomeworldsNeeded(DefaultSettings()));
 }
 
 // Number of draws one generation makes: a generator is stepped from the
 // same start until its next values match.
-int64_t CountGenerationDraws(UniverseUnderConstruction& universe) {
+int64_t CountGenerationDraws(UniverseUnderConstruction& universe, GameData& data) {
   Random generating, counting;
   generating.Seed(1234);
-  GenerateWithChecks(universe, generating);
+  GenerateWithChecks(universe, data, generating);
   const int32_t after[3] = {generating.Below(1 << 24), generating.Below(1 << 24), generating.Below(1 << 24)};
   counting.Seed(1234);
   int32_t window[3] = {counting.Below(1 << 24), counting.Below(1 << 24), counting.Below(1 << 24)};
@@ -56,10 +56,10 @@ int64_t CountGenerationDraws(UniverseUnderConstruction& universe) {
 void BM_PlanetGenerationWithChecks(benchmark::State& state) {
   BenchGame game;
   UniverseUnderConstruction universe(DefaultSettings());
-  PrepareMap(universe, game.random());
-  const int64_t draws = CountGenerationDraws(universe);
+  PrepareMap(universe, game.data(), game.random());
+  const int64_t draws = CountGenerationDraws(universe, game.data());
   for (auto _ : state) {
-    GenerateWithChecks(universe, game.random());
+    GenerateWithChecks(universe, game.data(), game.random());
     benchmark::DoNotOptimize(universe.HomeworldCandidate.data());
   }
   state.counters["draws"] = static_cast<double>(draws);
@@ -70,9 +70,9 @@ BENCHMARK(BM_PlanetGenerationWithChecks)->Unit(benchmark::kMicrosecond);
 void BM_PlanetChecksOfOneGeneration(benchmark::State& state) {
   BenchGame game;
   UniverseUnderConstruction universe(DefaultSettings());
-  PrepareMap(universe, game.random());
-  InitPlanets();
-  GeneratePlanets(universe, StoreData(), game.random(), DefaultSettings());
+  PrepareMap(universe, game.data(), game.random());
+  InitPlanets(game.data());
+  GeneratePlanets(universe, game.data(), game.random(), DefaultSettings());
   const int32_t needed = CountHomeworldsNeeded(DefaultSettings());
   for (auto _ : state) benchmark::DoNotOptimize(CheckPlanetCandidates(universe, DefaultSettings(), needed));
 }
@@ -83,8 +83,8 @@ void BM_RandomDrawsOfOneGeneration(benchmark::State& state) {
   {
     BenchGame game;
     UniverseUnderConstruction universe(DefaultSettings());
-    PrepareMap(universe, game.random());
-    draws = CountGenerationDraws(universe);
+    PrepareMap(universe, game.data(), game.random());
+    draws = CountGenerationDraws(universe, game.data());
   }
   Random random;
   random.Seed(42);
@@ -103,8 +103,8 @@ void BM_GenerationToDrawsRatio(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   BenchGame game;
   UniverseUnderConstruction universe(DefaultSettings());
-  PrepareMap(universe, game.random());
-  const int64_t draws = CountGenerationDraws(universe);
+  PrepareMap(universe, game.data(), game.random());
+  const int64_t draws = CountGenerationDraws(universe, game.data());
   Random alone;
   alone.Seed(42);
   double generationSeconds = 0, drawSeconds = 0;
@@ -112,7 +112,7 @@ void BM_GenerationToDrawsRatio(benchmark::State& state) {
   for (auto _ : state) {
     const int64_t allocationsBefore = AllocationCount();
     const Clock::time_point start = Clock::now();
-    GenerateWithChecks(universe, game.random());
+    GenerateWithChecks(universe, game.data(), game.random());
     benchmark::DoNotOptimize(universe.HomeworldCandidate.data());
     const Clock::time_point generated = Clock::now();
     allocations += AllocationCount() - allocationsBefore;
@@ -134,7 +134,7 @@ void BM_WholeConstruction(benchmark::State& state) {
   ConstructionCounters counters;
   for (auto _ : state) {
     UniverseUnderConstruction universe(DefaultSettings());
-    ConstructUniverse(universe, StoreData(), game.random(), DefaultSettings(), ConstructionOptions{}, {});
+    ConstructUniverse(universe, game.data(), game.random(), DefaultSettings(), ConstructionOptions{}, {});
     counters = universe.Counters;
   }
   state.counters["maps"] = static_cast<double>(counters.MapCreations);

@@ -7,9 +7,7 @@
 
 #include "bench/allocation_counter.h"
 #include "bench/bench_game.h"
-#include "gamedata/datastore.h"
-#include "gamedata/planets.h"
-#include "gamedata/starmap.h"
+#include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "universe/planet_generation.h"
@@ -22,26 +20,33 @@ constexpr int32_t kSeed = 4242;
 
 // A full map of 500 present planets with default settings, spread over the
 // standard rectangle.
+// The tables of that map (the host options stay zero: nothing here reads
+// them but the wrap geometry, which stays without wrap-around).
+GameData& MapData() {
+  static GameData data;
+  return data;
+}
+
 UniverseUnderConstruction& SetUpUniverse() {
   static UniverseUnderConstruction universe;
   static bool done = false;
   if (done) return universe;
   done = true;
-  DataStoreInit();
   universe = UniverseUnderConstruction(DefaultSettings());
   universe.Present.fill(true);
   universe.Present[0] = false;
+  GameData& data = MapData();
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    SetStarMapX(id, static_cast<uint16_t>(1001 + (id * 37) % 1999));
-    SetStarMapY(id, static_cast<uint16_t>(1001 + (id * 91) % 1999));
+    data.StarMap.At(id).X = static_cast<uint16_t>(1001 + (id * 37) % 1999);
+    data.StarMap.At(id).Y = static_cast<uint16_t>(1001 + (id * 91) % 1999);
   }
-  InitPlanets();
+  InitPlanets(data);
   return universe;
 }
 
 void GenerateOnce(UniverseUnderConstruction& universe, Random& random) {
-  InitPlanets();
-  GeneratePlanets(universe, StoreData(), random, DefaultSettings());
+  InitPlanets(MapData());
+  GeneratePlanets(universe, MapData(), random, DefaultSettings());
 }
 
 // The number of draws one generation makes: the generator's next value after

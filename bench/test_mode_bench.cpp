@@ -39,11 +39,12 @@ class TestModeGame {
   void Enter() { game_.Enter(); }
   const std::string& directory() const { return game_.directory(); }
   Random& random() { return game_.random(); }
+  GameData& data() { return game_.data(); }
 
  private:
   TestModeGame() : game_("testmode") {
     UniverseUnderConstruction universe(DefaultSettings());
-    ConstructUniverse(universe, StoreData(), game_.random(), DefaultSettings(), ConstructionOptions{},
+    ConstructUniverse(universe, game_.data(), game_.random(), DefaultSettings(), ConstructionOptions{},
                       {});  // writes xyplan.dat as `zenomap -s 42` does
   }
   BenchGame game_;
@@ -65,8 +66,8 @@ void RunTests(benchmark::State& state, const TestModeOptions& options, const std
   int64_t tests = 0;
   ConsoleSink console;
   for (auto _ : state) {
-    PrintMessagesAndStopOnFailure(
-        RunTestMode(universe, StoreData(), TestModeGame::Get().random(), DefaultSettings(), options, console));
+    PrintMessagesAndStopOnFailure(RunTestMode(universe, TestModeGame::Get().data(), TestModeGame::Get().random(),
+                                              DefaultSettings(), options, console));
     tests += options.TestCount;
   }
   state.counters["tests_per_second"] = benchmark::Counter(static_cast<double>(tests), benchmark::Counter::kIsRate);
@@ -105,12 +106,12 @@ void BM_TestModePlanetGeneration(benchmark::State& state) {
   game.Enter();
   UniverseUnderConstruction universe(DefaultSettings());
   SetAllMapCandidates(universe);
-  AnalyseMap(universe, StoreData(), DefaultSettings());
-  CheckMapCandidates(universe, StoreData(), DefaultSettings());
+  AnalyseMap(universe, game.data(), DefaultSettings());
+  CheckMapCandidates(universe, game.data(), DefaultSettings());
   const int32_t needed = CountHomeworldsNeeded(DefaultSettings());
   for (auto _ : state) {
-    InitPlanets();
-    GeneratePlanets(universe, StoreData(), game.random(), DefaultSettings());
+    InitPlanets(game.data());
+    GeneratePlanets(universe, game.data(), game.random(), DefaultSettings());
     benchmark::DoNotOptimize(CheckPlanetCandidates(universe, DefaultSettings(), needed));
   }
 }

@@ -34,21 +34,22 @@ class StepGame {
   void Reset() { game_.Enter(); }
   UniverseUnderConstruction& universe() { return universe_; }
   Random& random() { return game_.random(); }
+  GameData& data() { return game_.data(); }
 
  private:
   StepGame() : game_("steps"), universe_(DefaultSettings()) {
     SetAllMapCandidates(universe_);
     CreateStarMap(universe_, game_.random(), DefaultSettings(), ConstructionOptions{});
-    AnalyseMap(universe_, StoreData(), DefaultSettings());
+    AnalyseMap(universe_, game_.data(), DefaultSettings());
   }
   BenchGame game_;
   UniverseUnderConstruction universe_;
 };
 
 // The steps of the map analysis after the load.
-void AnalyseLoadedMap(UniverseUnderConstruction& universe) {
-  MarkPresentPlanets(universe, StoreData().StarMap, DefaultSettings());
-  FillDistanceTable(universe, StoreData());
+void AnalyseLoadedMap(UniverseUnderConstruction& universe, const GameData& data) {
+  MarkPresentPlanets(universe, data.StarMap, DefaultSettings());
+  FillDistanceTable(universe, data);
   universe.Neighbours.Build(universe.Distances, SearchReachSquared(DefaultSettings()), DefaultSettings());
   CountNearFarPlanets(universe, DefaultSettings());
 }
@@ -79,7 +80,7 @@ void BM_StepAnalyseLoadedMap(benchmark::State& state) {
   StepGame& game = StepGame::Get();
   game.Reset();
   for (auto _ : state) {
-    AnalyseLoadedMap(game.universe());
+    AnalyseLoadedMap(game.universe(), game.data());
     benchmark::DoNotOptimize(&game.universe().Distances[1][1]);
   }
 }
@@ -91,11 +92,11 @@ void BM_StepHardHomeworldSearch(benchmark::State& state) {
   StepGame& game = StepGame::Get();
   game.Reset();
   UniverseUnderConstruction& universe = game.universe();
-  AnalyseLoadedMap(universe);
+  AnalyseLoadedMap(universe, game.data());
   SetAllMapCandidates(universe);
-  CheckMapCandidates(universe, StoreData(), DefaultSettings());
-  InitPlanets();
-  GeneratePlanets(universe, StoreData(), game.random(), DefaultSettings());
+  CheckMapCandidates(universe, game.data(), DefaultSettings());
+  InitPlanets(game.data());
+  GeneratePlanets(universe, game.data(), game.random(), DefaultSettings());
   CheckPlanetCandidates(universe, DefaultSettings(), CountHomeworldsNeeded(DefaultSettings()));
   GeneratorSettings hard = DefaultSettings();
   hard.HomeworldsRadius = 550;

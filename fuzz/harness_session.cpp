@@ -3,11 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
+#include "core/cleanup.h"
 #include "core/files.h"
 #include "core/messages.h"
-#include "gamedata/datastore.h"
 #include "settings/zconfig.h"
 
 namespace zenomap {
@@ -93,7 +94,7 @@ void WriteSplitInput(const char* first, const char* second, const uint8_t* data,
   WriteGameFile(second, data + offset + length, size - offset - length);
 }
 
-HarnessOutcome RunHarness(const std::function<void()>& setUp, const std::function<void()>& reader) {
+HarnessOutcome RunHarness(const std::function<void()>& setUp, const std::function<void(GameData&)>& reader) {
   const std::string& directory = HarnessDirectory();
   EmptyDirectory(directory);
   gGameDirectory = gRootDirectory = directory;
@@ -103,15 +104,16 @@ HarnessOutcome RunHarness(const std::function<void()>& setUp, const std::functio
   assertionReached = false;
   {
     ConsoleCapture capture;
+    CreateCleanupRegistry();
     try {
-      DataStoreInit();
-      SetAllDefaults(StoreData());
+      const auto game = std::make_unique<GameData>();
+      SetAllDefaults(*game);
       setUp();
-      reader();
+      reader(*game);
     } catch (const FatalStop&) {
       stopped = true;
     }
-    DataStoreExit();
+    RunCleanupRegistry();
   }
   if (!stopped) return HarnessOutcome::Completed;
   return assertionReached ? HarnessOutcome::AssertionStop : HarnessOutcome::Stopped;

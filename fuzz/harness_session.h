@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fuzz/harnesses.h"
+#include "gamedata/game_data.h"
 
 namespace zenomap {
 
@@ -14,10 +15,10 @@ namespace zenomap {
 void WriteGameFile(const char* name, const uint8_t* data, std::size_t size);
 
 // Empties the game directory, points the game and root directories at it,
-// captures the console, starts the data store with default host options and
-// calls setUp (which writes the input files), then the reader; catches a
-// fatal stop and ends the store.
-HarnessOutcome RunHarness(const std::function<void()>& setUp, const std::function<void()>& reader);
+// captures the console, makes a GameData with default host options and a
+// clean-up registry, and calls setUp (which writes the input files), then
+// the reader on the GameData; catches a fatal stop and runs the clean-ups.
+HarnessOutcome RunHarness(const std::function<void()>& setUp, const std::function<void(GameData&)>& reader);
 
 // Splits an input into two files: the first two bytes (little-endian) give
 // the length of the first file's part (cut to what remains), the rest is the

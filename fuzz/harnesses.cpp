@@ -4,16 +4,7 @@
 
 #include "core/status.h"
 #include "fuzz/harness_session.h"
-#include "gamedata/gameheader.h"
-#include "gamedata/hostconfig.h"
-#include "gamedata/minefields.h"
-#include "gamedata/planetnames.h"
-#include "gamedata/planets.h"
-#include "gamedata/racenames.h"
-#include "gamedata/ships.h"
-#include "gamedata/specs.h"
-#include "gamedata/starbases.h"
-#include "gamedata/starmap.h"
+#include "gamedata/game_data.h"
 #include "hostfiles/auxdata.h"
 #include "hostfiles/gamefiles.h"
 #include "players/message_reader.h"
@@ -30,29 +21,29 @@ namespace {
 
 // A reader of one whole file.
 HarnessOutcome RunFileReader(const char* name, const uint8_t* data, std::size_t size,
-                             const std::function<void()>& reader) {
+                             const std::function<void(GameData&)>& reader) {
   return RunHarness([&] { WriteGameFile(name, data, size); }, reader);
 }
 
 // A failed read or check ends the input as it ends the run.
 HarnessOutcome FuzzSettings(const uint8_t* data, std::size_t size) {
-  return RunFileReader("zenomap.src", data, size, [] {
+  return RunFileReader("zenomap.src", data, size, [](GameData& game) {
     SettingsRead read = ReadGeneratorSettings("zenomap.src");
     PrintMessagesAndStopOnFailure(read.Status);
     PrintMessagesAndStopOnFailure(
-        CheckSettings(read.Settings, read.Templates, GetHostConfig(), HostSharedOptions{}, SettingsCheckOptions{}));
+        CheckSettings(read.Settings, read.Templates, game.Host, HostSharedOptions{}, SettingsCheckOptions{}));
   });
 }
 
 HarnessOutcome FuzzHostConfig(const uint8_t* data, std::size_t size) {
-  return RunFileReader("zconfig.src", data, size, [] {
-    const HostConfigRead read = ReadHostConfig(StoreData(), true);
+  return RunFileReader("zconfig.src", data, size, [](GameData& game) {
+    const HostConfigRead read = ReadHostConfig(game, true);
     PrintMessagesAndStopOnFailure(read.Status);
   });
 }
 
 HarnessOutcome FuzzMapMask(const uint8_t* data, std::size_t size) {
-  HarnessOutcome outcome = RunFileReader("mask.pgm", data, size, [] { LoadMapMask("mask.pgm"); });
+  HarnessOutcome outcome = RunFileReader("mask.pgm", data, size, [](GameData&) { LoadMapMask("mask.pgm"); });
   ClearMapMask();
   return outcome;
 }
@@ -61,7 +52,7 @@ HarnessOutcome FuzzMapMask(const uint8_t* data, std::size_t size) {
 // them, which reads the index's count again.
 HarnessOutcome FuzzMessages(const uint8_t* data, std::size_t size) {
   return RunHarness([&] { WriteSplitInput("messpnt.ext", "mess.ext", data, size); },
-                    [] {
+                    [](GameData&) {
                       std::vector<StoredMessage> messages;
                       PrintMessages(ReadPlayerMessages(messages));
                       MessageFiles files;
@@ -71,41 +62,43 @@ HarnessOutcome FuzzMessages(const uint8_t* data, std::size_t size) {
 }
 
 HarnessOutcome FuzzPlanets(const uint8_t* data, std::size_t size) {
-  return RunFileReader("pdata.hst", data, size, [] {
+  return RunFileReader("pdata.hst", data, size, [](GameData& game) {
     uint16_t countWord = 0;
-    if (ReadPlanets(&countWord)) WritePlanets(countWord);
+    if (PrintedOk(ReadPlanets(game.Planets, countWord))) PrintMessages(WritePlanets(game, countWord));
   });
 }
 
 HarnessOutcome FuzzShips(const uint8_t* data, std::size_t size) {
-  return RunFileReader("ship.hst", data, size, [] {
+  return RunFileReader("ship.hst", data, size, [](GameData& game) {
     uint16_t countWord = 0;
-    if (ReadShips(&countWord)) WriteShips(countWord);
+    if (PrintedOk(ReadShips(game.Ships, countWord))) PrintMessages(WriteShips(game, countWord));
   });
 }
 
 HarnessOutcome FuzzStarbases(const uint8_t* data, std::size_t size) {
-  return RunFileReader("bdata.hst", data, size, [] {
+  return RunFileReader("bdata.hst", data, size, [](GameData& game) {
     uint16_t countWord = 0, trailerWord = 0;
-    if (ReadStarbases(&countWord, &trailerWord)) WriteStarbases(countWord, trailerWord);
+    if (PrintedOk(ReadStarbases(game.Starbases, countWord, trailerWord)))
+      PrintMessages(WriteStarbases(game.Starbases, countWord, trailerWord));
   });
 }
 
 HarnessOutcome FuzzGameHeader(const uint8_t* data, std::size_t size) {
-  return RunFileReader("gen.hst", data, size, [] {
-    if (ReadGameHeader()) WriteGameHeader();
+  return RunFileReader("gen.hst", data, size, [](GameData& game) {
+    if (PrintedOk(ReadGameHeader(game.Header))) PrintMessages(WriteGameHeader(game.Header));
   });
 }
 
 HarnessOutcome FuzzMinefields(const uint8_t* data, std::size_t size) {
   return RunHarness([&] { WriteSplitInput("mines.hst", "extmines.hst", data, size); },
-                    [] {
-                      if (ReadMinefields()) WriteMinefields();
+                    [](GameData& game) {
+                      ConsoleSink console;
+                      if (PrintedOk(ReadMinefields(game.Minefields))) WriteMinefields(game.Minefields, console);
                     });
 }
 
 HarnessOutcome FuzzAuxData(const uint8_t* data, std::size_t size) {
-  return RunFileReader("auxdata.hst", data, size, [] {
+  return RunFileReader("auxdata.hst", data, size, [](GameData&) {
     HostGame game(AuxVersionFromEnvironment());
     Status read = ReadAuxData(game.Aux, game.Turns);
     PrintMessages(read);
@@ -120,35 +113,35 @@ HarnessOutcome FuzzSpecs(const uint8_t* data, std::size_t size) {
         for (const char* name : {"hullspec.dat", "engspec.dat", "beamspec.dat", "torpspec.dat", "truehull.dat"})
           WriteGameFile(name, data, size);
       },
-      [] {
-        if (ReadHullSpecs()) WriteHullSpecs();
-        if (ReadEngineSpecs()) WriteEngineSpecs();
-        if (ReadBeamSpecs()) WriteBeamSpecs();
-        if (ReadTorpSpecs()) WriteTorpSpecs();
-        if (ReadTrueHull()) WriteTrueHull();
+      [](GameData& game) {
+        if (PrintedOk(ReadHullSpecs(game))) PrintMessages(WriteHullSpecs(game.Hulls));
+        if (PrintedOk(ReadEngineSpecs(game))) PrintMessages(WriteEngineSpecs(game.Engines));
+        if (PrintedOk(ReadBeamSpecs(game))) PrintMessages(WriteBeamSpecs(game.Beams));
+        if (PrintedOk(ReadTorpSpecs(game))) PrintMessages(WriteTorpSpecs(game.Torps));
+        if (PrintedOk(ReadTrueHull(game))) PrintMessages(WriteTrueHull(game.TrueHulls));
       });
 }
 
 HarnessOutcome FuzzRaceNames(const uint8_t* data, std::size_t size) {
-  return RunFileReader("race.nm", data, size, [] {
-    if (ReadRaceNames()) WriteRaceNames();
+  return RunFileReader("race.nm", data, size, [](GameData& game) {
+    if (PrintedOk(ReadRaceNames(game))) PrintMessages(WriteRaceNames(game.RaceNames));
   });
 }
 
 HarnessOutcome FuzzStarMap(const uint8_t* data, std::size_t size) {
-  return RunFileReader("xyplan.dat", data, size, [] {
-    if (ReadStarMap()) WriteStarMap();
+  return RunFileReader("xyplan.dat", data, size, [](GameData& game) {
+    if (PrintedOk(ReadStarMap(game))) PrintMessages(WriteStarMap(game.StarMap));
   });
 }
 
 HarnessOutcome FuzzPlanetNames(const uint8_t* data, std::size_t size) {
-  return RunFileReader("planet.nm", data, size, [] {
-    if (ReadPlanetNames()) WritePlanetNames();
+  return RunFileReader("planet.nm", data, size, [](GameData& game) {
+    if (PrintedOk(ReadPlanetNames(game))) PrintMessages(WritePlanetNames(game.PlanetNames));
   });
 }
 
 HarnessOutcome FuzzWormholes(const uint8_t* data, std::size_t size) {
-  return RunFileReader("wormhole.txt", data, size, [] {
+  return RunFileReader("wormhole.txt", data, size, [](GameData&) {
     std::vector<WormholeRecord> wormholes;
     PrintMessages(ReadWormholeFile(wormholes));
   });

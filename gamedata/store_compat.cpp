@@ -40,16 +40,13 @@ bool ReadPlanets(uint16_t* countWord) {
   return Printed(ReadPlanets(Data().Planets, *countWord));
 }
 bool WritePlanets(uint16_t countWord) { return Printed(WritePlanets(Data(), countWord)); }
-std::span<PlanetRecord, kPlanetCount> EditPlanetRecords() { return Data().Planets.Records(); }
 
 uint32_t GetPlanetOwner(uint16_t id) { return Planet(id).Owner; }
 void SetPlanetOwner(uint16_t id, uint32_t owner) { Planet(id).Owner = owner; }
 uint16_t GetPlanetMines(uint16_t id) { return Planet(id).Mines; }
 void SetPlanetMines(uint16_t id, uint16_t mines) { Planet(id).Mines = mines; }
 uint16_t GetPlanetFactories(uint16_t id) { return Planet(id).Factories; }
-void SetPlanetFactories(uint16_t id, uint16_t factories) { Planet(id).Factories = factories; }
 uint16_t GetPlanetDefence(uint16_t id) { return Planet(id).Defence; }
-void SetPlanetDefence(uint16_t id, uint16_t defence) { Planet(id).Defence = defence; }
 uint32_t GetPlanetCargo(uint16_t id, uint32_t kind) { return CargoOf(Planet(id), kind); }
 void SetPlanetCargo(uint16_t id, uint32_t kind, uint32_t amount) { SetCargo(Planet(id), kind, amount); }
 uint32_t GetPlanetCore(uint16_t id, uint32_t mineral) {
@@ -83,35 +80,28 @@ uint32_t GetPlanetNatives(uint16_t id) { return NativesOf(Planet(id)); }
 void SetPlanetNatives(uint16_t id, uint32_t natives) { SetNatives(Planet(id), natives); }
 uint16_t GetPlanetTemperature(uint16_t id) { return TemperatureOf(Planet(id)); }
 void SetPlanetTemperature(uint16_t id, uint16_t temperature) { SetTemperature(Planet(id), temperature); }
-uint32_t GetPlanetBuildBase(uint16_t id) { return Planet(id).BuildBase; }
 void SetPlanetFriendlyCode(uint16_t id, const char* code) { SetFriendlyCode(Planet(id), code); }
 const char* GetPlanetFriendlyCode(uint16_t id) {
   static char code[4];
   return FriendlyCodeOf(Planet(id), code);
 }
-const char* GetNativeRaceName(uint16_t id) { return NativeRaceNameOf(Planet(id).NativeRace); }
 
 // ---- Ships ----
 
 void ClearShips() { Data().Ships.Clear(); }
 bool ShipExists(uint16_t id) { return Data().Ships.Has(id); }
 uint16_t CreateShip(uint32_t owner) { return CreateShip(Data(), owner); }
-void DeleteShip(uint16_t id) { Ship(id).Owner = 0; }
 bool ReadShips(uint16_t* countWord) {
   ZM_ASSERT(countWord != nullptr);
   return Printed(ReadShips(Data().Ships, *countWord));
 }
 bool WriteShips(uint16_t countWord) { return Printed(WriteShips(Data(), countWord)); }
-uint16_t GetShipId(uint16_t id) { return Ship(id).ShipId; }
 uint32_t GetShipOwner(uint16_t id) { return Ship(id).Owner; }
-void SetShipOwner(uint16_t id, uint32_t owner) { Ship(id).Owner = owner; }
-void SetShipFriendlyCode(uint16_t id, const char* code) { SetFriendlyCode(Ship(id), code); }
 const char* GetShipFriendlyCode(uint16_t id) {
   static char code[kShipFriendlyCodeSize];
   return FriendlyCodeOf(Ship(id), code);
 }
 uint16_t GetShipWarp(uint16_t id) { return Ship(id).Warp; }
-void SetShipWarp(uint16_t id, uint16_t warp) { SetWarp(Ship(id), warp); }
 int16_t GetShipX(uint16_t id) { return Ship(id).X; }
 int16_t GetShipY(uint16_t id) { return Ship(id).Y; }
 void SetShipX(uint16_t id, int32_t x) { SetShipX(Ship(id), Data().Wrap, x); }
@@ -130,22 +120,11 @@ void SetShipBeamType(uint16_t id, uint16_t beamType) { SetBeamType(Ship(id), bea
 uint16_t GetShipBeams(uint16_t id) { return BeamsOf(Ship(id)); }
 void SetShipBeams(uint16_t id, uint16_t beams) { SetBeams(Ship(id), beams); }
 uint16_t GetShipFighterBays(uint16_t id) { return Ship(id).FighterBays; }
-void SetShipFighterBays(uint16_t id, uint16_t bays) { SetFighterBays(Ship(id), bays); }
 uint16_t GetShipTorpType(uint16_t id) { return Ship(id).TorpType; }
-void SetShipTorpType(uint16_t id, uint16_t torpType) { SetTorpType(Ship(id), torpType); }
 uint16_t GetShipLaunchers(uint16_t id) { return LaunchersOf(Ship(id)); }
-void SetShipLaunchers(uint16_t id, uint16_t launchers) { SetLaunchers(Ship(id), launchers); }
 uint16_t GetShipAmmo(uint16_t id) { return Ship(id).Ammo; }
-void SetShipAmmo(uint16_t id, uint16_t ammo) { Ship(id).Ammo = ammo; }
 uint32_t GetShipMission(uint16_t id) { return Ship(id).Mission; }
-uint32_t GetShipEnemy(uint16_t id) { return Ship(id).Enemy; }
-uint16_t GetShipTowTarget(uint16_t id) { return Ship(id).TowTarget; }
-uint16_t GetShipInterceptTarget(uint16_t id) { return Ship(id).InterceptTarget; }
-uint16_t GetShipTransferTarget(uint16_t id) { return Ship(id).TransferTarget; }
-uint16_t GetShipUnloadTarget(uint16_t id) { return Ship(id).UnloadTarget; }
-uint16_t GetShipDamage(uint16_t id) { return Ship(id).Damage; }
 uint16_t GetShipCrew(uint16_t id) { return Ship(id).Crew; }
-void SetShipCrew(uint16_t id, uint16_t crew) { Ship(id).Crew = crew; }
 uint16_t GetShipCargo(uint16_t id, uint32_t kind) {
   ShipRecord& ship = Ship(id);
   ZM_ASSERT(kind <= 6);
@@ -156,20 +135,10 @@ void SetShipCargo(uint16_t id, uint32_t kind, uint16_t amount) {
   ZM_ASSERT(kind <= 6);
   ship.*kShipCargoFields[kind] = amount;
 }
-uint16_t GetShipUnload(uint16_t id, uint32_t kind) {
-  ShipRecord& ship = Ship(id);
-  ZM_ASSERT(kind <= 6);
-  return kind < 6 ? ship.*kShipUnloadFields[kind] : 0;
-}
 void SetShipUnload(uint16_t id, uint32_t kind, uint16_t amount) {
   ShipRecord& ship = Ship(id);
   ZM_ASSERT(kind <= 6);
   if (kind < 6) ship.*kShipUnloadFields[kind] = amount;
-}
-uint16_t GetShipTransfer(uint16_t id, uint32_t kind) {
-  ShipRecord& ship = Ship(id);
-  ZM_ASSERT(kind <= 6);
-  return kind < 6 ? ship.*kShipTransferFields[kind] : 0;
 }
 void SetShipName(uint16_t id, const char* name) { SetShipName(Ship(id), name); }
 const char* GetShipName(uint16_t id) {
@@ -190,39 +159,20 @@ bool ReadStarbases(uint16_t* countWord, uint16_t* trailerWord) {
 bool WriteStarbases(uint16_t countWord, uint16_t trailerWord) {
   return Printed(WriteStarbases(Data().Starbases, countWord, trailerWord));
 }
-uint16_t GetStarbaseBaseId(uint16_t id) { return Base(id).BaseId; }
 uint32_t GetStarbaseOwner(uint16_t id) { return Base(id).Owner; }
 uint16_t GetStarbaseDefence(uint16_t id) { return Base(id).Defence; }
 void SetStarbaseDefence(uint16_t id, uint16_t defence) { SetDefence(Base(id), defence); }
-uint16_t GetStarbaseDamage(uint16_t id) { return Base(id).Damage; }
 uint16_t GetStarbaseFighters(uint16_t id) { return Base(id).Fighters; }
-void SetStarbaseFighters(uint16_t id, uint16_t fighters) { SetFighters(Base(id), fighters); }
-uint16_t GetStarbaseTargetShip(uint16_t id) { return Base(id).TargetShip; }
-uint32_t GetStarbaseShipAction(uint16_t id) { return Base(id).ShipAction; }
 uint32_t GetStarbaseMission(uint16_t id) { return Base(id).Mission; }
-void SetStarbaseMission(uint16_t id, uint32_t mission) { Base(id).Mission = mission; }
 uint16_t GetStarbaseTech(uint16_t id, uint32_t area) { return TechOf(Base(id), area); }
-void SetStarbaseTech(uint16_t id, uint32_t area, uint16_t level) { SetTech(Base(id), area, level); }
 uint16_t GetStarbaseEngines(uint16_t id, uint32_t type) { return StorageSlot(Base(id).EngineStorage, type); }
 void SetStarbaseEngines(uint16_t id, uint32_t type, uint16_t count) {
   StorageSlot(Base(id).EngineStorage, type) = count;
 }
 uint16_t GetStarbaseHulls(uint16_t id, uint32_t slot) { return StorageSlot(Base(id).HullStorage, slot); }
-void SetStarbaseHulls(uint16_t id, uint32_t slot, uint16_t count) { StorageSlot(Base(id).HullStorage, slot) = count; }
 uint16_t GetStarbaseBeams(uint16_t id, uint32_t type) { return StorageSlot(Base(id).BeamStorage, type); }
-void SetStarbaseBeams(uint16_t id, uint32_t type, uint16_t count) { StorageSlot(Base(id).BeamStorage, type) = count; }
 uint16_t GetStarbaseLaunchers(uint16_t id, uint32_t type) { return StorageSlot(Base(id).LauncherStorage, type); }
-void SetStarbaseLaunchers(uint16_t id, uint32_t type, uint16_t count) {
-  StorageSlot(Base(id).LauncherStorage, type) = count;
-}
 uint16_t GetStarbaseTorps(uint16_t id, uint32_t type) { return StorageSlot(Base(id).TorpStorage, type); }
-void SetStarbaseTorps(uint16_t id, uint32_t type, uint16_t count) { StorageSlot(Base(id).TorpStorage, type) = count; }
-bool GetStarbaseBuildOrder(uint16_t id, uint16_t* order) {
-  const StarbaseRecord& base = Base(id);
-  ZM_ASSERT(order != nullptr);
-  std::memcpy(order, base.BuildOrder, sizeof base.BuildOrder);
-  return IsCompleteBuildOrder(base);
-}
 
 // ---- Minefields ----
 
@@ -230,21 +180,15 @@ void ClearMinefields() { Data().Minefields.Clear(); }
 uint16_t CreateMinefield(uint16_t x, uint16_t y, uint32_t owner, uint32_t units, bool isWeb) {
   return CreateMinefield(Data(), x, y, owner, units, isWeb);
 }
-bool MinefieldExists(uint16_t id) { return Minefield(id).Units != 0; }
 bool ReadMinefields() { return Printed(ReadMinefields(Data().Minefields)); }
 bool WriteMinefields() {
   ConsoleSink console;
   return WriteMinefields(Data().Minefields, console).Ok();
 }
-uint16_t GetMinefieldX(uint16_t id) { return Minefield(id).X; }
 void SetMinefieldX(uint16_t id, uint16_t x) { SetMinefieldX(Minefield(id), x); }
-uint16_t GetMinefieldY(uint16_t id) { return Minefield(id).Y; }
 void SetMinefieldY(uint16_t id, uint16_t y) { SetMinefieldY(Minefield(id), y); }
-uint32_t GetMinefieldOwner(uint16_t id) { return Minefield(id).Owner; }
 void SetMinefieldOwner(uint16_t id, uint32_t owner) { Minefield(id).Owner = owner; }
-uint32_t GetMinefieldUnits(uint16_t id) { return Minefield(id).Units; }
 void SetMinefieldUnits(uint16_t id, uint32_t units) { Minefield(id).Units = units; }
-uint32_t GetMinefieldIsWeb(uint16_t id) { return IsWebOf(Minefield(id)); }
 void SetMinefieldIsWeb(uint16_t id, uint32_t isWeb) { SetIsWeb(Minefield(id), isWeb); }
 
 // ---- Game header ----
@@ -253,16 +197,11 @@ void SetPlayerActive(uint16_t player, uint32_t active) {
   ZM_ASSERT(player >= 1 && player <= kPlayerCount);
   Data().Header.Record().PlayerActive[player - 1] = active;
 }
-uint32_t GetPlayerActive(uint16_t player) {
-  ZM_ASSERT(player >= 1 && player <= kPlayerCount);
-  return Data().Header.Record().PlayerActive[player - 1];
-}
 void SetPlayerPassword(uint16_t player, const char* text) { SetPlayerPassword(Data().Header, player, text); }
 const char* GetPlayerPassword(uint16_t player) {
   static char decoded[kPasswordLength + 1];
   return PlayerPasswordOf(Data().Header, player, decoded);
 }
-const GameHeaderRecord& GetGameHeader() { return Data().Header.Record(); }
 bool ReadGameHeader() { return Printed(ReadGameHeader(Data().Header)); }
 bool WriteGameHeader() { return Printed(WriteGameHeader(Data().Header)); }
 
@@ -278,16 +217,10 @@ void SetStarMapY(uint16_t planet, uint16_t y) { Data().StarMap.At(planet).Y = y;
 bool ReadPlanetNames() { return Printed(ReadPlanetNames(Data())); }
 bool WritePlanetNames() { return Printed(WritePlanetNames(Data().PlanetNames)); }
 void StartPlanetNames() { StartPlanetNames(Data().PlanetNames); }
-const char* GetStoredPlanetName(uint16_t planet) {
-  static char name[kPlanetNameLength + 1];
-  return StoredPlanetNameOf(Data().PlanetNames, planet, name);
-}
 void SetStoredPlanetName(uint16_t planet, const char* name) { SetStoredPlanetName(Data().PlanetNames, planet, name); }
 bool ReadRaceNames() { return Printed(ReadRaceNames(Data())); }
 bool WriteRaceNames() { return Printed(WriteRaceNames(Data().RaceNames)); }
 void StartRaceNames() { StartRaceNames(Data().RaceNames); }
-const char* GetRaceLongName(int player) { return Data().RaceNames.Of(player).Long; }
-const char* GetRaceShortName(int player) { return Data().RaceNames.Of(player).Short; }
 const char* GetRaceAdjective(int player) { return Data().RaceNames.Of(player).Adjective; }
 void SetRaceLongName(int player, const char* text) { SetRaceLongName(Data().RaceNames, player, text); }
 void SetRaceShortName(int player, const char* text) { SetRaceShortName(Data().RaceNames, player, text); }
@@ -303,31 +236,9 @@ const char* GetHullName(uint16_t hull) {
 void SetHullName(uint16_t hull, const char* name) { StoreTextField(Data().Hulls.At(hull).Name, name); }
 uint16_t GetTrueHull(uint16_t player, uint16_t slot) { return TrueHullOf(Data().TrueHulls, player, slot); }
 void SetTrueHull(uint16_t player, uint16_t slot, uint16_t hull) { SetTrueHull(Data().TrueHulls, player, slot, hull); }
-const char* GetEngineName(uint16_t engine) {
-  static char name[kComponentNameLength + 1];
-  return CopyTextField(Data().Engines.At(engine).Name, name);
-}
 void SetEngineName(uint16_t engine, const char* name) { StoreTextField(Data().Engines.At(engine).Name, name); }
-uint32_t GetEngineFuelUse(uint16_t engine, uint16_t warp) { return FuelUseOf(Data().Engines.At(engine), warp); }
-void SetEngineFuelUse(uint16_t engine, uint16_t warp, uint32_t value) {
-  SetFuelUse(Data().Engines.At(engine), warp, value);
-}
-const char* GetBeamName(uint16_t beam) {
-  static char name[kComponentNameLength + 1];
-  return CopyTextField(Data().Beams.At(beam).Name, name);
-}
 void SetBeamName(uint16_t beam, const char* name) { StoreTextField(Data().Beams.At(beam).Name, name); }
-const char* GetTorpName(uint16_t torp) {
-  static char name[kComponentNameLength + 1];
-  return CopyTextField(Data().Torps.At(torp).Name, name);
-}
 void SetTorpName(uint16_t torp, const char* name) { StoreTextField(Data().Torps.At(torp).Name, name); }
-
-#define ZM_COMPAT_FIELD(Table, Field)                                              \
-  uint16_t Get##Table##Field(uint16_t id) { return Data().Table##s.At(id).Field; } \
-  void Set##Table##Field(uint16_t id, uint16_t value) { Data().Table##s.At(id).Field = value; }
-ZM_COMPAT_HULL_FIELDS(ZM_COMPAT_FIELD)
-#undef ZM_COMPAT_FIELD
 
 bool ReadHullSpecs() { return Printed(ReadHullSpecs(Data())); }
 bool ReadEngineSpecs() { return Printed(ReadEngineSpecs(Data())); }
@@ -343,7 +254,6 @@ bool WriteTrueHull() { return Printed(WriteTrueHull(Data().TrueHulls)); }
 // ---- Host configuration, wrap-around ----
 
 HostConfig& GetHostConfig() { return Data().Host; }
-bool HostConfigExists() { return DataStoreStarted(); }
 const WrapGeometry& GetWrapGeometry() { return Data().Wrap; }
 void LoadWrapGeometry() { PrintMessagesAndStopOnFailure(LoadWrapGeometry(Data().Wrap, Data().Host)); }
 void InvalidateWrapGeometry() { LoadWrapGeometry(); }
@@ -355,18 +265,6 @@ bool IsInsideMap(int16_t x, int16_t y) { return IsInsideMap(Data().Wrap, x, y); 
 bool LoadGlobalData() {
   ConsoleSink console;
   return LoadGlobalData(Data(), console).Ok();
-}
-
-FILE* OpenGlobalFile(const char* name, std::string& path) {
-  ConsoleSink console;
-  if (DataStoreStarted()) return OpenGlobalFile(Data(), name, path, console);
-  // Before the store starts (a tool looking for a file first), the note is
-  // kept for the store that starts next.
-  GameData probe;
-  probe.DataDirectoryNoted = DataDirectoryNotedBetweenStores();
-  FILE* stream = OpenGlobalFile(probe, name, path, console);
-  DataDirectoryNotedBetweenStores() = probe.DataDirectoryNoted;
-  return stream;
 }
 
 }  // namespace zenomap

@@ -32,15 +32,12 @@ bool PlanetExists(uint16_t planetId);
 void MarkExistingPlanets(std::array<bool, 501>& exists);
 bool ReadPlanets(uint16_t* countWord);
 bool WritePlanets(uint16_t countWord);
-std::span<PlanetRecord, 500> EditPlanetRecords();
 uint32_t GetPlanetOwner(uint16_t planetId);
 void SetPlanetOwner(uint16_t planetId, uint32_t owner);
 uint16_t GetPlanetMines(uint16_t planetId);
 void SetPlanetMines(uint16_t planetId, uint16_t mines);
 uint16_t GetPlanetFactories(uint16_t planetId);
-void SetPlanetFactories(uint16_t planetId, uint16_t factories);
 uint16_t GetPlanetDefence(uint16_t planetId);
-void SetPlanetDefence(uint16_t planetId, uint16_t defence);
 uint32_t GetPlanetCargo(uint16_t planetId, uint32_t kind);
 void SetPlanetCargo(uint16_t planetId, uint32_t kind, uint32_t amount);
 uint32_t GetPlanetCore(uint16_t planetId, uint32_t mineral);
@@ -64,25 +61,18 @@ uint32_t GetPlanetNatives(uint16_t planetId);
 void SetPlanetNatives(uint16_t planetId, uint32_t natives);
 uint16_t GetPlanetTemperature(uint16_t planetId);
 void SetPlanetTemperature(uint16_t planetId, uint16_t temperature);
-uint32_t GetPlanetBuildBase(uint16_t planetId);
 void SetPlanetFriendlyCode(uint16_t planetId, const char* code);
 const char* GetPlanetFriendlyCode(uint16_t planetId);
-const char* GetNativeRaceName(uint16_t planetId);
 
 // ---- Ships ----
 void ClearShips();
 bool ShipExists(uint16_t shipId);
 uint16_t CreateShip(uint32_t owner);
-void DeleteShip(uint16_t shipId);
 bool ReadShips(uint16_t* countWord);
 bool WriteShips(uint16_t countWord);
-uint16_t GetShipId(uint16_t shipId);
 uint32_t GetShipOwner(uint16_t shipId);
-void SetShipOwner(uint16_t shipId, uint32_t owner);
-void SetShipFriendlyCode(uint16_t shipId, const char* code);
 const char* GetShipFriendlyCode(uint16_t shipId);
 uint16_t GetShipWarp(uint16_t shipId);
-void SetShipWarp(uint16_t shipId, uint16_t warp);
 int16_t GetShipX(uint16_t shipId);
 int16_t GetShipY(uint16_t shipId);
 void SetShipX(uint16_t shipId, int32_t x);
@@ -101,27 +91,14 @@ void SetShipBeamType(uint16_t shipId, uint16_t beamType);
 uint16_t GetShipBeams(uint16_t shipId);
 void SetShipBeams(uint16_t shipId, uint16_t beams);
 uint16_t GetShipFighterBays(uint16_t shipId);
-void SetShipFighterBays(uint16_t shipId, uint16_t bays);
 uint16_t GetShipTorpType(uint16_t shipId);
-void SetShipTorpType(uint16_t shipId, uint16_t torpType);
 uint16_t GetShipLaunchers(uint16_t shipId);
-void SetShipLaunchers(uint16_t shipId, uint16_t launchers);
 uint16_t GetShipAmmo(uint16_t shipId);
-void SetShipAmmo(uint16_t shipId, uint16_t ammo);
 uint32_t GetShipMission(uint16_t shipId);
-uint32_t GetShipEnemy(uint16_t shipId);
-uint16_t GetShipTowTarget(uint16_t shipId);
-uint16_t GetShipInterceptTarget(uint16_t shipId);
-uint16_t GetShipTransferTarget(uint16_t shipId);
-uint16_t GetShipUnloadTarget(uint16_t shipId);
-uint16_t GetShipDamage(uint16_t shipId);
 uint16_t GetShipCrew(uint16_t shipId);
-void SetShipCrew(uint16_t shipId, uint16_t crew);
 uint16_t GetShipCargo(uint16_t shipId, uint32_t kind);
 void SetShipCargo(uint16_t shipId, uint32_t kind, uint16_t amount);
-uint16_t GetShipUnload(uint16_t shipId, uint32_t kind);
 void SetShipUnload(uint16_t shipId, uint32_t kind, uint16_t amount);
-uint16_t GetShipTransfer(uint16_t shipId, uint32_t kind);
 void SetShipName(uint16_t shipId, const char* name);
 const char* GetShipName(uint16_t shipId);
 
@@ -132,54 +109,34 @@ bool HasStarbase(uint16_t planetId);
 bool StarbaseExists(uint16_t planetId);
 bool ReadStarbases(uint16_t* countWord, uint16_t* trailerWord);
 bool WriteStarbases(uint16_t countWord, uint16_t trailerWord);
-uint16_t GetStarbaseBaseId(uint16_t planetId);
 uint32_t GetStarbaseOwner(uint16_t planetId);
 uint16_t GetStarbaseDefence(uint16_t planetId);
 void SetStarbaseDefence(uint16_t planetId, uint16_t defence);
-uint16_t GetStarbaseDamage(uint16_t planetId);
 uint16_t GetStarbaseFighters(uint16_t planetId);
-void SetStarbaseFighters(uint16_t planetId, uint16_t fighters);
-uint16_t GetStarbaseTargetShip(uint16_t planetId);
-uint32_t GetStarbaseShipAction(uint16_t planetId);
 uint32_t GetStarbaseMission(uint16_t planetId);
-void SetStarbaseMission(uint16_t planetId, uint32_t mission);
 uint16_t GetStarbaseTech(uint16_t planetId, uint32_t area);
-void SetStarbaseTech(uint16_t planetId, uint32_t area, uint16_t level);
 uint16_t GetStarbaseEngines(uint16_t planetId, uint32_t engineType);
 void SetStarbaseEngines(uint16_t planetId, uint32_t engineType, uint16_t count);
 uint16_t GetStarbaseHulls(uint16_t planetId, uint32_t hullSlot);
-void SetStarbaseHulls(uint16_t planetId, uint32_t hullSlot, uint16_t count);
 uint16_t GetStarbaseBeams(uint16_t planetId, uint32_t beamType);
-void SetStarbaseBeams(uint16_t planetId, uint32_t beamType, uint16_t count);
 uint16_t GetStarbaseLaunchers(uint16_t planetId, uint32_t torpType);
-void SetStarbaseLaunchers(uint16_t planetId, uint32_t torpType, uint16_t count);
 uint16_t GetStarbaseTorps(uint16_t planetId, uint32_t torpType);
-void SetStarbaseTorps(uint16_t planetId, uint32_t torpType, uint16_t count);
-bool GetStarbaseBuildOrder(uint16_t planetId, uint16_t* order);
 
 // ---- Minefields ----
 void ClearMinefields();
 uint16_t CreateMinefield(uint16_t x, uint16_t y, uint32_t owner, uint32_t units, bool isWeb);
-bool MinefieldExists(uint16_t minefieldId);
 bool ReadMinefields();
 bool WriteMinefields();
-uint16_t GetMinefieldX(uint16_t minefieldId);
 void SetMinefieldX(uint16_t minefieldId, uint16_t x);
-uint16_t GetMinefieldY(uint16_t minefieldId);
 void SetMinefieldY(uint16_t minefieldId, uint16_t y);
-uint32_t GetMinefieldOwner(uint16_t minefieldId);
 void SetMinefieldOwner(uint16_t minefieldId, uint32_t owner);
-uint32_t GetMinefieldUnits(uint16_t minefieldId);
 void SetMinefieldUnits(uint16_t minefieldId, uint32_t units);
-uint32_t GetMinefieldIsWeb(uint16_t minefieldId);
 void SetMinefieldIsWeb(uint16_t minefieldId, uint32_t isWeb);
 
 // ---- Game header ----
 void SetPlayerActive(uint16_t player, uint32_t active);
-uint32_t GetPlayerActive(uint16_t player);
 void SetPlayerPassword(uint16_t player, const char* text);
 const char* GetPlayerPassword(uint16_t player);
-const GameHeaderRecord& GetGameHeader();
 bool ReadGameHeader();
 bool WriteGameHeader();
 
@@ -194,13 +151,10 @@ void SetStarMapY(uint16_t planet, uint16_t y);
 bool ReadPlanetNames();
 bool WritePlanetNames();
 void StartPlanetNames();
-const char* GetStoredPlanetName(uint16_t planet);
 void SetStoredPlanetName(uint16_t planet, const char* name);
 bool ReadRaceNames();
 bool WriteRaceNames();
 void StartRaceNames();
-const char* GetRaceLongName(int player);
-const char* GetRaceShortName(int player);
 const char* GetRaceAdjective(int player);
 void SetRaceLongName(int player, const char* text);
 void SetRaceShortName(int player, const char* text);
@@ -212,30 +166,9 @@ const char* GetHullName(uint16_t hull);
 void SetHullName(uint16_t hull, const char* name);
 uint16_t GetTrueHull(uint16_t player, uint16_t slot);
 void SetTrueHull(uint16_t player, uint16_t slot, uint16_t hull);
-const char* GetEngineName(uint16_t engine);
 void SetEngineName(uint16_t engine, const char* name);
-uint32_t GetEngineFuelUse(uint16_t engine, uint16_t warp);
-void SetEngineFuelUse(uint16_t engine, uint16_t warp, uint32_t value);
-const char* GetBeamName(uint16_t beam);
 void SetBeamName(uint16_t beam, const char* name);
-const char* GetTorpName(uint16_t torp);
 void SetTorpName(uint16_t torp, const char* name);
-#define ZM_COMPAT_FIELD(Table, Field)      \
-  uint16_t Get##Table##Field(uint16_t id); \
-  void Set##Table##Field(uint16_t id, uint16_t value);
-// clang-format off
-#define ZM_COMPAT_HULL_FIELDS(F)                                                                        \
-  F(Hull, Picture) F(Hull, CostT) F(Hull, CostD) F(Hull, CostM) F(Hull, FuelTank) F(Hull, Crew)         \
-  F(Hull, EngineCount) F(Hull, Mass) F(Hull, TechLevel) F(Hull, Cargo) F(Hull, FighterBays)             \
-  F(Hull, MaxLaunchers) F(Hull, MaxBeams) F(Hull, CostMc)                                               \
-  F(Engine, CostMc) F(Engine, CostT) F(Engine, CostD) F(Engine, CostM) F(Engine, TechLevel)             \
-  F(Beam, CostMc) F(Beam, CostT) F(Beam, CostD) F(Beam, CostM) F(Beam, Mass) F(Beam, TechLevel)         \
-  F(Beam, Kill) F(Beam, Damage)                                                                         \
-  F(Torp, TorpCost) F(Torp, LauncherCost) F(Torp, CostT) F(Torp, CostD) F(Torp, CostM) F(Torp, Mass)    \
-  F(Torp, TechLevel) F(Torp, Kill) F(Torp, Damage)
-// clang-format on
-ZM_COMPAT_HULL_FIELDS(ZM_COMPAT_FIELD)
-#undef ZM_COMPAT_FIELD
 bool ReadHullSpecs();
 bool ReadEngineSpecs();
 bool ReadBeamSpecs();
@@ -249,7 +182,6 @@ bool WriteTrueHull();
 
 // ---- Host configuration, wrap-around ----
 HostConfig& GetHostConfig();
-bool HostConfigExists();
 const WrapGeometry& GetWrapGeometry();
 // Computes StoreData().Wrap from its host options; a rectangle without
 // width or height stops the run.
@@ -261,7 +193,6 @@ bool IsInsideMap(int16_t x, int16_t y);
 
 // ---- Global data ----
 bool LoadGlobalData();
-FILE* OpenGlobalFile(const char* name, std::string& path);
 
 // NOLINTEND(readability-inconsistent-declaration-parameter-name)
 

@@ -38,11 +38,11 @@ class FreeShipsTest : public SetupFixture {
     GiveHomeworld(1, 1);
     GiveHomeworld(2, 2);
     for (const HullFigures& h : kHulls) {
-      SetHullMaxBeams(h.hull, h.beams);
-      SetHullMaxLaunchers(h.hull, h.launchers);
-      SetHullFighterBays(h.hull, h.bays);
-      SetHullCargo(h.hull, h.cargo);
-      SetHullCrew(h.hull, h.crew);
+      StoreData().Hulls.At(h.hull).MaxBeams = h.beams;
+      StoreData().Hulls.At(h.hull).MaxLaunchers = h.launchers;
+      StoreData().Hulls.At(h.hull).FighterBays = h.bays;
+      StoreData().Hulls.At(h.hull).Cargo = h.cargo;
+      StoreData().Hulls.At(h.hull).Crew = h.crew;
       SetHullName(h.hull, h.name);
     }
     EnsureHullTables();
@@ -398,9 +398,9 @@ TEST_F(FreeShipsTest, ComponentFiguresAShipCannotHoldAreRefusedNamingTheFile) {
     }
     WriteFileBytes(Path("truehull.dat"), rows);
     ASSERT_TRUE(ReadTrueHull());
-    SetHullMaxBeams(10, c.hull10.beams);
-    SetHullMaxLaunchers(10, c.hull10.launchers);
-    SetHullFighterBays(10, c.hull10.bays);
+    StoreData().Hulls.At(10).MaxBeams = c.hull10.beams;
+    StoreData().Hulls.At(10).MaxLaunchers = c.hull10.launchers;
+    StoreData().Hulls.At(10).FighterBays = c.hull10.bays;
     SetHullName(10, c.hull10.name);
     ClearShips();
     templates.RaceShips = c.entries;

@@ -67,10 +67,10 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest, testing::ValuesIn(GetHarnesses
 // merely quotes such a text from the input.
 TEST(FuzzHarnessTest, AssertionsAreToldApartFromFatalStops) {
   const auto nothing = [] {};
-  EXPECT_EQ(RunHarness(nothing, [] { AssertionFailed("reader.cpp", 12); }), HarnessOutcome::AssertionStop);
-  EXPECT_EQ(RunHarness(nothing, [] { FatalError("%s", "Assertion failed! File: reader.cpp  Line: 12\n"); }),
+  EXPECT_EQ(RunHarness(nothing, [](GameData&) { AssertionFailed("reader.cpp", 12); }), HarnessOutcome::AssertionStop);
+  EXPECT_EQ(RunHarness(nothing, [](GameData&) { FatalError("%s", "Assertion failed! File: reader.cpp  Line: 12\n"); }),
             HarnessOutcome::Stopped);
-  EXPECT_EQ(RunHarness(nothing, [] { PrintError("%s", "not fatal"); }), HarnessOutcome::Completed);
+  EXPECT_EQ(RunHarness(nothing, [](GameData&) { PrintError("%s", "not fatal"); }), HarnessOutcome::Completed);
   EXPECT_EQ(LastHarnessConsole(), "Error: not fatal\n");
 }
 

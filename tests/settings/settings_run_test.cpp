@@ -5,11 +5,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/status.h"
-#include "gamedata/datastore.h"
+#include "gamedata/game_data.h"
 #include "gamedata/hostconfig.h"
 #include "settings/check_settings.h"
 #include "settings/generator_reader.h"
@@ -21,40 +22,35 @@ namespace zenomap {
 
 namespace {
 
-// The run's order: the host files into the data store's configuration,
-// then the settings from where they left off, then the checks; every step's
-// messages printed as the run prints them.
+// The run's order: the host files into the GameData, then the settings
+// from where they left off, then the checks; every step's messages printed
+// as the run prints them.
 class SettingsRunTest : public SettingsTest {
  protected:
   void SetUp() override {
     SettingsTest::SetUp();
-    DataStoreInit();
-    SetAllDefaults(StoreData());
-    TakeConsole();  // the data store's banner
-  }
-  void TearDown() override {
-    DataStoreExit();
-    SettingsTest::TearDown();
+    SetAllDefaults(*data);
   }
 
   void ReadHost() {
-    host = ReadHostConfig(StoreData(), true);
+    host = ReadHostConfig(*data, true);
     PrintMessages(host.Status);
   }
   // The settings file of the name, read from where the host files left off.
   int ReadSettingsAfterHost(const char* name = "zenomap.src") {
-    return ReadSettingsFile(name, StartFromHost(GetHostConfig(), host));
+    return ReadSettingsFile(name, StartFromHost(data->Host, host));
   }
   // CheckSettings with the settings file named as -f names it; true when
   // it failed.
   bool Check(const char* settingsFile = "zenomap.src") {
     SettingsCheckOptions options;
     options.SettingsFileName = settingsFile;
-    const Status status = CheckSettings(read.Settings, read.Templates, GetHostConfig(), host.SetByHost, options);
+    const Status status = CheckSettings(read.Settings, read.Templates, data->Host, host.SetByHost, options);
     PrintMessages(status);
     return status.Failed();
   }
 
+  std::unique_ptr<GameData> data = std::make_unique<GameData>();
   HostConfigRead host;
 };
 

@@ -16,28 +16,27 @@
 #include "core/files.h"
 #include "core/messages.h"
 #include "core/status.h"
-#include "gamedata/datastore.h"
+#include "gamedata/game_data.h"
 #include "gamedata/hostconfig.h"
 #include "gamedata/wrap_geometry.h"
 #include "settings/generator_keys.h"
 #include "settings/generator_reader.h"
 #include "settings/generator_settings.h"
 #include "settings/host_options.h"
-#include "support/data_store.h"
+#include "support/game_data.h"
 
 namespace zenomap {
 
 namespace {
 
-// A started data store with every host option at its default, the console
-// captured, a fresh temporary game directory and a pass over the host
-// configuration in which every option has its value (as after the
-// defaults).
-class HostOptionsTest : public DataStoreTest {
+// A GameData with every host option at its default, the console captured,
+// a fresh temporary game directory and a pass over the host configuration
+// in which every option has its value (as after the defaults).
+class HostOptionsTest : public GameDataTest {
  protected:
   void SetUp() override {
-    DataStoreTest::SetUp();
-    SetAllDefaults(StoreData());
+    GameDataTest::SetUp();
+    SetAllDefaults(*data);
     StartPass();
     pass_->CompleteDefaults();
   }
@@ -66,7 +65,7 @@ class HostOptionsTest : public DataStoreTest {
     return accepted;
   }
 
-  static HostConfig& Host() { return GetHostConfig(); }
+  HostConfig& Host() { return data->Host; }
 
   Status status_;
   std::optional<HostOptionPass> pass_;
@@ -183,7 +182,7 @@ TEST_F(HostOptionsTest, DefaultsParseSilentlyAndFollowTheTable) {
 TEST_F(HostOptionsTest, DefaultsReplaceEarlierValues) {
   Host().NumShips = 777;
   Host().ScanRange.fill(1);
-  SetAllDefaults(StoreData());
+  SetAllDefaults(*data);
   EXPECT_EQ(Host().NumShips, 500);
   EXPECT_EQ(Host().ScanRange[10], 300);
 }
@@ -213,9 +212,9 @@ struct ValueCase {
   std::vector<int64_t> values;  // empty: not checked
 };
 
-std::vector<int64_t> StoredValues(const char* name) {
+std::vector<int64_t> StoredValues(const HostConfig& host, const char* name) {
   const HostOption& option = kHostOptionTable[FindHostOption(name)];
-  const auto* base = reinterpret_cast<const unsigned char*>(&GetHostConfig()) + option.Offset;
+  const auto* base = reinterpret_cast<const unsigned char*>(&host) + option.Offset;
   std::vector<int64_t> values;
   for (int i = 0; i < option.Count; ++i) {
     const unsigned char* place = base + i * HostElementSize(option.Type);
@@ -285,11 +284,11 @@ TEST_F(HostOptionsTest, ListsNumbersAndKeywords) {
       {"AntiCloakImmunity", "yes,no", true, "", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const ValueCase& c : cases) {
-    SetAllDefaults(StoreData());
+    SetAllDefaults(*data);
     EXPECT_EQ(Parse(c.option, c.text), c.accepted) << c.option << " = " << c.text;
     EXPECT_EQ(TakeConsole(), c.message) << c.option << " = " << c.text;
     if (!c.values.empty()) {
-      EXPECT_EQ(StoredValues(c.option), c.values) << c.option << " = " << c.text;
+      EXPECT_EQ(StoredValues(Host(), c.option), c.values) << c.option << " = " << c.text;
     }
   }
 }
@@ -421,19 +420,19 @@ TEST_F(HostOptionsTest, AssignmentsOncePerPass) {
 TEST_F(HostOptionsTest, DefaultsReloadTheWrapGeometry) {
   Host().AllowWraparoundMap = 1;
   Host().WraparoundRectangle = {0, 0, 10, 10};
-  LoadWrapGeometry();
-  EXPECT_EQ(NormalizeX(12), 2);
-  SetAllDefaults(StoreData());
-  EXPECT_EQ(NormalizeX(12), 12);
+  ASSERT_TRUE(LoadWrapGeometry(data->Wrap, Host()).Ok());
+  EXPECT_EQ(NormalizeX(data->Wrap, 12), 2);
+  SetAllDefaults(*data);
+  EXPECT_EQ(NormalizeX(data->Wrap, 12), 12);
 }
 
 // zconfig.src and shiplist.txt in the game directory.
 class HostConfigFileTest : public HostOptionsTest {
  protected:
-  // ReadHostConfig into the data store's configuration, its messages
-  // printed; the settings read would start from start.
+  // ReadHostConfig into the GameData, its messages printed; the settings
+  // read would start from start.
   const HostConfigRead& Read(bool zorax4 = true) {
-    read = ReadHostConfig(StoreData(), zorax4);
+    read = ReadHostConfig(*data, zorax4);
     PrintMessages(read.Status);
     start = StartFromHost(Host(), read);
     return read;
@@ -461,7 +460,7 @@ TEST_F(HostConfigFileTest, WithoutFileNothingChanges) {
   EXPECT_FALSE(read.FileRead);
   EXPECT_TRUE(read.Status.Ok());
   EXPECT_EQ(Host().NumShips, 321);
-  EXPECT_EQ(StoreData().ShipLimit, 500);
+  EXPECT_EQ(data->ShipLimit, 500);
   // The settings read starts from the generator's own defaults.
   EXPECT_TRUE(start.Settings == GeneratorSettings{});
   EXPECT_EQ(start.States, StartKeyStates());
@@ -484,9 +483,9 @@ TEST_F(HostConfigFileTest, LinesBeforeAnySectionCountOtherSectionsDoNot) {
   EXPECT_EQ(Host().AllowWraparoundMap, 1);
   EXPECT_EQ(Host().MaxColTempSlope, 1000);
   EXPECT_EQ(Host().NumShips, 600);
-  EXPECT_EQ(StoreData().ShipLimit, 600);
-  EXPECT_TRUE(GetWrapGeometry().WrapEnabled);
-  EXPECT_FALSE(IsInsideMap(3000, 2000));
+  EXPECT_EQ(data->ShipLimit, 600);
+  EXPECT_TRUE(data->Wrap.WrapEnabled);
+  EXPECT_FALSE(IsInsideMap(data->Wrap, 3000, 2000));
 }
 
 TEST_F(HostConfigFileTest, OptionsLeftOutAndRefusedGetTheirDefaults) {
@@ -507,14 +506,14 @@ TEST_F(HostConfigFileTest, OptionsLeftOutAndRefusedGetTheirDefaults) {
   EXPECT_EQ(Values(Host().DarkSenseRange), Repeat(150, 11));
   EXPECT_EQ(Values(Host().Language), Repeat(0, 12));
   EXPECT_EQ(Host().NumShips, 999);
-  EXPECT_EQ(StoreData().ShipLimit, 999);
+  EXPECT_EQ(data->ShipLimit, 999);
 }
 
 TEST_F(HostConfigFileTest, ShipLimitOnlyForZorax4) {
   Write("zconfig.src", "NumShips = 999\n");
   Read(false);
   EXPECT_EQ(Host().NumShips, 999);
-  EXPECT_EQ(StoreData().ShipLimit, 500);
+  EXPECT_EQ(data->ShipLimit, 500);
 }
 
 TEST_F(HostConfigFileTest, ShipListCountsOnlyItsSectionAndCannotOverride) {
@@ -660,7 +659,7 @@ TEST_F(HostConfigFileTest, WrappingMapNeedsRoomInItsRectangle) {
   Write("zconfig.src", "AllowWraparoundMap = No\nWraparoundRectangle = 1000,1000,1000,1000\n");
   Read();
   EXPECT_EQ(TakeConsole(), kReadLine);
-  EXPECT_TRUE(IsInsideMap(0, 0));
+  EXPECT_TRUE(IsInsideMap(data->Wrap, 0, 0));
 }
 
 TEST_F(HostConfigFileTest, ExampleFileSetsEveryOptionSilently) {

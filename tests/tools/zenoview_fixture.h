@@ -245,15 +245,15 @@ class ZenoviewGameTest : public StoreGlobalFilesTest {
 
   void BuildSpecs() {
     SetHullName(1, "Tiny <Hull>");
-    SetHullCrew(1, 10);
-    SetHullCargo(1, 50);
+    StoreData().Hulls.At(1).Crew = 10;
+    StoreData().Hulls.At(1).Cargo = 50;
     SetEngineName(2, "Drive & Co");
-    SetEngineTechLevel(2, 3);
-    SetEngineFuelUse(2, 9, 1234);
+    StoreData().Engines.At(2).TechLevel = 3;
+    SetFuelUse(StoreData().Engines.At(2), 9, 1234);
     SetBeamName(3, "Laser");
-    SetBeamKill(3, 10);
+    StoreData().Beams.At(3).Kill = 10;
     SetTorpName(4, "Spark");
-    SetTorpMass(4, 2);
+    StoreData().Torps.At(4).Mass = 2;
     SetTrueHull(1, 1, 1);
     ASSERT_TRUE(WriteHullSpecs());
     ASSERT_TRUE(WriteEngineSpecs());

@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "core/files.h"
 #include "core/messages.h"
-#include "gamedata/datastore.h"
+#include "gamedata/game_data.h"
 #include "settings/zconfig.h"
 #include "tools/zenoview/fairness/fairness.h"
 #include "tune_fixture.h"
@@ -81,15 +82,12 @@ class FairestRunTest : public TuneTest {
 
   static bool ViewerTable(const std::string& game, FairnessTable& table) {
     SetConsoleStream(stderr);
-    SkipDataStoreBanner();
     SetFatalStopsThrow(true);
     gGameDirectory = game;
     gRootDirectory = ZENOMAP_DATA_DIR;
-    DataStoreInit();
-    SetAllDefaults(StoreData());
-    const bool read = ReadGameFairness(StoreData(), table);
-    DataStoreExit();
-    return read;
+    const auto data = std::make_unique<GameData>();
+    SetAllDefaults(*data);
+    return ReadGameFairness(*data, table);
   }
 
   ProcessResult Fairest(const std::string& game, const std::string& jobs, const std::string& scratch) {

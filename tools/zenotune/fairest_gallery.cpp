@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "core/messages.h"
-#include "gamedata/datastore.h"
 #include "tools/zenotune/fairest_report.h"
 #include "tools/zenotune/run_pool.h"
 #include "tools/zenotune/scratch_directory.h"
@@ -63,9 +63,9 @@ std::string FileName(const std::string& path) { return fs::path(path).filename()
 // Draws the seed's universe: the small map for the gallery and the full
 // report beside it.
 void DrawSeed(Shown& seed, const fs::path& copy, const RunSettings& settings, const GalleryRequest& request,
-              bool& written) {
+              std::string& noted, bool& written) {
   UniverseView view;
-  if (!LoadGameDirectory(copy.string(), settings.RootDirectory, view)) {
+  if (!LoadGameDirectory(copy.string(), settings.RootDirectory, view, noted)) {
     seed.Problem = "its universe could not be read back";
     return;
   }
@@ -185,7 +185,7 @@ bool WriteFairestGallery(const RunSettings& settings, const FairestSearch& searc
     return false;
   }
   // The universes are made side by side; they are drawn one at a time, as
-  // the viewer's readers share one store.
+  // the viewer's readers share the run's directories (core/files.h).
   std::vector<std::string> problems(shown.size());
   std::vector<char> made(shown.size(), 0);
   RunInPool(
@@ -196,14 +196,14 @@ bool WriteFairestGallery(const RunSettings& settings, const FairestSearch& searc
       },
       [](std::size_t, std::size_t) {});
   bool written = true;
-  SkipDataStoreBanner();  // standard output holds the search's report only
+  std::string noted = request.DataDirectoryNoted;
   for (std::size_t k = 0; k < shown.size(); ++k) {
     if (made[k] == 0) {
       shown[k].Problem = "zenomap made no universe: " + problems[k];
       continue;
     }
     DrawSeed(shown[k], scratch.Path() / ("seed-" + std::to_string(shown[k].Outcome->Seed)) / "game", settings, request,
-             written);
+             noted, written);
   }
   if (!WritePictureFile(request.Path, Page(search, shown, request, ranked.size()))) return false;
   std::fprintf(stderr, "zenotune: gallery of %zu seeds written to %s\n", shown.size(), request.Path.c_str());

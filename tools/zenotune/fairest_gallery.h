@@ -16,6 +16,7 @@ struct GalleryRequest {
   std::string Path;     // the gallery, ending in .html or .htm
   std::string RunTail;  // what follows "zenomap -s SEED" in the line a game master runs
   bool KeepMap = false;
+  std::string DataDirectoryNoted;  // the installed data directory already named on standard error
 };
 
 // The report of one seed beside the gallery: GALLERY-seed-N.html.

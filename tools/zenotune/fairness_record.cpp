@@ -3,13 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <sstream>
 
 #include "core/data_directory.h"
 #include "core/files.h"
 #include "core/integer_reader.h"
 #include "core/messages.h"
-#include "gamedata/datastore.h"
+#include "gamedata/game_data.h"
 #include "settings/zconfig.h"
 #include "tools/zenotune/file_text.h"
 
@@ -81,23 +82,21 @@ bool ReadFairnessRecord(const std::string& text, FairnessRecord& record) {
 
 int MeasureGameFairness(const std::string& recordPath, const std::string& gameDirectory, const std::string& root) {
   SetConsoleStream(stderr);
-  SkipDataStoreBanner();
   SetFatalStopsThrow(true);
   gGameDirectory = gameDirectory;
   gRootDirectory = root.empty() ? "." : root;
   // As zenomap and zenoview: without a root directory the names come from
   // the installed data when neither directory holds them.
   gDataDirectory = root.empty() ? FindInstalledDataDirectory() : "";
-  DataStoreInit();
-  SetAllDefaults(StoreData());
+  const auto data = std::make_unique<GameData>();
+  SetAllDefaults(*data);
   FairnessTable table;
   bool measured = false;
   try {
-    measured = ReadGameFairness(StoreData(), table);
+    measured = ReadGameFairness(*data, table);
   } catch (const FatalStop&) {
     measured = false;
   }
-  DataStoreExit();
   if (!measured) return 1;
   const std::string reason = WriteFileText(recordPath, FormatFairnessRecord(table));
   if (reason.empty()) return 0;

@@ -18,6 +18,7 @@
 #include "core/shell_quote.h"
 #include "core/staging.h"
 #include "core/status.h"
+#include "gamedata/game_data.h"
 #include "gamedata/globaldata.h"
 #include "tools/zenotune/command_line.h"
 #include "tools/zenotune/fairest_gallery.h"
@@ -174,21 +175,25 @@ std::string DirectoriesText(const std::vector<std::string>& directories) {
 // Without a root directory each measurement reads the names of the races and
 // planets that neither the game directory nor "." holds from the installed
 // data, as zenoview does; the open below says so on standard error, once
-// for the whole search.
-void NoteWhereNamesComeFrom(const RunSettings& run) {
-  if (!run.RootDirectory.empty()) return;
+// for the whole search. Returns the data directory it named (empty for
+// none), so that the gallery does not name it again.
+std::string NoteWhereNamesComeFrom(const RunSettings& run) {
+  if (!run.RootDirectory.empty()) return "";
   gGameDirectory = run.GameDirectory.string();
   gRootDirectory = ".";
   gDataDirectory = FindInstalledDataDirectory();
+  GameData probe;
+  ConsoleSink console;
   std::string path;
-  FileHandle names(OpenGlobalFile("race.nm", path));
+  FileHandle names(OpenGlobalFile(probe, "race.nm", path, console));
+  return probe.DataDirectoryNoted;
 }
 
 int RunFairestCommand(Command& command) {
   std::string settingsText;
   ScratchDirectory inputs;
   if (const int status = PrepareRun(command, settingsText, inputs); status >= 0) return status;
-  NoteWhereNamesComeFrom(command.Run);
+  const std::string noted = NoteWhereNamesComeFrom(command.Run);
   std::error_code failure;
   command.Search.Measurer = fs::read_symlink("/proc/self/exe", failure);
   if (failure) return Error("cannot find zenotune's own program to measure the universes: " + failure.message());
@@ -213,7 +218,7 @@ int RunFairestCommand(Command& command) {
   }
   if (!command.GalleryPath.empty() && scored &&
       !WriteFairestGallery(command.Run, command.Search, outcomes,
-                           {command.GalleryPath, DirectoriesText(command.Directories), command.Run.KeepMap}))
+                           {command.GalleryPath, DirectoriesText(command.Directories), command.Run.KeepMap, noted}))
     return 1;
   return scored && !failed ? 0 : 1;
 }

@@ -1,13 +1,13 @@
 // Gathers the picture's content from the game files through the store's
 // readers.
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/data_directory.h"
 #include "core/files.h"
 #include "core/messages.h"
 #include "core/status.h"
-#include "gamedata/datastore.h"
 #include "gamedata/game_data.h"
 #include "settings/generator_settings.h"
 #include "settings/zconfig.h"
@@ -156,21 +156,27 @@ std::string DirectoryName(const std::string& directory) {
 
 }  // namespace
 
-bool LoadGameDirectory(const std::string& gameDirectory, const std::string& rootDirectory, UniverseView& view) {
+std::unique_ptr<GameData> StartGameData(const std::string& notedDataDirectory) {
+  auto data = std::make_unique<GameData>();
+  data->DataDirectoryNoted = notedDataDirectory;
+  SetAllDefaults(*data);
+  return data;
+}
+
+bool LoadGameDirectory(const std::string& gameDirectory, const std::string& rootDirectory, UniverseView& view,
+                       std::string& notedDataDirectory) {
   gGameDirectory = gameDirectory;
   gRootDirectory = rootDirectory.empty() ? "." : rootDirectory;
   gDataDirectory = rootDirectory.empty() ? FindInstalledDataDirectory() : "";
-  DataStoreInit();
-  SetAllDefaults(StoreData());
+  const std::unique_ptr<GameData> data = StartGameData(notedDataDirectory);
   view.GameName = DirectoryName(gameDirectory);
   bool loaded = false;
   try {
-    // The settings reader fills the host options of the started store.
-    loaded = LoadUniverseView(StoreData(), view);
+    loaded = LoadUniverseView(*data, view);
   } catch (const FatalStop&) {
     loaded = false;
   }
-  DataStoreExit();
+  notedDataDirectory = data->DataDirectoryNoted;
   return loaded;
 }
 

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "gamedata/game_data.h"
 #include "players/ion_storms.h"
 #include "players/wormholes.h"
 #include "tools/zenoview/fairness/fairness.h"
@@ -96,19 +98,25 @@ struct UniverseView {
 // file that is present but cannot be read gives false after a message
 // naming it. Settings that cannot be processed add a note, set
 // SettingsProblem and leave the rings and the fairness out.
-// The files are read into data, the settings into the store's host
-// options.
-// REQUIRES: the data store started with the host defaults (SetAllDefaults),
-// data its GameData (StoreData()); fatal stops that throw.
+// The files are read into data, the settings into its host options.
+// REQUIRES: data's host options at their defaults (SetAllDefaults); fatal
+// stops that throw.
 bool LoadUniverseView(GameData& data, UniverseView& view);
 
-// Starts the data store, fills the view from the game directory (with the
-// root directory for what it lacks) and ends the store again; the view's
+// A GameData for one game, at the host defaults, that knows which installed
+// data directory an earlier game of this process named already (its note
+// is given once per process).
+std::unique_ptr<GameData> StartGameData(const std::string& notedDataDirectory);
+
+// Fills the view from the game directory (with the root directory for what
+// it lacks) through a GameData of its own (StartGameData); the view's
 // GameName is the directory's own name. An empty root directory is "." and
 // then the installed data directory, as zenomap looks without a
 // RootDirectory argument (core/data_directory.h). False after a message
-// naming the file that could not be read.
-bool LoadGameDirectory(const std::string& gameDirectory, const std::string& rootDirectory, UniverseView& view);
+// naming the file that could not be read. notedDataDirectory is carried in
+// and out, for the next game.
+bool LoadGameDirectory(const std::string& gameDirectory, const std::string& rootDirectory, UniverseView& view,
+                       std::string& notedDataDirectory);
 
 // The map frame as the generator applied it: with zenomap.src read, its
 // AllowWraparoundMap and WraparoundRectangle (each from zenomap.src when it

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,7 @@
 #include "core/staging.h"
 #include "core/status.h"
 #include "core/version.h"
-#include "gamedata/datastore.h"
-#include "settings/zconfig.h"
+#include "gamedata/game_data.h"
 #include "tools/zenoview/html_report.h"
 #include "tools/zenoview/picture_file.h"
 #include "tools/zenoview/picture_png.h"
@@ -103,11 +103,6 @@ void PrintHelp(FILE* out) {
 int UsageError(const Streams& s, const std::string& reason) {
   std::fprintf(s.Err, "zenoview: %s\n%sTry 'zenoview --help' for more.\n", reason.c_str(), kUsage);
   return 2;
-}
-
-void StartStore() {
-  DataStoreInit();
-  SetAllDefaults(StoreData());
 }
 
 bool HasSuffix(const std::string& path, std::initializer_list<const char*> suffixes) {
@@ -240,6 +235,7 @@ std::string LockFileDirectory(const std::string& file, GameReadLock& lock) {
 
 int RunText(const Request& r, const Streams& s) {
   int status = 0;
+  std::string noted;  // the installed data directory named so far
   for (const std::string& file : r.Arguments) {
     GameReadLock lock;
     if (const std::string reason = LockFileDirectory(file, lock); !reason.empty()) {
@@ -247,10 +243,10 @@ int RunText(const Request& r, const Streams& s) {
       status = 1;
       continue;
     }
-    StartStore();
+    const std::unique_ptr<GameData> data = StartGameData(noted);
     FileDump dump;
-    const bool read = DumpGameFile(StoreData(), file, dump);
-    DataStoreExit();
+    const bool read = DumpGameFile(*data, file, dump);
+    noted = data->DataDirectoryNoted;
     if (!read) {
       PrintError("Nothing shown for '%s'.", file.c_str());
       status = 1;
@@ -382,7 +378,8 @@ int RunPicture(const Request& r, const Streams& s) {
       !CheckOutputName(r.Html, {".html", ".htm"}, "report"))
     return 1;
   UniverseView view;
-  if (!LoadGameDirectory(gameDirectory, rootDirectory, view)) {
+  std::string noted;
+  if (!LoadGameDirectory(gameDirectory, rootDirectory, view, noted)) {
     PrintError("Nothing written: the game directory '%s' could not be read.", gameDirectory.c_str());
     return 1;
   }
@@ -417,8 +414,6 @@ int RunZenoview(int argc, char** argv, FILE* out, FILE* err) {
   const Streams streams{out, err};
   SetConsoleStream(err);
   PrintMessagesAndStopOnFailure(LoadFaultPlanFromEnvironment());  // a test hook; no plan in normal use
-  // Results go to out: the store's banner has no place there.
-  SkipDataStoreBanner();
   Request request;
   bool done = false;
   if (const int status = ParseCommandLine(argc, argv, streams, request, done); status != 0 || done) return status;
@@ -426,7 +421,6 @@ int RunZenoview(int argc, char** argv, FILE* out, FILE* err) {
   try {
     return request.Text ? RunText(request, streams) : RunPicture(request, streams);
   } catch (const FatalStop&) {
-    DataStoreExit();
     return 1;
   }
 }
