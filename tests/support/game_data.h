@@ -33,6 +33,12 @@ std::string FieldText(const char (&field)[W]) {
   return std::string(field, W);
 }
 
+// A planet's friendly code as FriendlyCodeOf gives it (up to its first NUL).
+inline std::string FriendlyCodeText(const PlanetRecord& planet) {
+  char buffer[4];
+  return FriendlyCodeOf(planet, buffer);
+}
+
 class GameDataTest : public GameDirectoryTest {
  protected:
   // A fresh GameData in place of the one the test used so far.
