@@ -18,7 +18,7 @@ class IonStormsTest : public PlayerFixture {
     random.Seed(7);
   }
   IonStormTable Generate() {
-    GenerateIonStorms(universe, StoreData(), random, settings);
+    GenerateIonStorms(universe, *data, random, settings);
     IonStormTable storms{};
     EXPECT_TRUE(ReadIonStormFile(storms));
     return storms;
@@ -27,7 +27,7 @@ class IonStormsTest : public PlayerFixture {
 
 TEST_F(IonStormsTest, WithoutStormsTheFileIsZerosAndNothingIsDrawn) {
   settings.CreateIonStorms = false;
-  GenerateIonStorms(universe, StoreData(), random, settings);
+  GenerateIonStorms(universe, *data, random, settings);
   EXPECT_EQ(ReadFileBytes(Path("grey.hst")), std::string(kGreyFileSize, '\0'));
   double next = random.Uniform();
   random.Seed(7);
@@ -94,7 +94,7 @@ TEST_P(StormCentreTest, CentreAtTheHomeworldLimitIsRefused) {
     EXPECT_EQ(storms[found].X, 1500);
     EXPECT_EQ(storms[found].Y, 1500);
   } else {
-    EXPECT_THROW(GenerateIonStorms(universe, StoreData(), random, settings), FatalStop);
+    EXPECT_THROW(GenerateIonStorms(universe, *data, random, settings), FatalStop);
     EXPECT_NE(Console().find("Error: Cannot place ion storms"), std::string::npos);
   }
 }
@@ -127,7 +127,7 @@ TEST_F(IonStormsTest, UnwritableFilesStopTheRunNamingThem) {
     try {
       const FullDisk full(name);
       if (std::string(name) == "grey.hst")
-        GenerateIonStorms(universe, StoreData(), random, settings);
+        GenerateIonStorms(universe, *data, random, settings);
       else
         WriteReferenceFile(universe.ChosenHomeworld, settings);
       ADD_FAILURE() << name;

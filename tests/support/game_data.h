@@ -33,10 +33,19 @@ std::string FieldText(const char (&field)[W]) {
   return std::string(field, W);
 }
 
-// A planet's friendly code as FriendlyCodeOf gives it (up to its first NUL).
+// A planet's or ship's friendly code as FriendlyCodeOf gives it, and a
+// ship's name as ShipNameOf gives it (each up to its first NUL).
 inline std::string FriendlyCodeText(const PlanetRecord& planet) {
   char buffer[4];
   return FriendlyCodeOf(planet, buffer);
+}
+inline std::string FriendlyCodeText(const ShipRecord& ship) {
+  char buffer[kShipFriendlyCodeSize];
+  return FriendlyCodeOf(ship, buffer);
+}
+inline std::string ShipNameText(const ShipRecord& ship) {
+  char buffer[kShipNameSize];
+  return ShipNameOf(ship, buffer);
 }
 
 class GameDataTest : public GameDirectoryTest {
