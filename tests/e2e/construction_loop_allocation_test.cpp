@@ -17,19 +17,19 @@ TEST_F(GenerationLoop, GenerationChecksAndSearchAllocateNothing) {
   for (int p = 1; p <= 500; ++p) Place(p, 1001 + random.Below(1999), 1001 + random.Below(1999));
   Analyse();
   SetAllMapCandidates(universe);
-  CheckMapCandidates(universe, StoreData(), settings);
+  CheckMapCandidates(universe, *data, settings);
   // Wide ranges, so that the search is reached.
   settings.NativeCash = {0, 32767};
   settings.MineTritanium = settings.MineDuranium = settings.MineMolybdenium = {0, 32767};
   settings.HomeworldsRadius = 100;
 
   auto generation = [this] {
-    InitPlanets();
-    GeneratePlanets(universe, StoreData(), random, settings);
+    InitPlanets(*data);
+    GeneratePlanets(universe, *data, random, settings);
     const int32_t needed = CountHomeworldsNeeded(settings);
     if (CheckPlanetCandidates(universe, settings, needed) >= needed) SearchHomeworlds(universe, random, settings);
   };
-  generation();  // tables of the store are created on first use
+  generation();  // the tables are created on first use
   long before = AllocationCount.load();
   for (int k = 0; k < 3; ++k) generation();
   EXPECT_EQ(AllocationCount.load() - before, 0);

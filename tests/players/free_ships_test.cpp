@@ -38,38 +38,39 @@ class FreeShipsTest : public SetupFixture {
     GiveHomeworld(1, 1);
     GiveHomeworld(2, 2);
     for (const HullFigures& h : kHulls) {
-      StoreData().Hulls.At(h.hull).MaxBeams = h.beams;
-      StoreData().Hulls.At(h.hull).MaxLaunchers = h.launchers;
-      StoreData().Hulls.At(h.hull).FighterBays = h.bays;
-      StoreData().Hulls.At(h.hull).Cargo = h.cargo;
-      StoreData().Hulls.At(h.hull).Crew = h.crew;
-      SetHullName(h.hull, h.name);
+      data->Hulls.At(h.hull).MaxBeams = h.beams;
+      data->Hulls.At(h.hull).MaxLaunchers = h.launchers;
+      data->Hulls.At(h.hull).FighterBays = h.bays;
+      data->Hulls.At(h.hull).Cargo = h.cargo;
+      data->Hulls.At(h.hull).Crew = h.crew;
+      StoreTextField(data->Hulls.At(h.hull).Name, h.name);
     }
-    EnsureHullTables();
+    data->Hulls.Records();
     for (uint16_t player = 1; player <= 11; ++player)
-      for (uint16_t slot = 1; slot <= 20; ++slot) SetTrueHull(player, slot, 0);
-    SetTrueHull(1, 1, 10);
-    SetTrueHull(1, 3, 30);
-    SetTrueHull(2, 1, 20);
-    SetTrueHull(3, 1, 30);
-    SetTrueHull(3, 2, 10);
-    ClearShips();
+      for (uint16_t slot = 1; slot <= 20; ++slot) SetTrueHull(data->TrueHulls, player, slot, 0);
+    SetTrueHull(data->TrueHulls, 1, 1, 10);
+    SetTrueHull(data->TrueHulls, 1, 3, 30);
+    SetTrueHull(data->TrueHulls, 2, 1, 20);
+    SetTrueHull(data->TrueHulls, 3, 1, 30);
+    SetTrueHull(data->TrueHulls, 3, 2, 10);
+    data->Ships.Clear();
     settings.FreeShips = true;
     settings.FreeShipsNumber = AllPlayerValues(0);
     settings.FreeShipsHull[0] = 10;
     settings.FreeShipsHullCount = 1;
   }
-  static std::vector<uint16_t> ShipIds() {
+  std::vector<uint16_t> ShipIds() {
     std::vector<uint16_t> ids;
     for (uint16_t id = 1; id <= kShipCount; ++id)
-      if (ShipExists(id)) ids.push_back(id);
+      if (data->Ships.Has(id)) ids.push_back(id);
     return ids;
   }
   // Hulls of the ships at a planet's position, by hull.
-  static std::map<uint16_t, int> HullsAt(uint16_t planet) {
+  std::map<uint16_t, int> HullsAt(uint16_t planet) {
     std::map<uint16_t, int> hulls;
     for (uint16_t id : ShipIds())
-      if (GetShipX(id) == GetStarMapX(planet) && GetShipY(id) == GetStarMapY(planet)) ++hulls[GetShipHull(id)];
+      if (data->Ships.At(id).X == data->StarMap.At(planet).X && data->Ships.At(id).Y == data->StarMap.At(planet).Y)
+        ++hulls[data->Ships.At(id).Hull];
     return hulls;
   }
   // The one ship race 1 gets.
@@ -85,13 +86,13 @@ class FreeShipsTest : public SetupFixture {
 
   // Creates the free ships, which must not fail.
   void CreateShips() {
-    const Status status = CreateFreeShips(universe, StoreData(), players, random, settings, templates, shipLimit, said);
+    const Status status = CreateFreeShips(universe, *data, players, random, settings, templates, shipLimit, said);
     EXPECT_TRUE(status.Ok()) << PrintedText(status);
     EXPECT_TRUE(status.Messages().empty()) << "the warnings go to said";
   }
   // The text of the failure of CreateFreeShips, which must fail.
   std::string StopMessage() {
-    const Status status = CreateFreeShips(universe, StoreData(), players, random, settings, templates, shipLimit, said);
+    const Status status = CreateFreeShips(universe, *data, players, random, settings, templates, shipLimit, said);
     EXPECT_TRUE(status.Failed()) << "the run would go on";
     return PrintedText(status);
   }
@@ -128,32 +129,32 @@ TEST_F(FreeShipsTest, TwoShipsEachAtTheHomeworldsAtRandomIds) {
   ASSERT_EQ(ShipIds().size(), 4u);
   for (int ship = 0; ship < 4; ++ship) {
     const auto& [id, code] = expected[ship];
-    ASSERT_TRUE(ShipExists(id)) << id;
-    EXPECT_EQ(GetShipOwner(id), ship < 2 ? 1u : 2u);
-    EXPECT_EQ(GetShipFriendlyCode(id), code);
+    ASSERT_TRUE(data->Ships.Has(id)) << id;
+    EXPECT_EQ(data->Ships.At(id).Owner, ship < 2 ? 1u : 2u);
+    EXPECT_EQ(FriendlyCodeText(data->Ships.At(id)), code);
     const uint16_t home = ship < 2 ? 1 : 2;
-    EXPECT_EQ(GetShipX(id), GetStarMapX(home));
-    EXPECT_EQ(GetShipY(id), GetStarMapY(home));
+    EXPECT_EQ(data->Ships.At(id).X, data->StarMap.At(home).X);
+    EXPECT_EQ(data->Ships.At(id).Y, data->StarMap.At(home).Y);
   }
 }
 
 TEST_F(FreeShipsTest, EveryShipIsFullyEquippedAndNamed) {
   const uint16_t id = CreateOneShip();
-  EXPECT_EQ(GetShipHull(id), 10);
-  EXPECT_EQ(GetShipEngine(id), 6);
-  EXPECT_EQ(GetShipBeamType(id), 6);
-  EXPECT_EQ(GetShipBeams(id), 4);
-  EXPECT_EQ(GetShipTorpType(id), 6);
-  EXPECT_EQ(GetShipLaunchers(id), 3);
-  EXPECT_EQ(GetShipFighterBays(id), 0);
-  EXPECT_EQ(GetShipAmmo(id), 10) << "FreeShipsAmmo 20 is more than the cargo room";
-  EXPECT_EQ(GetShipWarp(id), 0);
-  EXPECT_EQ(GetShipWaypointDX(id), 0);
-  EXPECT_EQ(GetShipWaypointDY(id), 0);
-  EXPECT_EQ(GetShipCrew(id), 50);
-  EXPECT_EQ(GetShipName(id), std::string("Lancer of the Long W"));
-  EXPECT_EQ(GetShipCargo(id, CargoNeutronium), 0);
-  EXPECT_EQ(GetShipMission(id), 0u);
+  EXPECT_EQ(data->Ships.At(id).Hull, 10);
+  EXPECT_EQ(data->Ships.At(id).Engine, 6);
+  EXPECT_EQ(data->Ships.At(id).BeamType, 6);
+  EXPECT_EQ(BeamsOf(data->Ships.At(id)), 4);
+  EXPECT_EQ(data->Ships.At(id).TorpType, 6);
+  EXPECT_EQ(LaunchersOf(data->Ships.At(id)), 3);
+  EXPECT_EQ(data->Ships.At(id).FighterBays, 0);
+  EXPECT_EQ(data->Ships.At(id).Ammo, 10) << "FreeShipsAmmo 20 is more than the cargo room";
+  EXPECT_EQ(data->Ships.At(id).Warp, 0);
+  EXPECT_EQ(data->Ships.At(id).WaypointDX, 0);
+  EXPECT_EQ(data->Ships.At(id).WaypointDY, 0);
+  EXPECT_EQ(data->Ships.At(id).Crew, 50);
+  EXPECT_EQ(ShipNameText(data->Ships.At(id)), std::string("Lancer of the Long W"));
+  EXPECT_EQ(data->Ships.At(id).*kShipCargoFields[CargoNeutronium], 0);
+  EXPECT_EQ(data->Ships.At(id).Mission, 0u);
 }
 
 TEST_F(FreeShipsTest, RaceEntriesAndTemplatesChangeTheEquipment) {
@@ -179,25 +180,25 @@ TEST_F(FreeShipsTest, RaceEntriesAndTemplatesChangeTheEquipment) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ClearShips();
+    data->Ships.Clear();
     templates.RaceShips = {c.entry};
     settings.FreeShipsAmmo = c.ammo;
     const uint16_t id = CreateOneShip();
     if (id == 0) continue;
-    EXPECT_EQ(GetShipHull(id), c.hull);
-    EXPECT_EQ(GetShipEngine(id), c.engine);
-    EXPECT_EQ(GetShipBeamType(id), c.beamType);
-    EXPECT_EQ(GetShipBeams(id), c.beams);
-    EXPECT_EQ(GetShipTorpType(id), c.torpType);
-    EXPECT_EQ(GetShipLaunchers(id), c.launchers);
-    EXPECT_EQ(GetShipFighterBays(id), c.bays);
-    EXPECT_EQ(GetShipAmmo(id), c.shipAmmo);
+    EXPECT_EQ(data->Ships.At(id).Hull, c.hull);
+    EXPECT_EQ(data->Ships.At(id).Engine, c.engine);
+    EXPECT_EQ(data->Ships.At(id).BeamType, c.beamType);
+    EXPECT_EQ(BeamsOf(data->Ships.At(id)), c.beams);
+    EXPECT_EQ(data->Ships.At(id).TorpType, c.torpType);
+    EXPECT_EQ(LaunchersOf(data->Ships.At(id)), c.launchers);
+    EXPECT_EQ(data->Ships.At(id).FighterBays, c.bays);
+    EXPECT_EQ(data->Ships.At(id).Ammo, c.shipAmmo);
   }
 }
 
 TEST_F(FreeShipsTest, OnlyTheFirstEntryForAShipCounts) {
   templates.RaceShips = {RaceShip{1, 1, -1, {30, -1, -1, -1, -1, -1}}, RaceShip{1, 1, -1, {20, -1, -1, -1, -1, -1}}};
-  EXPECT_EQ(GetShipHull(CreateOneShip()), 30);
+  EXPECT_EQ(data->Ships.At(CreateOneShip()).Hull, 30);
 }
 
 TEST_F(FreeShipsTest, RowsStandAtTheBasesOrAtTheHomeworldWhereABaseIsMissing) {
@@ -214,7 +215,7 @@ TEST_F(FreeShipsTest, RowsStandAtTheBasesOrAtTheHomeworldWhereABaseIsMissing) {
 
 TEST_F(FreeShipsTest, WithoutShipsOnBasesOrWithoutBasesThereIsOneRow) {
   for (auto [onBases, bases] : {std::pair{false, 3}, std::pair{true, 0}}) {
-    ClearShips();
+    data->Ships.Clear();
     settings.FreeShipsNumber[1] = 2;
     settings.FreeShipsOnBases[1] = onBases;
     settings.OwnedBases[1] = bases;
@@ -239,7 +240,7 @@ TEST_F(FreeShipsTest, HullsComeInTurnFromTheListOrTheRaceHullList) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ClearShips();
+    data->Ships.Clear();
     settings.FreeShipsHull = {10, 30};
     settings.FreeShipsHullCount = 2;
     settings.FreeShipsAllTheSame = c.allTheSame;
@@ -262,12 +263,12 @@ TEST_F(FreeShipsTest, AHullListWithoutHullsIsRefusedNamingIt) {
   EXPECT_EQ(StopMessage(),
             "Error: Race 1 gets free ships from hull list 4 of truehull.dat, which holds no hull. Fill that list "
             "or set FreeShipsAllTheSame to Yes.\n");
-  ClearShips();
+  data->Ships.Clear();
   settings.PlayerRace[1] = 12;
   EXPECT_EQ(StopMessage(),
             "Error: Race 1 gets free ships from hull list 12 (its PlayerRace), but only hull lists 1 to 11 exist. "
             "Set PlayerRace to 1..11 or FreeShipsAllTheSame to Yes.\n");
-  ClearShips();
+  data->Ships.Clear();
   settings.FreeShipsNumber[1] = 0;
   CreateShips();
   EXPECT_TRUE(ShipIds().empty()) << "a race without ships needs no hull";
@@ -281,15 +282,15 @@ TEST_F(FreeShipsTest, ARaceWithoutHomeworldGetsADrawnPositionInsideTheRectangle)
   CreateShips();
   ASSERT_EQ(ShipIds().size(), 3u);
   for (uint16_t id : ShipIds()) {
-    EXPECT_EQ(GetShipX(id), 1001);
-    EXPECT_GT(GetShipY(id), 1000);
-    EXPECT_LT(GetShipY(id), 1010);
-    EXPECT_EQ(GetShipY(id), GetShipY(ShipIds()[0])) << "one position for all its ships";
+    EXPECT_EQ(data->Ships.At(id).X, 1001);
+    EXPECT_GT(data->Ships.At(id).Y, 1000);
+    EXPECT_LT(data->Ships.At(id).Y, 1010);
+    EXPECT_EQ(data->Ships.At(id).Y, data->Ships.At(ShipIds()[0]).Y) << "one position for all its ships";
   }
 }
 
 TEST_F(FreeShipsTest, IdsStayWithinTheHostsShipCount) {
-  GetHostConfig().NumShips = 150;
+  data->Host.NumShips = 150;
   settings.FreeShipsNumber[1] = 60;
   settings.FreeShipsNumber[2] = 60;
   CreateShips();
@@ -301,7 +302,7 @@ TEST_F(FreeShipsTest, IdsStayWithinTheHostsShipCount) {
 }
 
 TEST_F(FreeShipsTest, ShipsBeyondTheFreeIdsAreSkippedWithTwoWarnings) {
-  GetHostConfig().NumShips = 100;
+  data->Host.NumShips = 100;
   settings.FreeShipsNumber[1] = 101;
   CreateShips();
   EXPECT_EQ(ShipIds().size(), 100u);
@@ -397,12 +398,12 @@ TEST_F(FreeShipsTest, ComponentFiguresAShipCannotHoldAreRefusedNamingTheFile) {
       rows[2 * slot + 1] = static_cast<char>(c.listOne[slot] >> 8);
     }
     WriteFileBytes(Path("truehull.dat"), rows);
-    ASSERT_TRUE(ReadTrueHull());
-    StoreData().Hulls.At(10).MaxBeams = c.hull10.beams;
-    StoreData().Hulls.At(10).MaxLaunchers = c.hull10.launchers;
-    StoreData().Hulls.At(10).FighterBays = c.hull10.bays;
-    SetHullName(10, c.hull10.name);
-    ClearShips();
+    ASSERT_TRUE(PrintedOk(ReadTrueHull(*data)));
+    data->Hulls.At(10).MaxBeams = c.hull10.beams;
+    data->Hulls.At(10).MaxLaunchers = c.hull10.launchers;
+    data->Hulls.At(10).FighterBays = c.hull10.bays;
+    StoreTextField(data->Hulls.At(10).Name, c.hull10.name);
+    data->Ships.Clear();
     templates.RaceShips = c.entries;
     settings.FreeShipsAllTheSame = false;
     settings.MapTruehullByPlayerRace = false;

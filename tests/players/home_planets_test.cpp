@@ -91,18 +91,18 @@ class HomePlanetSetUpTest : public HomePlanetsTest {
     settings.OwnedPlanets[2] = 3;
     AssignHomes();  // race 1: 3, 4; race 2: 5, 6
     for (uint16_t id = 3; id <= 7; ++id) {
-      SetPlanetNativeRace(id, 2);
-      SetPlanetNativeGovernment(id, 4);
-      SetPlanetNatives(id, 12300);
-      SetPlanetNativeTax(id, 7);
+      data->Planets.At(id).NativeRace = 2;
+      data->Planets.At(id).NativeGovernment = 4;
+      SetNatives(data->Planets.At(id), 12300);
+      SetNativeTax(data->Planets.At(id), 7);
     }
   }
   void ExpectNoNatives(uint16_t id) const {
-    EXPECT_EQ(GetPlanetNatives(id), 0u) << id;
-    EXPECT_EQ(GetPlanetNativeRace(id), 0u) << id;
-    EXPECT_EQ(GetPlanetNativeGovernment(id), 0u) << id;
-    EXPECT_EQ(GetPlanetNativeTax(id), 0u) << id;
-    EXPECT_EQ(GetPlanetNativeHappy(id), settings.DefaultNativesHappy) << id;
+    EXPECT_EQ(NativesOf(data->Planets.At(id)), 0u) << id;
+    EXPECT_EQ(data->Planets.At(id).NativeRace, 0u) << id;
+    EXPECT_EQ(data->Planets.At(id).NativeGovernment, 0u) << id;
+    EXPECT_EQ(data->Planets.At(id).NativeTax, 0u) << id;
+    EXPECT_EQ(data->Planets.At(id).NativeHappy, settings.DefaultNativesHappy) << id;
   }
 };
 
@@ -110,38 +110,38 @@ TEST_F(HomePlanetSetUpTest, PlacesWithoutTemplateGetDefaultHomePlanetAndKeepThei
   SetUpHomes();
   for (uint16_t id : {3, 4, 5, 6}) {
     SCOPED_TRACE(id);
-    EXPECT_EQ(GetPlanetOwner(id), id <= 4 ? 1u : 2u);
-    EXPECT_EQ(GetPlanetCargo(id, CargoColonists), 100000u);
-    EXPECT_EQ(GetPlanetMines(id), 10);
-    EXPECT_EQ(GetPlanetFactories(id), 100);
-    EXPECT_EQ(GetPlanetDefence(id), 5);
-    EXPECT_EQ(GetPlanetCargo(id, CargoMegacredits), 0u);
-    EXPECT_EQ(GetPlanetCargo(id, CargoSupplies), 0u);
-    EXPECT_EQ(GetPlanetColonistHappy(id), 80);
-    EXPECT_EQ(GetPlanetColonistTax(id), 6);
-    EXPECT_EQ(GetPlanetTemperature(id), id % 100) << "BioSupport off keeps the temperature";
-    EXPECT_EQ(GetPlanetNativeRace(id), 2u);
-    EXPECT_EQ(GetPlanetNatives(id), 12300u);
-    EXPECT_EQ(GetPlanetFriendlyCode(id), std::string("abc"));
+    EXPECT_EQ(data->Planets.At(id).Owner, id <= 4 ? 1u : 2u);
+    EXPECT_EQ(CargoOf(data->Planets.At(id), CargoColonists), 100000u);
+    EXPECT_EQ(data->Planets.At(id).Mines, 10);
+    EXPECT_EQ(data->Planets.At(id).Factories, 100);
+    EXPECT_EQ(data->Planets.At(id).Defence, 5);
+    EXPECT_EQ(CargoOf(data->Planets.At(id), CargoMegacredits), 0u);
+    EXPECT_EQ(CargoOf(data->Planets.At(id), CargoSupplies), 0u);
+    EXPECT_EQ(data->Planets.At(id).ColonistHappy, 80);
+    EXPECT_EQ(data->Planets.At(id).ColonistTax, 6);
+    EXPECT_EQ(TemperatureOf(data->Planets.At(id)), id % 100) << "BioSupport off keeps the temperature";
+    EXPECT_EQ(data->Planets.At(id).NativeRace, 2u);
+    EXPECT_EQ(NativesOf(data->Planets.At(id)), 12300u);
+    EXPECT_EQ(FriendlyCodeText(data->Planets.At(id)), std::string("abc"));
   }
-  EXPECT_EQ(GetPlanetOwner(7), 0u) << "a planet nobody was given stays unowned";
-  EXPECT_EQ(GetPlanetMines(7), 0);
+  EXPECT_EQ(data->Planets.At(7).Owner, 0u) << "a planet nobody was given stays unowned";
+  EXPECT_EQ(data->Planets.At(7).Mines, 0);
 }
 
 TEST_F(HomePlanetSetUpTest, TheTemplateOfThePlaceInTheListIsUsed) {
   templates.HomePlanets[2] = {7, 1, 2, 3, 4, 5, 6, 100};
   SetUpHomes();
   for (uint16_t id : {4, 6}) {
-    EXPECT_EQ(GetPlanetCargo(id, CargoColonists), 700u);
-    EXPECT_EQ(GetPlanetMines(id), 1);
-    EXPECT_EQ(GetPlanetFactories(id), 2);
-    EXPECT_EQ(GetPlanetDefence(id), 3);
-    EXPECT_EQ(GetPlanetCargo(id, CargoMegacredits), 4u);
-    EXPECT_EQ(GetPlanetCargo(id, CargoSupplies), 5u);
-    EXPECT_EQ(GetPlanetColonistHappy(id), 6);
-    EXPECT_EQ(GetPlanetColonistTax(id), 100);
+    EXPECT_EQ(CargoOf(data->Planets.At(id), CargoColonists), 700u);
+    EXPECT_EQ(data->Planets.At(id).Mines, 1);
+    EXPECT_EQ(data->Planets.At(id).Factories, 2);
+    EXPECT_EQ(data->Planets.At(id).Defence, 3);
+    EXPECT_EQ(CargoOf(data->Planets.At(id), CargoMegacredits), 4u);
+    EXPECT_EQ(CargoOf(data->Planets.At(id), CargoSupplies), 5u);
+    EXPECT_EQ(data->Planets.At(id).ColonistHappy, 6);
+    EXPECT_EQ(data->Planets.At(id).ColonistTax, 100);
   }
-  EXPECT_EQ(GetPlanetMines(3), 10);
+  EXPECT_EQ(data->Planets.At(3).Mines, 10);
 }
 
 TEST_F(HomePlanetSetUpTest, PlanetTemplatesSetOrRemoveNatives) {
@@ -160,19 +160,19 @@ TEST_F(HomePlanetSetUpTest, PlanetTemplatesSetOrRemoveNatives) {
       {{-2, -2, -2, -2, -2}, 2, 4, 12300, 0, 7},  // no template: generated natives stay
   };
   for (const Case& c : cases) {
-    SetPlanetNativeHappy(3, 0);
-    SetPlanetNativeRace(3, 2);
-    SetPlanetNativeGovernment(3, 4);
-    SetPlanetNatives(3, 12300);
-    SetPlanetNativeTax(3, 7);
+    SetNativeHappy(data->Planets.At(3), 0);
+    data->Planets.At(3).NativeRace = 2;
+    data->Planets.At(3).NativeGovernment = 4;
+    SetNatives(data->Planets.At(3), 12300);
+    SetNativeTax(data->Planets.At(3), 7);
     templates.Planets[1] = c.natives;
     SetUpHomes();
     SCOPED_TRACE(testing::Message() << c.natives[0] << "," << c.natives[2]);
-    EXPECT_EQ(GetPlanetNativeRace(3), c.race);
-    EXPECT_EQ(GetPlanetNativeGovernment(3), c.government);
-    EXPECT_EQ(GetPlanetNatives(3), c.people);
-    EXPECT_EQ(GetPlanetNativeHappy(3), c.happy);
-    EXPECT_EQ(GetPlanetNativeTax(3), c.tax);
+    EXPECT_EQ(data->Planets.At(3).NativeRace, c.race);
+    EXPECT_EQ(data->Planets.At(3).NativeGovernment, c.government);
+    EXPECT_EQ(NativesOf(data->Planets.At(3)), c.people);
+    EXPECT_EQ(data->Planets.At(3).NativeHappy, c.happy);
+    EXPECT_EQ(data->Planets.At(3).NativeTax, c.tax);
   }
 }
 
@@ -204,12 +204,12 @@ TEST_F(HomePlanetSetUpTest, DrawnNativesComeInTheirOrderAfterTheTemperature) {
   EXPECT_EQ(NextDraw(), after);
   for (int i = 0; i < 2; ++i) {
     const uint16_t id = i == 0 ? 3 : 5;
-    EXPECT_EQ(GetPlanetTemperature(id), 50);
-    EXPECT_EQ(GetPlanetNativeRace(id), drawn[i].race);
-    EXPECT_EQ(GetPlanetNatives(id), drawn[i].people);
-    EXPECT_EQ(GetPlanetNativeGovernment(id), drawn[i].government);
-    EXPECT_EQ(GetPlanetNativeHappy(id), 80);
-    EXPECT_EQ(GetPlanetNativeTax(id), 0);
+    EXPECT_EQ(TemperatureOf(data->Planets.At(id)), 50);
+    EXPECT_EQ(data->Planets.At(id).NativeRace, drawn[i].race);
+    EXPECT_EQ(NativesOf(data->Planets.At(id)), drawn[i].people);
+    EXPECT_EQ(data->Planets.At(id).NativeGovernment, drawn[i].government);
+    EXPECT_EQ(data->Planets.At(id).NativeHappy, 80);
+    EXPECT_EQ(data->Planets.At(id).NativeTax, 0);
   }
 }
 
@@ -220,7 +220,7 @@ TEST_F(HomePlanetSetUpTest, BioSupportWithOneTemperatureDrawsTwiceForEachPlanet)
   SetUpHomes();
   const int32_t after = NextDraw();
   EXPECT_EQ(after, DrawAfter(5, 8));
-  for (uint16_t id : {3, 4, 5, 6}) EXPECT_EQ(GetPlanetTemperature(id), 50);
+  for (uint16_t id : {3, 4, 5, 6}) EXPECT_EQ(TemperatureOf(data->Planets.At(id)), 50);
 }
 
 TEST_F(HomePlanetSetUpTest, BioSupportTemperaturesStayInTheRange) {
@@ -239,19 +239,19 @@ TEST_F(HomePlanetSetUpTest, BioSupportTemperaturesStayInTheRange) {
 
 TEST_F(HomePlanetSetUpTest, PopulationIsCappedByTheClimateAndAmorphousCanBeBarred) {
   settings.AdjustPopulations = true;
-  SetPlanetTemperature(3, 0);  // the cap at 0 degrees is 0 for every race but 9
+  SetTemperature(data->Planets.At(3), 0);  // the cap at 0 degrees is 0 for every race but 9
   templates.Planets[1] = {3, 2, 40, -1, -1};
-  SetPlanetTemperature(5, 50);
+  SetTemperature(data->Planets.At(5), 50);
   SetUpHomes();
   ExpectNoNatives(3);
-  EXPECT_EQ(GetPlanetNativeRace(5), 3u);
-  EXPECT_EQ(GetPlanetNatives(5), 4000u);
+  EXPECT_EQ(data->Planets.At(5).NativeRace, 3u);
+  EXPECT_EQ(NativesOf(data->Planets.At(5)), 4000u);
 
   settings.NoAmorphousOnHomePlanets = true;
   templates.Planets[1] = {5, 2, 40, -1, -1};
   SetUpHomes();
   ExpectNoNatives(5);
-  EXPECT_EQ(GetPlanetNativeRace(4), 2u) << "other natives are kept";
+  EXPECT_EQ(data->Planets.At(4).NativeRace, 2u) << "other natives are kept";
 }
 
 // Which planet each home planet of races 1 and 2 ends up a copy of.
@@ -276,13 +276,13 @@ TEST_F(HomePlanetSetUpTest, CopyRulesCopyEveryFieldButOwnerAndFriendlyCode) {
     const uint16_t planets[4] = {3, 4, 5, 6};
     for (int i = 0; i < 4; ++i) {
       const uint16_t id = planets[i], from = c.sources[i];
-      EXPECT_EQ(GetPlanetTemperature(id), from % 100) << id;
-      EXPECT_EQ(GetPlanetCore(id, 2), from * 100u + 2) << id;
-      EXPECT_EQ(GetPlanetCargo(id, CargoTritanium), from * 10u + 1) << id;
-      EXPECT_EQ(GetPlanetDensity(id, 3), 1 + (from + 3) % 100) << id;
-      EXPECT_EQ(GetPlanetMines(id), from == 3 || from == 5 ? 11 : 10) << id;
-      EXPECT_EQ(GetPlanetOwner(id), id <= 4 ? 1u : 2u) << id;
-      EXPECT_EQ(GetPlanetFriendlyCode(id), std::string("abc"));
+      EXPECT_EQ(TemperatureOf(data->Planets.At(id)), from % 100) << id;
+      EXPECT_EQ(data->Planets.At(id).*kPlanetCoreFields[2], from * 100u + 2) << id;
+      EXPECT_EQ(CargoOf(data->Planets.At(id), CargoTritanium), from * 10u + 1) << id;
+      EXPECT_EQ(data->Planets.At(id).*kPlanetDensityFields[3], 1 + (from + 3) % 100) << id;
+      EXPECT_EQ(data->Planets.At(id).Mines, from == 3 || from == 5 ? 11 : 10) << id;
+      EXPECT_EQ(data->Planets.At(id).Owner, id <= 4 ? 1u : 2u) << id;
+      EXPECT_EQ(FriendlyCodeText(data->Planets.At(id)), std::string("abc"));
     }
   }
 }
@@ -316,7 +316,7 @@ class CopyRulesTest : public SetupFixture {
     players.Home[2][2] = 301;
   }
 
-  static std::vector<uint16_t> Planets() {
+  std::vector<uint16_t> Planets() {
     std::vector<uint16_t> ids = {1, 2, 3, 300, 301};
     for (uint16_t k = 1; k <= kMaxHomePlanets; ++k) {
       ids.push_back(static_cast<uint16_t>(9 + k));
@@ -325,33 +325,34 @@ class CopyRulesTest : public SetupFixture {
     return ids;
   }
 
-  static void GiveDistinctValues(uint16_t id) {
-    SetPlanetTemperature(id, static_cast<uint16_t>(id * 37 % 101));
+  void GiveDistinctValues(uint16_t id) {
+    SetTemperature(data->Planets.At(id), static_cast<uint16_t>(id * 37 % 101));
     for (uint32_t m = 0; m < 4; ++m) {
-      SetPlanetCargo(id, m, id * 10u + m);
-      SetPlanetCore(id, m, id * 100u + m);
-      SetPlanetDensity(id, m, static_cast<uint16_t>(1 + (id * 7 + m) % 100));
+      SetCargo(data->Planets.At(id), m, id * 10u + m);
+      data->Planets.At(id).*kPlanetCoreFields[m] = id * 100u + m;
+      SetDensity(data->Planets.At(id), m, static_cast<uint16_t>(1 + (id * 7 + m) % 100));
     }
-    SetPlanetNatives(id, (id + 1) * 100u);
-    SetPlanetNativeGovernment(id, 1 + id % 9);
-    SetPlanetNativeRace(id, 1 + id * 5 % 9);
-    SetPlanetNativeTax(id, id % 97);
-    SetPlanetNativeHappy(id, id % 89 - 40);
+    SetNatives(data->Planets.At(id), ((id + 1) * 100u));
+    data->Planets.At(id).NativeGovernment = 1 + id % 9;
+    data->Planets.At(id).NativeRace = 1 + id * 5 % 9;
+    SetNativeTax(data->Planets.At(id), id % 97);
+    SetNativeHappy(data->Planets.At(id), id % 89 - 40);
     const std::string code = {static_cast<char>('a' + id % 26), static_cast<char>('a' + id / 26 % 26), 'x'};
-    SetPlanetFriendlyCode(id, code.c_str());
+    SetFriendlyCode(data->Planets.At(id), code.c_str());
   }
 
   // Every field the copy rules copy, in their order.
-  static std::vector<int64_t> CopiedFields(uint16_t id) {
-    std::vector<int64_t> fields = {GetPlanetTemperature(id)};
-    for (uint32_t m = 0; m < 4; ++m) fields.push_back(GetPlanetCargo(id, m));
-    for (uint32_t m = 0; m < 4; ++m) fields.push_back(GetPlanetCore(id, m));
-    for (uint32_t m = 0; m < 4; ++m) fields.push_back(GetPlanetDensity(id, m));
+  std::vector<int64_t> CopiedFields(uint16_t id) {
+    std::vector<int64_t> fields = {TemperatureOf(data->Planets.At(id))};
+    for (uint32_t m = 0; m < 4; ++m) fields.push_back(CargoOf(data->Planets.At(id), m));
+    for (uint32_t m = 0; m < 4; ++m) fields.push_back(data->Planets.At(id).*kPlanetCoreFields[m]);
+    for (uint32_t m = 0; m < 4; ++m) fields.push_back(data->Planets.At(id).*kPlanetDensityFields[m]);
     for (int64_t value : std::initializer_list<int64_t>{
-             GetPlanetNatives(id), GetPlanetNativeGovernment(id), GetPlanetNativeRace(id), GetPlanetNativeTax(id),
-             GetPlanetNativeHappy(id), GetPlanetMines(id), GetPlanetFactories(id), GetPlanetDefence(id),
-             GetPlanetColonistHappy(id), GetPlanetColonistTax(id), GetPlanetCargo(id, CargoColonists),
-             GetPlanetCargo(id, CargoSupplies), GetPlanetCargo(id, CargoMegacredits)})
+             NativesOf(data->Planets.At(id)), data->Planets.At(id).NativeGovernment, data->Planets.At(id).NativeRace,
+             data->Planets.At(id).NativeTax, data->Planets.At(id).NativeHappy, data->Planets.At(id).Mines,
+             data->Planets.At(id).Factories, data->Planets.At(id).Defence, data->Planets.At(id).ColonistHappy,
+             data->Planets.At(id).ColonistTax, CargoOf(data->Planets.At(id), CargoColonists),
+             CargoOf(data->Planets.At(id), CargoSupplies), CargoOf(data->Planets.At(id), CargoMegacredits)})
       fields.push_back(value);
     return fields;
   }
@@ -365,7 +366,7 @@ TEST_F(CopyRulesTest, EveryCopiedFieldEqualsItsSource) {
   std::map<uint16_t, std::string> codes;
   for (uint16_t id : Planets()) {
     own[id] = CopiedFields(id);
-    codes[id] = GetPlanetFriendlyCode(id);
+    codes[id] = FriendlyCodeText(data->Planets.At(id));
   }
   ASSERT_NE(own[10], own[11]);
   ASSERT_NE(own[108][0], own[208][0]) << "the 99th places differ in temperature";
@@ -398,8 +399,8 @@ TEST_F(CopyRulesTest, EveryCopiedFieldEqualsItsSource) {
         const uint16_t from = c.source(players.Home, p, k);
         EXPECT_EQ(CopiedFields(id), own[from])
             << "race " << p << " place " << k << " (planet " << id << ") is a copy of planet " << from;
-        EXPECT_EQ(GetPlanetOwner(id), static_cast<uint32_t>(p)) << id;
-        EXPECT_EQ(GetPlanetFriendlyCode(id), codes[id]) << id;
+        EXPECT_EQ(data->Planets.At(id).Owner, static_cast<uint32_t>(p)) << id;
+        EXPECT_EQ(FriendlyCodeText(data->Planets.At(id)), codes[id]) << id;
       }
     }
     for (uint16_t homeworld : {1, 2, 3}) EXPECT_EQ(CopiedFields(homeworld), own[homeworld]) << homeworld;
@@ -414,10 +415,10 @@ TEST_F(HomePlanetSetUpTest, CopyReferenceIsTheLowestRaceThatHasAPlace) {
   settings.AllOwnedPlanetsTheSame = true;
   settings.AllPlayerPlanetsTheSame = true;
   SetUpHomes();
-  EXPECT_EQ(GetPlanetCore(5, 0), 300u);
-  EXPECT_EQ(GetPlanetCore(3, 0), 300u);
-  EXPECT_EQ(GetPlanetOwner(1), 1u) << "the homeworld takes no part";
-  EXPECT_EQ(GetPlanetCore(1, 0), 100u);
+  EXPECT_EQ(data->Planets.At(5).*kPlanetCoreFields[0], 300u);
+  EXPECT_EQ(data->Planets.At(3).*kPlanetCoreFields[0], 300u);
+  EXPECT_EQ(data->Planets.At(1).Owner, 1u) << "the homeworld takes no part";
+  EXPECT_EQ(data->Planets.At(1).*kPlanetCoreFields[0], 100u);
 }
 
 }  // namespace

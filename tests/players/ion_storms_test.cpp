@@ -22,7 +22,7 @@ class IonStormsTest : public PlayerFixture {
     random.Seed(7);
   }
   IonStormTable Generate() {
-    EXPECT_EQ(PrintedText(GenerateIonStorms(universe, StoreData(), random, settings)), "");
+    EXPECT_EQ(PrintedText(GenerateIonStorms(universe, *data, random, settings)), "");
     IonStormTable storms{};
     EXPECT_EQ(PrintedText(ReadIonStormFile(storms)), "");
     return storms;
@@ -31,7 +31,7 @@ class IonStormsTest : public PlayerFixture {
 
 TEST_F(IonStormsTest, WithoutStormsTheFileIsZerosAndNothingIsDrawn) {
   settings.CreateIonStorms = false;
-  EXPECT_TRUE(GenerateIonStorms(universe, StoreData(), random, settings).Ok());
+  EXPECT_TRUE(GenerateIonStorms(universe, *data, random, settings).Ok());
   EXPECT_EQ(ReadFileBytes(Path("grey.hst")), std::string(kGreyFileSize, '\0'));
   double next = random.Uniform();
   random.Seed(7);
@@ -98,7 +98,7 @@ TEST_P(StormCentreTest, CentreAtTheHomeworldLimitIsRefused) {
     EXPECT_EQ(storms[found].X, 1500);
     EXPECT_EQ(storms[found].Y, 1500);
   } else {
-    const Status status = GenerateIonStorms(universe, StoreData(), random, settings);
+    const Status status = GenerateIonStorms(universe, *data, random, settings);
     EXPECT_TRUE(status.Failed());
     EXPECT_EQ(PrintedText(status).rfind("Error: Cannot place ion storms", 0), 0u);
   }
@@ -132,7 +132,7 @@ TEST_F(IonStormsTest, UnwritableFilesFailNamingThem) {
     Status status;
     {
       const FullDisk full(name);
-      status = std::string(name) == "grey.hst" ? GenerateIonStorms(universe, StoreData(), random, settings)
+      status = std::string(name) == "grey.hst" ? GenerateIonStorms(universe, *data, random, settings)
                                                : WriteReferenceFile(universe.ChosenHomeworld, settings);
     }
     EXPECT_TRUE(status.Failed()) << name;

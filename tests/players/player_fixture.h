@@ -1,5 +1,5 @@
-// A fresh game directory with the data store started, default settings and
-// an empty star map, for the player set-up steps.
+// A fresh game directory with a GameData at the host defaults, default
+// settings and an empty star map, for the player set-up steps.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,30 +7,29 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "gamedata/hostconfig.h"
-#include "gamedata/starmap.h"
+#include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "settings/zconfig.h"
-#include "support/data_store.h"
 #include "support/file_bytes.h"
+#include "support/game_data.h"
 #include "universe/construction_options.h"
 #include "universe/universe_under_construction.h"
 
 namespace zenomap {
 
-class PlayerFixture : public DataStoreTest {
+class PlayerFixture : public GameDataTest {
  protected:
   void SetUp() override {
-    DataStoreTest::SetUp();
-    SetAllDefaults(StoreData());
+    GameDataTest::SetUp();
+    SetAllDefaults(*data);
     universe = UniverseUnderConstruction(settings);
   }
 
   // Puts a present planet on the star map.
   void PlacePlanet(uint16_t id, uint16_t x, uint16_t y) {
-    SetStarMapX(id, x);
-    SetStarMapY(id, y);
+    data->StarMap.At(id).X = x;
+    data->StarMap.At(id).Y = y;
     universe.Present[id] = true;
   }
   // Lets only the given races play, each with its homeworld at a planet.

@@ -36,25 +36,25 @@ class SetupFixture : public PlayerFixture {
   void BuildMap(const std::vector<PlacedPlanet>& planets) {
     universe.Wrap = WrapPeriodsOf(settings);
     for (const PlacedPlanet& p : planets) PlacePlanet(p.id, p.x, p.y);
-    InitPlanets();
-    FillDistanceTable(universe, StoreData());
+    InitPlanets(*data);
+    FillDistanceTable(universe, *data);
     universe.PlanetsNumber = static_cast<int32_t>(planets.size());
     for (const PlacedPlanet& p : planets) GiveOwnValues(p.id);
   }
-  static void GiveOwnValues(uint16_t id) {
-    SetPlanetTemperature(id, static_cast<uint16_t>(id % 100));
+  void GiveOwnValues(uint16_t id) {
+    SetTemperature(data->Planets.At(id), static_cast<uint16_t>(id % 100));
     for (uint32_t m = 0; m < 4; ++m) {
-      SetPlanetCargo(id, m, id * 10u + m);
-      SetPlanetCore(id, m, id * 100u + m);
-      SetPlanetDensity(id, m, static_cast<uint16_t>(1 + (id + m) % 100));
+      SetCargo(data->Planets.At(id), m, id * 10u + m);
+      data->Planets.At(id).*kPlanetCoreFields[m] = id * 100u + m;
+      SetDensity(data->Planets.At(id), m, static_cast<uint16_t>(1 + (id + m) % 100));
     }
-    SetPlanetFriendlyCode(id, "abc");
+    SetFriendlyCode(data->Planets.At(id), "abc");
   }
   // Race p plays and has its homeworld at the planet (which it owns).
   void GiveHomeworld(int player, uint16_t planet) {
     settings.RaceIsPlaying[player] = true;
     universe.ChosenHomeworld[player] = planet;
-    SetPlanetOwner(planet, static_cast<uint32_t>(player));
+    data->Planets.At(planet).Owner = static_cast<uint32_t>(player);
   }
   std::vector<uint16_t> HomeList(int player, int count) const {
     return {players.Home[player].begin() + 1, players.Home[player].begin() + 1 + count};
@@ -64,9 +64,9 @@ class SetupFixture : public PlayerFixture {
   }
   // The player set-up steps on the fixture's universe and lists.
   void AssignHomes() { AssignHomePlanets(universe, players, settings, said); }
-  void ChooseBases() { ChooseBasePlanets(universe, StoreData(), players, random, settings); }
-  void SetUpHomes() { SetUpHomePlanets(universe, StoreData(), players, random, settings, templates); }
-  void CreateBases() { CreateStarbases(universe, StoreData(), players, settings); }
+  void ChooseBases() { ChooseBasePlanets(universe, *data, players, random, settings); }
+  void SetUpHomes() { SetUpHomePlanets(universe, *data, players, random, settings, templates); }
+  void CreateBases() { CreateStarbases(universe, *data, players, settings); }
 
   PlayerPlanets players;
   // What the steps warned on their way.

@@ -32,29 +32,29 @@ class StarbasesTest : public SetupFixture {
     SetUpHomes();
     CreateBases();
   }
-  static std::vector<uint16_t> Bases() {
+  std::vector<uint16_t> Bases() {
     std::vector<uint16_t> bases;
     for (uint16_t id = 1; id <= kPlanetCount; ++id)
-      if (HasStarbase(id)) bases.push_back(id);
+      if (data->Starbases.Has(id)) bases.push_back(id);
     return bases;
   }
-  static void ExpectTechs(uint16_t base, std::array<uint16_t, 4> levels) {
-    EXPECT_EQ(GetStarbaseTech(base, TechEngine), levels[0]) << base;
-    EXPECT_EQ(GetStarbaseTech(base, TechHull), levels[1]) << base;
-    EXPECT_EQ(GetStarbaseTech(base, TechBeam), levels[2]) << base;
-    EXPECT_EQ(GetStarbaseTech(base, TechTorpedo), levels[3]) << base;
+  void ExpectTechs(uint16_t base, std::array<uint16_t, 4> levels) {
+    EXPECT_EQ(TechOf(data->Starbases.At(base), TechEngine), levels[0]) << base;
+    EXPECT_EQ(TechOf(data->Starbases.At(base), TechHull), levels[1]) << base;
+    EXPECT_EQ(TechOf(data->Starbases.At(base), TechBeam), levels[2]) << base;
+    EXPECT_EQ(TechOf(data->Starbases.At(base), TechTorpedo), levels[3]) << base;
   }
-  static void ExpectFreeParts(uint16_t base, bool given) {
+  void ExpectFreeParts(uint16_t base, bool given) {
     const uint16_t one = given ? 1 : 0;
-    EXPECT_EQ(GetStarbaseHulls(base, 1), one);
-    EXPECT_EQ(GetStarbaseHulls(base, 2), one);
-    EXPECT_EQ(GetStarbaseHulls(base, 3), 0);
-    EXPECT_EQ(GetStarbaseEngines(base, 1), 4 * one);
-    EXPECT_EQ(GetStarbaseEngines(base, 3), 2 * one);
-    EXPECT_EQ(GetStarbaseEngines(base, 2), 0);
-    EXPECT_EQ(GetStarbaseBeams(base, 2), 8 * one);
-    EXPECT_EQ(GetStarbaseLaunchers(base, 2), 3 * one);
-    EXPECT_EQ(GetStarbaseTorps(base, 2), 20 * one);
+    EXPECT_EQ(StorageSlot(data->Starbases.At(base).HullStorage, 1), one);
+    EXPECT_EQ(StorageSlot(data->Starbases.At(base).HullStorage, 2), one);
+    EXPECT_EQ(StorageSlot(data->Starbases.At(base).HullStorage, 3), 0);
+    EXPECT_EQ(StorageSlot(data->Starbases.At(base).EngineStorage, 1), 4 * one);
+    EXPECT_EQ(StorageSlot(data->Starbases.At(base).EngineStorage, 3), 2 * one);
+    EXPECT_EQ(StorageSlot(data->Starbases.At(base).EngineStorage, 2), 0);
+    EXPECT_EQ(StorageSlot(data->Starbases.At(base).BeamStorage, 2), 8 * one);
+    EXPECT_EQ(StorageSlot(data->Starbases.At(base).LauncherStorage, 2), 3 * one);
+    EXPECT_EQ(StorageSlot(data->Starbases.At(base).TorpStorage, 2), 20 * one);
   }
 };
 
@@ -71,12 +71,12 @@ TEST_F(StarbasesTest, OwnedBasesDecidesWhereBasesStand) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.planets << " planets, " << c.bases << " bases");
     players = PlayerPlanets{};
-    ClearStarbases();
-    for (uint16_t id = 2; id <= 7; ++id) SetPlanetOwner(id, 0);
+    data->Starbases.Clear();
+    for (uint16_t id = 2; id <= 7; ++id) (data->Planets.At(id).Owner = 0);
     Own(c.planets, c.bases);
     RunSetUp();
     EXPECT_EQ(Bases(), c.expected);
-    for (uint16_t base : Bases()) EXPECT_EQ(GetStarbaseOwner(base), 1u);
+    for (uint16_t base : Bases()) EXPECT_EQ(data->Starbases.At(base).Owner, 1u);
     EXPECT_EQ(Bases().size(), static_cast<std::size_t>(std::min(c.planets, c.bases)));
   }
 }
@@ -96,9 +96,9 @@ TEST_F(StarbasesTest, EveryHomePlanetWithABaseMeansNoHopsAndNoDraws) {
 TEST_F(StarbasesTest, HomeworldBaseWithTheDefaultSettings) {
   Own(1, 1);
   RunSetUp();
-  EXPECT_EQ(GetStarbaseDefence(1), 10);
-  EXPECT_EQ(GetStarbaseFighters(1), 20);
-  EXPECT_EQ(GetStarbaseMission(1), 0u);
+  EXPECT_EQ(data->Starbases.At(1).Defence, 10);
+  EXPECT_EQ(data->Starbases.At(1).Fighters, 20);
+  EXPECT_EQ(data->Starbases.At(1).Mission, 0u);
   ExpectTechs(1, {7, 1, 1, 1});
   ExpectFreeParts(1, true);
 }
@@ -110,12 +110,12 @@ TEST_F(StarbasesTest, FreePartsFollowTheirSwitches) {
   settings.StartingHullTech[1] = 3;
   settings.BaseFreeDefence[1] = 200;
   RunSetUp();
-  EXPECT_EQ(GetStarbaseHulls(1, 1), 0);
-  EXPECT_EQ(GetStarbaseEngines(1, 1), 4);
-  EXPECT_EQ(GetStarbaseBeams(1, 2), 8);
-  EXPECT_EQ(GetStarbaseLaunchers(1, 2), 0);
-  EXPECT_EQ(GetStarbaseTorps(1, 2), 0);
-  EXPECT_EQ(GetStarbaseDefence(1), 200);
+  EXPECT_EQ(StorageSlot(data->Starbases.At(1).HullStorage, 1), 0);
+  EXPECT_EQ(StorageSlot(data->Starbases.At(1).EngineStorage, 1), 4);
+  EXPECT_EQ(StorageSlot(data->Starbases.At(1).BeamStorage, 2), 8);
+  EXPECT_EQ(StorageSlot(data->Starbases.At(1).LauncherStorage, 2), 0);
+  EXPECT_EQ(StorageSlot(data->Starbases.At(1).TorpStorage, 2), 0);
+  EXPECT_EQ(data->Starbases.At(1).Defence, 200);
   ExpectTechs(1, {7, 3, 1, 1});
 }
 
@@ -133,18 +133,18 @@ TEST_F(StarbasesTest, FurtherBasesTakeTechsFromTheirNativesOrTheHomeworld) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "natives " << c.natives << " adjust " << c.adjust << " same " << c.allSame);
     players = PlayerPlanets{};
-    ClearStarbases();
+    data->Starbases.Clear();
     Own(2, 2);
     settings.AdjustBasesTechs = c.adjust;
     settings.AllBasesTheSame = c.allSame;
-    SetPlanetNativeRace(2, c.natives);
-    SetPlanetNatives(2, 1000);
+    data->Planets.At(2).NativeRace = c.natives;
+    SetNatives(data->Planets.At(2), 1000);
     RunSetUp();
     ASSERT_EQ(Bases(), (std::vector<uint16_t>{1, 2}));
     ExpectTechs(2, c.techs);
-    EXPECT_EQ(GetStarbaseDefence(2), c.allSame ? 10 : 0);
-    EXPECT_EQ(GetStarbaseFighters(2), c.allSame ? 20 : 0);
-    EXPECT_EQ(GetStarbaseMission(2), 0u);
+    EXPECT_EQ(data->Starbases.At(2).Defence, c.allSame ? 10 : 0);
+    EXPECT_EQ(data->Starbases.At(2).Fighters, c.allSame ? 20 : 0);
+    EXPECT_EQ(data->Starbases.At(2).Mission, 0u);
     ExpectFreeParts(2, c.allSame);
   }
 }
@@ -218,10 +218,10 @@ TEST_F(StarbasesTest, BindingPutsBasePlanetsFirstAndGivesThemTheFirstTemplates) 
       << bases[0] << "," << bases[1];
   const uint16_t other = bases[0] == 2 ? 3 : 2;
   EXPECT_EQ(HomeList(1, 4), (std::vector<uint16_t>{bases[0], 5, other, 4}));
-  EXPECT_EQ(GetPlanetMines(bases[0]), 41);
-  EXPECT_EQ(GetPlanetMines(5), 42);
-  EXPECT_EQ(GetPlanetMines(other), 43);
-  EXPECT_EQ(GetPlanetMines(4), 44);
+  EXPECT_EQ(data->Planets.At(bases[0]).Mines, 41);
+  EXPECT_EQ(data->Planets.At(5).Mines, 42);
+  EXPECT_EQ(data->Planets.At(other).Mines, 43);
+  EXPECT_EQ(data->Planets.At(4).Mines, 44);
   EXPECT_EQ(Bases(), (std::vector<uint16_t>{1, bases[0], 5}));
 }
 
@@ -280,8 +280,8 @@ TEST_F(StarbasesTest, EmptyHomePlanetPlacesNeverReceiveABase) {
   for (int32_t seed = 1; seed <= 10; ++seed) {
     SCOPED_TRACE(seed);
     players = PlayerPlanets{};
-    ClearStarbases();
-    for (uint16_t id = 2; id <= 4; ++id) SetPlanetOwner(id, 0);
+    data->Starbases.Clear();
+    for (uint16_t id = 2; id <= 4; ++id) (data->Planets.At(id).Owner = 0);
     random.Seed(seed);
     RunSetUp();
     EXPECT_EQ(Bases().size(), 3u);

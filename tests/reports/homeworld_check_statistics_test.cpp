@@ -32,7 +32,7 @@ TEST_F(CheckStatisticsTest, NearFarHalvesCountedApart) {
   settings.NearFarPlanetCheck = true;
   settings.NearPlanetsNo = {3, 4};  // the 4 corners fail
   settings.FarPlanetsNo = {6, 8};   // the 4 corners and the 24 other edge planets fail
-  EXPECT_EQ(HomeworldCheckStatistics(universe, StoreData(), settings), (CheckStatistics{60, 56, 32, 60, 60, 32}));
+  EXPECT_EQ(HomeworldCheckStatistics(universe, *data, settings), (CheckStatistics{60, 56, 32, 60, 60, 32}));
 }
 
 // Each count ignores the other checks; all needs every check that is on.
@@ -43,12 +43,12 @@ TEST_F(CheckStatisticsTest, EveryCheckOnItsOwn) {
   settings.FarPlanetsNo = {0, 100};
   settings.NativeCash = {1, 65535};  // only the 4 neighbours of planet 36
   SetNatives(36, 1, 5, 100000);
-  universe.NativeCashValue[36] = PlanetNativeCash(StoreData().Planets.At(36));
+  universe.NativeCashValue[36] = PlanetNativeCash(data->Planets.At(36));
   ASSERT_GT(universe.NativeCashValue[36], 0);
   settings.MineTritanium = {0, 0};  // planets more than 150 LY from planet 58
   settings.MineDuranium = settings.MineMolybdenium = {0, 0};
   universe.MinableT[58] = 10;
-  const CheckStatistics values = HomeworldCheckStatistics(universe, StoreData(), settings);
+  const CheckStatistics values = HomeworldCheckStatistics(universe, *data, settings);
   // Cash: the neighbours of 36 (column 5, row 3) are 26, 35, 37 and 46, of
   // which only 35 lies in columns 0..4. Mine: 47, 48, 49, 57 and 59 lie
   // within 150 LY of 58 (column 7, row 5).

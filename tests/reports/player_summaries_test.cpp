@@ -22,23 +22,23 @@ class PlayerSummaries : public ReportUniverse {
  protected:
   void SetUp() override {
     ReportUniverse::SetUp();
-    SetAllDefaults(StoreData());
-    ClearStarbases();
-    ClearShips();
+    SetAllDefaults(*data);
+    data->Starbases.Clear();
+    data->Ships.Clear();
     universe.ChosenHomeworld[1] = 12;
     universe.ChosenHomeworld[2] = 20;
     Own(1, {12, 45, 7, 33});
     Own(2, {20, 30});
     Own(4, {50});
-    for (uint16_t base : {45, 12, 50}) CreateStarbase(base);
-    for (uint32_t owner : {1u, 2u, 4u, 1u}) ASSERT_NE(CreateShip(owner), 0);
+    for (uint16_t base : {45, 12, 50}) CreateStarbase(*data, base);
+    for (uint32_t owner : {1u, 2u, 4u, 1u}) ASSERT_NE(CreateShip(*data, owner), 0);
   }
-  static void Own(uint32_t race, std::initializer_list<uint16_t> planets) {
-    for (uint16_t planet : planets) SetPlanetOwner(planet, race);
+  void Own(uint32_t race, std::initializer_list<uint16_t> planets) {
+    for (uint16_t planet : planets) data->Planets.At(planet).Owner = race;
   }
   std::string Report(void (*report)(const UniverseUnderConstruction&, const GameData&, const GeneratorSettings&,
                                     MessageSink&)) {
-    return SaidBy([&](MessageSink& out) { report(universe, StoreData(), settings, out); });
+    return SaidBy([&](MessageSink& out) { report(universe, *data, settings, out); });
   }
 };
 
@@ -54,8 +54,8 @@ TEST_F(PlayerSummaries, PlanetIdsWithBasesFirstAndTheHomeworldMarked) {
 // leads its list; a race with bases only ends without a separator.
 TEST_F(PlayerSummaries, PlanetIdsOrderAndSeparators) {
   universe.ChosenHomeworld[2] = 30;
-  SetPlanetOwner(7, 3);
-  CreateStarbase(7);
+  data->Planets.At(7).Owner = 3;
+  CreateStarbase(*data, 7);
   EXPECT_EQ(Report(PrintPlayerPlanetIds),
             "Players HomeWorlds and HomePlanets IDs :\n"
             "Race  1 :  12BH,  45B,  33\n"

@@ -27,20 +27,22 @@ class ReportUniverse : public HandUniverse {
     settings.MineSearchRadius = 150;
     for (int k = 1; k <= 60; ++k) Place(k, 1100 + 100 * ((k - 1) % 10), 1100 + 100 * ((k - 1) / 10));
     Analyse();
-    for (uint16_t k = 1; k <= 60; ++k) SetPlanetTemperature(k, 50);
+    for (uint16_t k = 1; k <= 60; ++k) SetTemperature(data->Planets.At(k), 50);
     universe.ChosenHomeworld[1] = 1;
     universe.ChosenHomeworld[2] = 15;
     universe.ChosenHomeworld[3] = 60;
   }
 
-  static void SetNatives(uint16_t planet, uint32_t race, uint32_t government, uint32_t people) {
-    SetPlanetNativeRace(planet, race);
-    SetPlanetNativeGovernment(planet, government);
-    SetPlanetNatives(planet, people);
+  void SetNatives(uint16_t planet, uint32_t race, uint32_t government, uint32_t people) {
+    PlanetRecord& record = data->Planets.At(planet);
+    record.NativeRace = race;
+    record.NativeGovernment = government;
+    zenomap::SetNatives(record, people);
   }
-  static void SetMineral(uint16_t planet, uint32_t mineral, uint32_t core, uint16_t density) {
-    SetPlanetCore(planet, mineral, core);
-    SetPlanetDensity(planet, mineral, density);
+  void SetMineral(uint16_t planet, uint32_t mineral, uint32_t core, uint16_t density) {
+    PlanetRecord& record = data->Planets.At(planet);
+    record.*kPlanetCoreFields[mineral] = core;
+    SetDensity(record, mineral, density);
   }
 };
 

@@ -41,7 +41,7 @@ class StatisticsModelTest : public HandUniverse {
     for (int k = 1; k <= layout.planets; ++k)
       Place(k, 1001 + static_cast<int>(random.Below(1999)), 1001 + static_cast<int>(random.Below(1999)));
     Analyse();
-    GeneratePlanets(universe, StoreData(), random, settings);
+    GeneratePlanets(universe, *data, random, settings);
     for (int race = 1; race <= kPlayerCount; ++race) {
       settings.RaceIsPlaying[race] = race <= 6;
       settings.OwnedPlanets[race] = race == 6 ? 0 : 3;
@@ -96,29 +96,25 @@ class StatisticsModelTest : public HandUniverse {
     Pair(s, 0, settings.NearSearchRadius, one);
     Pair(s, 2, settings.FarSearchRadius, one);
     const uint16_t turns = static_cast<uint16_t>(settings.MaxMineTurns);
-    Pair(s, 4, settings.NativeCashSearchRadius,
-         [](int x) { return double(PlanetNativeCash(StoreData().Planets.At(x))); });
-    Pair(s, 6, settings.MineSearchRadius,
-         [&](int x) { return double(PlanetMinable(StoreData().Planets.At(x), 1, turns)); });
-    Pair(s, 8, settings.MineSearchRadius,
-         [&](int x) { return double(PlanetMinable(StoreData().Planets.At(x), 2, turns)); });
-    Pair(s, 10, settings.MineSearchRadius,
-         [&](int x) { return double(PlanetMinable(StoreData().Planets.At(x), 3, turns)); });
+    Pair(s, 4, settings.NativeCashSearchRadius, [&](int x) { return double(PlanetNativeCash(data->Planets.At(x))); });
+    Pair(s, 6, settings.MineSearchRadius, [&](int x) { return double(PlanetMinable(data->Planets.At(x), 1, turns)); });
+    Pair(s, 8, settings.MineSearchRadius, [&](int x) { return double(PlanetMinable(data->Planets.At(x), 2, turns)); });
+    Pair(s, 10, settings.MineSearchRadius, [&](int x) { return double(PlanetMinable(data->Planets.At(x), 3, turns)); });
     double sum = 0;
     for (int id = 1; id <= kPlanetCount; ++id) {
       if (!Present(id)) continue;
       for (uint32_t m = 0; m < 4; ++m) {
-        s[12 + 2 * m] += GetPlanetCore(id, m);
-        s[13 + 2 * m] += GetPlanetDensity(id, m);
+        s[12 + 2 * m] += data->Planets.At(id).*kPlanetCoreFields[m];
+        s[13 + 2 * m] += data->Planets.At(id).*kPlanetDensityFields[m];
       }
-      const uint32_t race = GetPlanetNativeRace(id);
+      const uint32_t race = data->Planets.At(id).NativeRace;
       if (race != 0) {
         s[20] += 1;
         s[22 + race] += 1;
-        const uint32_t government = GetPlanetNativeGovernment(id);
+        const uint32_t government = data->Planets.At(id).NativeGovernment;
         if (government != 0) s[31 + government] += 1;
       }
-      const int t = GetPlanetTemperature(id);
+      const int t = TemperatureOf(data->Planets.At(id));
       sum += t;
       s[41 + (t >= 86 ? 0 : t >= 65 ? 1 : t >= 40 ? 2 : t >= 15 ? 3 : 4)] += 1;
     }
@@ -130,7 +126,8 @@ class StatisticsModelTest : public HandUniverse {
     s[46] = sum / universe.PlanetsNumber;
     double squares = 0;
     for (int id = 1; id <= kPlanetCount; ++id)
-      if (Present(id)) squares += (GetPlanetTemperature(id) - s[46]) * (GetPlanetTemperature(id) - s[46]);
+      if (Present(id))
+        squares += (TemperatureOf(data->Planets.At(id)) - s[46]) * (TemperatureOf(data->Planets.At(id)) - s[46]);
     s[47] = std::sqrt(squares / universe.PlanetsNumber);
     return s;
   }
@@ -158,7 +155,7 @@ class StatisticsModelTest : public HandUniverse {
       if (!Present(p)) continue;
       const bool near = In(Neighbours(p, s.NearSearchRadius), s.NearPlanetsNo);
       const bool far = In(Neighbours(p, s.FarSearchRadius), s.FarPlanetsNo);
-      const int x = GetStarMapX(p), y = GetStarMapY(p);
+      const int x = data->StarMap.At(p).X, y = data->StarMap.At(p).Y;
       const auto& r = s.HomeworldsRange;
       const bool border = r[0] <= x && x <= r[2] && r[1] <= y && y <= r[3];
       const bool cash = In(SumAround(p, s.NativeCashSearchRadius, universe.NativeCashValue), s.NativeCash);
@@ -189,7 +186,7 @@ TEST_F(StatisticsModelTest, UniverseStatisticsMatchThePlainModel) {
     Build(layout, 4242);
     UniverseStatistics measured;
     SaidBy(
-        [&](MessageSink& out) { ComputeUniverseStatistics(measured, universe, StoreData(), settings, options, out); });
+        [&](MessageSink& out) { ComputeUniverseStatistics(measured, universe, *data, settings, options, out); });
     const UniverseStatistics expected = Model();
     EXPECT_GT(expected[20], 0) << layout.name;
     for (int k = 0; k < kUniverseStatisticsCount; ++k)
@@ -213,10 +210,10 @@ TEST_F(StatisticsModelTest, CheckStatisticsMatchThePlainModel) {
       settings.NativeCashCheck = checks.cash;
       settings.MineCheck = checks.mine;
       Analyse();
-      GeneratePlanets(universe, StoreData(), random, settings);  // the check values of the checks that are on
+      GeneratePlanets(universe, *data, random, settings);  // the check values of the checks that are on
       const CheckStatistics expected = CheckModel();
       EXPECT_LT(expected[5], universe.PlanetsNumber) << layout.name;
-      EXPECT_EQ(HomeworldCheckStatistics(universe, StoreData(), settings), expected)
+      EXPECT_EQ(HomeworldCheckStatistics(universe, *data, settings), expected)
           << layout.name << " near/far " << checks.nearFar;
     }
   }

@@ -54,7 +54,7 @@ class TestConstruction : public HandUniverse {
     gGameDirectory = gRootDirectory = ".";
   }
   // One test's construction, with the options as the test sets them.
-  bool Try() { return TryConstruction(universe, StoreData(), random, settings, options, {}); }
+  bool Try() { return TryConstruction(universe, *data, random, settings, options, {}); }
   std::string directory_;
 };
 
@@ -68,7 +68,7 @@ TEST_F(TestConstruction, SearchedHomeworldsAreNeitherSetUpNorShown) {
     EXPECT_EQ(printed.Text, "") << "test " << test;
     for (int race = 1; race <= 3; ++race) {
       ASSERT_NE(universe.ChosenHomeworld[race], 0) << race;
-      EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[race]), 0u) << "race " << race;
+      EXPECT_EQ(data->Planets.At(universe.ChosenHomeworld[race]).Owner, 0u) << "race " << race;
     }
   }
   EXPECT_EQ(universe.Counters.MapCreations, 3u);
@@ -86,7 +86,7 @@ TEST_F(TestConstruction, ProvidedHomeworldsAreSetUpWithoutProgressLines) {
     ASSERT_TRUE(found);
     EXPECT_EQ(printed.Text, "") << "test " << test;
     for (int race = 1; race <= 3; ++race)
-      EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[race]), static_cast<uint32_t>(race)) << race;
+      EXPECT_EQ(data->Planets.At(universe.ChosenHomeworld[race]).Owner, static_cast<uint32_t>(race)) << race;
   }
 }
 

@@ -19,7 +19,7 @@ class UniverseStatisticsTest : public ReportUniverse {
     UniverseStatistics statistics;
     statistics.fill(-1);
     progress_ = SaidBy([&](MessageSink& out) {
-      ComputeUniverseStatistics(statistics, universe, StoreData(), settings, options, out);
+      ComputeUniverseStatistics(statistics, universe, *data, settings, options, out);
     });
     return statistics;
   }
@@ -79,8 +79,8 @@ TEST_F(UniverseStatisticsTest, NativeCashAroundHomeworldsAndOrdinaryPlanets) {
   SetNatives(2, 1, 5, 100000);
   SetNatives(16, 3, 5, 200000);
   SetNatives(45, 2, 6, 900000);
-  const double c2 = PlanetNativeCash(StoreData().Planets.At(2)), c16 = PlanetNativeCash(StoreData().Planets.At(16)),
-               c45 = PlanetNativeCash(StoreData().Planets.At(45));
+  const double c2 = PlanetNativeCash(data->Planets.At(2)), c16 = PlanetNativeCash(data->Planets.At(16)),
+               c45 = PlanetNativeCash(data->Planets.At(45));
   ASSERT_GT(c2 * c16 * c45, 0);
   const UniverseStatistics s = Measure();
   EXPECT_DOUBLE_EQ(s[4], (c2 + c16) / 3);
@@ -99,9 +99,9 @@ TEST_F(UniverseStatisticsTest, MinableMineralsAroundHomeworldsAndOrdinaryPlanets
   SetMineral(16, CargoDuranium, 400, 10);
   SetMineral(15, CargoMolybdenum, 1000, 100);
   SetMineral(59, CargoMolybdenum, 200, 10);
-  const double t11 = PlanetMinable(StoreData().Planets.At(11), CargoTritanium, 20);
-  const double d16 = PlanetMinable(StoreData().Planets.At(16), CargoDuranium, 20);
-  const double m59 = PlanetMinable(StoreData().Planets.At(59), CargoMolybdenum, 20);
+  const double t11 = PlanetMinable(data->Planets.At(11), CargoTritanium, 20);
+  const double d16 = PlanetMinable(data->Planets.At(16), CargoDuranium, 20);
+  const double m59 = PlanetMinable(data->Planets.At(59), CargoMolybdenum, 20);
   ASSERT_GT(t11 * d16 * m59, 0);
   const UniverseStatistics s = Measure();
   EXPECT_DOUBLE_EQ(s[6], t11 / 3);
@@ -126,13 +126,13 @@ TEST_F(UniverseStatisticsTest, MineralsChangedByTheSetUpCountFromTheFirstPlanet)
   SetMineral(1, CargoTritanium, 1000, 50);
   SetMineral(1, CargoMolybdenum, 100, 10);
   Measure();  // as at the end of the construction
-  SetPlanetOwner(1, 1);
+  data->Planets.At(1).Owner = 1;
   SetMineral(1, CargoTritanium, 3000, 90);
   SetMineral(1, CargoMolybdenum, 700, 30);
   SetMineral(1, CargoDuranium, 400, 20);
-  const double t1 = PlanetMinable(StoreData().Planets.At(1), CargoTritanium, 20);
-  const double d1 = PlanetMinable(StoreData().Planets.At(1), CargoDuranium, 20);
-  const double m1 = PlanetMinable(StoreData().Planets.At(1), CargoMolybdenum, 20);
+  const double t1 = PlanetMinable(data->Planets.At(1), CargoTritanium, 20);
+  const double d1 = PlanetMinable(data->Planets.At(1), CargoDuranium, 20);
+  const double m1 = PlanetMinable(data->Planets.At(1), CargoMolybdenum, 20);
   ASSERT_GT(t1 * d1 * m1, 0);
   const UniverseStatistics s = Measure();
   // Within 150 LY: homeworld 11 sees planet 1; of the ordinary planets,
@@ -150,7 +150,7 @@ TEST_F(UniverseStatisticsTest, MineralsChangedByTheSetUpCountFromTheFirstPlanet)
 
 TEST_F(UniverseStatisticsTest, ClimateClassesMeanAndDeviation) {
   const uint16_t temperatures[10] = {100, 86, 85, 65, 64, 40, 39, 15, 14, 0};
-  for (uint16_t k = 0; k < 10; ++k) SetPlanetTemperature(k + 1, temperatures[k]);
+  for (uint16_t k = 0; k < 10; ++k) (SetTemperature(data->Planets.At((k + 1)), temperatures[k]));
   const UniverseStatistics s = Measure();
   const std::vector<double> classes(s.begin() + kStatClimate, s.begin() + kStatClimate + 5);
   EXPECT_EQ(classes, (std::vector<double>{2, 2, 52, 2, 2}));

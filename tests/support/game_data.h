@@ -33,6 +33,21 @@ std::string FieldText(const char (&field)[W]) {
   return std::string(field, W);
 }
 
+// A planet's or ship's friendly code as FriendlyCodeOf gives it, and a
+// ship's name as ShipNameOf gives it (each up to its first NUL).
+inline std::string FriendlyCodeText(const PlanetRecord& planet) {
+  char buffer[4];
+  return FriendlyCodeOf(planet, buffer);
+}
+inline std::string FriendlyCodeText(const ShipRecord& ship) {
+  char buffer[kShipFriendlyCodeSize];
+  return FriendlyCodeOf(ship, buffer);
+}
+inline std::string ShipNameText(const ShipRecord& ship) {
+  char buffer[kShipNameSize];
+  return ShipNameOf(ship, buffer);
+}
+
 class GameDataTest : public GameDirectoryTest {
  protected:
   // A fresh GameData in place of the one the test used so far.

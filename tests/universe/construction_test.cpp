@@ -59,7 +59,7 @@ class Construction : public HandUniverse {
   // settings as they are now.
   void Construct() {
     universe = UniverseUnderConstruction(settings);
-    ConstructUniverse(universe, StoreData(), random, settings, options, {});
+    ConstructUniverse(universe, *data, random, settings, options, {});
   }
   void NoPlanetChecks() {
     settings.NearFarPlanetCheck = false;
@@ -113,8 +113,8 @@ TEST_F(Construction, FirstTrySuccessSetsUpEveryHomeworld) {
   for (int r = 1; r <= 11; ++r) {
     uint16_t home = universe.ChosenHomeworld[r];
     ASSERT_TRUE(universe.Present[home]) << r;
-    EXPECT_EQ(GetPlanetOwner(home), static_cast<uint32_t>(r));
-    EXPECT_EQ(GetPlanetMines(home), 100);
+    EXPECT_EQ(data->Planets.At(home).Owner, static_cast<uint32_t>(r));
+    EXPECT_EQ(data->Planets.At(home).Mines, 100);
     for (int q = 1; q < r; ++q) EXPECT_GE(universe.Distances[home][universe.ChosenHomeworld[q]], 400u * 400u);
   }
 }
@@ -160,9 +160,9 @@ TEST_F(Construction, FailuresAtEachLevelEndWithTheError) {
       {"the host's map holds too few of the generator's planets",
        [this] {
          settings.MaxMapCounter = 2;
-         GetHostConfig().AllowWraparoundMap = 1;
-         GetHostConfig().WraparoundRectangle = {1000, 1000, 1200, 1200};
-         InvalidateWrapGeometry();
+         data->Host.AllowWraparoundMap = 1;
+         data->Host.WraparoundRectangle = {1000, 1000, 1200, 1200};
+         PrintMessagesAndStopOnFailure(LoadWrapGeometry(data->Wrap, data->Host));
        },
        {2, 0, 0},
        "Initializing Map...\n",
@@ -171,9 +171,9 @@ TEST_F(Construction, FailuresAtEachLevelEndWithTheError) {
        [this] {
          settings.MaxMapCounter = 2;
          settings.NearPlanetsNo = {90, 90};
-         GetHostConfig().AllowWraparoundMap = 1;
-         GetHostConfig().WraparoundRectangle = {1000, 1000, 3000, 3000};
-         InvalidateWrapGeometry();
+         data->Host.AllowWraparoundMap = 1;
+         data->Host.WraparoundRectangle = {1000, 1000, 3000, 3000};
+         PrintMessagesAndStopOnFailure(LoadWrapGeometry(data->Wrap, data->Host));
        },
        {2, 0, 0},
        "Initializing Map...\n",
@@ -181,8 +181,8 @@ TEST_F(Construction, FailuresAtEachLevelEndWithTheError) {
   };
   for (const Case& c : cases) {
     settings = GeneratorSettings{};
-    GetHostConfig().AllowWraparoundMap = 0;
-    InvalidateWrapGeometry();
+    data->Host.AllowWraparoundMap = 0;
+    PrintMessagesAndStopOnFailure(LoadWrapGeometry(data->Wrap, data->Host));
     c.configure();
     Printed printed = CaptureConsole([this] { Construct(); });
     EXPECT_TRUE(printed.Stopped) << c.what;
@@ -211,8 +211,8 @@ TEST_F(Construction, OptionMAnalysesTheExistingMap) {
   ASSERT_FALSE(printed.Stopped) << printed.Text;
   EXPECT_EQ(printed.Text, "Initializing Planets...\nInitializing Homeworlds...\n");
   ExpectCounts({0, 1, 1});
-  EXPECT_EQ(GetStarMapX(23), 1045);
-  EXPECT_EQ(GetStarMapY(23), 1130);
+  EXPECT_EQ(data->StarMap.At(23).X, 1045);
+  EXPECT_EQ(data->StarMap.At(23).Y, 1130);
 }
 
 TEST_F(Construction, ProvidedHomeworldsEndAfterOneGenerationWhateverTheChecks) {
@@ -224,7 +224,7 @@ TEST_F(Construction, ProvidedHomeworldsEndAfterOneGenerationWhateverTheChecks) {
   ExpectCounts({1, 1, 1});
   for (int r = 1; r <= 11; ++r) {
     EXPECT_EQ(universe.ChosenHomeworld[r], r);
-    EXPECT_EQ(GetPlanetOwner(static_cast<uint16_t>(r)), static_cast<uint32_t>(r));
+    EXPECT_EQ(data->Planets.At(static_cast<uint16_t>(r)).Owner, static_cast<uint32_t>(r));
   }
 }
 

@@ -51,30 +51,30 @@ TEST_F(PointDistanceTest, DistancesBeyondThirtyTwoBitsSaturate) {
 
 class PlanetDistanceTest : public GeneratorStoreTest {
  protected:
-  static void Place(uint16_t id, uint16_t x, uint16_t y) {
-    SetStarMapX(id, x);
-    SetStarMapY(id, y);
+  void Place(uint16_t id, uint16_t x, uint16_t y) {
+    data->StarMap.At(id).X = x;
+    data->StarMap.At(id).Y = y;
   }
 };
 
 TEST_F(PlanetDistanceTest, MissingPlanetsLieBeyondEverySearchRadius) {
-  GetHostConfig().AllowWraparoundMap = 1;
-  GetHostConfig().WraparoundRectangle = {1000, 1000, 3000, 3000};
-  LoadWrapGeometry();
+  data->Host.AllowWraparoundMap = 1;
+  data->Host.WraparoundRectangle = {1000, 1000, 3000, 3000};
+  PrintMessagesAndStopOnFailure(LoadWrapGeometry(data->Wrap, data->Host));
   Place(1, 1001, 2000);
   Place(2, 2999, 2000);
   Place(3, 3000, 2000);  // outside the store's half-open rectangle
-  InitPlanets();         // planet 4 stays an empty slot
+  InitPlanets(*data);    // planet 4 stays an empty slot
   const WrapPeriods wrap = WrapPeriodsOf(settings);
-  EXPECT_EQ(PlanetDistanceSquared(StoreData(), wrap, 1, 2), 4u);
-  EXPECT_EQ(PlanetDistanceSquared(StoreData(), wrap, 2, 1), 4u);
-  EXPECT_EQ(PlanetDistanceSquared(StoreData(), wrap, 1, 1), 0u);
+  EXPECT_EQ(PlanetDistanceSquared(*data, wrap, 1, 2), 4u);
+  EXPECT_EQ(PlanetDistanceSquared(*data, wrap, 2, 1), 4u);
+  EXPECT_EQ(PlanetDistanceSquared(*data, wrap, 1, 1), 0u);
   for (uint16_t other : {3, 4, 0, 501}) {
-    EXPECT_EQ(PlanetDistanceSquared(StoreData(), wrap, 1, other), kAbsentPlanetDistance) << other;
-    EXPECT_EQ(PlanetDistanceSquared(StoreData(), wrap, other, 1), kAbsentPlanetDistance) << other;
+    EXPECT_EQ(PlanetDistanceSquared(*data, wrap, 1, other), kAbsentPlanetDistance) << other;
+    EXPECT_EQ(PlanetDistanceSquared(*data, wrap, other, 1), kAbsentPlanetDistance) << other;
   }
   settings.AllowWraparoundMap = false;  // the generator's own switch decides
-  EXPECT_EQ(PlanetDistanceSquared(StoreData(), WrapPeriodsOf(settings), 1, 2), 1998u * 1998u);
+  EXPECT_EQ(PlanetDistanceSquared(*data, WrapPeriodsOf(settings), 1, 2), 1998u * 1998u);
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST_F(BoundsUniverse, EveryBoundIsInclusive) {
 TEST_F(BoundsUniverse, ChecksCountPresentCandidatesOnly) {
   settings.NearPlanetsNo = {1, 1};  // planets 1 and 2 see each other only
   SetAllMapCandidates(universe);
-  EXPECT_EQ(CheckMapCandidates(universe, StoreData(), settings), 2);
+  EXPECT_EQ(CheckMapCandidates(universe, *data, settings), 2);
   EXPECT_TRUE(universe.MapCandidate[100]);  // not present: flag left, but never counted
   EXPECT_EQ(CheckPlanetCandidates(universe, settings, 0), 2);
 }
@@ -140,7 +140,7 @@ TEST_F(BoundsUniverse, PlanetTheTableDoesNotHoldIsNoCandidate) {
   Analyse();
   ASSERT_EQ(universe.PlanetsNumber, 500);
   SetAllMapCandidates(universe);
-  EXPECT_EQ(CheckMapCandidates(universe, StoreData(), settings), 4);
+  EXPECT_EQ(CheckMapCandidates(universe, *data, settings), 4);
   EXPECT_FALSE(universe.MapCandidate[5]);
 }
 
@@ -155,14 +155,14 @@ TEST_F(BoundsUniverse, HomeworldInfoShowsTheSumsOfTheChecksSwitchedOn) {
   for (int r = 3; r <= 11; ++r) settings.RaceIsPlaying[r] = false;
   settings.OwnedPlanets[2] = 0;
   universe.ChosenHomeworld[1] = 1;
-  Printed printed = CaptureConsole([this] { PrintHomeworldInfo(universe, StoreData(), settings); });
+  Printed printed = CaptureConsole([this] { PrintHomeworldInfo(universe, *data, settings); });
   // Race names were never read: the adjective is empty.
   EXPECT_EQ(printed.Text,
             "              Planets near  1, far  2 Cash :    150 Mine T:  15 D:  20 M:   3\n"
             "              No Homeword\n");
   settings.NearFarPlanetCheck = false;
   settings.MineCheck = false;
-  printed = CaptureConsole([this] { PrintHomeworldInfo(universe, StoreData(), settings); });
+  printed = CaptureConsole([this] { PrintHomeworldInfo(universe, *data, settings); });
   EXPECT_EQ(printed.Text, "              Cash :    150 \n              No Homeword\n");
 }
 

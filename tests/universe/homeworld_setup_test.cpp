@@ -4,6 +4,7 @@
 
 #include "random/ranmar.h"
 #include "search_fixture.h"
+#include "support/game_data.h"
 #include "universe/homeworld_setup.h"
 
 namespace zenomap {
@@ -19,13 +20,13 @@ class Setup : public HandUniverse {
     for (int r = 1; r <= 11; ++r) universe.ChosenHomeworld[r] = static_cast<uint16_t>(r + 5);
   }
   // What a planet generation leaves behind.
-  static void GiveNatives(uint16_t planet) {
-    SetPlanetNatives(planet, 500000);
-    SetPlanetNativeRace(planet, 3);
-    SetPlanetNativeGovernment(planet, 6);
-    SetPlanetNativeTax(planet, 12);
-    SetPlanetNativeHappy(planet, 40);
-    SetPlanetTemperature(planet, 3);
+  void GiveNatives(uint16_t planet) {
+    SetNatives(data->Planets.At(planet), 500000);
+    data->Planets.At(planet).NativeRace = 3;
+    data->Planets.At(planet).NativeGovernment = 6;
+    SetNativeTax(data->Planets.At(planet), 12);
+    SetNativeHappy(data->Planets.At(planet), 40);
+    SetTemperature(data->Planets.At(planet), 3);
   }
 };
 
@@ -59,36 +60,36 @@ TEST_F(Setup, HomeworldGetsEveryValueOfItsRace) {
   char expectedCode[8];
   std::snprintf(expectedCode, sizeof expectedCode, "%03d", random.Below(1000));
   random.Seed(99);
-  SetupHomeworldPlanets(universe, StoreData(), random, settings);
+  SetupHomeworldPlanets(universe, *data, random, settings);
 
-  EXPECT_EQ(GetPlanetOwner(planet), 2u);
-  EXPECT_STREQ(GetPlanetFriendlyCode(planet), expectedCode);
-  EXPECT_EQ(GetPlanetMines(planet), 11);
-  EXPECT_EQ(GetPlanetFactories(planet), 12);
-  EXPECT_EQ(GetPlanetDefence(planet), 13);
+  EXPECT_EQ(data->Planets.At(planet).Owner, 2u);
+  EXPECT_EQ(FriendlyCodeText(data->Planets.At(planet)), expectedCode);
+  EXPECT_EQ(data->Planets.At(planet).Mines, 11);
+  EXPECT_EQ(data->Planets.At(planet).Factories, 12);
+  EXPECT_EQ(data->Planets.At(planet).Defence, 13);
   const uint32_t cargo[7] = {21, 22, 23, 24, 3100, 32, 33};
-  for (uint32_t kind = 0; kind < 7; ++kind) EXPECT_EQ(GetPlanetCargo(planet, kind), cargo[kind]) << kind;
+  for (uint32_t kind = 0; kind < 7; ++kind) EXPECT_EQ(CargoOf(data->Planets.At(planet), kind), cargo[kind]) << kind;
   for (uint32_t m = 0; m < 4; ++m) {
-    EXPECT_EQ(GetPlanetCore(planet, m), 41 + m) << m;
-    EXPECT_EQ(GetPlanetDensity(planet, m), 51 + m) << m;
+    EXPECT_EQ(data->Planets.At(planet).*kPlanetCoreFields[m], 41 + m) << m;
+    EXPECT_EQ(data->Planets.At(planet).*kPlanetDensityFields[m], 51 + m) << m;
   }
-  EXPECT_EQ(GetPlanetColonistTax(planet), 61);
-  EXPECT_EQ(GetPlanetColonistHappy(planet), -62);
-  EXPECT_EQ(GetPlanetNatives(planet), 0u);
-  EXPECT_EQ(GetPlanetNativeRace(planet), 0u);
-  EXPECT_EQ(GetPlanetNativeGovernment(planet), 0u);
-  EXPECT_EQ(GetPlanetNativeTax(planet), 0);
-  EXPECT_EQ(GetPlanetNativeHappy(planet), 71);
-  EXPECT_EQ(GetPlanetTemperature(planet), 50);
+  EXPECT_EQ(data->Planets.At(planet).ColonistTax, 61);
+  EXPECT_EQ(data->Planets.At(planet).ColonistHappy, -62);
+  EXPECT_EQ(NativesOf(data->Planets.At(planet)), 0u);
+  EXPECT_EQ(data->Planets.At(planet).NativeRace, 0u);
+  EXPECT_EQ(data->Planets.At(planet).NativeGovernment, 0u);
+  EXPECT_EQ(data->Planets.At(planet).NativeTax, 0);
+  EXPECT_EQ(data->Planets.At(planet).NativeHappy, 71);
+  EXPECT_EQ(TemperatureOf(data->Planets.At(planet)), 50);
 }
 
 TEST_F(Setup, OnlyRacesThatNeedAHomeworldAreSetUp) {
   settings.RaceIsPlaying[3] = false;
   settings.OwnedPlanets[4] = 0;
-  SetupHomeworldPlanets(universe, StoreData(), random, settings);
-  EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[3]), 0u);
-  EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[4]), 0u);
-  EXPECT_EQ(GetPlanetOwner(universe.ChosenHomeworld[5]), 5u);
+  SetupHomeworldPlanets(universe, *data, random, settings);
+  EXPECT_EQ(data->Planets.At(universe.ChosenHomeworld[3]).Owner, 0u);
+  EXPECT_EQ(data->Planets.At(universe.ChosenHomeworld[4]).Owner, 0u);
+  EXPECT_EQ(data->Planets.At(universe.ChosenHomeworld[5]).Owner, 5u);
 }
 
 TEST_F(Setup, DesertHomeworldOnlyForPlayerRaceSevenWithCrystalsPreferDeserts) {
@@ -100,8 +101,9 @@ TEST_F(Setup, DesertHomeworldOnlyForPlayerRaceSevenWithCrystalsPreferDeserts) {
   for (Case c : {Case{7, true, 100}, Case{7, false, 50}, Case{6, true, 50}}) {
     settings.PlayerRace[1] = c.playerRace;
     settings.CrystalsPreferDeserts = c.crystals;
-    SetupHomeworldPlanets(universe, StoreData(), random, settings);
-    EXPECT_EQ(GetPlanetTemperature(universe.ChosenHomeworld[1]), c.temperature) << c.playerRace << c.crystals;
+    SetupHomeworldPlanets(universe, *data, random, settings);
+    EXPECT_EQ(TemperatureOf(data->Planets.At(universe.ChosenHomeworld[1])), c.temperature)
+        << c.playerRace << c.crystals;
   }
 }
 

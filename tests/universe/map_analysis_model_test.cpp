@@ -107,13 +107,13 @@ class MapAnalysisModel : public HandUniverse {
       }
       Place(p, DrawCoordinate(random, r[0], r[2]), DrawCoordinate(random, r[1], r[3]));
     }
-    GetHostConfig().AllowWraparoundMap = 1;
-    GetHostConfig().WraparoundRectangle = {static_cast<uint16_t>(r[0]), static_cast<uint16_t>(r[1]),
-                                           static_cast<uint16_t>(std::min<int32_t>(r[2], INT16_MAX)),
-                                           static_cast<uint16_t>(std::min<int32_t>(r[3], INT16_MAX))};
-    LoadWrapGeometry();
-    InitPlanets();
-    MarkPresentPlanets(universe, StoreData().StarMap, settings);
+    data->Host.AllowWraparoundMap = 1;
+    data->Host.WraparoundRectangle = {static_cast<uint16_t>(r[0]), static_cast<uint16_t>(r[1]),
+                                      static_cast<uint16_t>(std::min<int32_t>(r[2], INT16_MAX)),
+                                      static_cast<uint16_t>(std::min<int32_t>(r[3], INT16_MAX))};
+    PrintMessagesAndStopOnFailure(LoadWrapGeometry(data->Wrap, data->Host));
+    InitPlanets(*data);
+    MarkPresentPlanets(universe, data->StarMap, settings);
   }
 };
 
@@ -125,14 +125,14 @@ TEST_F(MapAnalysisModel, TableHoldsPlanetDistanceSquaredOfEveryPresentPair) {
       universe.Wrap = SetGeometry(settings, g);
       PlaceRandomMap(full);
       for (int i = 0; i <= kPlanetCount; ++i) universe.Distances[i].fill(kUntouched);
-      FillDistanceTable(universe, StoreData());
+      FillDistanceTable(universe, *data);
       int missing = 0;
       for (int i = 1; i <= kPlanetCount; ++i) {
-        missing += universe.Present[i] && !PlanetExists(static_cast<uint16_t>(i));
+        missing += universe.Present[i] && !PlanetExists(*data, static_cast<uint16_t>(i));
         for (int j = 1; j <= kPlanetCount; ++j) {
           uint32_t expected = kUntouched;
           if (universe.Present[i] && universe.Present[j])
-            expected = i == j ? 0 : PlanetDistanceSquared(StoreData(), universe.Wrap, static_cast<uint16_t>(i), j);
+            expected = i == j ? 0 : PlanetDistanceSquared(*data, universe.Wrap, static_cast<uint16_t>(i), j);
           ASSERT_EQ(universe.Distances[i][j], expected) << i << " " << j;
         }
       }
@@ -163,7 +163,7 @@ TEST_F(MapAnalysisModel, NeighbourListsAreEachRowWithinReachInDistanceOrder) {
     for (bool full : {true, false}) {
       universe.Wrap = SetGeometry(settings, g);
       PlaceRandomMap(full);
-      FillDistanceTable(universe, StoreData());
+      FillDistanceTable(universe, *data);
       // Short lists, lists around the length where the sort changes, and
       // lists of every planet.
       for (uint32_t reach : {0u, 84u * 84u, 165u * 165u, 400u * 400u, 1999u * 1999u, 3000u * 3000u}) {

@@ -24,12 +24,13 @@ bool Within(uint32_t value, const SettingsPair& bounds) {
 
 uint32_t Squared(int32_t radius) { return static_cast<uint32_t>(radius) * static_cast<uint32_t>(radius); }
 
-void SumOverAllPairs(const UniverseUnderConstruction& universe, const GeneratorSettings& s, PlainResults& r) {
+void SumOverAllPairs(const UniverseUnderConstruction& universe, const GameData& data, const GeneratorSettings& s,
+                     PlainResults& r) {
   for (int p = 1; p <= 500; ++p) {
     if (!universe.Present[p]) continue;
     for (int j = 1; j <= 500; ++j) {
       if (j == p || !universe.Present[j]) continue;
-      uint32_t d = PlanetDistanceSquared(StoreData(), universe.Wrap, p, j);
+      uint32_t d = PlanetDistanceSquared(data, universe.Wrap, p, j);
       if (d <= Squared(s.NearSearchRadius)) ++r.Near[p];
       if (d <= Squared(s.FarSearchRadius)) ++r.Far[p];
       if (d <= Squared(s.NativeCashSearchRadius)) r.CashSum[p] += universe.NativeCashValue[j];
@@ -42,16 +43,17 @@ void SumOverAllPairs(const UniverseUnderConstruction& universe, const GeneratorS
   }
 }
 
-bool InsideRange(const GeneratorSettings& settings, int p) {
+bool InsideRange(const StarMapTable& map, const GeneratorSettings& settings, int p) {
   const auto& h = settings.HomeworldsRange;
-  int x = GetStarMapX(p), y = GetStarMapY(p);
+  int x = map.At(p).X, y = map.At(p).Y;
   return h[0] <= x && x <= h[2] && h[1] <= y && y <= h[3];
 }
 
-void ApplyPlainChecks(const UniverseUnderConstruction& universe, const GeneratorSettings& s, PlainResults& r) {
+void ApplyPlainChecks(const UniverseUnderConstruction& universe, const StarMapTable& positions,
+                      const GeneratorSettings& s, PlainResults& r) {
   for (int p = 1; p <= 500; ++p) {
     if (!universe.Present[p]) continue;
-    bool map = (s.AllowWraparoundMap || InsideRange(s, p)) &&
+    bool map = (s.AllowWraparoundMap || InsideRange(positions, s, p)) &&
                (!s.NearFarPlanetCheck || (Within(r.Near[p], s.NearPlanetsNo) && Within(r.Far[p], s.FarPlanetsNo)));
     bool cash = map && (!s.NativeCashCheck || Within(r.CashSum[p], s.NativeCash));
     bool mine = !s.MineCheck || (Within(r.T[p], s.MineTritanium) && Within(r.D[p], s.MineDuranium) &&
@@ -70,18 +72,18 @@ int32_t Between(Random& random, int32_t low, int32_t high) { return low + random
 // Planets on a grid of 3 light years, so that coincident planets and
 // neighbours exactly at a radius (a multiple of 3) occur; about one in ten
 // planets lies off the rectangle. Many lie near the edges to show the seam.
-void PlaceRandomPlanets(Random& random, const GeneratorSettings& settings) {
+void PlaceRandomPlanets(HandUniverse& hand, Random& random, const GeneratorSettings& settings) {
   const auto& r = settings.WraparoundRectangle;
   for (int p = 1; p <= 500; ++p) {
     if (random.Below(10) == 0) {
-      HandUniverse::Place(p, r[0] / 2, r[1] / 2);
+      hand.Place(p, r[0] / 2, r[1] / 2);
       continue;
     }
     int32_t x =
         random.Below(3) == 0 ? r[0] + 3 * random.Below(40) : r[0] + 3 * Between(random, 1, (r[2] - r[0]) / 3 - 1);
     int32_t y =
         random.Below(3) == 0 ? r[3] - 3 * random.Below(40) : r[1] + 3 * Between(random, 1, (r[3] - r[1]) / 3 - 1);
-    HandUniverse::Place(p, x, y);
+    hand.Place(p, x, y);
   }
 }
 
@@ -126,13 +128,13 @@ TEST_F(RandomUniverse, ListsGiveTheAllPairsCountsSumsAndCandidates) {
       DrawCheckSettings(random, settings);
       settings.NativeCashCheck = trial != 1;
       settings.MineCheck = trial != 2;
-      PlaceRandomPlanets(random, settings);
+      PlaceRandomPlanets(*this, random, settings);
       Analyse();
       DrawCheckValues(random, universe);
 
       PlainResults plain;
-      SumOverAllPairs(universe, settings, plain);
-      ApplyPlainChecks(universe, settings, plain);
+      SumOverAllPairs(universe, *data, settings, plain);
+      ApplyPlainChecks(universe, data->StarMap, settings, plain);
 
       for (int p = 1; p <= 500; ++p) {
         if (!universe.Present[p]) continue;
@@ -145,7 +147,7 @@ TEST_F(RandomUniverse, ListsGiveTheAllPairsCountsSumsAndCandidates) {
         ASSERT_EQ(sums.M, plain.M[p]) << p;
       }
       SetAllMapCandidates(universe);
-      EXPECT_EQ(CheckMapCandidates(universe, StoreData(), settings), plain.MapCount);
+      EXPECT_EQ(CheckMapCandidates(universe, *data, settings), plain.MapCount);
       EXPECT_EQ(CheckPlanetCandidates(universe, settings, 501), plain.CashCount);  // stops after the cash check
       for (int p = 1; p <= 500; ++p) ASSERT_EQ(universe.HomeworldCandidate[p], plain.Cash[p]) << p;
       EXPECT_EQ(CheckPlanetCandidates(universe, settings, 0), plain.PlanetCount);

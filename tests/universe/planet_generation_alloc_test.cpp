@@ -2,9 +2,9 @@
 // allocate: this program's allocations are counted around one generation.
 #include <gtest/gtest.h>
 
-#include "gamedata/datastore.h"
-#include "gamedata/planets.h"
-#include "gamedata/starmap.h"
+#include <memory>
+
+#include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "support/allocation_counter.h"
@@ -15,26 +15,25 @@ namespace zenomap {
 namespace {
 
 TEST(PlanetGenerationAllocation, GenerationAllocatesNothing) {
-  DataStoreInit();
+  const auto data = std::make_unique<GameData>();
   const GeneratorSettings settings;
   UniverseUnderConstruction universe(settings);
   universe.Present.fill(true);
   universe.Present[0] = false;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    SetStarMapX(id, static_cast<uint16_t>(1001 + 3 * id));
-    SetStarMapY(id, 2000);
+    data->StarMap.At(id).X = static_cast<uint16_t>(1001 + 3 * id);
+    data->StarMap.At(id).Y = 2000;
   }
-  InitPlanets();
+  InitPlanets(*data);
   Random random;
   random.Seed(8);
   long before = AllocationCount.load();
   for (int generation = 0; generation < 3; ++generation) {
-    InitPlanets();
-    GeneratePlanets(universe, StoreData(), random, settings);
+    InitPlanets(*data);
+    GeneratePlanets(universe, *data, random, settings);
   }
   EXPECT_EQ(AllocationCount.load(), before);
-  EXPECT_NE(GetPlanetDensity(500, 0), 0);
-  DataStoreExit();
+  EXPECT_NE(data->Planets.At(500).*kPlanetDensityFields[0], 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "gamedata/starmap.h"
 #include "random/ranmar.h"
 #include "star_map_test_support.h"
+#include "support/game_data.h"
 #include "universe/planet_generation.h"
 
 namespace zenomap {
@@ -115,12 +116,12 @@ class PlanetGenerationModelTest : public GeneratorStoreTest {
   // Every planet on the map and in use; every seventh one not present.
   void MakeUniverse() {
     for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-      SetStarMapX(id, static_cast<uint16_t>(1001 + 3 * id));
-      SetStarMapY(id, 2000);
+      data->StarMap.At(id).X = static_cast<uint16_t>(1001 + 3 * id);
+      data->StarMap.At(id).Y = 2000;
       universe.Present[id] = id % 7 != 3;
     }
     universe.Present[0] = false;
-    InitPlanets();
+    InitPlanets(*data);
   }
   // The table's values of one planet against the model's; empty when equal.
   std::string Differences(uint16_t id, const ModelPlanet& p) const {
@@ -128,19 +129,21 @@ class PlanetGenerationModelTest : public GeneratorStoreTest {
     auto check = [&d](bool same, const char* what) {
       if (!same) d += std::string(" ") + what;
     };
-    check(std::string(GetPlanetFriendlyCode(id)) == p.code, "code");
-    check(GetPlanetTemperature(id) == p.temperature, "temperature");
+    check(FriendlyCodeText(data->Planets.At(id)) == p.code, "code");
+    check(TemperatureOf(data->Planets.At(id)) == p.temperature, "temperature");
     for (uint32_t k = 0; k < 4; ++k) {
-      check(GetPlanetCargo(id, k) == p.surface[k], "surface");
-      check(GetPlanetCore(id, k) == p.core[k], "core");
-      check(GetPlanetDensity(id, k) == p.density[k], "density");
+      check(CargoOf(data->Planets.At(id), k) == p.surface[k], "surface");
+      check(data->Planets.At(id).*kPlanetCoreFields[k] == p.core[k], "core");
+      check(data->Planets.At(id).*kPlanetDensityFields[k] == p.density[k], "density");
     }
-    check(GetPlanetNativeRace(id) == p.race, "race");
-    check(GetPlanetNativeGovernment(id) == p.government, "government");
-    check(GetPlanetNatives(id) == p.natives, "natives");
-    check(GetPlanetNativeHappy(id) == settings.DefaultNativesHappy, "native happiness");
-    check(GetPlanetColonistHappy(id) == settings.DefaultColonistHappy, "colonist happiness");
-    check(GetPlanetOwner(id) == 0 && GetPlanetNativeTax(id) == 0 && GetPlanetColonistTax(id) == 0, "zeros");
+    check(data->Planets.At(id).NativeRace == p.race, "race");
+    check(data->Planets.At(id).NativeGovernment == p.government, "government");
+    check(NativesOf(data->Planets.At(id)) == p.natives, "natives");
+    check(data->Planets.At(id).NativeHappy == settings.DefaultNativesHappy, "native happiness");
+    check(data->Planets.At(id).ColonistHappy == settings.DefaultColonistHappy, "colonist happiness");
+    check(
+        data->Planets.At(id).Owner == 0 && data->Planets.At(id).NativeTax == 0 && data->Planets.At(id).ColonistTax == 0,
+        "zeros");
     check(universe.NativeCashValue[id] == p.cash, "cash");
     check(universe.MinableT[id] == p.minable[0] && universe.MinableD[id] == p.minable[1] &&
               universe.MinableM[id] == p.minable[2],
@@ -194,11 +197,11 @@ TEST_F(PlanetGenerationModelTest, PlanetsFollowTheGenerationRules) {
       for (int id = 1; id <= kPlanetCount; ++id)
         if (universe.Present[id]) ModelPlanetDraws(settings, modelRandom, model[id]);
       random.Seed(seed);
-      GeneratePlanets(universe, StoreData(), random, settings);
+      GeneratePlanets(universe, *data, random, settings);
       EXPECT_EQ(random.Below(1000000), modelRandom.Below(1000000)) << c.level << " " << seed;
       for (uint16_t id = 1; id <= kPlanetCount; ++id) {
         if (!universe.Present[id]) {
-          ASSERT_EQ(GetPlanetDensity(id, 0), 0) << id;  // never generated
+          ASSERT_EQ(data->Planets.At(id).*kPlanetDensityFields[0], 0) << id;  // never generated
           continue;
         }
         ModelCheckValues(settings, model[id]);

@@ -11,6 +11,7 @@
 #include "gamedata/wrap_geometry.h"
 #include "random/ranmar.h"
 #include "star_map_test_support.h"
+#include "support/game_data.h"
 
 namespace zenomap {
 
@@ -22,19 +23,19 @@ class PlanetGenerationTest : public GeneratorStoreTest {
   void MakeUniverse(std::initializer_list<int> ids) {
     SetPresent(ids);
     for (int id : ids) {
-      SetStarMapX(static_cast<uint16_t>(id), static_cast<uint16_t>(1000 + 3 * id));
-      SetStarMapY(static_cast<uint16_t>(id), 2000);
+      data->StarMap.At(static_cast<uint16_t>(id)).X = static_cast<uint16_t>(1000 + 3 * id);
+      data->StarMap.At(static_cast<uint16_t>(id)).Y = 2000;
     }
-    InitPlanets();
+    InitPlanets(*data);
   }
   void MakeFullUniverse() {
     universe.Present.fill(true);
     universe.Present[0] = false;
     for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-      SetStarMapX(id, static_cast<uint16_t>(1001 + 3 * id));
-      SetStarMapY(id, 2000);
+      data->StarMap.At(id).X = static_cast<uint16_t>(1001 + 3 * id);
+      data->StarMap.At(id).Y = 2000;
     }
-    InitPlanets();
+    InitPlanets(*data);
   }
 };
 
@@ -47,24 +48,24 @@ TEST_F(PlanetGenerationTest, OnePlanetTakesEveryDrawInOrder) {
   settings.BioSupport = false;
   MakeUniverse({17, 18});
   random.Seed(2026);
-  GeneratePlanets(universe, StoreData(), random, settings);
-  EXPECT_EQ(std::string(GetPlanetFriendlyCode(17)), "423");
-  EXPECT_EQ(GetPlanetTemperature(17), 79);
+  GeneratePlanets(universe, *data, random, settings);
+  EXPECT_EQ(FriendlyCodeText(data->Planets.At(17)), "423");
+  EXPECT_EQ(TemperatureOf(data->Planets.At(17)), 79);
   const uint32_t surface[] = {125, 47, 31, 21}, core[] = {414, 123, 217, 48};
   const uint16_t density[] = {69, 54, 41, 11};
   for (uint32_t k = 0; k < 4; ++k) {
-    EXPECT_EQ(GetPlanetCargo(17, k), surface[k]) << k;
-    EXPECT_EQ(GetPlanetCore(17, k), core[k]) << k;
-    EXPECT_EQ(GetPlanetDensity(17, k), density[k]) << k;
+    EXPECT_EQ(CargoOf(data->Planets.At(17), k), surface[k]) << k;
+    EXPECT_EQ(data->Planets.At(17).*kPlanetCoreFields[k], core[k]) << k;
+    EXPECT_EQ(data->Planets.At(17).*kPlanetDensityFields[k], density[k]) << k;
   }
-  EXPECT_EQ(GetPlanetNativeRace(17), 4u);
-  EXPECT_EQ(GetPlanetNatives(17), 9450000u);  // below the climate's 9561376
-  EXPECT_EQ(GetPlanetNativeGovernment(17), 3u);
-  EXPECT_EQ(GetPlanetNativeHappy(17), 80);
-  EXPECT_EQ(GetPlanetColonistHappy(17), 80);
-  EXPECT_EQ(GetPlanetOwner(17), 0u);
-  EXPECT_EQ(GetPlanetCargo(17, CargoColonists), 0u);
-  EXPECT_EQ(std::string(GetPlanetFriendlyCode(18)), "858");
+  EXPECT_EQ(data->Planets.At(17).NativeRace, 4u);
+  EXPECT_EQ(NativesOf(data->Planets.At(17)), 9450000u);  // below the climate's 9561376
+  EXPECT_EQ(data->Planets.At(17).NativeGovernment, 3u);
+  EXPECT_EQ(data->Planets.At(17).NativeHappy, 80);
+  EXPECT_EQ(data->Planets.At(17).ColonistHappy, 80);
+  EXPECT_EQ(data->Planets.At(17).Owner, 0u);
+  EXPECT_EQ(CargoOf(data->Planets.At(17), CargoColonists), 0u);
+  EXPECT_EQ(FriendlyCodeText(data->Planets.At(18)), "858");
   EXPECT_EQ(universe.NativeCashValue[17], 896);
   EXPECT_EQ(universe.MinableT[17], 123 / 20);
   EXPECT_EQ(universe.MinableD[17], 217 / 20);
@@ -86,38 +87,38 @@ TEST_F(PlanetGenerationTest, AllZeroWeightsGiveNoNativesAfterTheirDraw) {
     (c.raceWeightsZero ? settings.NativeTypeFrequencies : settings.NativeGovFrequencies).fill(0);
     MakeUniverse({17, 18});
     random.Seed(2026);
-    GeneratePlanets(universe, StoreData(), random, settings);
-    EXPECT_EQ(GetPlanetNativeRace(17), 0u) << c.nextCode;
-    EXPECT_EQ(GetPlanetNatives(17), 0u) << c.nextCode;
-    EXPECT_EQ(GetPlanetNativeGovernment(17), 0u) << c.nextCode;
-    EXPECT_EQ(GetPlanetNativeHappy(17), 55) << c.nextCode;
-    EXPECT_EQ(std::string(GetPlanetFriendlyCode(18)), c.nextCode);
+    GeneratePlanets(universe, *data, random, settings);
+    EXPECT_EQ(data->Planets.At(17).NativeRace, 0u) << c.nextCode;
+    EXPECT_EQ(NativesOf(data->Planets.At(17)), 0u) << c.nextCode;
+    EXPECT_EQ(data->Planets.At(17).NativeGovernment, 0u) << c.nextCode;
+    EXPECT_EQ(data->Planets.At(17).NativeHappy, 55) << c.nextCode;
+    EXPECT_EQ(FriendlyCodeText(data->Planets.At(18)), c.nextCode);
   }
 }
 
 TEST_F(PlanetGenerationTest, FriendlyCodeKeepsLeadingZeros) {
   MakeUniverse({1});
   random.Seed(135);  // first draw 5
-  GeneratePlanets(universe, StoreData(), random, settings);
-  EXPECT_EQ(std::string(GetPlanetFriendlyCode(1)), "005");
+  GeneratePlanets(universe, *data, random, settings);
+  EXPECT_EQ(FriendlyCodeText(data->Planets.At(1)), "005");
 }
 
 TEST_F(PlanetGenerationTest, OnlyPresentExistingPlanetsAreGenerated) {
-  GetHostConfig().AllowWraparoundMap = 1;
-  GetHostConfig().WraparoundRectangle = {1000, 1000, 3000, 3000};
-  LoadWrapGeometry();
+  data->Host.AllowWraparoundMap = 1;
+  data->Host.WraparoundRectangle = {1000, 1000, 3000, 3000};
+  PrintMessagesAndStopOnFailure(LoadWrapGeometry(data->Wrap, data->Host));
   MakeUniverse({1, 2});
-  SetStarMapX(2, 3000);  // outside the store's half-open rectangle
-  SetStarMapX(3, 2000);  // on the map and in use, but not present
-  SetStarMapY(3, 2000);
-  InitPlanets();
+  data->StarMap.At(2).X = 3000;  // outside the store's half-open rectangle
+  data->StarMap.At(3).X = 2000;  // on the map and in use, but not present
+  data->StarMap.At(3).Y = 2000;
+  InitPlanets(*data);
   random.Seed(1);
-  GeneratePlanets(universe, StoreData(), random, settings);
-  EXPECT_EQ(std::string(GetPlanetFriendlyCode(1)).size(), 3u);
-  EXPECT_NE(GetPlanetDensity(1, 0), 0);
+  GeneratePlanets(universe, *data, random, settings);
+  EXPECT_EQ(FriendlyCodeText(data->Planets.At(1)).size(), 3u);
+  EXPECT_NE(data->Planets.At(1).*kPlanetDensityFields[0], 0);
   for (uint16_t id : {2, 3}) {
-    EXPECT_EQ(GetPlanetDensity(id, 0), 0) << id;
-    EXPECT_EQ(GetPlanetColonistHappy(id), 0) << id;
+    EXPECT_EQ(data->Planets.At(id).*kPlanetDensityFields[0], 0) << id;
+    EXPECT_EQ(data->Planets.At(id).ColonistHappy, 0) << id;
   }
   EXPECT_EQ(universe.MinableT[2], 0);  // present, so its check value is cleared
 }
@@ -128,17 +129,17 @@ TEST_F(PlanetGenerationTest, NativeFrequencyAndRangeBoundThePopulations) {
     settings.NativesOnPlanetFrequency = frequency;
     MakeFullUniverse();
     random.Seed(frequency + 3);
-    GeneratePlanets(universe, StoreData(), random, settings);
+    GeneratePlanets(universe, *data, random, settings);
     for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-      uint32_t clans = GetPlanetNatives(id) / 100;
+      uint32_t clans = NativesOf(data->Planets.At(id)) / 100;
       if (frequency == 0) {
-        ASSERT_EQ(GetPlanetNativeRace(id), 0u) << id;
+        ASSERT_EQ(data->Planets.At(id).NativeRace, 0u) << id;
         ASSERT_EQ(clans, 0u) << id;
         continue;
       }
-      ASSERT_GE(GetPlanetNativeRace(id), 1u) << id;
-      ASSERT_LE(GetPlanetNativeRace(id), 9u) << id;
-      ASSERT_GE(GetPlanetNativeGovernment(id), 1u) << id;
+      ASSERT_GE(data->Planets.At(id).NativeRace, 1u) << id;
+      ASSERT_LE(data->Planets.At(id).NativeRace, 9u) << id;
+      ASSERT_GE(data->Planets.At(id).NativeGovernment, 1u) << id;
       ASSERT_GE(clans, 2500u) << id;
       ASSERT_LE(clans, 100000u) << id;
     }
@@ -151,13 +152,13 @@ TEST_F(PlanetGenerationTest, FrozenPlanetsLoseTheirNatives) {
   settings.DefaultNativesHappy = 42;
   MakeFullUniverse();
   random.Seed(9);
-  GeneratePlanets(universe, StoreData(), random, settings);
+  GeneratePlanets(universe, *data, random, settings);
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    ASSERT_EQ(GetPlanetTemperature(id), 0) << id;
-    ASSERT_EQ(GetPlanetNatives(id), 0u) << id;
-    ASSERT_EQ(GetPlanetNativeRace(id), 0u) << id;
-    ASSERT_EQ(GetPlanetNativeGovernment(id), 0u) << id;
-    ASSERT_EQ(GetPlanetNativeHappy(id), 42) << id;
+    ASSERT_EQ(TemperatureOf(data->Planets.At(id)), 0) << id;
+    ASSERT_EQ(NativesOf(data->Planets.At(id)), 0u) << id;
+    ASSERT_EQ(data->Planets.At(id).NativeRace, 0u) << id;
+    ASSERT_EQ(data->Planets.At(id).NativeGovernment, 0u) << id;
+    ASSERT_EQ(data->Planets.At(id).NativeHappy, 42) << id;
   }
 }
 
@@ -165,15 +166,15 @@ TEST_F(PlanetGenerationTest, TemperatureRangeCountsOnlyWithBioSupport) {
   settings.PlanetsTempRange = {40, 40};
   MakeFullUniverse();
   random.Seed(12);
-  GeneratePlanets(universe, StoreData(), random, settings);
-  for (uint16_t id = 1; id <= kPlanetCount; ++id) ASSERT_EQ(GetPlanetTemperature(id), 40) << id;
+  GeneratePlanets(universe, *data, random, settings);
+  for (uint16_t id = 1; id <= kPlanetCount; ++id) ASSERT_EQ(TemperatureOf(data->Planets.At(id)), 40) << id;
   settings.BioSupport = false;
   MakeFullUniverse();
-  GeneratePlanets(universe, StoreData(), random, settings);
+  GeneratePlanets(universe, *data, random, settings);
   int low = 0, high = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    low += GetPlanetTemperature(id) < 40;
-    high += GetPlanetTemperature(id) > 40;
+    low += TemperatureOf(data->Planets.At(id)) < 40;
+    high += TemperatureOf(data->Planets.At(id)) > 40;
   }
   EXPECT_GT(low, 100);
   EXPECT_GT(high, 100);
@@ -184,10 +185,10 @@ TEST_F(PlanetGenerationTest, FullBioSupportAvoidsTheEndsOfTheRange) {
   settings.BioSupportLevel = 100;
   MakeFullUniverse();
   random.Seed(31);
-  GeneratePlanets(universe, StoreData(), random, settings);
+  GeneratePlanets(universe, *data, random, settings);
   int ends = 0, middle = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    uint16_t t = GetPlanetTemperature(id);
+    uint16_t t = TemperatureOf(data->Planets.At(id));
     ends += t <= 10 || t >= 90;
     middle += t >= 40 && t <= 60;
   }
@@ -198,15 +199,16 @@ TEST_F(PlanetGenerationTest, FullBioSupportAvoidsTheEndsOfTheRange) {
 TEST_F(PlanetGenerationTest, SameSeedSameUniverse) {
   MakeFullUniverse();
   random.Seed(77);
-  GeneratePlanets(universe, StoreData(), random, settings);
+  GeneratePlanets(universe, *data, random, settings);
   std::array<uint32_t, kPlanetCount + 1> natives{};
-  for (uint16_t id = 1; id <= kPlanetCount; ++id) natives[id] = GetPlanetNatives(id) + GetPlanetCore(id, 3);
+  for (uint16_t id = 1; id <= kPlanetCount; ++id)
+    natives[id] = NativesOf(data->Planets.At(id)) + data->Planets.At(id).*kPlanetCoreFields[3];
   auto minable = universe.MinableM;
   MakeFullUniverse();
   random.Seed(77);
-  GeneratePlanets(universe, StoreData(), random, settings);
+  GeneratePlanets(universe, *data, random, settings);
   for (uint16_t id = 1; id <= kPlanetCount; ++id)
-    ASSERT_EQ(GetPlanetNatives(id) + GetPlanetCore(id, 3), natives[id]) << id;
+    ASSERT_EQ(NativesOf(data->Planets.At(id)) + data->Planets.At(id).*kPlanetCoreFields[3], natives[id]) << id;
   EXPECT_EQ(universe.MinableM, minable);
 }
 
@@ -215,11 +217,11 @@ TEST_F(PlanetGenerationTest, CheckValuesFollowTheirSwitches) {
   settings.AdjustPopulations = false;
   MakeFullUniverse();
   random.Seed(5);
-  GeneratePlanets(universe, StoreData(), random, settings);
+  GeneratePlanets(universe, *data, random, settings);
   int paying = 0, mined = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
-    ASSERT_EQ(universe.NativeCashValue[id], PlanetNativeCash(StoreData().Planets.At(id))) << id;
-    ASSERT_EQ(universe.MinableT[id], PlanetMinable(StoreData().Planets.At(id), CargoTritanium, 20)) << id;
+    ASSERT_EQ(universe.NativeCashValue[id], PlanetNativeCash(data->Planets.At(id))) << id;
+    ASSERT_EQ(universe.MinableT[id], PlanetMinable(data->Planets.At(id), CargoTritanium, 20)) << id;
     paying += universe.NativeCashValue[id] > 0;
     mined += universe.MinableT[id] > 0;
   }
@@ -227,7 +229,7 @@ TEST_F(PlanetGenerationTest, CheckValuesFollowTheirSwitches) {
   EXPECT_GT(mined, 300);
   settings.NativeCashCheck = false;
   settings.MineCheck = false;
-  ComputeCheckValues(universe, StoreData(), settings);
+  ComputeCheckValues(universe, *data, settings);
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     ASSERT_EQ(universe.NativeCashValue[id], 0) << id;
     ASSERT_EQ(universe.MinableT[id] + universe.MinableD[id] + universe.MinableM[id], 0) << id;

@@ -24,7 +24,7 @@ TEST_F(Provided, CopiesTheIdsOfThePlayingRaces) {
   settings.Homeworlds[2] = 17;
   settings.OwnedPlanets[6] = 0;
   settings.Homeworlds[6] = 0;
-  Printed printed = CaptureConsole([this] { UseProvidedHomeworlds(universe, StoreData(), settings); });
+  Printed printed = CaptureConsole([this] { UseProvidedHomeworlds(universe, *data, settings); });
   ASSERT_FALSE(printed.Stopped) << printed.Text;
   const uint16_t expected[12] = {0, 1, 17, 3, 0, 5, 0, 7, 8, 9, 10, 11};
   for (int r = 1; r <= 11; ++r) EXPECT_EQ(universe.ChosenHomeworld[r], expected[r]) << r;
@@ -66,7 +66,7 @@ TEST_F(Provided, BadIdsStopTheRun) {
   for (const Case& c : cases) {
     settings = start;
     c.change(settings);
-    Printed printed = CaptureConsole([this] { UseProvidedHomeworlds(universe, StoreData(), settings); });
+    Printed printed = CaptureConsole([this] { UseProvidedHomeworlds(universe, *data, settings); });
     EXPECT_EQ(printed.Stopped, c.message != nullptr) << c.what;
     EXPECT_EQ(printed.Text, c.message ? c.message : "") << c.what;
   }
@@ -76,7 +76,7 @@ TEST_F(Provided, DrawsNothing) {
   random.Seed(5);
   int32_t expected = random.Below(1000);
   random.Seed(5);
-  UseProvidedHomeworlds(universe, StoreData(), settings);
+  UseProvidedHomeworlds(universe, *data, settings);
   EXPECT_EQ(random.Below(1000), expected);
 }
 

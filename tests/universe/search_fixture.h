@@ -1,5 +1,5 @@
-// A universe placed by hand for the homeworld check and search tests: the
-// data store is started, every planet sits at (0, 0) (not in use, not
+// A universe placed by hand for the homeworld check and search tests, with
+// a GameData of its own: every planet sits at (0, 0) (not in use, not
 // present) until Place puts it somewhere, and Analyse runs the map analysis
 // steps that follow a map load on the test's own universe.
 #pragma once
@@ -7,12 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/messages.h"
-#include "gamedata/datastore.h"
-#include "gamedata/planets.h"
-#include "gamedata/starmap.h"
+#include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "support/console_capture.h"
@@ -46,29 +45,26 @@ inline Printed CaptureConsole(const std::function<void()>& action) {
 
 class HandUniverse : public testing::Test {
  public:
-  static void Place(int planet, int x, int y) {
-    SetStarMapX(static_cast<uint16_t>(planet), static_cast<uint16_t>(x));
-    SetStarMapY(static_cast<uint16_t>(planet), static_cast<uint16_t>(y));
+  void Place(int planet, int x, int y) {
+    StarMapEntry& place = data->StarMap.At(static_cast<uint16_t>(planet));
+    place.X = static_cast<uint16_t>(x);
+    place.Y = static_cast<uint16_t>(y);
   }
 
  protected:
   void SetUp() override {
     SetFatalStopsThrow(true);
-    DataStoreInit();
     universe = UniverseUnderConstruction(settings);
   }
-  void TearDown() override {
-    DataStoreExit();
-    SetFatalStopsThrow(false);
-  }
+  void TearDown() override { SetFatalStopsThrow(false); }
 
   // The analysis of AnalyseMap without the load of the global data, with the
   // wrap periods the run derives from the settings.
   void Analyse() {
     universe.Wrap = WrapPeriodsOf(settings);
-    InitPlanets();
-    MarkPresentPlanets(universe, StoreData().StarMap, settings);
-    FillDistanceTable(universe, StoreData());
+    InitPlanets(*data);
+    MarkPresentPlanets(universe, data->StarMap, settings);
+    FillDistanceTable(universe, *data);
     universe.Neighbours.Build(universe.Distances, SearchReachSquared(settings), settings);
     CountNearFarPlanets(universe, settings);
   }
@@ -76,16 +72,17 @@ class HandUniverse : public testing::Test {
   // Both check stages as the driver runs them for one planet generation.
   int32_t RunChecks(int32_t homeworldsNeeded) {
     SetAllMapCandidates(universe);
-    CheckMapCandidates(universe, StoreData(), settings);
+    CheckMapCandidates(universe, *data, settings);
     return CheckPlanetCandidates(universe, settings, homeworldsNeeded);
   }
 
   // The run's values: the settings and options a test sets before the step
-  // it drives.
+  // it drives, and the tables.
   GeneratorSettings settings;
   ConstructionOptions options;
   UniverseUnderConstruction universe;
   Random random;
+  std::unique_ptr<GameData> data = std::make_unique<GameData>();
 };
 
 }  // namespace zenomap

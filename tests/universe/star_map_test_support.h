@@ -2,8 +2,10 @@
 // started from them.
 #pragma once
 
+#include <memory>
 #include "core/kept_files.h"
-#include "gamedata/datastore.h"
+
+#include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
 #include "support/file_bytes.h"
@@ -57,17 +59,11 @@ class GeneratorTest : public GameDirectoryTest {
   Random random;
 };
 
-// GeneratorTest with the data store started for each test and ended after it.
+// GeneratorTest with a GameData of its own (every table empty, the host
+// options zero).
 class GeneratorStoreTest : public GeneratorTest {
  protected:
-  void SetUp() override {
-    GeneratorTest::SetUp();
-    DataStoreInit();
-  }
-  void TearDown() override {
-    DataStoreExit();
-    GeneratorTest::TearDown();
-  }
+  std::unique_ptr<GameData> data = std::make_unique<GameData>();
 };
 
 }  // namespace zenomap
