@@ -93,7 +93,7 @@ HarnessOutcome FuzzMinefields(const uint8_t* data, std::size_t size) {
   return RunHarness([&] { WriteSplitInput("mines.hst", "extmines.hst", data, size); },
                     [](GameData& game) {
                       ConsoleSink console;
-                      if (PrintedOk(ReadMinefields(game.Minefields))) WriteMinefields(game.Minefields, console);
+                      if (PrintedOk(ReadMinefields(game.Minefields))) PrintMessages(WriteMinefields(game.Minefields, console));
                     });
 }
 

@@ -297,7 +297,7 @@ TEST_F(FreeShipsTest, IdsStayWithinTheHostsShipCount) {
   const std::vector<uint16_t> ids = ShipIds();
   EXPECT_EQ(ids.size(), 120u);
   EXPECT_LE(ids.back(), 150);
-  EXPECT_EQ(FreeShipIdLimit(GetHostConfig(), shipLimit), 150);
+  EXPECT_EQ(FreeShipIdLimit(data->Host, shipLimit), 150);
   EXPECT_EQ(TakeSaid(), "");
 }
 
@@ -412,7 +412,7 @@ TEST_F(FreeShipsTest, ComponentFiguresAShipCannotHoldAreRefusedNamingTheFile) {
     if (c.message == nullptr) {
       CreateShips();
       EXPECT_EQ(ShipIds().size(), 2u);
-      for (uint16_t id : ShipIds()) EXPECT_LE(GetShipBeams(id), 20);
+      for (uint16_t id : ShipIds()) EXPECT_LE(BeamsOf(data->Ships.At(id)), 20);
       EXPECT_EQ(TakeSaid(), "");
       continue;
     }

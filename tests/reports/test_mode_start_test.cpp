@@ -18,7 +18,7 @@ class TestModeStart : public ReportUniverse {
   Status Run(const TestModeOptions& options) {
     Status status;
     said_ =
-        SaidBy([&](MessageSink& out) { status = RunTestMode(universe, StoreData(), random, settings, options, out); });
+        SaidBy([&](MessageSink& out) { status = RunTestMode(universe, *data, random, settings, options, out); });
     return status;
   }
   std::string said_;
