@@ -120,7 +120,6 @@ TEST_F(FairnessGameTest, TableOfAKnownUniverse) {
 TEST_F(FairnessGameTest, TableAsData) {
   gGameDirectory = game_;
   gRootDirectory = root_;
-  SetFatalStopsThrow(true);
   FairnessTable table;
   ASSERT_TRUE(ReadGameFairness(StoreData(), table)) << TakeConsole();
   ASSERT_EQ(table.Rows.size(), 3u);
@@ -153,7 +152,6 @@ TEST_F(FairnessGameTest, NearestHomeworldAcrossTheSeam) {
 TEST_F(FairnessGameTest, TerritoriesShareOutTheWholeMap) {
   gGameDirectory = game_;
   gRootDirectory = root_;
-  SetFatalStopsThrow(true);
   FairnessTable table;
   ASSERT_TRUE(ReadGameFairness(StoreData(), table)) << TakeConsole();
   ASSERT_EQ(table.Rows.size(), 3u);
