@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_game.h"
+#include "core/status.h"
 #include "gamedata/minefields.h"
 #include "gamedata/planets.h"
 #include "random/ranmar.h"
@@ -105,9 +106,12 @@ void BM_StepHardHomeworldSearch(benchmark::State& state) {
 BENCHMARK(BM_StepHardHomeworldSearch)->Unit(benchmark::kMillisecond);
 
 void BM_StepWriteMinefields(benchmark::State& state) {
-  StepGame::Get().Reset();
-  ClearMinefields();
-  for (auto _ : state) benchmark::DoNotOptimize(WriteMinefields());
+  StepGame& game = StepGame::Get();
+  game.Reset();
+  MinefieldTable& fields = game.data().Minefields;
+  fields.Clear();
+  ConsoleSink console;
+  for (auto _ : state) benchmark::DoNotOptimize(WriteMinefields(fields, console).Ok());
 }
 BENCHMARK(BM_StepWriteMinefields)->Unit(benchmark::kMicrosecond);
 
