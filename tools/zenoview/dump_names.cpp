@@ -34,7 +34,9 @@ bool DumpStarMap(GameData& data, FileDump& dump) {
 // The store reads only xyplan.dat; its copy is read here, record by record in
 // the same layout.
 bool DumpStarMapCopy(GameData& /*data*/, FileDump& dump) {
-  FileHandle stream(OpenForRead("xyplan.hst", InGameDir | Optional));
+  Status opening;
+  FileHandle stream(OpenForRead("xyplan.hst", InGameDir | Optional, opening));
+  if (!PrintedOk(opening)) return false;
   uint8_t records[kStarMapPlanets * kStarMapRecordSize];
   if (stream == nullptr || std::fread(records, 1, sizeof records, stream.get()) != sizeof records) {
     PrintError("Can't read file '%s'", JoinPath(gGameDirectory, "xyplan.hst").c_str());

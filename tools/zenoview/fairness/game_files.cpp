@@ -9,8 +9,9 @@
 namespace zenomap {
 
 bool GameFileFound(const char* name) {
-  FileHandle probe(OpenForRead(name, InGameDir | Optional));
-  return probe != nullptr;
+  Status refusal;  // the reader that follows says why
+  FileHandle probe(OpenForRead(name, InGameDir | Optional, refusal));
+  return probe != nullptr || refusal.Failed();
 }
 
 bool GlobalFileFound(GameData& data, const char* name) {

@@ -6,9 +6,10 @@ namespace zenomap {
 
 struct GameData;
 
-// True when the file can be opened for reading under the name (or its upper
-// case form) in the game directory, as the store's readers of the game's own
-// files look for it.
+// True when the file is there under the name (or its upper case form) in
+// the game directory, as the store's readers of the game's own files look
+// for it: readable, or refused (a directory, no permission), which the
+// reader then reports.
 bool GameFileFound(const char* name);
 
 // True when a global data file can be opened as the store's readers look
