@@ -121,7 +121,6 @@ TEST_F(FairnessGameTest, TableOfAKnownUniverse) {
 TEST_F(FairnessGameTest, TableAsData) {
   gGameDirectory = game_;
   gRootDirectory = root_;
-  SetFatalStopsThrow(true);
   FairnessTable table;
   ASSERT_TRUE(ReadGameFairness(*data, table)) << TakeConsole();
   ASSERT_EQ(table.Rows.size(), 3u);
@@ -154,7 +153,6 @@ TEST_F(FairnessGameTest, NearestHomeworldAcrossTheSeam) {
 TEST_F(FairnessGameTest, TerritoriesShareOutTheWholeMap) {
   gGameDirectory = game_;
   gRootDirectory = root_;
-  SetFatalStopsThrow(true);
   FairnessTable table;
   ASSERT_TRUE(ReadGameFairness(*data, table)) << TakeConsole();
   ASSERT_EQ(table.Rows.size(), 3u);
