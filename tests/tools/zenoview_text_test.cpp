@@ -1,3 +1,6 @@
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -143,6 +146,38 @@ TEST_F(ZenoviewGameTest, SeveralFilesAreShownInTurnFromFreshTables) {
   ASSERT_NE(reference, std::string::npos) << out;
   ASSERT_NE(mines, std::string::npos) << out;
   EXPECT_LT(reference, mines);
+}
+
+// A file that is there but cannot be read ends its own dump with the
+// reason; the files after it are still shown. Root reads every file, so as
+// root the viewer runs as the user nobody.
+TEST_F(ZenoviewGameTest, AnUnreadableFileEndsOnlyItsOwnDump) {
+  std::vector<std::string> viewer = {ZENOVIEW_EXE};
+  if (geteuid() == 0) {
+    const passwd* nobody = getpwnam("nobody");
+    if (nobody == nullptr || access("/usr/bin/setpriv", X_OK) != 0)
+      GTEST_SKIP() << "running as root without the user nobody or setpriv to read as";
+    viewer = {"/usr/bin/setpriv", "--reuid=" + std::to_string(nobody->pw_uid),
+              "--regid=" + std::to_string(nobody->pw_gid), "--clear-groups", ZENOVIEW_EXE};
+  }
+  const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                         fs::perms::others_exec;
+  fs::permissions(base_, open);
+  fs::permissions(game_, open);
+  for (const char* name : {"xyplan.hst"}) {
+    SCOPED_TRACE(name);
+    const std::string unreadable = GamePath(name);
+    const fs::perms before = fs::status(unreadable).permissions();
+    fs::permissions(unreadable, fs::perms::none);
+    std::vector<std::string> command = viewer;
+    command.insert(command.end(), {"--text", unreadable, GamePath("refdata.hst")});
+    const ProcessResult run = RunProcess(command, "/");
+    fs::permissions(unreadable, before);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Error: unable to open '" + unreadable +
+                           "' for reading: Permission denied\nError: Nothing shown for '" + unreadable + "'.\n");
+    EXPECT_EQ(run.out.rfind("# refdata.hst: 2 homeworlds\n", 0), 0u) << run.out;
+  }
 }
 
 TEST_F(ZenoviewGameTest, UpperCaseNamesAreReadWhereTheGameWouldReadThem) {

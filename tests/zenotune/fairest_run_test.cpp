@@ -222,6 +222,9 @@ TEST_F(FairestRunTest, SeedsWithoutAUniverseOrAMeasurementAreReportedNotScored) 
       {map + "\n" + planets,
        {"  seeds 4, 5: cannot measure the universe: No refdata.hst in the game directory '" + game +
         "': the homeworlds are not known."}},
+      {map + "\nmkdir \"$5/pdata.hst\"",
+       {"  seeds 4, 5: cannot measure the universe: unable to open '" + game +
+        "/pdata.hst' for reading: it is a directory, not a regular file"}},
   };
   for (const Case& c : cases) {
     const ProcessResult run = Tune(
