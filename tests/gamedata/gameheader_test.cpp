@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "run_stops.h"
+#include "assertion_text.h"
 #include "table_file_fixture.h"
 
 namespace zenomap {
@@ -125,12 +125,12 @@ TEST_F(GameHeaderTest, EachHeaderStartContinuesTheMaskSequence) {
 
 TEST_F(GameHeaderTest, PlayerOutsideOneToElevenStops) {
   InitGameHeader(Header(), "NOPASSWORD");
-  EXPECT_STOP(SetPlayerPassword(Header(), 12, "x"), AssertionIn("gameheader.cpp"));
-  EXPECT_STOP(SetPlayerPassword(Header(), 0, "x"), AssertionIn("gameheader.cpp"));
-  EXPECT_STOP(Password(0), AssertionIn("gameheader.cpp"));
-  EXPECT_STOP(Password(12), AssertionIn("gameheader.cpp"));
-  EXPECT_STOP(SetPlayerPassword(Header(), 1, nullptr), AssertionIn("gameheader.cpp"));
-  EXPECT_STOP(InitGameHeader(Header(), nullptr), AssertionIn("gameheader.cpp"));
+  EXPECT_FATAL_STOP(SetPlayerPassword(Header(), 12, "x"), AssertionIn("gameheader.cpp"));
+  EXPECT_FATAL_STOP(SetPlayerPassword(Header(), 0, "x"), AssertionIn("gameheader.cpp"));
+  EXPECT_FATAL_STOP(Password(0), AssertionIn("gameheader.cpp"));
+  EXPECT_FATAL_STOP(Password(12), AssertionIn("gameheader.cpp"));
+  EXPECT_FATAL_STOP(SetPlayerPassword(Header(), 1, nullptr), AssertionIn("gameheader.cpp"));
+  EXPECT_FATAL_STOP(InitGameHeader(Header(), nullptr), AssertionIn("gameheader.cpp"));
 }
 
 TEST_F(GameHeaderTest, GenFileHasTheHostLayout) {

@@ -3,13 +3,13 @@
 #include <utility>
 #include <vector>
 
+#include "assertion_text.h"
 #include "gamedata/globaldata.h"
 #include "gamedata/planetnames.h"
 #include "gamedata/racenames.h"
 #include "gamedata/specs.h"
 #include "gamedata/starmap.h"
 #include "global_files_fixture.h"
-#include "run_stops.h"
 
 namespace zenomap {
 
@@ -134,10 +134,11 @@ TEST_F(InstalledDataTest, FileFoundNowhereIsNamedWithTheThreePlacesAndTheRootArg
 TEST_F(InstalledDataTest, NoteIsOutBeforeALaterFileStopsTheRun) {
   WriteAllToData('d');
   std::filesystem::create_directory(GamePath("torpspec.dat"));
-  EXPECT_STOP(LoadGlobalData(*data, PrintingSink()),
-              "^Data files missing from the game and root directories are read from the installed data "
-              "directory '.*'\nError: unable to open '.*/game/torpspec.dat' for reading: it is a directory, not a "
-              "regular file\n$");
+  EXPECT_FATAL_STOP(
+      (void)LoadGlobalData(*data, PrintingSink()),
+      "^Data files missing from the game and root directories are read from the installed data "
+      "directory '.*'\nError: unable to open '.*/game/torpspec.dat' for reading: it is a directory, not a "
+      "regular file\n$");
 }
 
 TEST_F(GlobalDataTest, EveryLoadReadsTheFilesAgain) {

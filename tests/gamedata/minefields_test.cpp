@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "run_stops.h"
+#include "assertion_text.h"
 #include "support/file_size_limit.h"
 #include "table_file_fixture.h"
 
@@ -86,7 +86,7 @@ TEST_F(MinefieldsTest, ChecksOfCreateAndTheSetters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.stopsIn != nullptr)
-      EXPECT_STOP(c.call(), AssertionIn(c.stopsIn));
+      EXPECT_FATAL_STOP(c.call(), AssertionIn(c.stopsIn));
     else
       c.call();
   }
@@ -200,7 +200,7 @@ TEST_F(MinefieldsTest, ShortFilesAreReported) {
 
 TEST_F(MinefieldsTest, AMissingMinesFileStopsTheRun) {
   // The open tries the name, then the name in upper case, and names the last.
-  EXPECT_STOP(Succeeds(ReadMinefields(data->Minefields)), "^Error: unable to open '.*/MINES.HST' for reading\n$");
+  EXPECT_FATAL_STOP(Succeeds(ReadMinefields(data->Minefields)), "^Error: unable to open '.*/MINES.HST' for reading\n$");
 }
 
 TEST_F(MinefieldsTest, AFullDiskMakesTheWriteFailForEitherFile) {

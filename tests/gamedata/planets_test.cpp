@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "assertion_text.h"
 #include "gamedata/starmap.h"
-#include "run_stops.h"
 #include "table_file_fixture.h"
 
 namespace zenomap {
@@ -112,8 +112,8 @@ TEST_F(PlanetsTest, CargoKindsAddressSurfaceColonistsSuppliesAndCash) {
   EXPECT_EQ(CargoOf(data->Planets.At(8), CargoTritanium), 0u);
   EXPECT_EQ(CargoOf(data->Planets.At(8), CargoSupplies), 2u);
   EXPECT_EQ(CargoOf(data->Planets.At(8), CargoMegacredits), 3u);
-  EXPECT_STOP(SetCargo(data->Planets.At(8), 7, 1), AssertionIn("planets.cpp"));
-  EXPECT_STOP(CargoOf(data->Planets.At(8), 7), AssertionIn("planets.cpp"));
+  EXPECT_FATAL_STOP(SetCargo(data->Planets.At(8), 7, 1), AssertionIn("planets.cpp"));
+  EXPECT_FATAL_STOP(CargoOf(data->Planets.At(8), 7), AssertionIn("planets.cpp"));
 }
 
 TEST_F(PlanetsTest, NativesAreGivenInPeopleAndKeptInClans) {
@@ -141,7 +141,8 @@ TEST_F(PlanetsTest, ClearingNativesKeepsTheRestOfThePlanet) {
   EXPECT_EQ(data->Planets.At(4).NativeTax, 0u);
   EXPECT_EQ(data->Planets.At(4).NativeHappy, 100);
   EXPECT_EQ(data->Planets.At(4).ColonistTax, 7u);
-  EXPECT_STOP(ClearPlanetNatives(data->Planets.At(501), ClampPlanetHappiness(0)), AssertionIn("planets_test.cpp"));
+  EXPECT_FATAL_STOP(ClearPlanetNatives(data->Planets.At(501), ClampPlanetHappiness(0)),
+                    AssertionIn("planets_test.cpp"));
 }
 
 TEST_F(PlanetsTest, HappinessIsClampedToMinus300To100) {
@@ -185,8 +186,8 @@ TEST_F(PlanetsTest, FriendlyCodeIsPaddedWithSpaces) {
     char buffer[4];
     EXPECT_STREQ(FriendlyCodeOf(data->Planets.At(6), buffer), stored) << '"' << code << '"';
   }
-  EXPECT_STOP(SetFriendlyCode(data->Planets.At(6), "abcd"), AssertionIn("planets.cpp"));
-  EXPECT_STOP(SetFriendlyCode(data->Planets.At(6), nullptr), AssertionIn("planets.cpp"));
+  EXPECT_FATAL_STOP(SetFriendlyCode(data->Planets.At(6), "abcd"), AssertionIn("planets.cpp"));
+  EXPECT_FATAL_STOP(SetFriendlyCode(data->Planets.At(6), nullptr), AssertionIn("planets.cpp"));
   EXPECT_STREQ(FieldText(data->Planets.At(6).FriendlyCode).c_str(), "xyz");
 }
 
@@ -211,7 +212,7 @@ TEST_F(PlanetsTest, SettersStopOutsideTheirLimits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.stops)
-      EXPECT_STOP(c.call(), AssertionIn("planets.cpp"));
+      EXPECT_FATAL_STOP(c.call(), AssertionIn("planets.cpp"));
     else
       c.call();
   }
@@ -224,9 +225,9 @@ TEST_F(PlanetsTest, FieldOperationsStopForABadIdOrAnEmptySlot) {
   data->StarMap.At(9).Y = 1500;
   InitPlanets(*data);  // only planet 9 is in use
   for (uint16_t id : {0, 1, 8, 10, 501, 65535}) {
-    EXPECT_STOP((void)data->Planets.At(id), AssertionIn("planets_test.cpp")) << id;
-    EXPECT_STOP(data->Planets.At(id).Mines = 1, AssertionIn("planets_test.cpp")) << id;
-    EXPECT_STOP(SetFriendlyCode(data->Planets.At(id), "a"), AssertionIn("planets_test.cpp")) << id;
+    EXPECT_FATAL_STOP((void)data->Planets.At(id), AssertionIn("planets_test.cpp")) << id;
+    EXPECT_FATAL_STOP(data->Planets.At(id).Mines = 1, AssertionIn("planets_test.cpp")) << id;
+    EXPECT_FATAL_STOP(SetFriendlyCode(data->Planets.At(id), "a"), AssertionIn("planets_test.cpp")) << id;
   }
   data->Planets.At(9).Owner = 3;
   EXPECT_EQ(data->Planets.At(9).Owner, 3u);
@@ -262,7 +263,7 @@ TEST_F(PlanetsTest, InitPlanetsMarksPlanetsWithAPositionAndClearsTheRest) {
   InitPlanets(*data);
   EXPECT_EQ(data->Planets.At(1).Owner, 0u);
   EXPECT_EQ(CargoOf(data->Planets.At(2), CargoMegacredits), 0u);
-  EXPECT_STOP((void)data->Planets.At(3), AssertionIn("planets_test.cpp"));
+  EXPECT_FATAL_STOP((void)data->Planets.At(3), AssertionIn("planets_test.cpp"));
   EXPECT_TRUE(PlanetExists(*data, 1));
   EXPECT_TRUE(PlanetExists(*data, 2));
   EXPECT_FALSE(PlanetExists(*data, 3));
@@ -432,7 +433,7 @@ TEST_F(PlanetsTest, ReadingPutsRecordsByPositionAndKeepsSlotsOfEmptyRecords) {
   ASSERT_TRUE(Succeeds(ReadPlanets(data->Planets, count)));
   EXPECT_EQ(count, 500u);
   EXPECT_EQ(data->Planets.At(1).Owner, 3u);
-  EXPECT_STOP((void)data->Planets.At(7), AssertionIn("planets_test.cpp"));
+  EXPECT_FATAL_STOP((void)data->Planets.At(7), AssertionIn("planets_test.cpp"));
   EXPECT_EQ(data->Planets.At(5).Owner, 6u);
 }
 
@@ -456,7 +457,7 @@ TEST_F(PlanetsTest, AShortFileIsReportedAndKeepsTheRecordsBeforeTheEnd) {
   EXPECT_FALSE(Succeeds(ReadPlanets(data->Planets, count)));
   EXPECT_EQ(TakeConsole(), "Error: Can't read file 'pdata.hst'\n");
   EXPECT_EQ(data->Planets.At(1).Owner, 4u);
-  EXPECT_STOP((void)data->Planets.At(2), AssertionIn("planets_test.cpp"));
+  EXPECT_FATAL_STOP((void)data->Planets.At(2), AssertionIn("planets_test.cpp"));
   TakeConsole();
 
   WriteFileBytes("pdata.hst", std::string("\x01", 1));

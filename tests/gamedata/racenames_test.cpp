@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "assertion_text.h"
 #include "gamedata/racenames.h"
 #include "global_files_fixture.h"
-#include "run_stops.h"
 
 namespace zenomap {
 
@@ -152,7 +152,7 @@ TEST_F(RaceNamesTest, BrokenPreconditionsStopTheRun) {
          SetRaceAdjective(data->RaceNames, 12, "x");
        }},
   };
-  for (const auto& [what, call] : cases) EXPECT_STOP(call(), AssertionIn("racenames.cpp")) << what;
+  for (const auto& c : cases) EXPECT_FATAL_STOP(c.second(), AssertionIn("racenames.cpp")) << c.first;
 }
 
 }  // namespace

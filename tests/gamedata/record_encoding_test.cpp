@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "assertion_text.h"
 #include "core/messages.h"
-#include "run_stops.h"
 
 namespace zenomap {
 
@@ -190,9 +190,9 @@ TEST(RecordEncoding, UnknownKindIsAnAssertionStop) {
   FILE* in = StreamWith({1, 2, 3, 4});
   FILE* out = std::tmpfile();
   const std::string stop = "^" + AssertionIn("record_encoding.cpp") + "\n$";
-  EXPECT_STOP(ReadRecord(bad, 1, &sample, in), stop);
-  EXPECT_STOP(WriteRecord(bad, 1, &sample, out), stop);
-  EXPECT_STOP(RecordFileSize(bad, 1), stop);
+  EXPECT_FATAL_STOP(ReadRecord(bad, 1, &sample, in), stop);
+  EXPECT_FATAL_STOP(WriteRecord(bad, 1, &sample, out), stop);
+  EXPECT_FATAL_STOP(RecordFileSize(bad, 1), stop);
   for (FILE* stream : {in, out}) std::fclose(stream);
 }
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "assertion_text.h"
 #include "gamedata/hostconfig.h"
-#include "run_stops.h"
 #include "table_file_fixture.h"
 
 namespace zenomap {
@@ -86,8 +86,8 @@ TEST_F(ShipsTest, FieldOperationsStopForBadIdOrFreeSlot) {
   CreateShip(*data, 1);
   // The stop names the caller.
   for (uint16_t id : {0, 2, 1000}) {
-    EXPECT_STOP((void)Ship(id), AssertionIn("ships_test.cpp")) << id;
-    EXPECT_STOP((void)std::as_const(data->Ships).At(id), AssertionIn("ships_test.cpp")) << id;
+    EXPECT_FATAL_STOP((void)Ship(id), AssertionIn("ships_test.cpp")) << id;
+    EXPECT_FATAL_STOP((void)std::as_const(data->Ships).At(id), AssertionIn("ships_test.cpp")) << id;
   }
 }
 
@@ -121,7 +121,7 @@ TEST_F(ShipsTest, CheckedSettersStopOutsideTheirRange) {
       EXPECT_EQ(ship.*c.field, value) << c.name;
     }
     for (uint16_t value : c.refused)
-      EXPECT_STOP(c.set(ship, value), AssertionIn("ships.cpp")) << c.name << " " << value;
+      EXPECT_FATAL_STOP(c.set(ship, value), AssertionIn("ships.cpp")) << c.name << " " << value;
   }
 }
 
@@ -148,8 +148,8 @@ TEST_F(ShipsTest, FriendlyCodeAndNameArePaddedWithSpaces) {
     char buffer[kShipFriendlyCodeSize];
     EXPECT_STREQ(FriendlyCodeOf(Ship(id), buffer), c.stored) << c.code;
   }
-  EXPECT_STOP(SetFriendlyCode(Ship(id), "abcd"), AssertionIn("ships.cpp"));
-  EXPECT_STOP(SetFriendlyCode(Ship(id), nullptr), AssertionIn("ships.cpp"));
+  EXPECT_FATAL_STOP(SetFriendlyCode(Ship(id), "abcd"), AssertionIn("ships.cpp"));
+  EXPECT_FATAL_STOP(SetFriendlyCode(Ship(id), nullptr), AssertionIn("ships.cpp"));
 
   struct NameCase {
     const char* name;
@@ -163,7 +163,7 @@ TEST_F(ShipsTest, FriendlyCodeAndNameArePaddedWithSpaces) {
     EXPECT_EQ(ShipNameOf(Ship(id), buffer), buffer);
     EXPECT_STREQ(buffer, c.stored) << c.name;
   }
-  EXPECT_STOP(SetShipName(Ship(id), nullptr), AssertionIn("table.h"));
+  EXPECT_FATAL_STOP(SetShipName(Ship(id), nullptr), AssertionIn("table.h"));
 }
 
 // The cargo kinds of gamedata/planets.h address the ship's own fields, each

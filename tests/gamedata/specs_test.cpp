@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "assertion_text.h"
 #include "gamedata/specs.h"
 #include "global_files_fixture.h"
-#include "run_stops.h"
 
 namespace zenomap {
 
@@ -340,7 +340,7 @@ TEST_F(SpecsTest, BrokenPreconditionsStopTheRun) {
       {"true-hull hull 106", [&] { SetTrueHull(data->TrueHulls, 1, 1, 106); }, "specs.cpp"},
       {"true-hull player 12", [&] { TrueHullOf(data->TrueHulls, 12, 1); }, "specs.cpp"},
   };
-  for (const Case& c : cases) EXPECT_STOP(c.call(), AssertionIn(c.stopsIn)) << c.what;
+  for (const Case& c : cases) EXPECT_FATAL_STOP(c.call(), AssertionIn(c.stopsIn)) << c.what;
   SetTrueHull(data->TrueHulls, 1, 1, 105);
   SetTrueHull(data->TrueHulls, 1, 2, 0);
   EXPECT_EQ(TrueHullOf(data->TrueHulls, 1, 1), 105);

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "assertion_text.h"
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"
-#include "run_stops.h"
 #include "support/file_size_limit.h"
 #include "table_file_fixture.h"
 
@@ -89,9 +89,9 @@ TEST_F(StarbasesTest, ANewBaseHasTechOneAndItsPlanetsOwnerAtCreation) {
 TEST_F(StarbasesTest, CreateStopsOnBrokenContracts) {
   OwnAllPlanets();
   CreateStarbase(*data, 3);
-  EXPECT_STOP(CreateStarbase(*data, 3), AssertionIn("starbases.cpp"));
-  EXPECT_STOP(CreateStarbase(*data, 0), AssertionIn("starbases.cpp"));
-  EXPECT_STOP(CreateStarbase(*data, 501), AssertionIn("starbases.cpp"));
+  EXPECT_FATAL_STOP(CreateStarbase(*data, 3), AssertionIn("starbases.cpp"));
+  EXPECT_FATAL_STOP(CreateStarbase(*data, 0), AssertionIn("starbases.cpp"));
+  EXPECT_FATAL_STOP(CreateStarbase(*data, 501), AssertionIn("starbases.cpp"));
   data->Starbases.At(3) = StarbaseRecord{};  // removed
   EXPECT_FALSE(data->Starbases.Has(3));
   CreateStarbase(*data, 3);  // the slot can take a base again
@@ -100,7 +100,7 @@ TEST_F(StarbasesTest, CreateStopsOnBrokenContracts) {
 
 TEST_F(StarbasesTest, CreatingABaseAtAnEmptyPlanetSlotStops) {
   InitPlanets(*data);  // no star map positions: every planet slot is empty
-  EXPECT_STOP(CreateStarbase(*data, 5), AssertionIn("starbases.cpp"));
+  EXPECT_FATAL_STOP(CreateStarbase(*data, 5), AssertionIn("starbases.cpp"));
   EXPECT_FALSE(data->Starbases.Has(5));
 }
 
@@ -132,7 +132,7 @@ TEST_F(StarbasesTest, AnOwnerOfZeroRemovesTheBase) {
   CreateStarbase(*data, 6);
   data->Starbases.At(6).Owner = 0;
   EXPECT_FALSE(data->Starbases.Has(6));
-  EXPECT_STOP((void)data->Starbases.At(6), AssertionIn("starbases_test.cpp"));
+  EXPECT_FATAL_STOP((void)data->Starbases.At(6), AssertionIn("starbases_test.cpp"));
 }
 
 // ---- Setters' checks ----
@@ -180,7 +180,7 @@ TEST_F(StarbasesTest, SettersStopOutsideTheirLimits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.stopsIn != nullptr)
-      EXPECT_STOP(c.call(), AssertionIn(c.stopsIn));
+      EXPECT_FATAL_STOP(c.call(), AssertionIn(c.stopsIn));
     else
       c.call();
   }

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "assertion_text.h"
 #include "gamedata/starmap.h"
 #include "global_files_fixture.h"
-#include "run_stops.h"
 
 namespace zenomap {
 
@@ -79,7 +79,7 @@ TEST_F(StarMapTest, PlanetIdOutsideTheMapStops) {
   const std::vector<std::function<void()>> cases = {
       [&] { (void)data->StarMap.At(0); }, [&] { (void)data->StarMap.At(501); }, [&] { data->StarMap.At(501).X = 1; },
       [&] { data->StarMap.At(0).Y = 1; }};
-  for (const auto& call : cases) EXPECT_STOP(call(), AssertionIn("starmap_test.cpp"));
+  for (const auto& call : cases) EXPECT_FATAL_STOP(call(), AssertionIn("starmap_test.cpp"));
 }
 
 }  // namespace

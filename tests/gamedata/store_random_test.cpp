@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "run_stops.h"
+#include "assertion_text.h"
 
 namespace zenomap {
 
@@ -44,7 +44,7 @@ TEST(StoreRandom, StaysBelowTheBoundOverAWholePeriod) {
 
 TEST(StoreRandom, ZeroBoundIsAnAssertionStop) {
   StoreRandom random;
-  EXPECT_STOP(random.Below(0), "^" + AssertionIn("store_random.cpp") + "\n$");
+  EXPECT_FATAL_STOP(random.Below(0), "^" + AssertionIn("store_random.cpp") + "\n$");
 }
 
 }  // namespace

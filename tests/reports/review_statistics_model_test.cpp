@@ -185,8 +185,7 @@ TEST_F(StatisticsModelTest, UniverseStatisticsMatchThePlainModel) {
     Restart();
     Build(layout, 4242);
     UniverseStatistics measured;
-    SaidBy(
-        [&](MessageSink& out) { ComputeUniverseStatistics(measured, universe, *data, settings, options, out); });
+    SaidBy([&](MessageSink& out) { ComputeUniverseStatistics(measured, universe, *data, settings, options, out); });
     const UniverseStatistics expected = Model();
     EXPECT_GT(expected[20], 0) << layout.name;
     for (int k = 0; k < kUniverseStatisticsCount; ++k)

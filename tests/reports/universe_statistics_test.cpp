@@ -18,9 +18,8 @@ class UniverseStatisticsTest : public ReportUniverse {
   UniverseStatistics Measure() {
     UniverseStatistics statistics;
     statistics.fill(-1);
-    progress_ = SaidBy([&](MessageSink& out) {
-      ComputeUniverseStatistics(statistics, universe, *data, settings, options, out);
-    });
+    progress_ = SaidBy(
+        [&](MessageSink& out) { ComputeUniverseStatistics(statistics, universe, *data, settings, options, out); });
     return statistics;
   }
   std::string progress_;
