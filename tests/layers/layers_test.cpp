@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "layers/folder_sources.h"
 #include "support/temporary_directory.h"
 
 namespace zenomap {
@@ -62,14 +63,7 @@ std::vector<std::string> LayerFaults(const fs::path& root, const LinkGraph& grap
   static const std::regex include(R"(^\s*#\s*include\s*"([A-Za-z0-9_]+)/)");
   std::vector<std::string> faults;
   for (const auto& [folder, links] : graph) {
-    std::vector<fs::path> files;
-    if (fs::is_directory(root / folder)) {
-      for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-        const std::string extension = entry.path().extension().string();
-        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp")) files.push_back(entry.path());
-      }
-    }
-    std::sort(files.begin(), files.end());
+    const std::vector<fs::path> files = SourcesOf(root, folder);
     std::set<std::string> used;
     std::set<std::string> used_by_headers;
     for (const fs::path& file : files) {
@@ -113,12 +107,6 @@ std::vector<std::string> LayerFaults(const fs::path& root, const LinkGraph& grap
     }
   }
   return faults;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
 }
 
 TEST(LayersTest, TheFoldersIncludeOnlyAlongTheLinksOfTheBuild) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "layers/folder_sources.h"
 #include "support/temporary_directory.h"
 
 namespace zenomap {
@@ -76,16 +77,8 @@ std::string CodeOf(const std::string& line) { return line.substr(0, line.find("/
 std::vector<std::string> PrintingCallsIn(const fs::path& root, const std::string& folder) {
   static const std::regex call(R"((?:^|[^A-Za-z0-9_.>:])(?:zenomap::)?([A-Za-z]+)\s*\()");
   const bool core = folder == "core";
-  std::vector<fs::path> files;
-  if (fs::is_directory(root / folder)) {
-    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-      const std::string extension = entry.path().extension().string();
-      if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp")) files.push_back(entry.path());
-    }
-  }
-  std::sort(files.begin(), files.end());
   std::vector<std::string> faults;
-  for (const fs::path& file : files) {
+  for (const fs::path& file : SourcesOf(root, folder)) {
     const std::string name = fs::relative(file, root).string();
     std::ifstream in(file);
     std::string line;
@@ -112,12 +105,6 @@ std::vector<std::string> LibraryFolders(const fs::path& linksFile) {
     if (words >> library && library.rfind("zm_", 0) == 0) folders.push_back(library.substr(3));
   }
   return folders;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
 }
 
 TEST(StopsTest, NoLibraryBelowTheProgramPrintsOrStops) {

@@ -3,6 +3,7 @@
 // with status 1, as the user meets it from the shell.
 #include <filesystem>
 
+#include "support/case_names.h"
 #include "tools/zenoview_fixture.h"
 
 namespace zenomap {
@@ -12,18 +13,18 @@ namespace {
 namespace fs = std::filesystem;
 
 struct RefusedCase {
-  const char* file;
-  bool inRoot;  // where the known game keeps it: the root directory, else the game directory
+  const char* what;  // the file
+  bool inRoot;       // where the known game keeps it: the root directory, else the game directory
 };
 
 // A case shows as its file in test names and messages.
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.what; }
 
 class ZenoviewRefusedFileTest : public ZenoviewGameTest, public testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(ZenoviewRefusedFileTest, IsNamedAndNothingIsWritten) {
   const RefusedCase& c = GetParam();
-  const std::string path = c.inRoot ? RootPath(c.file) : GamePath(c.file);
+  const std::string path = c.inRoot ? RootPath(c.what) : GamePath(c.what);
   fs::remove(path);
   fs::create_directory(path);
   const ProcessResult run = RunProcess({ZENOVIEW_EXE, game_, root_, "--svg", Picture()}, base_);
@@ -41,11 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ZenoviewRefusedFileTest,
                                          RefusedCase{"wormhole.txt", false}, RefusedCase{"xyplan.dat", true},
                                          RefusedCase{"race.nm", false}, RefusedCase{"planet.nm", true},
                                          RefusedCase{"hullspec.dat", true}),
-                         [](const testing::TestParamInfo<RefusedCase>& info) {
-                           std::string name = info.param.file;
-                           for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                           return name;
-                         });
+                         NameByWhat());
 
 }  // namespace
 
