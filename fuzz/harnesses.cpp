@@ -43,9 +43,8 @@ HarnessOutcome FuzzHostConfig(const uint8_t* data, std::size_t size) {
 }
 
 HarnessOutcome FuzzMapMask(const uint8_t* data, std::size_t size) {
-  HarnessOutcome outcome = RunFileReader("mask.pgm", data, size, [](GameData&) { LoadMapMask("mask.pgm"); });
-  ClearMapMask();
-  return outcome;
+  return RunFileReader("mask.pgm", data, size,
+                       [](GameData&) { PrintMessagesAndStopOnFailure(ReadMapMask("mask.pgm").Status); });
 }
 
 // The index and the texts are read back, then one message is appended to
@@ -93,7 +92,8 @@ HarnessOutcome FuzzMinefields(const uint8_t* data, std::size_t size) {
   return RunHarness([&] { WriteSplitInput("mines.hst", "extmines.hst", data, size); },
                     [](GameData& game) {
                       ConsoleSink console;
-                      if (PrintedOk(ReadMinefields(game.Minefields))) PrintMessages(WriteMinefields(game.Minefields, console));
+                      if (PrintedOk(ReadMinefields(game.Minefields)))
+                        PrintMessages(WriteMinefields(game.Minefields, console));
                     });
 }
 
