@@ -14,7 +14,7 @@
 #include "bench/bench_game.h"
 #include "core/files.h"
 #include "core/status.h"
-#include "gamedata/datastore.h"
+#include "gamedata/game_data.h"
 #include "gamedata/planets.h"
 #include "reports/test_mode.h"
 #include "reports/test_mode_options.h"

@@ -109,9 +109,12 @@ void BM_StepHardHomeworldSearch(benchmark::State& state) {
 BENCHMARK(BM_StepHardHomeworldSearch)->Unit(benchmark::kMillisecond);
 
 void BM_StepWriteMinefields(benchmark::State& state) {
-  StepGame::Get().Reset();
-  ClearMinefields();
-  for (auto _ : state) benchmark::DoNotOptimize(WriteMinefields());
+  StepGame& game = StepGame::Get();
+  game.Reset();
+  MinefieldTable& fields = game.data().Minefields;
+  fields.Clear();
+  ConsoleSink console;
+  for (auto _ : state) benchmark::DoNotOptimize(WriteMinefields(fields, console).Ok());
 }
 BENCHMARK(BM_StepWriteMinefields)->Unit(benchmark::kMicrosecond);
 

@@ -94,7 +94,7 @@ void WriteSplitInput(const char* first, const char* second, const uint8_t* data,
   WriteGameFile(second, data + offset + length, size - offset - length);
 }
 
-HarnessOutcome RunHarness(const std::function<void()>& setUp, const std::function<void(GameData&)>& reader) {
+HarnessOutcome RunHarness(const std::function<void()>& setUp, const HarnessReader& reader) {
   const std::string& directory = HarnessDirectory();
   EmptyDirectory(directory);
   gGameDirectory = gRootDirectory = directory;
@@ -109,7 +109,9 @@ HarnessOutcome RunHarness(const std::function<void()>& setUp, const std::functio
       const auto game = std::make_unique<GameData>();
       SetAllDefaults(*game);
       setUp();
-      reader(*game);
+      const Status said = reader(*game);
+      PrintMessages(said);
+      stopped = said.Failed();
     } catch (const FatalStop&) {
       stopped = true;
     }

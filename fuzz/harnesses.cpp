@@ -1,5 +1,6 @@
 #include "fuzz/harnesses.h"
 
+#include <utility>
 #include <vector>
 
 #include "core/status.h"
@@ -20,8 +21,7 @@ namespace zenomap {
 namespace {
 
 // A reader of one whole file.
-HarnessOutcome RunFileReader(const char* name, const uint8_t* data, std::size_t size,
-                             const std::function<void(GameData&)>& reader) {
+HarnessOutcome RunFileReader(const char* name, const uint8_t* data, std::size_t size, const HarnessReader& reader) {
   return RunHarness([&] { WriteGameFile(name, data, size); }, reader);
 }
 
@@ -29,22 +29,19 @@ HarnessOutcome RunFileReader(const char* name, const uint8_t* data, std::size_t 
 HarnessOutcome FuzzSettings(const uint8_t* data, std::size_t size) {
   return RunFileReader("zenomap.src", data, size, [](GameData& game) {
     SettingsRead read = ReadGeneratorSettings("zenomap.src");
-    PrintMessagesAndStopOnFailure(read.Status);
-    PrintMessagesAndStopOnFailure(
-        CheckSettings(read.Settings, read.Templates, game.Host, HostSharedOptions{}, SettingsCheckOptions{}));
+    Status said = std::move(read.Status);
+    if (said.Ok())
+      said.Append(CheckSettings(read.Settings, read.Templates, game.Host, HostSharedOptions{}, SettingsCheckOptions{}));
+    return said;
   });
 }
 
 HarnessOutcome FuzzHostConfig(const uint8_t* data, std::size_t size) {
-  return RunFileReader("zconfig.src", data, size, [](GameData& game) {
-    const HostConfigRead read = ReadHostConfig(game, true);
-    PrintMessagesAndStopOnFailure(read.Status);
-  });
+  return RunFileReader("zconfig.src", data, size, [](GameData& game) { return ReadHostConfig(game, true).Status; });
 }
 
 HarnessOutcome FuzzMapMask(const uint8_t* data, std::size_t size) {
-  return RunFileReader("mask.pgm", data, size,
-                       [](GameData&) { PrintMessagesAndStopOnFailure(ReadMapMask("mask.pgm").Status); });
+  return RunFileReader("mask.pgm", data, size, [](GameData&) { return ReadMapMask("mask.pgm").Status; });
 }
 
 // The index and the texts are read back, then one message is appended to
@@ -55,15 +52,19 @@ HarnessOutcome FuzzMessages(const uint8_t* data, std::size_t size) {
                       std::vector<StoredMessage> messages;
                       PrintMessages(ReadPlayerMessages(messages));
                       MessageFiles files;
-                      PrintMessagesAndStopOnFailure(SendPlayerMessage(files, 1, "Appended\r"));
-                      PrintMessagesAndStopOnFailure(CloseMessageFiles(files));
+                      Status sent = SendPlayerMessage(files, 1, "Appended\r");
+                      if (sent.Ok()) sent.Append(CloseMessageFiles(files));
+                      return sent;
                     });
 }
 
+// A record file read back is written again; what either says is printed,
+// and neither ends the input.
 HarnessOutcome FuzzPlanets(const uint8_t* data, std::size_t size) {
   return RunFileReader("pdata.hst", data, size, [](GameData& game) {
     uint16_t countWord = 0;
     if (PrintedOk(ReadPlanets(game.Planets, countWord))) PrintMessages(WritePlanets(game, countWord));
+    return Status{};
   });
 }
 
@@ -71,6 +72,7 @@ HarnessOutcome FuzzShips(const uint8_t* data, std::size_t size) {
   return RunFileReader("ship.hst", data, size, [](GameData& game) {
     uint16_t countWord = 0;
     if (PrintedOk(ReadShips(game.Ships, countWord))) PrintMessages(WriteShips(game, countWord));
+    return Status{};
   });
 }
 
@@ -79,12 +81,14 @@ HarnessOutcome FuzzStarbases(const uint8_t* data, std::size_t size) {
     uint16_t countWord = 0, trailerWord = 0;
     if (PrintedOk(ReadStarbases(game.Starbases, countWord, trailerWord)))
       PrintMessages(WriteStarbases(game.Starbases, countWord, trailerWord));
+    return Status{};
   });
 }
 
 HarnessOutcome FuzzGameHeader(const uint8_t* data, std::size_t size) {
   return RunFileReader("gen.hst", data, size, [](GameData& game) {
     if (PrintedOk(ReadGameHeader(game.Header))) PrintMessages(WriteGameHeader(game.Header));
+    return Status{};
   });
 }
 
@@ -94,15 +98,15 @@ HarnessOutcome FuzzMinefields(const uint8_t* data, std::size_t size) {
                       ConsoleSink console;
                       if (PrintedOk(ReadMinefields(game.Minefields)))
                         PrintMessages(WriteMinefields(game.Minefields, console));
+                      return Status{};
                     });
 }
 
 HarnessOutcome FuzzAuxData(const uint8_t* data, std::size_t size) {
   return RunFileReader("auxdata.hst", data, size, [](GameData&) {
     HostGame game(AuxVersionFromEnvironment());
-    Status read = ReadAuxData(game.Aux, game.Turns);
-    PrintMessages(read);
-    if (read.Ok()) PrintMessages(WriteAuxData(game.Aux, game.Turns));
+    if (PrintedOk(ReadAuxData(game.Aux, game.Turns))) PrintMessages(WriteAuxData(game.Aux, game.Turns));
+    return Status{};
   });
 }
 
@@ -119,24 +123,28 @@ HarnessOutcome FuzzSpecs(const uint8_t* data, std::size_t size) {
         if (PrintedOk(ReadBeamSpecs(game))) PrintMessages(WriteBeamSpecs(game.Beams));
         if (PrintedOk(ReadTorpSpecs(game))) PrintMessages(WriteTorpSpecs(game.Torps));
         if (PrintedOk(ReadTrueHull(game))) PrintMessages(WriteTrueHull(game.TrueHulls));
+        return Status{};
       });
 }
 
 HarnessOutcome FuzzRaceNames(const uint8_t* data, std::size_t size) {
   return RunFileReader("race.nm", data, size, [](GameData& game) {
     if (PrintedOk(ReadRaceNames(game))) PrintMessages(WriteRaceNames(game.RaceNames));
+    return Status{};
   });
 }
 
 HarnessOutcome FuzzStarMap(const uint8_t* data, std::size_t size) {
   return RunFileReader("xyplan.dat", data, size, [](GameData& game) {
     if (PrintedOk(ReadStarMap(game))) PrintMessages(WriteStarMap(game.StarMap));
+    return Status{};
   });
 }
 
 HarnessOutcome FuzzPlanetNames(const uint8_t* data, std::size_t size) {
   return RunFileReader("planet.nm", data, size, [](GameData& game) {
     if (PrintedOk(ReadPlanetNames(game))) PrintMessages(WritePlanetNames(game.PlanetNames));
+    return Status{};
   });
 }
 
@@ -144,6 +152,7 @@ HarnessOutcome FuzzWormholes(const uint8_t* data, std::size_t size) {
   return RunFileReader("wormhole.txt", data, size, [](GameData&) {
     std::vector<WormholeRecord> wormholes;
     PrintMessages(ReadWormholeFile(wormholes));
+    return Status{};
   });
 }
 

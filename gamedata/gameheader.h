@@ -74,6 +74,3 @@ Status ReadGameHeader(GameHeader& header);
 Status WriteGameHeader(const GameHeader& header);
 
 }  // namespace zenomap
-
-// Transitional: the former free functions over StoreData().
-#include "gamedata/store_compat.h"  // IWYU pragma: export

@@ -40,6 +40,3 @@ void PassMessages(const Status& status, MessageSink& out);
 void ReportShortGlobalFile(FILE* stream, const std::string& path, Status& status, const char* shortMessage = nullptr);
 
 }  // namespace zenomap
-
-// Transitional: the former free functions over StoreData().
-#include "gamedata/store_compat.h"  // IWYU pragma: export

@@ -52,6 +52,3 @@ struct HostConfig {
 };
 
 }  // namespace zenomap
-
-// Transitional: the former free functions over StoreData().
-#include "gamedata/store_compat.h"  // IWYU pragma: export

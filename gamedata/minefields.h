@@ -71,6 +71,3 @@ inline void SetIsWeb(MinefieldRecord& field, uint32_t isWeb) { field.IsWeb = isW
 inline uint32_t IsWebOf(const MinefieldRecord& field) { return field.IsWeb & 1u; }
 
 }  // namespace zenomap
-
-// Transitional: the former free functions over StoreData().
-#include "gamedata/store_compat.h"  // IWYU pragma: export

@@ -50,6 +50,3 @@ const char* StoredPlanetNameOf(const PlanetNameTable& names, uint16_t planet, ch
 void SetStoredPlanetName(PlanetNameTable& names, uint16_t planet, const char* name);
 
 }  // namespace zenomap
-
-// Transitional: the former free functions over StoreData().
-#include "gamedata/store_compat.h"  // IWYU pragma: export

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstring>
 
 #include "core/files.h"
 #include "core/messages.h"
@@ -179,14 +178,7 @@ void SetNativeHappy(PlanetRecord& planet, int32_t happy) { planet.NativeHappy = 
 uint32_t NativesOf(const PlanetRecord& planet) { return PeopleOfClans(planet.NativeClans); }
 void SetNatives(PlanetRecord& planet, uint32_t natives) { planet.NativeClans = natives / 100; }
 
-void SetFriendlyCode(PlanetRecord& planet, const char* code) {
-  ZM_ASSERT(code != nullptr);
-  // Counting stops one past the longest code allowed.
-  std::size_t length = 0;
-  while (length <= sizeof planet.FriendlyCode && code[length] != '\0') ++length;
-  ZM_ASSERT(length <= sizeof planet.FriendlyCode);
-  for (std::size_t i = 0; i < sizeof planet.FriendlyCode; ++i) planet.FriendlyCode[i] = i < length ? code[i] : ' ';
-}
+void SetFriendlyCode(PlanetRecord& planet, const char* code) { StoreCodeField(planet.FriendlyCode, code); }
 
 // ---- Names ----
 

@@ -186,6 +186,3 @@ enum NativeRaceKind : uint32_t {
 };
 
 }  // namespace zenomap
-
-// Transitional: the former free functions over StoreData().
-#include "gamedata/store_compat.h"  // IWYU pragma: export

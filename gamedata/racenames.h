@@ -60,6 +60,3 @@ void SetRaceShortName(RaceNameTable& names, int player, const char* text);
 void SetRaceAdjective(RaceNameTable& names, int player, const char* text);
 
 }  // namespace zenomap
-
-// Transitional: the former free functions over StoreData().
-#include "gamedata/store_compat.h"  // IWYU pragma: export

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "core/files.h"
 #include "core/messages.h"
@@ -182,13 +181,7 @@ void SetShipY(ShipRecord& ship, const WrapGeometry& wrap, int32_t y) {
 void SetWaypointDX(ShipRecord& ship, const WrapGeometry& wrap, int16_t dx) { ship.WaypointDX = NormalizeDX(wrap, dx); }
 void SetWaypointDY(ShipRecord& ship, const WrapGeometry& wrap, int16_t dy) { ship.WaypointDY = NormalizeDY(wrap, dy); }
 
-void SetFriendlyCode(ShipRecord& ship, const char* code) {
-  ZM_ASSERT(code != nullptr);
-  std::size_t length = std::strlen(code);
-  ZM_ASSERT(length <= 3);
-  std::memset(ship.FriendlyCode, ' ', 3);
-  std::memcpy(ship.FriendlyCode, code, length);
-}
+void SetFriendlyCode(ShipRecord& ship, const char* code) { StoreCodeField(ship.FriendlyCode, code); }
 
 // ---- Mission names ----
 

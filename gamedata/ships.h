@@ -193,6 +193,3 @@ inline const char* ShipNameOf(const ShipRecord& ship, char (&buffer)[kShipNameSi
 const char* MissionNameOf(const ShipRecord& ship, const HostConfig& host, char (&buffer)[kShipMissionNameSize]);
 
 }  // namespace zenomap
-
-// Transitional: the former free functions over StoreData().
-#include "gamedata/store_compat.h"  // IWYU pragma: export

@@ -139,6 +139,3 @@ Status WriteTorpSpecs(const TorpTable& torps);
 Status WriteTrueHull(const TrueHullTable& lists);
 
 }  // namespace zenomap
-
-// Transitional: the former free functions over StoreData().
-#include "gamedata/store_compat.h"  // IWYU pragma: export

@@ -142,6 +142,3 @@ bool IsCompleteBuildOrder(const StarbaseRecord& base);
 const char* StarbaseMissionNameOf(uint32_t mission);
 
 }  // namespace zenomap
-
-// Transitional: the former free functions over StoreData().
-#include "gamedata/store_compat.h"  // IWYU pragma: export

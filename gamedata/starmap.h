@@ -49,6 +49,3 @@ struct StarMapPositions {
 void GetStarMapPositions(const StarMapTable& map, StarMapPositions& positions);
 
 }  // namespace zenomap
-
-// Transitional: the former free functions over StoreData().
-#include "gamedata/store_compat.h"  // IWYU pragma: export

@@ -119,6 +119,16 @@ void StoreTextField(char (&field)[W], const char* text) {
   std::memset(field + length, ' ', W - length);
 }
 
+// A code of at most W characters (a friendly code), padded with spaces.
+// REQUIRES: a code of at most W characters; otherwise the run stops through
+// AssertionFailed, naming the file and line of the call.
+template <std::size_t W>
+void StoreCodeField(char (&field)[W], const char* code, const char* file = __builtin_FILE(),
+                    int line = __builtin_LINE()) {
+  if (code == nullptr || strnlen(code, W + 1) > W) AssertionFailed(AssertedFileName(file), line);
+  StoreTextField(field, code);
+}
+
 // The W characters and a terminator in the caller's buffer; returns it.
 template <std::size_t W>
 const char* CopyTextField(const char (&field)[W], char (&buffer)[W + 1]) {

@@ -65,6 +65,3 @@ uint32_t MapDistanceSquared(const WrapGeometry& g, int16_t x1, int16_t y1, int16
 bool IsWithinDistance(const WrapGeometry& g, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint32_t radius);
 
 }  // namespace zenomap
-
-// Transitional: the former free functions over StoreData().
-#include "gamedata/store_compat.h"  // IWYU pragma: export

@@ -1,9 +1,12 @@
 // Resets the directories and ZORAX_VERSION and captures standard output, so
-// that tests can drive the command line and single run steps.
+// that tests can drive the command line and single run steps; a step that
+// stops the run is seen in a death test.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "app/run_options.h"
 #include "core/files.h"
 #include "core/messages.h"
+#include "support/fatal_stop.h"
 
 namespace zenomap {
 
@@ -20,31 +24,31 @@ class AppTest : public testing::Test {
     gGameDirectory = ".";
     gRootDirectory = ".";
     unsetenv("ZORAX_VERSION");
-    SetFatalStopsThrow(true);
   }
   void TearDown() override {
-    SetFatalStopsThrow(false);
     gGameDirectory = ".";
     gRootDirectory = ".";
     unsetenv("ZORAX_VERSION");
   }
 
-  // Runs the call with standard output captured; returns what it printed
-  // and stores the status of a stop (-1 when it returned).
+  // Runs the call with standard output captured; returns what it printed.
   template <typename Call>
-  std::string Capture(Call call) {
-    status = -1;
+  static std::string Capture(Call call) {
     testing::internal::CaptureStdout();
-    try {
-      call();
-    } catch (const FatalStop& stop) {
-      status = stop.status;
-    }
+    call();
     std::fflush(stdout);
     return testing::internal::GetCapturedStdout();
   }
 
-  int status = -1;
+  // In a death test (support/fatal_stop.h): standard output and the console
+  // go to standard error through one stream, so that the test reads all the
+  // step printed in the order it was printed.
+  static void JoinStandardOutputToError() {
+    std::fflush(stdout);
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    SetConsoleStream(stdout);
+  }
+
   // The options the run steps under test read.
   RunOptions options;
 };

@@ -17,6 +17,7 @@ namespace {
 class CommandLineTest : public AppTest {
  protected:
   std::string Parse(Arguments& arguments) {
+    status = -1;
     return Capture([&] {
       command = ParseCommandLine(arguments.argc(), arguments.argv());
       if (command.Action != CommandAction::Run) status = EndWithoutRun(command);
@@ -25,6 +26,7 @@ class CommandLineTest : public AppTest {
   const RunOptions& Options() const { return command.Options; }
 
   CommandLine command;
+  int status = -1;  // what EndWithoutRun returned; -1: a run was asked for
 };
 
 TEST_F(CommandLineTest, DefaultsWithoutArguments) {
@@ -152,8 +154,7 @@ TEST_F(CommandLineTest, BadNumbersStopNamingValueAndOption) {
   };
   for (const BadCase& c : cases) {
     Arguments arguments(c.arguments);
-    EXPECT_EQ(Parse(arguments), c.message);
-    EXPECT_EQ(status, 255) << c.message;
+    EXPECT_FATAL_STOP(Parse(arguments), testing::Eq(c.message));
   }
 }
 
@@ -167,8 +168,7 @@ TEST_F(CommandLineTest, TenTestHomeworldsAtMost) {
 
   list.push_back("-o11");
   Arguments eleven(list);
-  EXPECT_EQ(Parse(eleven), "Error: Too many arguments in -o option.\n");
-  EXPECT_EQ(status, 255);
+  EXPECT_FATAL_STOP(Parse(eleven), testing::Eq("Error: Too many arguments in -o option.\n"));
 }
 
 TEST_F(CommandLineTest, ThirdPositionalArgumentStops) {
@@ -183,8 +183,7 @@ TEST_F(CommandLineTest, ThirdPositionalArgumentStops) {
   };
   for (const ExtraCase& c : cases) {
     Arguments arguments(c.arguments);
-    EXPECT_EQ(Parse(arguments), c.message);
-    EXPECT_EQ(status, 255);
+    EXPECT_FATAL_STOP(Parse(arguments), testing::Eq(c.message));
   }
 }
 

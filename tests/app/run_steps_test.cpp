@@ -23,7 +23,6 @@ TEST_F(RunStepsTest, GivenSeedIsPrintedAndUsed) {
   options.Seed = 42;
   Random random;
   EXPECT_EQ(Capture([this, &random] { SeedGenerator(random, options); }), "Random seed is 42\n");
-  EXPECT_EQ(status, -1);
   Random expected;
   expected.Seed(42);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(random.Below(1000), expected.Below(1000)) << i;
@@ -34,20 +33,22 @@ TEST_F(RunStepsTest, SeedOutOfRangeStopsTheRun) {
     options.SeedGiven = true;
     options.Seed = seed;
     Random random;
-    EXPECT_EQ(Capture([this, &random] { SeedGenerator(random, options); }),
-              "RMARIN: The first random number seed must have a value between 0 and 31328\n"
-              "        The second random number seed must have a value between 0 and 30081\n"
-              "Error: Random seed " +
-                  std::to_string(seed) + " is out of range.\n");
-    EXPECT_EQ(status, 255) << seed;
-    EXPECT_EQ(random.Below(1000), 0) << "a refused seed leaves the generator unseeded";
+    EXPECT_FATAL_STOP(
+        {
+          JoinStandardOutputToError();
+          SeedGenerator(random, options);
+        },
+        testing::Eq("RMARIN: The first random number seed must have a value between 0 and 31328\n"
+                    "        The second random number seed must have a value between 0 and 30081\n"
+                    "Error: Random seed " +
+                    std::to_string(seed) + " is out of range.\n"))
+        << seed;
   }
 }
 
 TEST_F(RunStepsTest, TimeSeedIsUsedWithoutMinusS) {
   Random random;
   const std::string out = Capture([this, &random] { SeedGenerator(random, options); });
-  EXPECT_EQ(status, -1);
   ASSERT_EQ(out.rfind("Random seed is ", 0), 0u) << out;
   const long seed = std::stol(out.substr(15));
   EXPECT_GE(seed, 0);
@@ -93,9 +94,8 @@ TEST_F(RunStepsTest, NextTurnMarkerIsAnEmptyFile) {
   EXPECT_EQ(std::filesystem::file_size(directory / "nextturn.hst"), 0u);
 
   gGameDirectory = (directory / "missing").string();
-  EXPECT_EQ(Capture([] { CreateNextTurnMarker(); }),
-            "Error: unable to open '" + gGameDirectory + "/nextturn.hst' for writing: No such file or directory\n");
-  EXPECT_EQ(status, 255);
+  EXPECT_FATAL_STOP(CreateNextTurnMarker(), testing::Eq("Error: unable to open '" + gGameDirectory +
+                                                        "/nextturn.hst' for writing: No such file or directory\n"));
 }
 
 TEST_F(RunStepsTest, LogThatCannotBeWrittenIsWarnedAboutAtTheEnd) {
@@ -111,7 +111,6 @@ TEST_F(RunStepsTest, LogThatCannotBeWrittenIsWarnedAboutAtTheEnd) {
   SetFaultPlan(nullptr);
   EXPECT_EQ(out, "a message the log cannot hold\nWarning: Can't write file '" + gGameDirectory +
                      "/zenomap.log'; the log of this run is incomplete.\n");
-  EXPECT_EQ(status, -1);
   EXPECT_EQ(GetLogStream(), nullptr);
 }
 
@@ -145,7 +144,6 @@ TEST_F(RunStepsTest, WrittenLogEndsTheRunQuietly) {
               EndRun(log);
             }),
             "Warning: kept\n");
-  EXPECT_EQ(status, -1);
   std::ifstream log(directory / "zenomap.log");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(log), {}), "Warning: kept\n");
 }

@@ -15,6 +15,7 @@
 #include "gamedata/game_data.h"
 #include "settings/generator_settings.h"
 #include "settings/zconfig.h"
+#include "support/fatal_stop.h"
 #include "support/file_bytes.h"
 #include "support/full_disk.h"
 #include "support/game_data.h"
@@ -68,8 +69,8 @@ TEST_F(WriteOutTest, PlayersGetTheirFlagsAndPasswordsWithoutPrintingThem) {
 
 TEST_F(WriteOutTest, WritesEveryGameFile) {
   CreateTables();
-  ASSERT_FALSE(Stops([this] { WriteOut(*data); })) << Console();
-  ASSERT_FALSE(Stops(CreateNextTurnMarker)) << Console();
+  WriteOut(*data);
+  CreateNextTurnMarker();
   EXPECT_EQ(Console(), "Writing out...\n");
   const std::pair<const char*, uintmax_t> files[] = {
       {"pdata.hst", 42502},     {"ship.hst", 53502}, {"bdata.hst", 78004}, {"mines.hst", 6000},
@@ -97,13 +98,10 @@ TEST_F(WriteOutTest, AFailedWriteStopsTheRunWithItsMessage) {
   for (const Case& c : cases) {
     const std::string old = std::string("old ") + c.file;
     WriteFileBytes(directory_ + "/" + c.file, old);
-    ClearConsole();
     {
       const FullDisk full(c.file);
-      EXPECT_TRUE(Stops([this] { WriteOut(*data); })) << c.file;
+      EXPECT_FATAL_STOP(WriteOut(*data), testing::EndsWith(c.message)) << c.file;
     }
-    std::string text = Console();
-    EXPECT_EQ(text.substr(text.size() - std::string(c.message).size()), c.message) << text;
     ExpectWholeFile(directory_, c.file, old);
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/console_capture.h"
+#include "support/fatal_stop.h"
 
 namespace zenomap {
 
@@ -47,20 +48,14 @@ TEST_F(CleanupTest, RunsLastRegisteredFirstAndCountsDown) {
 
 TEST_F(CleanupTest, ThirtyThirdRegistrationStops) {
   for (int i = 1; i <= kMaxCleanups; ++i) ASSERT_EQ(RegisterCleanup(Record<0>), i);
-  try {
-    RegisterCleanup(Record<0>);
-    FAIL() << "a 33rd function was accepted";
-  } catch (const FatalStop& stop) {
-    EXPECT_EQ(stop.status, 255);
-  }
-  EXPECT_EQ(Console().rfind("Error: Assertion failed! File: cleanup.cpp  Line: ", 0), 0u) << Console();
+  EXPECT_FATAL_STOP(RegisterCleanup(Record<0>),
+                    testing::StartsWith("Error: Assertion failed! File: cleanup.cpp  Line: "));
   EXPECT_EQ(CleanupCount(), kMaxCleanups);
 }
 
 TEST_F(CleanupTest, RegistrationWithoutARegistryStops) {
   RunCleanupRegistry();
-  EXPECT_THROW(RegisterCleanup(Record<0>), FatalStop);
-  EXPECT_NE(Console().find("Assertion failed!"), std::string::npos);
+  EXPECT_FATAL_STOP(RegisterCleanup(Record<0>), testing::HasSubstr("Assertion failed!"));
 }
 
 TEST_F(CleanupTest, NewRegistryEndsThePreviousOne) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/files.h"
+#include "core/status.h"
 #include "support/file_bytes.h"
 #include "support/game_directory.h"
 
@@ -54,19 +55,15 @@ TEST_F(FaultPlanTest, EachEntryFailsWhereARealFaultWould) {
     SCOPED_TRACE(c.plan);
     std::remove(Path("f.dat").c_str());
     ASSERT_TRUE(SetFaultPlan(c.plan));
-    FILE* stream = nullptr;
     // Opened in place (w+), so that what reached the file can be seen even
     // when the close fails: a file written anew takes its name only when
     // every write worked.
-    try {
-      stream = OpenForUpdate("f.dat", InGameDir);
-    } catch (const FatalStop&) {
-    }
-    const std::string console = TakeConsole();
-    EXPECT_EQ(stream != nullptr, c.opens) << console;
+    Status opened;
+    FILE* stream = OpenForUpdate("f.dat", InGameDir, opened);
+    const std::string said = PrintedText(opened);
+    EXPECT_EQ(stream != nullptr, c.opens) << said;
     if (stream == nullptr) {
-      EXPECT_EQ(console,
-                "Error: unable to open '" + Path("f.dat") + "' for update: " + std::strerror(c.openError) + "\n");
+      EXPECT_EQ(said, "Error: unable to open '" + Path("f.dat") + "' for update: " + std::strerror(c.openError) + "\n");
       continue;
     }
     ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), stream), bytes.size());

@@ -16,6 +16,7 @@
 
 #include "core/staging.h"
 #include "core/status.h"
+#include "support/fatal_stop.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 #include "support/full_disk.h"
@@ -48,17 +49,15 @@ class FilesTest : public GameDirectoryTest {
     std::fclose(stream);
     return text;
   }
-  // The console text of the fatal stop the call makes, or "" when none.
-  template <typename Call>
-  std::string FatalText(Call call) {
-    ClearConsole();
-    try {
-      call();
-    } catch (const FatalStop& stop) {
-      EXPECT_EQ(stop.status, 255);
-      return Console();
-    }
-    return "";
+  // What the open with a Status says when it fails, as printed ("" when it
+  // does not fail); a stream it opens is closed.
+  static std::string Refusal(const std::function<FILE*(Status&)>& open) {
+    Status status;
+    if (FILE* stream = open(status)) std::fclose(stream);
+    return status.Failed() ? PrintedText(status) : "";
+  }
+  static std::string ReadRefusal(const std::string& name, int flags) {
+    return Refusal([&](Status& status) { return OpenForRead(name.c_str(), flags, status); });
   }
   std::string Game(const std::string& name) { return gGameDirectory + "/" + name; }
   std::string Root(const std::string& name) { return gRootDirectory + "/" + name; }
@@ -108,9 +107,8 @@ TEST_F(FilesTest, ReadFindsTheFileWhereTheFlagsSay) {
 }
 
 TEST_F(FilesTest, ReadFailureNamesTheLastPathTried) {
-  EXPECT_EQ(FatalText([] { OpenForRead("zenomap.src", InGameDir); }),
-            "Error: unable to open '" + Game("ZENOMAP.SRC") + "' for reading\n");
-  EXPECT_EQ(FatalText([] { OpenForRead("hullspec.dat", InGameThenRoot); }),
+  EXPECT_EQ(ReadRefusal("zenomap.src", InGameDir), "Error: unable to open '" + Game("ZENOMAP.SRC") + "' for reading\n");
+  EXPECT_EQ(ReadRefusal("hullspec.dat", InGameThenRoot),
             "Error: unable to open '" + Root("HULLSPEC.DAT") + "' for reading\n");
 }
 
@@ -142,7 +140,7 @@ TEST_F(FilesTest, AReadThatWouldStopFailsItsStatusInstead) {
         << c.name;
     EXPECT_EQ(TakeConsole(), "") << c.name;
     if (!c.message.empty()) {
-      EXPECT_EQ(FatalText([&] { OpenForRead(c.name, c.flags); }), "Error: " + c.message + "\n") << c.name;
+      EXPECT_FATAL_STOP(OpenForRead(c.name, c.flags), testing::Eq("Error: " + c.message + "\n")) << c.name;
     }
   }
   // The read from one given directory likewise.
@@ -156,7 +154,7 @@ TEST_F(FilesTest, AReadThatWouldStopFailsItsStatusInstead) {
   EXPECT_EQ(status.ErrorTexts(), std::vector<std::string>{refused});
   EXPECT_TRUE(status.Failed());
   EXPECT_EQ(TakeConsole(), "");
-  EXPECT_EQ(FatalText([&] { OpenInDirectory(game, "hullspec.dat"); }), "Error: " + refused + "\n");
+  EXPECT_FATAL_STOP(OpenInDirectory(game, "hullspec.dat"), testing::Eq("Error: " + refused + "\n"));
 }
 
 TEST_F(FilesTest, LongNamesSkipTheUpperCaseRetry) {
@@ -168,8 +166,7 @@ TEST_F(FilesTest, LongNamesSkipTheUpperCaseRetry) {
   FILE* stream = OpenForRead(longName.c_str(), InGameThenRoot | Optional);
   ASSERT_NE(stream, nullptr);
   EXPECT_EQ(Drain(stream), "root");
-  EXPECT_EQ(FatalText([&] { OpenForRead(longName.c_str(), InGameDir); }),
-            "Error: unable to open '" + Game(longName) + "' for reading\n");
+  EXPECT_EQ(ReadRefusal(longName, InGameDir), "Error: unable to open '" + Game(longName) + "' for reading\n");
   // 31 characters still get the retry.
   const std::string name31(31, 'b');
   Put("game", std::string(31, 'B'), "upper31");
@@ -178,10 +175,10 @@ TEST_F(FilesTest, LongNamesSkipTheUpperCaseRetry) {
   EXPECT_EQ(Drain(stream), "upper31");
 }
 
-// Something that is there under the name but cannot be read stops the
-// run with the reason, also where a missing file would be optional, and the
+// Something that is there under the name but cannot be read is refused
+// with the reason, also where a missing file would be optional, and the
 // copy in the root directory is never read in its place.
-TEST_F(FilesTest, AFileThatIsThereButCannotBeReadStopsWithTheReason) {
+TEST_F(FilesTest, AFileThatIsThereButCannotBeReadIsRefusedWithTheReason) {
   struct UnreadableCase {
     const char* what;
     std::function<void(const fs::path& game)> make;
@@ -213,7 +210,7 @@ TEST_F(FilesTest, AFileThatIsThereButCannotBeReadStopsWithTheReason) {
     Put("root", "hullspec.dat", "root copy");
     const std::string expected = "Error: unable to open '" + Game(c.shownName) + "' for reading: " + c.reason + "\n";
     for (int flags : {int{InGameDir}, InGameDir | Optional, InGameThenRoot | Optional})
-      EXPECT_EQ(FatalText([&] { OpenForRead("hullspec.dat", flags); }), expected) << c.what << ", flags " << flags;
+      EXPECT_EQ(ReadRefusal("hullspec.dat", flags), expected) << c.what << ", flags " << flags;
   }
   // A dangling symbolic link names no file: absent, as before.
   fs::remove_all(base / "game");
@@ -226,7 +223,7 @@ TEST_F(FilesTest, AFileThatIsThereButCannotBeReadStopsWithTheReason) {
 
 // A file without read permission. Root reads every file, so as root the
 // check runs in a child that has given up root for the user nobody.
-TEST_F(FilesTest, AFileWithoutReadPermissionStopsWithTheReason) {
+TEST_F(FilesTest, AFileWithoutReadPermissionIsRefusedWithTheReason) {
   Put("game", "zconfig.src", "secret");
   fs::permissions(base / "game" / "zconfig.src", fs::perms::none);
   fs::permissions(base, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
@@ -237,13 +234,10 @@ TEST_F(FilesTest, AFileWithoutReadPermissionStopsWithTheReason) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
-    bool stopped = false;
-    try {
-      OpenForRead("zconfig.src", InGameDir | TextMode | Optional);
-    } catch (const FatalStop&) {
-      stopped = true;
-    }
-    _exit(stopped && Console() == expected ? 0 : 1);
+    const std::string said = ReadRefusal("zconfig.src", InGameDir | TextMode | Optional);
+    std::fputs(said.c_str(), console_.Stream());
+    std::fflush(console_.Stream());
+    _exit(said == expected ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -291,7 +285,7 @@ TEST_F(FilesTest, AbsoluteNamesStandAndTheRetryUpperCasesTheLastComponent) {
     EXPECT_EQ(Drain(stream), "mask") << c.what;
   }
   const std::string absolute = (base / "nowhere" / "ring.pgm").string();
-  EXPECT_EQ(FatalText([&] { OpenForRead(absolute.c_str(), InGameThenRoot); }),
+  EXPECT_EQ(ReadRefusal(absolute, InGameThenRoot),
             "Error: unable to open '" + (base / "nowhere" / "RING.PGM").string() + "' for reading\n");
 }
 
@@ -359,12 +353,12 @@ TEST_F(FilesTest, UpdateModes) {
 
 TEST_F(FilesTest, WriteAndUpdateFailuresCarryThePlatformText) {
   gGameDirectory = (base / "missing").string();
-  EXPECT_EQ(FatalText([] { OpenForWrite("zenomap.log", InGameDir | TextMode); }),
+  EXPECT_EQ(Refusal([](Status& status) { return OpenForWrite("zenomap.log", InGameDir | TextMode, status); }),
             "Error: unable to open '" + Game("zenomap.log") + "' for writing: No such file or directory\n");
-  EXPECT_EQ(FatalText([] { OpenForUpdate("gen.hst", InGameDir); }),
+  EXPECT_EQ(Refusal([](Status& status) { return OpenForUpdate("gen.hst", InGameDir, status); }),
             "Error: unable to open '" + Game("gen.hst") + "' for update: No such file or directory\n");
   gGameDirectory = (base / "game").string();
-  EXPECT_EQ(FatalText([] { OpenForUpdate("gen.hst", InGameDir | ExistingFile); }),
+  EXPECT_EQ(Refusal([](Status& status) { return OpenForUpdate("gen.hst", InGameDir | ExistingFile, status); }),
             "Error: unable to open '" + Game("gen.hst") + "' for update: No such file or directory\n");
 }
 
@@ -405,7 +399,7 @@ TEST_F(FilesTest, AWriteOrUpdateThatWouldStopFailsItsStatusInstead) {
     if (c.message.empty()) {
       EXPECT_EQ(errno, ENOENT);
     } else {
-      EXPECT_EQ(FatalText([&] { c.open(nullptr); }), "Error: " + c.message + "\n");
+      EXPECT_FATAL_STOP(c.open(nullptr), testing::Eq("Error: " + c.message + "\n"));
     }
   }
   ASSERT_EQ(mkfifo(Game("mess.ext").c_str(), 0600), 0);
@@ -421,12 +415,13 @@ TEST_F(FilesTest, AWriteOrUpdateThatWouldStopFailsItsStatusInstead) {
 }
 
 TEST_F(FilesTest, BadFlagCombinationsAreAssertionStops) {
-  const std::string prefix = "Error: Assertion failed! File: files.cpp  Line: ";
-  EXPECT_EQ(FatalText([] { OpenForRead("a", Optional); }).rfind(prefix, 0), 0u);
-  EXPECT_EQ(FatalText([] { OpenForRead(nullptr, InGameDir); }).rfind(prefix, 0), 0u);
-  EXPECT_EQ(FatalText([] { OpenForWrite("a", InGameThenRoot); }).rfind(prefix, 0), 0u);
-  EXPECT_EQ(FatalText([] { OpenForWrite("a", InGameDir | InGameThenRoot); }).rfind(prefix, 0), 0u);
-  EXPECT_EQ(FatalText([] { OpenForUpdate("a", TextMode); }).rfind(prefix, 0), 0u);
+  const auto assertion = testing::StartsWith("Error: Assertion failed! File: files.cpp  Line: ");
+  Status status;
+  EXPECT_FATAL_STOP(OpenForRead("a", Optional, status), assertion);
+  EXPECT_FATAL_STOP(OpenForRead(nullptr, InGameDir, status), assertion);
+  EXPECT_FATAL_STOP(OpenForWrite("a", InGameThenRoot, status), assertion);
+  EXPECT_FATAL_STOP(OpenForWrite("a", InGameDir | InGameThenRoot, status), assertion);
+  EXPECT_FATAL_STOP(OpenForUpdate("a", TextMode, status), assertion);
   EXPECT_FALSE(fs::exists(base / "game" / "a"));
 }
 
@@ -481,8 +476,8 @@ TEST_F(FilesTest, AFileWrittenAnewNeverGoesThroughALinkAndIsWholeOrNotThere) {
          fs::permissions(base / "root" / "out.dat", fs::perms::owner_read | fs::perms::owner_write);
        },
        true, "new", fs::perms::owner_read | fs::perms::owner_write},
-      {"a writer that stops halfway (a fatal stop that throws)", [&] { Put("root", "out.dat", "old"); }, false, "old",
-       fs::perms::none},
+      {"a writer that gives up halfway (the stream dropped unclosed)", [&] { Put("root", "out.dat", "old"); }, false,
+       "old", fs::perms::none},
   };
   for (const WriteCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -528,12 +523,12 @@ TEST_F(FilesTest, AProcessThatEndsHalfwayThroughAFileLeavesTheOldOne) {
   ExpectWholeFile(gRootDirectory, "out.dat", "old");
 }
 
-TEST_F(FilesTest, AWriteToANameThatIsNoRegularFileStopsWithItsKind) {
+TEST_F(FilesTest, AWriteToANameThatIsNoRegularFileIsRefusedWithItsKind) {
   ASSERT_EQ(mkfifo(Root("pipe.dat").c_str(), 0600), 0);
   fs::create_directory(Root("folder.dat"));
-  EXPECT_EQ(FatalText([] { OpenForWrite("pipe.dat", InRootDir); }),
+  EXPECT_EQ(Refusal([](Status& status) { return OpenForWrite("pipe.dat", InRootDir, status); }),
             "Error: unable to open '" + Root("pipe.dat") + "' for writing: it is a FIFO, not a regular file\n");
-  EXPECT_EQ(FatalText([] { OpenForWrite("folder.dat", InRootDir); }),
+  EXPECT_EQ(Refusal([](Status& status) { return OpenForWrite("folder.dat", InRootDir, status); }),
             "Error: unable to open '" + Root("folder.dat") + "' for writing: it is a directory, not a regular file\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(base / "root"), fs::directory_iterator()), 2);
 }

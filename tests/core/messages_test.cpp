@@ -8,6 +8,7 @@
 
 #include "core/files.h"
 #include "support/console_capture.h"
+#include "support/fatal_stop.h"
 
 namespace zenomap {
 
@@ -97,50 +98,42 @@ TEST_F(MessagesTest, LongMessagesAreWrittenWhole) {
   EXPECT_EQ(Console(), "ok\n");
 }
 
+// The log on standard error too shows both copies of every line, the log's
+// first.
 TEST_F(MessagesTest, FatalErrorStopsWithStatus255AfterItsMessage) {
-  SetLogStream(log);
-  try {
-    FatalError("unable to open '%s' for reading", "g/X");
-    FAIL() << "FatalError returned";
-  } catch (const FatalStop& stop) {
-    EXPECT_EQ(stop.status, 255);
-  }
-  EXPECT_EQ(Log(), "Error: unable to open 'g/X' for reading\n");
-  EXPECT_EQ(Console(), Log());
+  EXPECT_FATAL_STOP(
+      {
+        SetLogStream(stderr);
+        FatalError("unable to open '%s' for reading", "g/X");
+      },
+      testing::Eq("Error: unable to open 'g/X' for reading\nError: unable to open 'g/X' for reading\n"));
 }
 
-// A follow-up line comes after the error, in the log too, once; one taken
-// back before a stop is not printed.
-TEST_F(MessagesTest, FatalErrorFollowUpComesOnceAfterTheError) {
-  SetLogStream(log);
+// A follow-up line comes after the error, in the log too; one taken back
+// before a stop is not printed.
+TEST_F(MessagesTest, FatalErrorFollowUpComesAfterTheError) {
   SetFatalErrorFollowUp("cp examples/zenomap.src ./");
-  EXPECT_THROW(FatalError("unable to open '%s' for reading", "./ZENOMAP.SRC"), FatalStop);
-  EXPECT_EQ(Log(), "Error: unable to open './ZENOMAP.SRC' for reading\ncp examples/zenomap.src ./\n");
-  EXPECT_EQ(Console(), Log());
-  ClearConsole();
-  EXPECT_THROW(FatalError("stop"), FatalStop);
-  EXPECT_EQ(Console(), "Error: stop\n");
+  EXPECT_FATAL_STOP(
+      {
+        SetLogStream(stderr);
+        FatalError("unable to open '%s' for reading", "./ZENOMAP.SRC");
+      },
+      testing::Eq("Error: unable to open './ZENOMAP.SRC' for reading\nError: unable to open './ZENOMAP.SRC' for "
+                  "reading\ncp examples/zenomap.src ./\ncp examples/zenomap.src ./\n"));
   SetFatalErrorFollowUp("withdrawn");
   SetFatalErrorFollowUp("");
-  ClearConsole();
-  EXPECT_THROW(FatalError("stop"), FatalStop);
-  EXPECT_EQ(Console(), "Error: stop\n");
+  EXPECT_FATAL_STOP(FatalError("stop"), testing::Eq("Error: stop\n"));
 }
 
 TEST_F(MessagesTest, AssertionFailedNamesModuleAndLine) {
-  try {
-    AssertionFailed("planets.cpp", 123);
-    FAIL() << "AssertionFailed returned";
-  } catch (const FatalStop& stop) {
-    EXPECT_EQ(stop.status, 255);
-  }
-  EXPECT_EQ(Console(), "Error: Assertion failed! File: planets.cpp  Line: 123\n\n");
+  EXPECT_FATAL_STOP(AssertionFailed("planets.cpp", 123),
+                    testing::Eq("Error: Assertion failed! File: planets.cpp  Line: 123\n\n"));
 }
 
 TEST_F(MessagesTest, AssertMacroNamesThisFile) {
-  EXPECT_THROW(ZM_ASSERT(1 + 1 == 3), FatalStop);
-  EXPECT_NE(Console().find("File: messages_test.cpp  Line: "), std::string::npos) << Console();
-  EXPECT_NO_THROW(ZM_ASSERT(true));
+  EXPECT_FATAL_STOP(ZM_ASSERT(1 + 1 == 3), testing::HasSubstr("File: messages_test.cpp  Line: "));
+  ZM_ASSERT(true);
+  EXPECT_EQ(Console(), "");
 }
 
 // The real process end: status 255 and the log flushed to its file.
@@ -151,7 +144,6 @@ TEST(FatalErrorDeathTest, EndsWithStatus255AndAFlushedLog) {
   const char* path = pathText.c_str();
   EXPECT_EXIT(
       {
-        SetFatalStopsThrow(false);
         FILE* logFile = std::fopen(path, "w");
         setvbuf(logFile, nullptr, _IOFBF, 1 << 16);
         SetLogStream(logFile);

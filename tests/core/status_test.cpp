@@ -6,6 +6,7 @@
 
 #include "core/files.h"
 #include "support/console_capture.h"
+#include "support/fatal_stop.h"
 
 namespace zenomap {
 
@@ -75,16 +76,18 @@ TEST_F(StatusTest, FailureKeepsTheOrderAndStopsAsAFatalErrorDoes) {
   ASSERT_TRUE(first.Failed());
   EXPECT_EQ(first.ErrorTexts(), (std::vector<std::string>{"reported", "Cannot read HULLSPEC.DAT."}));
 
+  // With the log on standard error too, every line comes twice, the log's
+  // copy first.
   SetFatalErrorFollowUp("what to do");
-  try {
-    PrintMessagesAndStopOnFailure(first);
-    FAIL() << "a failed Status must stop";
-  } catch (const FatalStop& stop) {
-    EXPECT_EQ(stop.status, 255);
-  }
-  const std::string expected =
-      "Warning: careful\nError: reported\nError: Cannot read HULLSPEC.DAT.\nprinted before the stop\nwhat to do\n";
-  EXPECT_EQ(TakeBoth(), expected + "|" + expected);
+  EXPECT_FATAL_STOP(
+      {
+        SetLogStream(stderr);
+        PrintMessagesAndStopOnFailure(first);
+      },
+      testing::Eq("Warning: careful\nWarning: careful\nError: reported\nError: reported\nError: Cannot read "
+                  "HULLSPEC.DAT.\nError: Cannot read HULLSPEC.DAT.\nprinted before the stop\nprinted before the "
+                  "stop\nwhat to do\nwhat to do\n"));
+  SetFatalErrorFollowUp("");
 }
 
 TEST_F(StatusTest, AnOkStatusPrintsAndGoesOn) {

@@ -15,10 +15,10 @@
 #include "core/files.h"
 #include "core/messages.h"
 #include "game_run_fixture.h"
-#include "gamedata/datastore.h"
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"
 #include "support/file_bytes.h"
+#include "support/game_data.h"
 
 namespace zenomap {
 
@@ -39,50 +39,50 @@ class ConstructionRun : public GameRunTest {
     return RunProcess(arguments, base_.string());
   }
   // Reads the map and the planets a run wrote.
-  static void ReadBack(const std::string& game) {
-    DataStoreInit();
+  void ReadBack(const std::string& game) {
+    GameData& read = FreshData();
     gGameDirectory = gRootDirectory = game;
-    ASSERT_TRUE(ReadStarMap());
+    ASSERT_TRUE(Succeeds(ReadStarMap(read)));
     uint16_t count = 0;
-    ASSERT_TRUE(ReadPlanets(&count));
+    ASSERT_TRUE(Succeeds(ReadPlanets(read.Planets, count)));
     EXPECT_EQ(count, 500);
   }
 };
 
 // Squared distance the short way round the default 2000 x 2000 map.
-uint32_t WrappedDistanceSquared(uint16_t a, uint16_t b) {
-  int32_t dx = std::abs(GetStarMapX(a) - GetStarMapX(b));
-  int32_t dy = std::abs(GetStarMapY(a) - GetStarMapY(b));
+uint32_t WrappedDistanceSquared(const StarMapTable& map, uint16_t a, uint16_t b) {
+  int32_t dx = std::abs(map.At(a).X - map.At(b).X);
+  int32_t dy = std::abs(map.At(a).Y - map.At(b).Y);
   dx = std::min(dx, 2000 - dx);
   dy = std::min(dy, 2000 - dy);
   return static_cast<uint32_t>(dx * dx + dy * dy);
 }
 
-bool OnClosedRectangle(uint16_t id) {
-  int x = GetStarMapX(id), y = GetStarMapY(id);
+bool OnClosedRectangle(const StarMapEntry& position) {
+  int x = position.X, y = position.Y;
   return 1000 <= x && x <= 3000 && 1000 <= y && y <= 3000;
 }
 
-void ExpectHomeworldValues(uint16_t planet, uint32_t race) {
-  SCOPED_TRACE(testing::Message() << "race " << race << " planet " << planet);
-  EXPECT_EQ(GetPlanetMines(planet), 100);
-  EXPECT_EQ(GetPlanetFactories(planet), 150);
-  EXPECT_EQ(GetPlanetDefence(planet), 100);
+void ExpectHomeworldValues(const PlanetRecord& planet, uint32_t race) {
+  SCOPED_TRACE(testing::Message() << "race " << race << " planet " << planet.PlanetId);
+  EXPECT_EQ(planet.Mines, 100);
+  EXPECT_EQ(planet.Factories, 150);
+  EXPECT_EQ(planet.Defence, 100);
   const uint32_t cargo[7] = {2000, 300, 350, 150, 3000000, 1000, 15000};
-  for (uint32_t kind = 0; kind < 7; ++kind) EXPECT_EQ(GetPlanetCargo(planet, kind), cargo[kind]) << kind;
+  for (uint32_t kind = 0; kind < 7; ++kind) EXPECT_EQ(CargoOf(planet, kind), cargo[kind]) << kind;
   const uint32_t core[4] = {4000, 2000, 3500, 1650};
   const uint16_t density[4] = {20, 20, 15, 95};
   for (uint32_t m = 0; m < 4; ++m) {
-    EXPECT_EQ(GetPlanetCore(planet, m), core[m]) << m;
-    EXPECT_EQ(GetPlanetDensity(planet, m), density[m]) << m;
+    EXPECT_EQ(planet.*kPlanetCoreFields[m], core[m]) << m;
+    EXPECT_EQ(planet.*kPlanetDensityFields[m], density[m]) << m;
   }
-  EXPECT_EQ(GetPlanetColonistTax(planet), 6);
-  EXPECT_EQ(GetPlanetColonistHappy(planet), 80);
-  EXPECT_EQ(GetPlanetNatives(planet), 0u);
-  EXPECT_EQ(GetPlanetNativeRace(planet), 0u);
-  EXPECT_EQ(GetPlanetNativeHappy(planet), 80);
+  EXPECT_EQ(planet.ColonistTax, 6);
+  EXPECT_EQ(planet.ColonistHappy, 80);
+  EXPECT_EQ(NativesOf(planet), 0u);
+  EXPECT_EQ(planet.NativeRace, 0u);
+  EXPECT_EQ(planet.NativeHappy, 80);
   // Player race 7 gets a desert under CrystalsPreferDeserts.
-  EXPECT_EQ(GetPlanetTemperature(planet), race == 7 ? 100 : 50);
+  EXPECT_EQ(TemperatureOf(planet), race == 7 ? 100 : 50);
 }
 
 TEST_F(ConstructionRun, DefaultSettingsAndSeed42GiveAFairUniverse) {
@@ -95,21 +95,22 @@ TEST_F(ConstructionRun, DefaultSettingsAndSeed42GiveAFairUniverse) {
 
   std::vector<uint16_t> present;
   for (uint16_t id = 1; id <= 500; ++id) {
-    if (!OnClosedRectangle(id)) continue;
+    if (!OnClosedRectangle(data->StarMap.At(id))) continue;
     present.push_back(id);
-    int x = GetStarMapX(id), y = GetStarMapY(id);
+    int x = data->StarMap.At(id).X, y = data->StarMap.At(id).Y;
     EXPECT_TRUE(1000 < x && x < 3000 && 1000 < y && y < 3000) << id << " at " << x << "," << y;
   }
   ASSERT_EQ(present.size(), 500u);
   for (size_t i = 0; i < present.size(); ++i) {
     for (size_t j = i + 1; j < present.size(); ++j) {
-      ASSERT_GE(WrappedDistanceSquared(present[i], present[j]), 6u * 6u) << present[i] << " " << present[j];
+      ASSERT_GE(WrappedDistanceSquared(data->StarMap, present[i], present[j]), 6u * 6u)
+          << present[i] << " " << present[j];
     }
   }
 
   std::vector<uint16_t> homeworld(12, 0);
   for (uint16_t id : present) {
-    uint32_t owner = GetPlanetOwner(id);
+    uint32_t owner = data->Planets.At(id).Owner;
     if (owner == 0) continue;
     ASSERT_LE(owner, 11u);
     EXPECT_EQ(homeworld[owner], 0) << "race " << owner << " owns two planets";
@@ -117,8 +118,9 @@ TEST_F(ConstructionRun, DefaultSettingsAndSeed42GiveAFairUniverse) {
   }
   for (uint32_t r = 1; r <= 11; ++r) {
     ASSERT_NE(homeworld[r], 0) << "race " << r << " has no homeworld";
-    ExpectHomeworldValues(homeworld[r], r);
-    for (uint32_t q = 1; q < r; ++q) EXPECT_GE(WrappedDistanceSquared(homeworld[r], homeworld[q]), 400u * 400u);
+    ExpectHomeworldValues(data->Planets.At(homeworld[r]), r);
+    for (uint32_t q = 1; q < r; ++q)
+      EXPECT_GE(WrappedDistanceSquared(data->StarMap, homeworld[r], homeworld[q]), 400u * 400u);
   }
 }
 

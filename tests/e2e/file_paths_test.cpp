@@ -11,6 +11,7 @@
 #include "game_run_fixture.h"
 #include "gamedata/starmap.h"
 #include "support/file_bytes.h"
+#include "support/game_data.h"
 
 namespace zenomap {
 
@@ -32,16 +33,15 @@ class FilePathsRun : public GameRunTest {
   // The planets of the written map on the right half of the rectangle, and
   // those on the left half.
   static std::pair<int, int> RightAndLeft(const std::string& game) {
-    DataStoreInit();
+    GameData data;
     gGameDirectory = gRootDirectory = game;
-    EXPECT_TRUE(ReadStarMap());
+    EXPECT_TRUE(Succeeds(ReadStarMap(data)));
     int right = 0, left = 0;
-    for (uint16_t id = 1; id <= kStarMapPlanets; ++id) {
-      const int x = GetStarMapX(id);
+    for (const StarMapEntry& position : data.StarMap.Records()) {
+      const int x = position.X;
       if (x > 2000 && x < 3000) ++right;
       if (x > 1000 && x <= 2000) ++left;
     }
-    DataStoreExit();
     gGameDirectory = gRootDirectory = ".";
     return {right, left};
   }

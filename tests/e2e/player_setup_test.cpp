@@ -14,7 +14,6 @@
 
 #include "core/files.h"
 #include "game_run_fixture.h"
-#include "gamedata/datastore.h"
 #include "gamedata/gameheader.h"
 #include "gamedata/planets.h"
 #include "gamedata/ships.h"
@@ -26,6 +25,7 @@
 #include "players/player_messages.h"
 #include "players/wormholes.h"
 #include "support/file_bytes.h"
+#include "support/game_data.h"
 
 namespace zenomap {
 
@@ -53,103 +53,101 @@ class PlayerSetupRun : public GameRunTest {
     return RunProcess(arguments, base_.string());
   }
   // Loads everything a run wrote, with the component data of the root.
-  static void ReadBack(const std::string& game) {
-    DataStoreInit();
+  void ReadBack(const std::string& game) {
+    GameData& read = FreshData();
     gGameDirectory = game;
     gRootDirectory = ZENOMAP_DATA_DIR;
     uint16_t count = 0, trailer = 0;
-    ASSERT_TRUE(ReadStarMap());
-    ASSERT_TRUE(ReadPlanets(&count));
-    ASSERT_TRUE(ReadShips(&count));
+    ASSERT_TRUE(Succeeds(ReadStarMap(read)));
+    ASSERT_TRUE(Succeeds(ReadPlanets(read.Planets, count)));
+    ASSERT_TRUE(Succeeds(ReadShips(read.Ships, count)));
     EXPECT_EQ(count, 500);
-    ASSERT_TRUE(ReadStarbases(&count, &trailer));
-    ASSERT_TRUE(ReadHullSpecs());
-    ASSERT_TRUE(ReadTrueHull());
+    ASSERT_TRUE(Succeeds(ReadStarbases(read.Starbases, count, trailer)));
+    ASSERT_TRUE(Succeeds(ReadHullSpecs(read)));
+    ASSERT_TRUE(Succeeds(ReadTrueHull(read)));
   }
 };
 
-uint32_t DistanceSquared(uint16_t a, uint16_t b) {
-  const int32_t dx = GetStarMapX(a) - GetStarMapX(b);
-  const int32_t dy = GetStarMapY(a) - GetStarMapY(b);
+uint32_t DistanceSquared(const GameData& data, uint16_t a, uint16_t b) {
+  const int32_t dx = data.StarMap.At(a).X - data.StarMap.At(b).X;
+  const int32_t dy = data.StarMap.At(a).Y - data.StarMap.At(b).Y;
   return static_cast<uint32_t>(dx * dx + dy * dy);
 }
 
-bool AtPlanet(uint16_t ship, uint16_t planet) {
-  return GetShipX(ship) == GetStarMapX(planet) && GetShipY(ship) == GetStarMapY(planet);
+bool AtPlanet(const GameData& data, const ShipRecord& ship, uint16_t planet) {
+  return ship.X == data.StarMap.At(planet).X && ship.Y == data.StarMap.At(planet).Y;
 }
 
 // The race's planets other than its homeworld, nearest first.
-std::vector<uint16_t> FurtherPlanets(uint32_t race, uint16_t homeworld) {
+std::vector<uint16_t> FurtherPlanets(const GameData& data, uint32_t race, uint16_t homeworld) {
   std::vector<uint16_t> planets;
   for (uint16_t id = 1; id <= 500; ++id)
-    if (PlanetExists(id) && GetPlanetOwner(id) == race && id != homeworld) planets.push_back(id);
+    if (PlanetExists(data, id) && data.Planets.At(id).Owner == race && id != homeworld) planets.push_back(id);
   std::sort(planets.begin(), planets.end(), [&](uint16_t a, uint16_t b) {
-    return std::pair(DistanceSquared(a, homeworld), a) < std::pair(DistanceSquared(b, homeworld), b);
+    return std::pair(DistanceSquared(data, a, homeworld), a) < std::pair(DistanceSquared(data, b, homeworld), b);
   });
   return planets;
 }
 
-void ExpectHomePlanetValues(uint16_t id) {
-  SCOPED_TRACE(testing::Message() << "home planet " << id);
-  EXPECT_EQ(GetPlanetCargo(id, CargoColonists), 100000u);
-  EXPECT_EQ(GetPlanetMines(id), 10);
-  EXPECT_EQ(GetPlanetFactories(id), 100);
-  EXPECT_EQ(GetPlanetDefence(id), 5);
-  EXPECT_EQ(GetPlanetColonistHappy(id), 80);
-  EXPECT_EQ(GetPlanetColonistTax(id), 6);
-  EXPECT_GE(GetPlanetTemperature(id), 15);
-  EXPECT_LE(GetPlanetTemperature(id), 84);
+void ExpectHomePlanetValues(const PlanetRecord& planet) {
+  SCOPED_TRACE(testing::Message() << "home planet " << planet.PlanetId);
+  EXPECT_EQ(CargoOf(planet, CargoColonists), 100000u);
+  EXPECT_EQ(planet.Mines, 10);
+  EXPECT_EQ(planet.Factories, 100);
+  EXPECT_EQ(planet.Defence, 5);
+  EXPECT_EQ(planet.ColonistHappy, 80);
+  EXPECT_EQ(planet.ColonistTax, 6);
+  EXPECT_GE(TemperatureOf(planet), 15);
+  EXPECT_LE(TemperatureOf(planet), 84);
 }
 
-void ExpectHomeworldBase(uint16_t id) {
-  SCOPED_TRACE(testing::Message() << "homeworld base " << id);
-  EXPECT_EQ(GetStarbaseDefence(id), 10);
-  EXPECT_EQ(GetStarbaseFighters(id), 20);
-  EXPECT_EQ(GetStarbaseTech(id, TechEngine), 7);
-  EXPECT_EQ(GetStarbaseTech(id, TechHull), 1);
-  EXPECT_EQ(GetStarbaseTech(id, TechBeam), 1);
-  EXPECT_EQ(GetStarbaseTech(id, TechTorpedo), 1);
-  EXPECT_EQ(GetStarbaseHulls(id, 1), 1);
-  EXPECT_EQ(GetStarbaseHulls(id, 2), 1);
-  EXPECT_EQ(GetStarbaseEngines(id, 1), 4);
-  EXPECT_EQ(GetStarbaseEngines(id, 3), 2);
-  EXPECT_EQ(GetStarbaseBeams(id, 2), 8);
-  EXPECT_EQ(GetStarbaseLaunchers(id, 2), 3);
-  EXPECT_EQ(GetStarbaseTorps(id, 2), 20);
+void ExpectHomeworldBase(const StarbaseRecord& base) {
+  SCOPED_TRACE(testing::Message() << "homeworld base " << base.BaseId);
+  EXPECT_EQ(base.Defence, 10);
+  EXPECT_EQ(base.Fighters, 20);
+  EXPECT_EQ(base.EngineTech, 7);
+  EXPECT_EQ(base.HullTech, 1);
+  EXPECT_EQ(base.BeamTech, 1);
+  EXPECT_EQ(base.TorpTech, 1);
+  EXPECT_EQ(StorageSlot(base.HullStorage, 1), 1);
+  EXPECT_EQ(StorageSlot(base.HullStorage, 2), 1);
+  EXPECT_EQ(StorageSlot(base.EngineStorage, 1), 4);
+  EXPECT_EQ(StorageSlot(base.EngineStorage, 3), 2);
+  EXPECT_EQ(StorageSlot(base.BeamStorage, 2), 8);
+  EXPECT_EQ(StorageSlot(base.LauncherStorage, 2), 3);
+  EXPECT_EQ(StorageSlot(base.TorpStorage, 2), 20);
 }
 
-void ExpectFurtherBase(uint16_t id) {
-  SCOPED_TRACE(testing::Message() << "further base " << id);
-  const uint32_t natives = GetPlanetNativeRace(id);
-  EXPECT_EQ(GetStarbaseDefence(id), 0);
-  EXPECT_EQ(GetStarbaseFighters(id), 0);
-  EXPECT_EQ(GetStarbaseTech(id, TechEngine), natives == 8 ? 10 : 1);
-  EXPECT_EQ(GetStarbaseTech(id, TechHull), natives == 1 ? 10 : 1);
-  EXPECT_EQ(GetStarbaseTech(id, TechBeam), natives == 7 ? 10 : 1);
-  EXPECT_EQ(GetStarbaseTech(id, TechTorpedo), natives == 9 ? 10 : 1);
-  EXPECT_EQ(GetStarbaseHulls(id, 1), 0);
-  EXPECT_EQ(GetStarbaseEngines(id, 1), 0);
-  EXPECT_EQ(GetStarbaseTorps(id, 2), 0);
+void ExpectFurtherBase(const StarbaseRecord& base, uint32_t natives) {
+  SCOPED_TRACE(testing::Message() << "further base " << base.BaseId);
+  EXPECT_EQ(base.Defence, 0);
+  EXPECT_EQ(base.Fighters, 0);
+  EXPECT_EQ(base.EngineTech, natives == 8 ? 10 : 1);
+  EXPECT_EQ(base.HullTech, natives == 1 ? 10 : 1);
+  EXPECT_EQ(base.BeamTech, natives == 7 ? 10 : 1);
+  EXPECT_EQ(base.TorpTech, natives == 9 ? 10 : 1);
+  EXPECT_EQ(StorageSlot(base.HullStorage, 1), 0);
+  EXPECT_EQ(StorageSlot(base.EngineStorage, 1), 0);
+  EXPECT_EQ(StorageSlot(base.TorpStorage, 2), 0);
 }
 
-void ExpectFreeShip(uint16_t ship) {
-  SCOPED_TRACE(testing::Message() << "ship " << ship);
-  const uint16_t hull = GetShipHull(ship);
-  EXPECT_EQ(GetShipEngine(ship), 6);
-  const uint16_t beams = StoreData().Hulls.At(hull).MaxBeams, launchers = StoreData().Hulls.At(hull).MaxLaunchers;
-  const uint16_t bays = StoreData().Hulls.At(hull).FighterBays;
-  EXPECT_EQ(GetShipBeamType(ship), beams != 0 ? 6 : 0);
-  EXPECT_EQ(GetShipBeams(ship), beams);
-  EXPECT_EQ(GetShipTorpType(ship), launchers != 0 ? 6 : 0);
-  EXPECT_EQ(GetShipLaunchers(ship), launchers);
-  EXPECT_EQ(GetShipFighterBays(ship), bays);
-  const uint16_t ammo = bays != 0 || launchers != 0 ? std::min<uint16_t>(20, StoreData().Hulls.At(hull).Cargo) : 0;
-  EXPECT_EQ(GetShipAmmo(ship), ammo);
-  EXPECT_EQ(GetShipCrew(ship), StoreData().Hulls.At(hull).Crew);
-  EXPECT_EQ(std::string(GetShipName(ship)).substr(0, 10), std::string(GetHullName(hull)).substr(0, 10));
-  EXPECT_EQ(GetShipWarp(ship), 0);
-  EXPECT_EQ(GetShipWaypointDX(ship), 0);
-  EXPECT_TRUE(std::regex_match(std::string(GetShipFriendlyCode(ship)), std::regex("[0-9]{3}")));
+void ExpectFreeShip(const GameData& data, const ShipRecord& ship) {
+  SCOPED_TRACE(testing::Message() << "ship " << ship.ShipId);
+  const HullSpec& hull = data.Hulls.At(ship.Hull);
+  EXPECT_EQ(ship.Engine, 6);
+  const uint16_t beams = hull.MaxBeams, launchers = hull.MaxLaunchers, bays = hull.FighterBays;
+  EXPECT_EQ(ship.BeamType, beams != 0 ? 6 : 0);
+  EXPECT_EQ(BeamsOf(ship), beams);
+  EXPECT_EQ(ship.TorpType, launchers != 0 ? 6 : 0);
+  EXPECT_EQ(LaunchersOf(ship), launchers);
+  EXPECT_EQ(ship.FighterBays, bays);
+  const uint16_t ammo = bays != 0 || launchers != 0 ? std::min<uint16_t>(20, hull.Cargo) : 0;
+  EXPECT_EQ(ship.Ammo, ammo);
+  EXPECT_EQ(ship.Crew, hull.Crew);
+  EXPECT_EQ(FieldText(ship.Name).substr(0, 10), FieldText(hull.Name).substr(0, 10));
+  EXPECT_EQ(ship.Warp, 0);
+  EXPECT_EQ(ship.WaypointDX, 0);
+  EXPECT_TRUE(std::regex_match(FriendlyCodeText(ship), std::regex("[0-9]{3}")));
 }
 
 TEST_F(PlayerSetupRun, ThreeRacesGetTheirPlanetsBasesAndShips) {
@@ -166,7 +164,7 @@ TEST_F(PlayerSetupRun, ThreeRacesGetTheirPlanetsBasesAndShips) {
 
   std::vector<uint16_t> ships;
   for (uint16_t id = 1; id <= kShipCount; ++id)
-    if (ShipExists(id)) ships.push_back(id);
+    if (data->Ships.Has(id)) ships.push_back(id);
   EXPECT_EQ(ships.size(), 18u);
   EXPECT_GT(ships.back(), 18) << "the ids are drawn, not counted up";
   EXPECT_LE(ships.back(), 500);
@@ -179,37 +177,39 @@ TEST_F(PlayerSetupRun, ThreeRacesGetTheirPlanetsBasesAndShips) {
       continue;
     }
     ASSERT_NE(home, 0);
-    EXPECT_EQ(GetPlanetOwner(home), race);
-    const std::vector<uint16_t> further = FurtherPlanets(race, home);
+    EXPECT_EQ(data->Planets.At(home).Owner, race);
+    const std::vector<uint16_t> further = FurtherPlanets(*data, race, home);
     ASSERT_EQ(further.size(), 3u);
     // Nothing nearer than the farthest home planet was left free.
     for (uint16_t id = 1; id <= 500; ++id) {
-      if (PlanetExists(id) && DistanceSquared(id, home) < DistanceSquared(further.back(), home)) {
-        EXPECT_NE(GetPlanetOwner(id), 0u) << id;
+      if (PlanetExists(*data, id) && DistanceSquared(*data, id, home) < DistanceSquared(*data, further.back(), home)) {
+        EXPECT_NE(data->Planets.At(id).Owner, 0u) << id;
       }
     }
-    for (uint16_t id : further) ExpectHomePlanetValues(id);
+    for (uint16_t id : further) ExpectHomePlanetValues(data->Planets.At(id));
 
-    EXPECT_TRUE(StarbaseExists(home));
-    ExpectHomeworldBase(home);
-    EXPECT_TRUE(StarbaseExists(further[0]));
-    EXPECT_TRUE(StarbaseExists(further[1]));
-    EXPECT_FALSE(HasStarbase(further[2]));
-    ExpectFurtherBase(further[0]);
-    ExpectFurtherBase(further[1]);
+    EXPECT_TRUE(StarbaseExists(*data, home));
+    ExpectHomeworldBase(data->Starbases.At(home));
+    EXPECT_TRUE(StarbaseExists(*data, further[0]));
+    EXPECT_TRUE(StarbaseExists(*data, further[1]));
+    EXPECT_FALSE(data->Starbases.Has(further[2]));
+    for (uint16_t id : {further[0], further[1]})
+      ExpectFurtherBase(data->Starbases.At(id), data->Planets.At(id).NativeRace);
 
     // Two ships at the homeworld and at each further base, taking slots 1
     // and 2 of the race's hull list.
-    std::multiset<uint16_t> slotHulls = {GetTrueHull(static_cast<uint16_t>(race), 1),
-                                         GetTrueHull(static_cast<uint16_t>(race), 2)};
+    std::multiset<uint16_t> slotHulls = {TrueHullOf(data->TrueHulls, static_cast<uint16_t>(race), 1),
+                                         TrueHullOf(data->TrueHulls, static_cast<uint16_t>(race), 2)};
     for (uint16_t planet : {home, further[0], further[1]}) {
       std::multiset<uint16_t> hulls;
-      for (uint16_t ship : ships)
-        if (GetShipOwner(ship) == race && AtPlanet(ship, planet)) hulls.insert(GetShipHull(ship));
+      for (uint16_t id : ships) {
+        const ShipRecord& ship = data->Ships.At(id);
+        if (ship.Owner == race && AtPlanet(*data, ship, planet)) hulls.insert(ship.Hull);
+      }
       EXPECT_EQ(hulls, slotHulls) << "at planet " << planet;
     }
   }
-  for (uint16_t ship : ships) ExpectFreeShip(ship);
+  for (uint16_t id : ships) ExpectFreeShip(*data, data->Ships.At(id));
   EXPECT_FALSE(std::filesystem::exists(game + "/auxdata.hst"));
 }
 
@@ -284,8 +284,8 @@ TEST_F(PlayerSetupRun, WormholeIonStormAndReferenceFilesHaveTheirLayouts) {
   ReadBack(game);
   for (uint32_t race = 1; race <= 3; ++race) {
     ASSERT_NE(homeworlds[race], 0);
-    EXPECT_EQ(GetPlanetOwner(homeworlds[race]), race);
-    EXPECT_EQ(GetPlanetCargo(homeworlds[race], CargoColonists), 3000000u);
+    EXPECT_EQ(data->Planets.At(homeworlds[race]).Owner, race);
+    EXPECT_EQ(CargoOf(data->Planets.At(homeworlds[race]), CargoColonists), 3000000u);
   }
 }
 
@@ -305,17 +305,18 @@ TEST_F(PlayerSetupRun, GameHeaderHoldsTheInitialPasswordOrThePlayersOwn) {
   EXPECT_EQ(result.out.find("Secret"), std::string::npos);
   EXPECT_EQ(result.out.find("OPEN"), std::string::npos);
 
-  DataStoreInit();
   gGameDirectory = game;
-  ASSERT_TRUE(ReadGameHeader());
-  EXPECT_STREQ(GetPlayerPassword(1), "Secret");
-  EXPECT_STREQ(GetPlayerPassword(2), "OPEN");
-  EXPECT_STREQ(GetPlayerPassword(3), "OPEN");
-  EXPECT_EQ(GetPlayerPassword(4), nullptr);  // not playing
+  GameHeader& header = FreshData().Header;
+  ASSERT_TRUE(Succeeds(ReadGameHeader(header)));
+  char password[kPasswordLength + 1];
+  EXPECT_STREQ(PlayerPasswordOf(header, 1, password), "Secret");
+  EXPECT_STREQ(PlayerPasswordOf(header, 2, password), "OPEN");
+  EXPECT_STREQ(PlayerPasswordOf(header, 3, password), "OPEN");
+  EXPECT_EQ(PlayerPasswordOf(header, 4, password), nullptr);  // not playing
   const std::pair<uint16_t, const char*> idle[] = {{4, "Idle"}, {5, "none"}};
-  for (const auto& [player, password] : idle) {
-    SetPlayerActive(player, 1);
-    EXPECT_STREQ(GetPlayerPassword(player), password) << player;
+  for (const auto& [player, text] : idle) {
+    header.Record().PlayerActive[player - 1] = 1;
+    EXPECT_STREQ(PlayerPasswordOf(header, player, password), text) << player;
   }
 }
 

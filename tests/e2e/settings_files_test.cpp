@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/files.h"
-#include "gamedata/datastore.h"
-#include "gamedata/starmap.h"
+#include "gamedata/game_data.h"
 #include "process_runner.h"
+#include "support/game_data.h"
 
 namespace zenomap {
 
@@ -30,16 +30,15 @@ class SettingsFilesRun : public testing::Test {
   }
   // The smallest and largest X and Y of the planets on the written map.
   std::vector<int> MapBounds() const {
-    DataStoreInit();
+    GameData data;
     gGameDirectory = gRootDirectory = game_.string();
-    EXPECT_TRUE(ReadStarMap());
+    EXPECT_TRUE(Succeeds(ReadStarMap(data)));
     std::vector<int> bounds = {65535, 65535, 0, 0};
-    for (uint16_t id = 1; id <= kStarMapPlanets; ++id) {
-      int x = GetStarMapX(id), y = GetStarMapY(id);
+    for (const StarMapEntry& position : data.StarMap.Records()) {
+      int x = position.X, y = position.Y;
       if (x == 0 && y == 0) continue;
       bounds = {std::min(bounds[0], x), std::min(bounds[1], y), std::max(bounds[2], x), std::max(bounds[3], y)};
     }
-    DataStoreExit();
     gGameDirectory = gRootDirectory = ".";
     return bounds;
   }

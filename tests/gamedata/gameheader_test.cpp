@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "run_stops.h"
 #include "table_file_fixture.h"
 
 namespace zenomap {
@@ -124,12 +125,12 @@ TEST_F(GameHeaderTest, EachHeaderStartContinuesTheMaskSequence) {
 
 TEST_F(GameHeaderTest, PlayerOutsideOneToElevenStops) {
   InitGameHeader(Header(), "NOPASSWORD");
-  EXPECT_TRUE(Stops([this] { SetPlayerPassword(Header(), 12, "x"); }));
-  EXPECT_TRUE(Stops([this] { SetPlayerPassword(Header(), 0, "x"); }));
-  EXPECT_TRUE(Stops([this] { Password(0); }));
-  EXPECT_TRUE(Stops([this] { Password(12); }));
-  EXPECT_TRUE(Stops([this] { SetPlayerPassword(Header(), 1, nullptr); }));
-  EXPECT_TRUE(Stops([this] { InitGameHeader(Header(), nullptr); }));
+  EXPECT_STOP(SetPlayerPassword(Header(), 12, "x"), AssertionIn("gameheader.cpp"));
+  EXPECT_STOP(SetPlayerPassword(Header(), 0, "x"), AssertionIn("gameheader.cpp"));
+  EXPECT_STOP(Password(0), AssertionIn("gameheader.cpp"));
+  EXPECT_STOP(Password(12), AssertionIn("gameheader.cpp"));
+  EXPECT_STOP(SetPlayerPassword(Header(), 1, nullptr), AssertionIn("gameheader.cpp"));
+  EXPECT_STOP(InitGameHeader(Header(), nullptr), AssertionIn("gameheader.cpp"));
 }
 
 TEST_F(GameHeaderTest, GenFileHasTheHostLayout) {

@@ -1,14 +1,11 @@
 // A separate temporary game and root directory, with the console captured so
-// that tests can compare exact messages, and a GameData of the test's own
-// (GlobalFilesTest) or, for the tests of callers that still reach the
-// process-wide store, that store started (StoreGlobalFilesTest).
+// that tests can compare exact messages, and a GameData of the test's own.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "support/data_store.h"
 #include "support/file_bytes.h"
 #include "support/full_disk.h"
 #include "support/game_data.h"
@@ -35,7 +32,5 @@ class GlobalFilesFixture : public Base {
 };
 
 using GlobalFilesTest = GlobalFilesFixture<GameDataTest>;
-// Transitional, for the callers not yet handed a GameData.
-using StoreGlobalFilesTest = GlobalFilesFixture<DataStoreTest>;
 
 }  // namespace zenomap

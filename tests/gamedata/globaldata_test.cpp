@@ -9,6 +9,7 @@
 #include "gamedata/specs.h"
 #include "gamedata/starmap.h"
 #include "global_files_fixture.h"
+#include "run_stops.h"
 
 namespace zenomap {
 
@@ -133,12 +134,10 @@ TEST_F(InstalledDataTest, FileFoundNowhereIsNamedWithTheThreePlacesAndTheRootArg
 TEST_F(InstalledDataTest, NoteIsOutBeforeALaterFileStopsTheRun) {
   WriteAllToData('d');
   std::filesystem::create_directory(GamePath("torpspec.dat"));
-  EXPECT_THROW(LoadGlobalData(*data, PrintingSink()), FatalStop);
-  EXPECT_EQ(TakeConsole(),
-            "Data files missing from the game and root directories are read from the installed data "
-            "directory '" +
-                gDataDirectory + "'\nError: unable to open '" + GamePath("torpspec.dat") +
-                "' for reading: it is a directory, not a regular file\n");
+  EXPECT_STOP(LoadGlobalData(*data, PrintingSink()),
+              "^Data files missing from the game and root directories are read from the installed data "
+              "directory '.*'\nError: unable to open '.*/game/torpspec.dat' for reading: it is a directory, not a "
+              "regular file\n$");
 }
 
 TEST_F(GlobalDataTest, EveryLoadReadsTheFilesAgain) {

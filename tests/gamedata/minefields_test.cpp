@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "run_stops.h"
 #include "support/file_size_limit.h"
 #include "table_file_fixture.h"
 
@@ -67,26 +68,27 @@ TEST_F(MinefieldsTest, ChecksOfCreateAndTheSetters) {
   struct Case {
     const char* what;
     std::function<void()> call;
-    bool stops;
+    const char* stopsIn;  // the file the assertion names; null: no stop
   };
   const Case cases[] = {
-      {"create at x 10000", [&] { CreateMinefield(*data, 10000, 0, 1, 1, false); }, false},
-      {"create at x 10001", [&] { CreateMinefield(*data, 10001, 0, 1, 1, false); }, true},
-      {"create at y 10001", [&] { CreateMinefield(*data, 0, 10001, 1, 1, false); }, true},
-      {"create with 0 units", [&] { CreateMinefield(*data, 5, 5, 1, 0, false); }, true},
-      {"x 10000", [&] { SetMinefieldX(Field(7), 10000); }, false},
-      {"x 10001", [&] { SetMinefieldX(Field(7), 10001); }, true},
-      {"y 10001", [&] { SetMinefieldY(Field(7), 10001); }, true},
-      {"id 0", [&] { (void)Field(0); }, true},
-      {"id 10001", [&] { Field(10001).Owner = 1; }, true},
-      {"id 10000, slot free", [&] { Field(10000).Owner = 1; }, false},
-      {"radius of id 0", [&] { MinefieldRadius(Field(0)); }, true},
+      {"create at x 10000", [&] { CreateMinefield(*data, 10000, 0, 1, 1, false); }, nullptr},
+      {"create at x 10001", [&] { CreateMinefield(*data, 10001, 0, 1, 1, false); }, "minefields.cpp"},
+      {"create at y 10001", [&] { CreateMinefield(*data, 0, 10001, 1, 1, false); }, "minefields.cpp"},
+      {"create with 0 units", [&] { CreateMinefield(*data, 5, 5, 1, 0, false); }, "minefields.cpp"},
+      {"x 10000", [&] { SetMinefieldX(Field(7), 10000); }, nullptr},
+      {"x 10001", [&] { SetMinefieldX(Field(7), 10001); }, "minefields.cpp"},
+      {"y 10001", [&] { SetMinefieldY(Field(7), 10001); }, "minefields.cpp"},
+      {"id 0", [&] { (void)Field(0); }, "minefields_test.cpp"},
+      {"id 10001", [&] { Field(10001).Owner = 1; }, "minefields_test.cpp"},
+      {"id 10000, slot free", [&] { Field(10000).Owner = 1; }, nullptr},
+      {"radius of id 0", [&] { MinefieldRadius(Field(0)); }, "minefields_test.cpp"},
   };
   for (const Case& c : cases) {
-    if (c.stops)
-      EXPECT_THROW(c.call(), FatalStop) << c.what;
+    SCOPED_TRACE(c.what);
+    if (c.stopsIn != nullptr)
+      EXPECT_STOP(c.call(), AssertionIn(c.stopsIn));
     else
-      EXPECT_NO_THROW(c.call()) << c.what;
+      c.call();
   }
   EXPECT_EQ(Field(7).X, 10000u);
 }
@@ -197,7 +199,8 @@ TEST_F(MinefieldsTest, ShortFilesAreReported) {
 }
 
 TEST_F(MinefieldsTest, AMissingMinesFileStopsTheRun) {
-  EXPECT_THROW(Succeeds(ReadMinefields(data->Minefields)), FatalStop);
+  // The open tries the name, then the name in upper case, and names the last.
+  EXPECT_STOP(Succeeds(ReadMinefields(data->Minefields)), "^Error: unable to open '.*/MINES.HST' for reading\n$");
 }
 
 TEST_F(MinefieldsTest, AFullDiskMakesTheWriteFailForEitherFile) {

@@ -6,6 +6,7 @@
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"
 #include "global_files_fixture.h"
+#include "run_stops.h"
 
 namespace zenomap {
 
@@ -92,7 +93,7 @@ TEST_F(PlanetNamesTest, BrokenPreconditionsStop) {
   const std::vector<std::function<void()>> cases = {[&] { Stored(0); }, [&] { Stored(501); },
                                                     [&] { SetStoredPlanetName(data->PlanetNames, 501, "x"); },
                                                     [&] { SetStoredPlanetName(data->PlanetNames, 1, nullptr); }};
-  for (const auto& call : cases) EXPECT_THROW(call(), FatalStop);
+  for (const auto& call : cases) EXPECT_STOP(call(), AssertionIn("planetnames.cpp"));
 }
 
 TEST_F(PlanetNamesTest, GameAccessorsServeOnlyPlanetsThatExist) {
@@ -108,7 +109,7 @@ TEST_F(PlanetNamesTest, GameAccessorsServeOnlyPlanetsThatExist) {
   EXPECT_EQ(Stored(5), Padded("Renamed", 20));
   const std::vector<std::function<void()>> stops = {[&] { NameOf(6); }, [&] { SetPlanetName(*data, 6, "x"); },
                                                     [&] { NameOf(0); }, [&] { SetPlanetName(*data, 5, nullptr); }};
-  for (const auto& call : stops) EXPECT_THROW(call(), FatalStop);
+  for (const auto& call : stops) EXPECT_STOP(call(), AssertionIn("planetnames.cpp"));
   EXPECT_EQ(Stored(6), Padded("World 6", 20));
 }
 

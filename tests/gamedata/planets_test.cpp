@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gamedata/starmap.h"
+#include "run_stops.h"
 #include "table_file_fixture.h"
 
 namespace zenomap {
@@ -111,8 +112,8 @@ TEST_F(PlanetsTest, CargoKindsAddressSurfaceColonistsSuppliesAndCash) {
   EXPECT_EQ(CargoOf(data->Planets.At(8), CargoTritanium), 0u);
   EXPECT_EQ(CargoOf(data->Planets.At(8), CargoSupplies), 2u);
   EXPECT_EQ(CargoOf(data->Planets.At(8), CargoMegacredits), 3u);
-  EXPECT_THROW(SetCargo(data->Planets.At(8), 7, 1), FatalStop);
-  EXPECT_THROW(CargoOf(data->Planets.At(8), 7), FatalStop);
+  EXPECT_STOP(SetCargo(data->Planets.At(8), 7, 1), AssertionIn("planets.cpp"));
+  EXPECT_STOP(CargoOf(data->Planets.At(8), 7), AssertionIn("planets.cpp"));
 }
 
 TEST_F(PlanetsTest, NativesAreGivenInPeopleAndKeptInClans) {
@@ -140,7 +141,7 @@ TEST_F(PlanetsTest, ClearingNativesKeepsTheRestOfThePlanet) {
   EXPECT_EQ(data->Planets.At(4).NativeTax, 0u);
   EXPECT_EQ(data->Planets.At(4).NativeHappy, 100);
   EXPECT_EQ(data->Planets.At(4).ColonistTax, 7u);
-  EXPECT_THROW(ClearPlanetNatives(data->Planets.At(501), ClampPlanetHappiness(0)), FatalStop);
+  EXPECT_STOP(ClearPlanetNatives(data->Planets.At(501), ClampPlanetHappiness(0)), AssertionIn("planets_test.cpp"));
 }
 
 TEST_F(PlanetsTest, HappinessIsClampedToMinus300To100) {
@@ -184,8 +185,8 @@ TEST_F(PlanetsTest, FriendlyCodeIsPaddedWithSpaces) {
     char buffer[4];
     EXPECT_STREQ(FriendlyCodeOf(data->Planets.At(6), buffer), stored) << '"' << code << '"';
   }
-  EXPECT_THROW(SetFriendlyCode(data->Planets.At(6), "abcd"), FatalStop);
-  EXPECT_THROW(SetFriendlyCode(data->Planets.At(6), nullptr), FatalStop);
+  EXPECT_STOP(SetFriendlyCode(data->Planets.At(6), "abcd"), AssertionIn("planets.cpp"));
+  EXPECT_STOP(SetFriendlyCode(data->Planets.At(6), nullptr), AssertionIn("planets.cpp"));
   EXPECT_STREQ(FieldText(data->Planets.At(6).FriendlyCode).c_str(), "xyz");
 }
 
@@ -208,14 +209,14 @@ TEST_F(PlanetsTest, SettersStopOutsideTheirLimits) {
       {"native tax 0", [&] { SetNativeTax(data->Planets.At(1), 0); }, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     if (c.stops)
-      EXPECT_THROW(c.call(), FatalStop) << c.what;
+      EXPECT_STOP(c.call(), AssertionIn("planets.cpp"));
     else
-      EXPECT_NO_THROW(c.call()) << c.what;
+      c.call();
   }
   EXPECT_EQ(data->Planets.At(1).*kPlanetDensityFields[1], 1u);
   EXPECT_EQ(data->Planets.At(1).*kPlanetDensityFields[3], 100u);
-  EXPECT_NE(TakeConsole().find("Assertion failed! File: planets.cpp"), std::string::npos);
 }
 
 TEST_F(PlanetsTest, FieldOperationsStopForABadIdOrAnEmptySlot) {
@@ -223,11 +224,11 @@ TEST_F(PlanetsTest, FieldOperationsStopForABadIdOrAnEmptySlot) {
   data->StarMap.At(9).Y = 1500;
   InitPlanets(*data);  // only planet 9 is in use
   for (uint16_t id : {0, 1, 8, 10, 501, 65535}) {
-    EXPECT_THROW((void)data->Planets.At(id), FatalStop) << id;
-    EXPECT_THROW(data->Planets.At(id).Mines = 1, FatalStop) << id;
-    EXPECT_THROW(SetFriendlyCode(data->Planets.At(id), "a"), FatalStop) << id;
+    EXPECT_STOP((void)data->Planets.At(id), AssertionIn("planets_test.cpp")) << id;
+    EXPECT_STOP(data->Planets.At(id).Mines = 1, AssertionIn("planets_test.cpp")) << id;
+    EXPECT_STOP(SetFriendlyCode(data->Planets.At(id), "a"), AssertionIn("planets_test.cpp")) << id;
   }
-  EXPECT_NO_THROW(data->Planets.At(9).Owner = 3);
+  data->Planets.At(9).Owner = 3;
   EXPECT_EQ(data->Planets.At(9).Owner, 3u);
 }
 
@@ -261,7 +262,7 @@ TEST_F(PlanetsTest, InitPlanetsMarksPlanetsWithAPositionAndClearsTheRest) {
   InitPlanets(*data);
   EXPECT_EQ(data->Planets.At(1).Owner, 0u);
   EXPECT_EQ(CargoOf(data->Planets.At(2), CargoMegacredits), 0u);
-  EXPECT_THROW((void)data->Planets.At(3), FatalStop);
+  EXPECT_STOP((void)data->Planets.At(3), AssertionIn("planets_test.cpp"));
   EXPECT_TRUE(PlanetExists(*data, 1));
   EXPECT_TRUE(PlanetExists(*data, 2));
   EXPECT_FALSE(PlanetExists(*data, 3));
@@ -431,7 +432,7 @@ TEST_F(PlanetsTest, ReadingPutsRecordsByPositionAndKeepsSlotsOfEmptyRecords) {
   ASSERT_TRUE(Succeeds(ReadPlanets(data->Planets, count)));
   EXPECT_EQ(count, 500u);
   EXPECT_EQ(data->Planets.At(1).Owner, 3u);
-  EXPECT_THROW((void)data->Planets.At(7), FatalStop);
+  EXPECT_STOP((void)data->Planets.At(7), AssertionIn("planets_test.cpp"));
   EXPECT_EQ(data->Planets.At(5).Owner, 6u);
 }
 
@@ -455,7 +456,7 @@ TEST_F(PlanetsTest, AShortFileIsReportedAndKeepsTheRecordsBeforeTheEnd) {
   EXPECT_FALSE(Succeeds(ReadPlanets(data->Planets, count)));
   EXPECT_EQ(TakeConsole(), "Error: Can't read file 'pdata.hst'\n");
   EXPECT_EQ(data->Planets.At(1).Owner, 4u);
-  EXPECT_THROW((void)data->Planets.At(2), FatalStop);
+  EXPECT_STOP((void)data->Planets.At(2), AssertionIn("planets_test.cpp"));
   TakeConsole();
 
   WriteFileBytes("pdata.hst", std::string("\x01", 1));

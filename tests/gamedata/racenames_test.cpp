@@ -4,6 +4,7 @@
 
 #include "gamedata/racenames.h"
 #include "global_files_fixture.h"
+#include "run_stops.h"
 
 namespace zenomap {
 
@@ -151,10 +152,7 @@ TEST_F(RaceNamesTest, BrokenPreconditionsStopTheRun) {
          SetRaceAdjective(data->RaceNames, 12, "x");
        }},
   };
-  for (const auto& [what, call] : cases) {
-    EXPECT_THROW(call(), FatalStop) << what;
-    EXPECT_NE(TakeConsole().find("Assertion failed!"), std::string::npos) << what;
-  }
+  for (const auto& [what, call] : cases) EXPECT_STOP(call(), AssertionIn("racenames.cpp")) << what;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/messages.h"
-#include "support/console_capture.h"
+#include "run_stops.h"
 
 namespace zenomap {
 
@@ -187,18 +187,12 @@ TEST(RecordEncoding, WriteFailureIsReported) {
 TEST(RecordEncoding, UnknownKindIsAnAssertionStop) {
   constexpr RecordLayoutEntry bad[] = {{0, 0, 4}};
   Sample sample = MakeSample("abc", 1, 2, 3, 4);
-  SetFatalStopsThrow(true);
-  ConsoleCapture console;
   FILE* in = StreamWith({1, 2, 3, 4});
   FILE* out = std::tmpfile();
-  EXPECT_THROW(ReadRecord(bad, 1, &sample, in), FatalStop);
-  EXPECT_THROW(WriteRecord(bad, 1, &sample, out), FatalStop);
-  EXPECT_THROW(RecordFileSize(bad, 1), FatalStop);
-  SetFatalStopsThrow(false);
-  const std::string text = console.Text();
-  ASSERT_FALSE(text.empty());
-  const std::string line = text.substr(0, text.find('\n'));
-  EXPECT_EQ(line.rfind("Error: Assertion failed! File: record_encoding.cpp  Line: ", 0), 0u) << line;
+  const std::string stop = "^" + AssertionIn("record_encoding.cpp") + "\n$";
+  EXPECT_STOP(ReadRecord(bad, 1, &sample, in), stop);
+  EXPECT_STOP(WriteRecord(bad, 1, &sample, out), stop);
+  EXPECT_STOP(RecordFileSize(bad, 1), stop);
   for (FILE* stream : {in, out}) std::fclose(stream);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gamedata/hostconfig.h"
+#include "run_stops.h"
 #include "table_file_fixture.h"
 
 namespace zenomap {
@@ -83,12 +84,11 @@ TEST_F(ShipsTest, ShipExistsNeverStops) {
 
 TEST_F(ShipsTest, FieldOperationsStopForBadIdOrFreeSlot) {
   CreateShip(*data, 1);
+  // The stop names the caller.
   for (uint16_t id : {0, 2, 1000}) {
-    EXPECT_TRUE(Stops([this, id] { (void)Ship(id); })) << id;
-    EXPECT_TRUE(Stops([this, id] { (void)std::as_const(data->Ships).At(id); })) << id;
+    EXPECT_STOP((void)Ship(id), AssertionIn("ships_test.cpp")) << id;
+    EXPECT_STOP((void)std::as_const(data->Ships).At(id), AssertionIn("ships_test.cpp")) << id;
   }
-  EXPECT_NE(TakeConsole().find("Assertion failed! File: ships_test.cpp"), std::string::npos)
-      << "the stop names the caller";
 }
 
 TEST_F(ShipsTest, CheckedSettersStopOutsideTheirRange) {
@@ -117,14 +117,11 @@ TEST_F(ShipsTest, CheckedSettersStopOutsideTheirRange) {
   ShipRecord& ship = Ship(CreateShip(*data, 1));
   for (const Case& c : cases) {
     for (uint16_t value : c.accepted) {
-      EXPECT_FALSE(Stops([&] { c.set(ship, value); })) << c.name << " " << value;
+      c.set(ship, value);
       EXPECT_EQ(ship.*c.field, value) << c.name;
     }
-    for (uint16_t value : c.refused) {
-      uint16_t before = ship.*c.field;
-      EXPECT_TRUE(Stops([&] { c.set(ship, value); })) << c.name << " " << value;
-      EXPECT_EQ(ship.*c.field, before) << c.name << ": a refused value is not stored";
-    }
+    for (uint16_t value : c.refused)
+      EXPECT_STOP(c.set(ship, value), AssertionIn("ships.cpp")) << c.name << " " << value;
   }
 }
 
@@ -151,8 +148,8 @@ TEST_F(ShipsTest, FriendlyCodeAndNameArePaddedWithSpaces) {
     char buffer[kShipFriendlyCodeSize];
     EXPECT_STREQ(FriendlyCodeOf(Ship(id), buffer), c.stored) << c.code;
   }
-  EXPECT_TRUE(Stops([this, id] { SetFriendlyCode(Ship(id), "abcd"); }));
-  EXPECT_TRUE(Stops([this, id] { SetFriendlyCode(Ship(id), nullptr); }));
+  EXPECT_STOP(SetFriendlyCode(Ship(id), "abcd"), AssertionIn("ships.cpp"));
+  EXPECT_STOP(SetFriendlyCode(Ship(id), nullptr), AssertionIn("ships.cpp"));
 
   struct NameCase {
     const char* name;
@@ -166,7 +163,7 @@ TEST_F(ShipsTest, FriendlyCodeAndNameArePaddedWithSpaces) {
     EXPECT_EQ(ShipNameOf(Ship(id), buffer), buffer);
     EXPECT_STREQ(buffer, c.stored) << c.name;
   }
-  EXPECT_TRUE(Stops([this, id] { SetShipName(Ship(id), nullptr); }));
+  EXPECT_STOP(SetShipName(Ship(id), nullptr), AssertionIn("table.h"));
 }
 
 // The cargo kinds of gamedata/planets.h address the ship's own fields, each

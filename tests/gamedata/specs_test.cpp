@@ -5,6 +5,7 @@
 
 #include "gamedata/specs.h"
 #include "global_files_fixture.h"
+#include "run_stops.h"
 
 namespace zenomap {
 
@@ -319,25 +320,27 @@ TEST_F(SpecsTest, FuelUseAtWarpZeroIsZero) {
 }
 
 TEST_F(SpecsTest, BrokenPreconditionsStopTheRun) {
-  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
-      {"hull 0", [&] { (void)data->Hulls.At(0); }},
-      {"hull 106", [&] { data->Hulls.At(106).Mass = 1; }},
-      {"missing hull name", [&] { StoreTextField(data->Hulls.At(1).Name, nullptr); }},
-      {"engine 10", [&] { (void)data->Engines.At(10); }},
-      {"warp 10", [&] { FuelUseOf(data->Engines.At(1), 10); }},
-      {"set warp 10", [&] { SetFuelUse(data->Engines.At(1), 10, 1); }},
-      {"beam 0", [&] { (void)data->Beams.At(0); }},
-      {"beam 11", [&] { StoreTextField(data->Beams.At(11).Name, "x"); }},
-      {"torp 11", [&] { (void)data->Torps.At(11); }},
-      {"true-hull slot 0", [&] { TrueHullOf(data->TrueHulls, 1, 0); }},
-      {"true-hull slot 21", [&] { SetTrueHull(data->TrueHulls, 1, 21, 1); }},
-      {"true-hull hull 106", [&] { SetTrueHull(data->TrueHulls, 1, 1, 106); }},
-      {"true-hull player 12", [&] { TrueHullOf(data->TrueHulls, 12, 1); }},
+  struct Case {
+    const char* what;
+    std::function<void()> call;
+    const char* stopsIn;  // the file the assertion names
   };
-  for (const auto& [what, call] : cases) {
-    EXPECT_THROW(call(), FatalStop) << what;
-    EXPECT_NE(TakeConsole().find("Assertion failed!"), std::string::npos) << what;
-  }
+  const Case cases[] = {
+      {"hull 0", [&] { (void)data->Hulls.At(0); }, "specs_test.cpp"},
+      {"hull 106", [&] { data->Hulls.At(106).Mass = 1; }, "specs_test.cpp"},
+      {"missing hull name", [&] { StoreTextField(data->Hulls.At(1).Name, nullptr); }, "table.h"},
+      {"engine 10", [&] { (void)data->Engines.At(10); }, "specs_test.cpp"},
+      {"warp 10", [&] { FuelUseOf(data->Engines.At(1), 10); }, "specs.cpp"},
+      {"set warp 10", [&] { SetFuelUse(data->Engines.At(1), 10, 1); }, "specs.cpp"},
+      {"beam 0", [&] { (void)data->Beams.At(0); }, "specs_test.cpp"},
+      {"beam 11", [&] { StoreTextField(data->Beams.At(11).Name, "x"); }, "specs_test.cpp"},
+      {"torp 11", [&] { (void)data->Torps.At(11); }, "specs_test.cpp"},
+      {"true-hull slot 0", [&] { TrueHullOf(data->TrueHulls, 1, 0); }, "specs.cpp"},
+      {"true-hull slot 21", [&] { SetTrueHull(data->TrueHulls, 1, 21, 1); }, "specs.cpp"},
+      {"true-hull hull 106", [&] { SetTrueHull(data->TrueHulls, 1, 1, 106); }, "specs.cpp"},
+      {"true-hull player 12", [&] { TrueHullOf(data->TrueHulls, 12, 1); }, "specs.cpp"},
+  };
+  for (const Case& c : cases) EXPECT_STOP(c.call(), AssertionIn(c.stopsIn)) << c.what;
   SetTrueHull(data->TrueHulls, 1, 1, 105);
   SetTrueHull(data->TrueHulls, 1, 2, 0);
   EXPECT_EQ(TrueHullOf(data->TrueHulls, 1, 1), 105);

@@ -11,6 +11,7 @@
 
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"
+#include "run_stops.h"
 #include "support/file_size_limit.h"
 #include "table_file_fixture.h"
 
@@ -88,9 +89,9 @@ TEST_F(StarbasesTest, ANewBaseHasTechOneAndItsPlanetsOwnerAtCreation) {
 TEST_F(StarbasesTest, CreateStopsOnBrokenContracts) {
   OwnAllPlanets();
   CreateStarbase(*data, 3);
-  EXPECT_THROW(CreateStarbase(*data, 3), FatalStop);
-  EXPECT_THROW(CreateStarbase(*data, 0), FatalStop);
-  EXPECT_THROW(CreateStarbase(*data, 501), FatalStop);
+  EXPECT_STOP(CreateStarbase(*data, 3), AssertionIn("starbases.cpp"));
+  EXPECT_STOP(CreateStarbase(*data, 0), AssertionIn("starbases.cpp"));
+  EXPECT_STOP(CreateStarbase(*data, 501), AssertionIn("starbases.cpp"));
   data->Starbases.At(3) = StarbaseRecord{};  // removed
   EXPECT_FALSE(data->Starbases.Has(3));
   CreateStarbase(*data, 3);  // the slot can take a base again
@@ -99,7 +100,7 @@ TEST_F(StarbasesTest, CreateStopsOnBrokenContracts) {
 
 TEST_F(StarbasesTest, CreatingABaseAtAnEmptyPlanetSlotStops) {
   InitPlanets(*data);  // no star map positions: every planet slot is empty
-  EXPECT_THROW(CreateStarbase(*data, 5), FatalStop);
+  EXPECT_STOP(CreateStarbase(*data, 5), AssertionIn("starbases.cpp"));
   EXPECT_FALSE(data->Starbases.Has(5));
 }
 
@@ -131,7 +132,7 @@ TEST_F(StarbasesTest, AnOwnerOfZeroRemovesTheBase) {
   CreateStarbase(*data, 6);
   data->Starbases.At(6).Owner = 0;
   EXPECT_FALSE(data->Starbases.Has(6));
-  EXPECT_THROW((void)data->Starbases.At(6), FatalStop);
+  EXPECT_STOP((void)data->Starbases.At(6), AssertionIn("starbases_test.cpp"));
 }
 
 // ---- Setters' checks ----
@@ -142,43 +143,46 @@ TEST_F(StarbasesTest, SettersStopOutsideTheirLimits) {
   struct Case {
     const char* what;
     std::function<void()> call;
-    bool stops;
+    const char* stopsIn;  // the file the assertion names; null: no stop
   };
   const Case cases[] = {
-      {"defence 200", [&] { SetDefence(data->Starbases.At(1), 200); }, false},
-      {"defence 201", [&] { SetDefence(data->Starbases.At(1), 201); }, true},
-      {"damage 150", [&] { SetDamage(data->Starbases.At(1), 150); }, false},
-      {"damage 151", [&] { SetDamage(data->Starbases.At(1), 151); }, true},
-      {"fighters 60", [&] { SetFighters(data->Starbases.At(1), 60); }, false},
-      {"fighters 61", [&] { SetFighters(data->Starbases.At(1), 61); }, true},
-      {"target ship 999", [&] { SetTargetShip(data->Starbases.At(1), 999); }, false},
-      {"target ship 1000", [&] { SetTargetShip(data->Starbases.At(1), 1000); }, true},
-      {"tech 0", [&] { SetTech(data->Starbases.At(1), TechBeam, 0); }, false},
-      {"tech 10", [&] { SetTech(data->Starbases.At(1), TechTorpedo, 10); }, false},
-      {"tech 11", [&] { SetTech(data->Starbases.At(1), TechEngine, 11); }, true},
-      {"tech area 4", [&] { SetTech(data->Starbases.At(1), 4, 1); }, true},
-      {"engine type 0", [&] { StorageSlot(data->Starbases.At(1).EngineStorage, 0) = 1; }, true},
-      {"engine type 9", [&] { StorageSlot(data->Starbases.At(1).EngineStorage, 9) = 1; }, false},
-      {"engine type 10", [&] { StorageSlot(data->Starbases.At(1).EngineStorage, 10) = 1; }, true},
-      {"hull slot 20", [&] { StorageSlot(data->Starbases.At(1).HullStorage, 20) = 1; }, false},
-      {"hull slot 21", [&] { StorageSlot(data->Starbases.At(1).HullStorage, 21) = 1; }, true},
-      {"beam type 10", [&] { StorageSlot(data->Starbases.At(1).BeamStorage, 10) = 1; }, false},
-      {"beam type 11", [&] { StorageSlot(data->Starbases.At(1).BeamStorage, 11) = 1; }, true},
-      {"launcher type 0", [&] { StorageSlot(data->Starbases.At(1).LauncherStorage, 0) = 1; }, true},
-      {"torp type 11", [&] { StorageSlot(data->Starbases.At(1).TorpStorage, 11) = 1; }, true},
+      {"defence 200", [&] { SetDefence(data->Starbases.At(1), 200); }, nullptr},
+      {"defence 201", [&] { SetDefence(data->Starbases.At(1), 201); }, "starbases.cpp"},
+      {"damage 150", [&] { SetDamage(data->Starbases.At(1), 150); }, nullptr},
+      {"damage 151", [&] { SetDamage(data->Starbases.At(1), 151); }, "starbases.cpp"},
+      {"fighters 60", [&] { SetFighters(data->Starbases.At(1), 60); }, nullptr},
+      {"fighters 61", [&] { SetFighters(data->Starbases.At(1), 61); }, "starbases.cpp"},
+      {"target ship 999", [&] { SetTargetShip(data->Starbases.At(1), 999); }, nullptr},
+      {"target ship 1000", [&] { SetTargetShip(data->Starbases.At(1), 1000); }, "starbases.cpp"},
+      {"tech 0", [&] { SetTech(data->Starbases.At(1), TechBeam, 0); }, nullptr},
+      {"tech 10", [&] { SetTech(data->Starbases.At(1), TechTorpedo, 10); }, nullptr},
+      {"tech 11", [&] { SetTech(data->Starbases.At(1), TechEngine, 11); }, "starbases.cpp"},
+      {"tech area 4", [&] { SetTech(data->Starbases.At(1), 4, 1); }, "starbases.cpp"},
+      {"engine type 0", [&] { StorageSlot(data->Starbases.At(1).EngineStorage, 0) = 1; }, "starbases.h"},
+      {"engine type 9", [&] { StorageSlot(data->Starbases.At(1).EngineStorage, 9) = 1; }, nullptr},
+      {"engine type 10", [&] { StorageSlot(data->Starbases.At(1).EngineStorage, 10) = 1; }, "starbases.h"},
+      {"hull slot 20", [&] { StorageSlot(data->Starbases.At(1).HullStorage, 20) = 1; }, nullptr},
+      {"hull slot 21", [&] { StorageSlot(data->Starbases.At(1).HullStorage, 21) = 1; }, "starbases.h"},
+      {"beam type 10", [&] { StorageSlot(data->Starbases.At(1).BeamStorage, 10) = 1; }, nullptr},
+      {"beam type 11", [&] { StorageSlot(data->Starbases.At(1).BeamStorage, 11) = 1; }, "starbases.h"},
+      {"launcher type 0", [&] { StorageSlot(data->Starbases.At(1).LauncherStorage, 0) = 1; }, "starbases.h"},
+      {"torp type 11", [&] { StorageSlot(data->Starbases.At(1).TorpStorage, 11) = 1; }, "starbases.h"},
       {"reading engine type 0", [&] { (void)StorageSlot(std::as_const(data->Starbases).At(1).EngineStorage, 0); },
-       true},
-      {"reading hull slot 21", [&] { (void)StorageSlot(std::as_const(data->Starbases).At(1).HullStorage, 21); }, true},
-      {"reading torp type 11", [&] { (void)StorageSlot(std::as_const(data->Starbases).At(1).TorpStorage, 11); }, true},
-      {"a planet without base", [&] { data->Starbases.At(2).Mission = 1; }, true},
-      {"planet 0", [&] { (void)data->Starbases.At(0); }, true},
-      {"planet 501", [&] { (void)data->Starbases.At(501); }, true},
+       "starbases.h"},
+      {"reading hull slot 21", [&] { (void)StorageSlot(std::as_const(data->Starbases).At(1).HullStorage, 21); },
+       "starbases.h"},
+      {"reading torp type 11", [&] { (void)StorageSlot(std::as_const(data->Starbases).At(1).TorpStorage, 11); },
+       "starbases.h"},
+      {"a planet without base", [&] { data->Starbases.At(2).Mission = 1; }, "starbases_test.cpp"},
+      {"planet 0", [&] { (void)data->Starbases.At(0); }, "starbases_test.cpp"},
+      {"planet 501", [&] { (void)data->Starbases.At(501); }, "starbases_test.cpp"},
   };
   for (const Case& c : cases) {
-    if (c.stops)
-      EXPECT_THROW(c.call(), FatalStop) << c.what;
+    SCOPED_TRACE(c.what);
+    if (c.stopsIn != nullptr)
+      EXPECT_STOP(c.call(), AssertionIn(c.stopsIn));
     else
-      EXPECT_NO_THROW(c.call()) << c.what;
+      c.call();
   }
   EXPECT_EQ(data->Starbases.At(1).Defence, 200u);
   EXPECT_EQ(TechOf(data->Starbases.At(1), TechEngine), 1u);

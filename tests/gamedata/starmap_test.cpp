@@ -4,6 +4,7 @@
 
 #include "gamedata/starmap.h"
 #include "global_files_fixture.h"
+#include "run_stops.h"
 
 namespace zenomap {
 
@@ -78,7 +79,7 @@ TEST_F(StarMapTest, PlanetIdOutsideTheMapStops) {
   const std::vector<std::function<void()>> cases = {
       [&] { (void)data->StarMap.At(0); }, [&] { (void)data->StarMap.At(501); }, [&] { data->StarMap.At(501).X = 1; },
       [&] { data->StarMap.At(0).Y = 1; }};
-  for (const auto& call : cases) EXPECT_THROW(call(), FatalStop);
+  for (const auto& call : cases) EXPECT_STOP(call(), AssertionIn("starmap_test.cpp"));
 }
 
 }  // namespace

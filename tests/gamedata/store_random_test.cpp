@@ -4,8 +4,7 @@
 
 #include <vector>
 
-#include "core/messages.h"
-#include "support/console_capture.h"
+#include "run_stops.h"
 
 namespace zenomap {
 
@@ -44,11 +43,8 @@ TEST(StoreRandom, StaysBelowTheBoundOverAWholePeriod) {
 }
 
 TEST(StoreRandom, ZeroBoundIsAnAssertionStop) {
-  SetFatalStopsThrow(true);
-  ConsoleCapture console;
   StoreRandom random;
-  EXPECT_THROW(random.Below(0), FatalStop);
-  SetFatalStopsThrow(false);
+  EXPECT_STOP(random.Below(0), "^" + AssertionIn("store_random.cpp") + "\n$");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Fixture for tests of the store's tables and their files: a fresh temporary
-// game directory, a GameData of the test's own, fatal stops that throw, and
-// the console captured so that messages can be compared exactly.
+// game directory, a GameData of the test's own, and the console captured so
+// that messages can be compared exactly. Stops are death tests (run_stops.h).
 #pragma once
 
 #include <gtest/gtest.h>

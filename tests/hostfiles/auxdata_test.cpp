@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "gamedata/run_stops.h"
 #include "gamedata/table_file_fixture.h"
 #include "hostfiles/gamefiles.h"
 #include "hostfiles/hostio.h"
@@ -146,8 +147,8 @@ TEST_F(AuxDataTest, NewShipIsLockedWhenItsOwnersBitIsSet) {
     EXPECT_EQ(Aux().ShipControl[1], c.control) << c.owner;
     EXPECT_EQ(Aux().ShipFormerOwner[1], 0) << c.owner;
   }
-  EXPECT_TRUE(Stops([&] { ResetShipAux(Aux(), data->Ships, 0); }));
-  EXPECT_TRUE(Stops([&] { ResetShipAux(Aux(), data->Ships, 1000); }));
+  EXPECT_STOP(ResetShipAux(Aux(), data->Ships, 0), AssertionIn("auxdata.cpp"));
+  EXPECT_STOP(ResetShipAux(Aux(), data->Ships, 1000), AssertionIn("auxdata.cpp"));
 }
 
 TEST_F(AuxDataTest, Version4FileReadsAndWritesBackUnchanged) {

@@ -12,14 +12,14 @@
 
 #include "players/message_reader.h"
 #include "support/console_capture.h"
-#include "support/data_store.h"
 #include "support/file_bytes.h"
+#include "support/game_directory.h"
 
 namespace zenomap {
 
 namespace {
 
-using PlayerMessagesTest = DataStoreTest;
+using PlayerMessagesTest = GameDirectoryTest;
 
 TEST_F(PlayerMessagesTest, GreetingIsEightySixCharacters) {
   EXPECT_EQ(GreetingText(),

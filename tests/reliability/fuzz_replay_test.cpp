@@ -67,10 +67,24 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest, testing::ValuesIn(GetHarnesses
 // merely quotes such a text from the input.
 TEST(FuzzHarnessTest, AssertionsAreToldApartFromFatalStops) {
   const auto nothing = [] {};
-  EXPECT_EQ(RunHarness(nothing, [](GameData&) { AssertionFailed("reader.cpp", 12); }), HarnessOutcome::AssertionStop);
-  EXPECT_EQ(RunHarness(nothing, [](GameData&) { FatalError("%s", "Assertion failed! File: reader.cpp  Line: 12\n"); }),
+  EXPECT_EQ(RunHarness(nothing, [](GameData&) -> Status { AssertionFailed("reader.cpp", 12); }),
+            HarnessOutcome::AssertionStop);
+  EXPECT_EQ(RunHarness(nothing,
+                       [](GameData&) -> Status { FatalError("%s", "Assertion failed! File: reader.cpp  Line: 12\n"); }),
             HarnessOutcome::Stopped);
-  EXPECT_EQ(RunHarness(nothing, [](GameData&) { PrintError("%s", "not fatal"); }), HarnessOutcome::Completed);
+  EXPECT_EQ(RunHarness(nothing,
+                       [](GameData&) {
+                         Status said;
+                         said.Fail("%s", "Assertion failed! File: reader.cpp  Line: 12\n");
+                         return said;
+                       }),
+            HarnessOutcome::Stopped);
+  EXPECT_EQ(RunHarness(nothing,
+                       [](GameData&) {
+                         PrintError("%s", "not fatal");
+                         return Status{};
+                       }),
+            HarnessOutcome::Completed);
   EXPECT_EQ(LastHarnessConsole(), "Error: not fatal\n");
 }
 

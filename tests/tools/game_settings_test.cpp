@@ -9,8 +9,8 @@
 
 #include "gamedata/hostconfig.h"
 #include "settings/zconfig.h"
-#include "support/data_store.h"
 #include "support/file_bytes.h"
+#include "support/game_data.h"
 
 namespace zenomap {
 
@@ -27,7 +27,7 @@ struct SettingsCase {
   const char* rectangleSource;
 };
 
-class GameSettingsTest : public DataStoreTest, public testing::WithParamInterface<SettingsCase> {
+class GameSettingsTest : public GameDataTest, public testing::WithParamInterface<SettingsCase> {
  protected:
   void Put(const char* name, const char* text) {
     if (text == nullptr) return;
@@ -41,12 +41,12 @@ class GameSettingsTest : public DataStoreTest, public testing::WithParamInterfac
 
 TEST_P(GameSettingsTest, ReadAsTheGeneratorReadsThem) {
   const SettingsCase& c = GetParam();
-  SetAllDefaults(StoreData());
+  SetAllDefaults(*data);
   Put("zconfig.src", c.zconfig);
   Put("zenomap.src", c.zenomap);
   TakeConsole();
   GameSettings game;
-  EXPECT_EQ(ReadGameSettings(StoreData(), game), c.read);
+  EXPECT_EQ(ReadGameSettings(*data, game), c.read);
   EXPECT_EQ(TakeConsole(), "");
   std::string problem = c.problem;
   if (const std::size_t at = problem.find('@'); at != std::string::npos) problem.replace(at, 1, directory_);

@@ -10,7 +10,7 @@
 #include <map>
 #include <regex>
 
-#include "gamedata/datastore.h"
+#include "gamedata/game_data.h"
 #include "gamedata/planets.h"
 #include "gamedata/starbases.h"
 #include "gamedata/starmap.h"
@@ -170,11 +170,9 @@ TEST_F(ZenoviewDemoTest, PlanetLabelsDoNotOverlap) {
 
 // The homeworld of each race: refdata.hst read through the store.
 std::array<uint16_t, 12> DemoHomeworlds(const std::string& game) {
-  DataStoreInit();
   gGameDirectory = gRootDirectory = game;
   std::array<uint16_t, 12> homeworlds{};
   EXPECT_TRUE(ReadReferenceFile(homeworlds).Ok());
-  DataStoreExit();
   return homeworlds;
 }
 
@@ -235,32 +233,33 @@ struct PlanetFacts {
 };
 
 std::map<int, PlanetFacts> ReadDemoPlanets(const std::string& game, const std::string& root) {
-  DataStoreInit();
-  SetAllDefaults(StoreData());
+  GameData data;
+  SetAllDefaults(data);
   gGameDirectory = game;
   gRootDirectory = root;
   uint16_t count = 0, trailer = 0;
-  EXPECT_TRUE(ReadStarMap() && ReadPlanets(&count) && ReadStarbases(&count, &trailer));
+  EXPECT_TRUE(Succeeds(ReadStarMap(data)) && Succeeds(ReadPlanets(data.Planets, count)) &&
+              Succeeds(ReadStarbases(data.Starbases, count, trailer)));
   std::map<int, PlanetFacts> planets;
   for (uint16_t id = 1; id <= 500; ++id) {
-    PlanetFacts p{GetStarMapX(id),
-                  GetStarMapY(id),
-                  GetPlanetOwner(id),
-                  GetPlanetNativeRace(id),
-                  GetPlanetNativeGovernment(id),
-                  GetPlanetNatives(id),
+    const PlanetRecord& planet = data.Planets.At(id);
+    PlanetFacts p{data.StarMap.At(id).X,
+                  data.StarMap.At(id).Y,
+                  planet.Owner,
+                  planet.NativeRace,
+                  planet.NativeGovernment,
+                  NativesOf(planet),
                   {},
                   {},
-                  HasStarbase(id),
+                  data.Starbases.Has(id),
                   0};
     for (uint32_t m = 0; m < 4; ++m) {
-      p.Core[m] = GetPlanetCore(id, m);
-      p.Density[m] = GetPlanetDensity(id, m);
+      p.Core[m] = planet.*kPlanetCoreFields[m];
+      p.Density[m] = planet.*kPlanetDensityFields[m];
     }
-    if (p.Base) p.BaseOwner = GetStarbaseOwner(id);
+    if (p.Base) p.BaseOwner = data.Starbases.At(id).Owner;
     planets[id] = p;
   }
-  DataStoreExit();
   return planets;
 }
 

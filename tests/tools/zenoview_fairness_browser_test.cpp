@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <map>
 
-#include "gamedata/datastore.h"
+#include "gamedata/game_data.h"
 #include "gamedata/racenames.h"
 #include "players/ion_storms.h"
 #include "support/temporary_directory.h"
@@ -64,16 +64,15 @@ class ZenoviewFairnessBrowserTest : public testing::Test {
       fs::copy_file(std::string(ZENOMAP_SOURCE_DIR) + "/examples/" + name, game_ + "/" + name);
     const ProcessResult run = RunProcess({ZENOMAP_EXE, "-s", "42", game_, ZENOMAP_DATA_DIR}, scratch_.string());
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    DataStoreInit();
+    GameData data;
     gGameDirectory = game_;
     gRootDirectory = ZENOMAP_DATA_DIR;
     EXPECT_TRUE(ReadReferenceFile(homeworlds_).Ok());
-    EXPECT_TRUE(ReadRaceNames());
+    EXPECT_TRUE(Succeeds(ReadRaceNames(data)));
     for (int race = 1; race <= 11; ++race) {
-      adjectives_[race] = GetRaceAdjective(race);
+      adjectives_[race] = data.RaceNames.Of(race).Adjective;
       while (!adjectives_[race].empty() && adjectives_[race].back() == ' ') adjectives_[race].pop_back();
     }
-    DataStoreExit();
   }
 
   ProcessResult View(std::vector<std::string> arguments) {

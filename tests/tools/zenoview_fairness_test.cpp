@@ -14,7 +14,7 @@ namespace {
 // 4 at (2100,1600) (600 from 2). Around race 1: planet 4 at exactly the near
 // radius (100), planet 5 at the cash and mineral radius (150), planet 6 at
 // the far radius (200). Around race 2: planet 7, 99 away.
-class FairnessGameTest : public StoreGlobalFilesTest {
+class FairnessGameTest : public GlobalFilesTest {
  protected:
   static constexpr const char* kSettings =
       "%ZENOMAP\n"
@@ -22,8 +22,8 @@ class FairnessGameTest : public StoreGlobalFilesTest {
       "MaxMineTurns = 10\nHomeworldsRadius = 300\nWraparoundRectangle = 1000,1000,3000,3000\n";
 
   void SetUp() override {
-    StoreGlobalFilesTest::SetUp();
-    SetAllDefaults(StoreData());
+    GlobalFilesTest::SetUp();
+    SetAllDefaults(*data);
     BuildGame(2100, 1600, "AllowWraparoundMap = No\n");
   }
 
@@ -31,51 +31,52 @@ class FairnessGameTest : public StoreGlobalFilesTest {
     const int positions[][2] = {{1200, 1200}, {1500, 1600}, {x3, y3},    {1260, 1280},
                                 {1200, 1350}, {1320, 1360}, {1500, 1699}};
     for (uint16_t id = 1; id <= 7; ++id) {
-      SetStarMapX(id, static_cast<uint16_t>(id == 3 ? x3 : positions[id - 1][0]));
-      SetStarMapY(id, static_cast<uint16_t>(id == 3 ? y3 : positions[id - 1][1]));
+      data->StarMap.At(id).X = static_cast<uint16_t>(id == 3 ? x3 : positions[id - 1][0]);
+      data->StarMap.At(id).Y = static_cast<uint16_t>(id == 3 ? y3 : positions[id - 1][1]);
     }
-    ASSERT_TRUE(WriteStarMap());
-    InitPlanets();
+    ASSERT_TRUE(Succeeds(WriteStarMap(data->StarMap)));
+    InitPlanets(*data);
     for (const auto& [planet, owner] : {std::pair{1, 1}, {2, 2}, {3, 4}, {4, 1}})
-      SetPlanetOwner(static_cast<uint16_t>(planet), static_cast<uint32_t>(owner));
+      data->Planets.At(static_cast<uint16_t>(planet)).Owner = static_cast<uint32_t>(owner);
     // 24 megacredits: ((2 x 0.5 + 5) - 1) / 0.85 x 10000 x 2 + 2500, / 5000.
     AddNatives(4, 1, 2, 1000000);
     // 105 doubled for race 6: ((4 x 0.5 + 5) - sqrt 2) / 0.85 x 20000 x 4 + 2500, / 5000.
     AddNatives(5, 6, 4, 2000000);
-    AddNatives(6, 1, 9, 5000000);            // beyond the cash radius
-    SetPlanetCore(4, CargoTritanium, 1000);  // 1000 in 10 turns at 100 a turn: 100
-    SetPlanetDensity(4, CargoTritanium, 50);
-    SetPlanetCore(5, CargoDuranium, 300);  // 20 a turn for 10 turns: 200, so 20
-    SetPlanetDensity(5, CargoDuranium, 10);
-    SetPlanetCore(7, CargoMolybdenum, 555);  // all 555 in 10 turns: 55
-    SetPlanetDensity(7, CargoMolybdenum, 100);
-    ASSERT_TRUE(WritePlanets(500));
-    ClearStarbases();
-    CreateStarbase(1);
-    CreateStarbase(2);
-    ASSERT_TRUE(WriteStarbases(500, 0));
+    AddNatives(6, 1, 9, 5000000);      // beyond the cash radius
+    data->Planets.At(4).CoreT = 1000;  // 1000 in 10 turns at 100 a turn: 100
+    SetDensity(data->Planets.At(4), CargoTritanium, 50);
+    data->Planets.At(5).CoreD = 300;  // 20 a turn for 10 turns: 200, so 20
+    SetDensity(data->Planets.At(5), CargoDuranium, 10);
+    data->Planets.At(7).CoreM = 555;  // all 555 in 10 turns: 55
+    SetDensity(data->Planets.At(7), CargoMolybdenum, 100);
+    ASSERT_TRUE(Succeeds(WritePlanets(*data, 500)));
+    data->Starbases.Clear();
+    CreateStarbase(*data, 1);
+    CreateStarbase(*data, 2);
+    ASSERT_TRUE(Succeeds(WriteStarbases(data->Starbases, 500, 0)));
     std::string reference = Le16(0) + Le16(2) + Le16(0) + Le16(1) + Le16(2) + Le16(0) + Le16(3);
     reference.resize(166, '\0');
     WriteFileBytes(GamePath("refdata.hst"), reference);
-    StartRaceNames();
-    SetRaceAdjective(1, "Aster");
-    SetRaceAdjective(2, "Brisk");
-    SetRaceAdjective(4, "Corvid");
-    ASSERT_TRUE(WriteRaceNames());
-    StartPlanetNames();
-    SetStoredPlanetName(1, "Home A");
-    SetStoredPlanetName(2, "Home B");
-    SetStoredPlanetName(3, "Home C");
-    ASSERT_TRUE(WritePlanetNames());
+    StartRaceNames(data->RaceNames);
+    SetRaceAdjective(data->RaceNames, 1, "Aster");
+    SetRaceAdjective(data->RaceNames, 2, "Brisk");
+    SetRaceAdjective(data->RaceNames, 4, "Corvid");
+    ASSERT_TRUE(Succeeds(WriteRaceNames(data->RaceNames)));
+    StartPlanetNames(data->PlanetNames);
+    SetStoredPlanetName(data->PlanetNames, 1, "Home A");
+    SetStoredPlanetName(data->PlanetNames, 2, "Home B");
+    SetStoredPlanetName(data->PlanetNames, 3, "Home C");
+    ASSERT_TRUE(Succeeds(WritePlanetNames(data->PlanetNames)));
     WriteFileBytes(GamePath("zenomap.src"), kSettings + wrap);
     RestartStore();
-    SetAllDefaults(StoreData());
+    SetAllDefaults(*data);
   }
 
-  static void AddNatives(uint16_t planet, uint32_t race, uint32_t government, uint32_t natives) {
-    SetPlanetNativeRace(planet, race);
-    SetPlanetNativeGovernment(planet, government);
-    SetPlanetNatives(planet, natives);
+  void AddNatives(uint16_t id, uint32_t race, uint32_t government, uint32_t natives) {
+    PlanetRecord& planet = data->Planets.At(id);
+    planet.NativeRace = race;
+    planet.NativeGovernment = government;
+    SetNatives(planet, natives);
   }
 
   std::string FairnessText() {
@@ -120,9 +121,8 @@ TEST_F(FairnessGameTest, TableOfAKnownUniverse) {
 TEST_F(FairnessGameTest, TableAsData) {
   gGameDirectory = game_;
   gRootDirectory = root_;
-  SetFatalStopsThrow(true);
   FairnessTable table;
-  ASSERT_TRUE(ReadGameFairness(StoreData(), table)) << TakeConsole();
+  ASSERT_TRUE(ReadGameFairness(*data, table)) << TakeConsole();
   ASSERT_EQ(table.Rows.size(), 3u);
   EXPECT_EQ(table.Rows[2].Race, 4);
   EXPECT_EQ(table.Rows[2].NearestRace, 2);
@@ -153,9 +153,8 @@ TEST_F(FairnessGameTest, NearestHomeworldAcrossTheSeam) {
 TEST_F(FairnessGameTest, TerritoriesShareOutTheWholeMap) {
   gGameDirectory = game_;
   gRootDirectory = root_;
-  SetFatalStopsThrow(true);
   FairnessTable table;
-  ASSERT_TRUE(ReadGameFairness(StoreData(), table)) << TakeConsole();
+  ASSERT_TRUE(ReadGameFairness(*data, table)) << TakeConsole();
   ASSERT_EQ(table.Rows.size(), 3u);
   int planets = 0;
   double cash = 0, minerals = 0;

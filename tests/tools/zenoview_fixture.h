@@ -126,17 +126,17 @@ inline std::vector<std::string> LeftParts(const std::string& directory) {
 // The known game: five planets (one outside the map), three ships, two bases,
 // two wormholes (one one-way), two ion storms, two races playing, messages,
 // minefields and a few components. Names carry XML's special characters.
-class ZenoviewGameTest : public StoreGlobalFilesTest {
+class ZenoviewGameTest : public GlobalFilesTest {
  protected:
   static constexpr const char* kAdjective1 = "Q<&>\"'s";
   static constexpr const char* kLongName1 = "The <Quarrel> & Co";
 
   void SetUp() override {
-    StoreGlobalFilesTest::SetUp();
-    SetAllDefaults(StoreData());
+    GlobalFilesTest::SetUp();
+    SetAllDefaults(*data);
     BuildGame();
     RestartStore();
-    SetAllDefaults(StoreData());
+    SetAllDefaults(*data);
   }
 
   void BuildGame() {
@@ -156,110 +156,114 @@ class ZenoviewGameTest : public StoreGlobalFilesTest {
   void BuildMapAndPlanets() {
     const int positions[][2] = {{1200, 1300}, {1500, 1500}, {2500, 2600}, {2800, 1200}, {500, 500}};
     for (uint16_t id = 1; id <= 5; ++id) {
-      SetStarMapX(id, static_cast<uint16_t>(positions[id - 1][0]));
-      SetStarMapY(id, static_cast<uint16_t>(positions[id - 1][1]));
+      data->StarMap.At(id).X = static_cast<uint16_t>(positions[id - 1][0]);
+      data->StarMap.At(id).Y = static_cast<uint16_t>(positions[id - 1][1]);
     }
-    ASSERT_TRUE(WriteStarMap());
+    ASSERT_TRUE(Succeeds(WriteStarMap(data->StarMap)));
     // The generator writes the map twice; the copy in the game directory.
     WriteFileBytes(GamePath("xyplan.hst"), ReadFileBytes(RootPath("xyplan.dat")));
-    InitPlanets();
-    SetPlanetOwner(1, 1);
-    SetPlanetFriendlyCode(1, "abc");
-    SetPlanetMines(1, 12);
-    SetPlanetCargo(1, CargoColonists, 2500000);
-    SetPlanetCargo(1, CargoMegacredits, 15000);
-    SetPlanetCore(1, 2, 777);
-    SetPlanetDensity(1, 3, 45);
-    SetPlanetColonistTax(1, 7);
-    SetPlanetColonistHappy(1, -20);
-    SetPlanetTemperature(1, 50);
-    SetPlanetNativeRace(2, 3);
-    SetPlanetNativeGovernment(2, 5);
-    SetPlanetNatives(2, 5000);
-    SetPlanetTemperature(2, 10);
-    SetPlanetOwner(3, 2);
-    ASSERT_TRUE(WritePlanets(500));
+    InitPlanets(*data);
+    PlanetRecord& first = data->Planets.At(1);
+    first.Owner = 1;
+    SetFriendlyCode(first, "abc");
+    first.Mines = 12;
+    SetCargo(first, CargoColonists, 2500000);
+    SetCargo(first, CargoMegacredits, 15000);
+    first.CoreD = 777;
+    SetDensity(first, 3, 45);
+    SetColonistTax(first, 7);
+    SetColonistHappy(first, -20);
+    SetTemperature(first, 50);
+    PlanetRecord& second = data->Planets.At(2);
+    second.NativeRace = 3;
+    second.NativeGovernment = 5;
+    SetNatives(second, 5000);
+    SetTemperature(second, 10);
+    data->Planets.At(3).Owner = 2;
+    ASSERT_TRUE(Succeeds(WritePlanets(*data, 500)));
   }
 
   void BuildNames() {
-    StartRaceNames();
-    SetRaceLongName(1, kLongName1);
-    SetRaceShortName(1, "Quarrel");
-    SetRaceAdjective(1, kAdjective1);
-    SetRaceLongName(2, "Vesper Union");
-    SetRaceShortName(2, "Vesper");
-    SetRaceAdjective(2, "Vesperian");
-    ASSERT_TRUE(WriteRaceNames());
-    StartPlanetNames();
-    SetStoredPlanetName(1, "Alpha <One>");
-    SetStoredPlanetName(3, "Gamma & Sons");
-    ASSERT_TRUE(WritePlanetNames());
+    RaceNameTable& races = data->RaceNames;
+    StartRaceNames(races);
+    SetRaceLongName(races, 1, kLongName1);
+    SetRaceShortName(races, 1, "Quarrel");
+    SetRaceAdjective(races, 1, kAdjective1);
+    SetRaceLongName(races, 2, "Vesper Union");
+    SetRaceShortName(races, 2, "Vesper");
+    SetRaceAdjective(races, 2, "Vesperian");
+    ASSERT_TRUE(Succeeds(WriteRaceNames(races)));
+    StartPlanetNames(data->PlanetNames);
+    SetStoredPlanetName(data->PlanetNames, 1, "Alpha <One>");
+    SetStoredPlanetName(data->PlanetNames, 3, "Gamma & Sons");
+    ASSERT_TRUE(Succeeds(WritePlanetNames(data->PlanetNames)));
   }
 
   void BuildShipsAndBases() {
-    ClearShips();
-    const uint16_t scout = CreateShip(1);
-    SetShipX(scout, 1200);
-    SetShipY(scout, 1300);
-    SetShipWaypointX(scout, 1400);
-    SetShipWaypointDY(scout, 0);
+    data->Ships.Clear();
+    ShipRecord& scout = data->Ships.At(CreateShip(*data, 1));
+    SetShipX(scout, data->Wrap, 1200);
+    SetShipY(scout, data->Wrap, 1300);
+    SetWaypointX(scout, 1400);
+    SetWaypointDY(scout, data->Wrap, 0);
     SetShipName(scout, "Scout <1>");
-    SetShipHull(scout, 1);
-    SetShipEngine(scout, 2);
-    SetShipBeamType(scout, 3);
-    SetShipBeams(scout, 2);
-    SetShipCargo(scout, CargoNeutronium, 40);
-    SetShipUnload(scout, CargoSupplies, 9);
+    SetHull(scout, 1);
+    SetEngine(scout, 2);
+    SetBeamType(scout, 3);
+    SetBeams(scout, 2);
+    scout.CargoN = 40;
+    scout.UnloadSupplies = 9;
     for (int i = 0; i < 2; ++i) {
-      const uint16_t freighter = CreateShip(2);
-      SetShipX(freighter, 2500);
-      SetShipY(freighter, 2600);
-      SetShipWaypointDX(freighter, 0);
-      SetShipWaypointDY(freighter, 0);
+      ShipRecord& freighter = data->Ships.At(CreateShip(*data, 2));
+      SetShipX(freighter, data->Wrap, 2500);
+      SetShipY(freighter, data->Wrap, 2600);
+      SetWaypointDX(freighter, data->Wrap, 0);
+      SetWaypointDY(freighter, data->Wrap, 0);
       SetShipName(freighter, "Freighter & Co");
     }
-    ASSERT_TRUE(WriteShips(500));
-    ClearStarbases();
-    CreateStarbase(1);
-    SetStarbaseDefence(1, 20);
-    SetStarbaseEngines(1, 9, 3);
-    CreateStarbase(3);
-    ASSERT_TRUE(WriteStarbases(500, 0));
+    ASSERT_TRUE(Succeeds(WriteShips(*data, 500)));
+    data->Starbases.Clear();
+    CreateStarbase(*data, 1);
+    SetDefence(data->Starbases.At(1), 20);
+    StorageSlot(data->Starbases.At(1).EngineStorage, 9) = 3;
+    CreateStarbase(*data, 3);
+    ASSERT_TRUE(Succeeds(WriteStarbases(data->Starbases, 500, 0)));
   }
 
   void BuildHeaderAndMines() {
-    InitGameHeader(StoreData().Header, "NOPASSWORD");
-    SetPlayerActive(1, 1);
-    SetPlayerActive(2, 1);
-    SetPlayerPassword(1, "topsecret");
-    ASSERT_TRUE(WriteGameHeader());
-    ClearMinefields();
-    ASSERT_EQ(CreateMinefield(1500, 1600, 1, 2500, false), 1);
-    SetMinefieldX(600, 2000);
-    SetMinefieldY(600, 2100);
-    SetMinefieldOwner(600, 2);
-    SetMinefieldUnits(600, 100);
-    SetMinefieldIsWeb(600, 1);
-    ASSERT_TRUE(WriteMinefields());
+    InitGameHeader(data->Header, "NOPASSWORD");
+    data->Header.Record().PlayerActive[0] = 1;
+    data->Header.Record().PlayerActive[1] = 1;
+    SetPlayerPassword(data->Header, 1, "topsecret");
+    ASSERT_TRUE(Succeeds(WriteGameHeader(data->Header)));
+    data->Minefields.Clear();
+    ASSERT_EQ(CreateMinefield(*data, 1500, 1600, 1, 2500, false), 1);
+    MinefieldRecord& web = data->Minefields.At(600);
+    SetMinefieldX(web, 2000);
+    SetMinefieldY(web, 2100);
+    web.Owner = 2;
+    web.Units = 100;
+    SetIsWeb(web, 1);
+    ASSERT_TRUE(WriteMinefields(data->Minefields, PrintingSink()).Ok());
   }
 
   void BuildSpecs() {
-    SetHullName(1, "Tiny <Hull>");
-    StoreData().Hulls.At(1).Crew = 10;
-    StoreData().Hulls.At(1).Cargo = 50;
-    SetEngineName(2, "Drive & Co");
-    StoreData().Engines.At(2).TechLevel = 3;
-    SetFuelUse(StoreData().Engines.At(2), 9, 1234);
-    SetBeamName(3, "Laser");
-    StoreData().Beams.At(3).Kill = 10;
-    SetTorpName(4, "Spark");
-    StoreData().Torps.At(4).Mass = 2;
-    SetTrueHull(1, 1, 1);
-    ASSERT_TRUE(WriteHullSpecs());
-    ASSERT_TRUE(WriteEngineSpecs());
-    ASSERT_TRUE(WriteBeamSpecs());
-    ASSERT_TRUE(WriteTorpSpecs());
-    ASSERT_TRUE(WriteTrueHull());
+    StoreTextField(data->Hulls.At(1).Name, "Tiny <Hull>");
+    data->Hulls.At(1).Crew = 10;
+    data->Hulls.At(1).Cargo = 50;
+    StoreTextField(data->Engines.At(2).Name, "Drive & Co");
+    data->Engines.At(2).TechLevel = 3;
+    SetFuelUse(data->Engines.At(2), 9, 1234);
+    StoreTextField(data->Beams.At(3).Name, "Laser");
+    data->Beams.At(3).Kill = 10;
+    StoreTextField(data->Torps.At(4).Name, "Spark");
+    data->Torps.At(4).Mass = 2;
+    SetTrueHull(data->TrueHulls, 1, 1, 1);
+    ASSERT_TRUE(Succeeds(WriteHullSpecs(data->Hulls)));
+    ASSERT_TRUE(Succeeds(WriteEngineSpecs(data->Engines)));
+    ASSERT_TRUE(Succeeds(WriteBeamSpecs(data->Beams)));
+    ASSERT_TRUE(Succeeds(WriteTorpSpecs(data->Torps)));
+    ASSERT_TRUE(Succeeds(WriteTrueHull(data->TrueHulls)));
   }
 
   void WriteWormholes() {

@@ -110,9 +110,9 @@ class ZenoviewFormatsTest : public ZenoviewGameTest {
 
   FileDump Dump(const std::string& path) {
     RestartStore();
-    SetAllDefaults(StoreData());
+    SetAllDefaults(*data);
     FileDump dump;
-    EXPECT_TRUE(DumpGameFile(StoreData(), path, dump)) << TakeConsole();
+    EXPECT_TRUE(DumpGameFile(*data, path, dump)) << TakeConsole();
     return dump;
   }
 };
@@ -149,29 +149,30 @@ TEST_F(ZenoviewFormatsTest, JsonValuesAreThoseOfTheReaders) {
   const std::vector<std::string>& planets = read[0];
   const std::vector<std::string>& positions = read[1];
   RestartStore();
-  SetAllDefaults(StoreData());
+  SetAllDefaults(*data);
   gGameDirectory = game_;  // the viewer reads each file in its own directory
   gRootDirectory = root_;
   uint16_t count = 0;
-  ASSERT_TRUE(ReadPlanets(&count));
-  ASSERT_TRUE(ReadStarMap());
+  ASSERT_TRUE(Succeeds(ReadPlanets(data->Planets, count)));
+  ASSERT_TRUE(Succeeds(ReadStarMap(*data)));
   ASSERT_EQ(planets.size(), 5u);
   for (const std::string& line : planets) {
     const uint16_t id = static_cast<uint16_t>(std::stoi(line.substr(line.find(' ') + 1)));
     SCOPED_TRACE(line);
+    const PlanetRecord& planet = data->Planets.At(id);
     EXPECT_EQ(line.rfind("pdata.hst|planet ", 0), 0u);
-    EXPECT_NE(line.find(" Owner=" + std::to_string(GetPlanetOwner(id)) + " "), std::string::npos);
-    EXPECT_NE(line.find(" FriendlyCode=" + EscapeText(std::string(GetPlanetFriendlyCode(id), 3)) + " "),
-              std::string::npos);
-    EXPECT_NE(line.find(" Temperature=" + std::to_string(GetPlanetTemperature(id)) + " "), std::string::npos);
-    EXPECT_NE(line.find(" NativeClans=" + std::to_string(GetPlanetNatives(id) / 100) + " "), std::string::npos);
-    EXPECT_NE(line.find(" CoreD=" + std::to_string(GetPlanetCore(id, 2)) + " "), std::string::npos);
+    EXPECT_NE(line.find(" Owner=" + std::to_string(planet.Owner) + " "), std::string::npos);
+    EXPECT_NE(line.find(" FriendlyCode=" + EscapeText(FieldText(planet.FriendlyCode)) + " "), std::string::npos);
+    EXPECT_NE(line.find(" Temperature=" + std::to_string(TemperatureOf(planet)) + " "), std::string::npos);
+    EXPECT_NE(line.find(" NativeClans=" + std::to_string(NativesOf(planet) / 100) + " "), std::string::npos);
+    EXPECT_NE(line.find(" CoreD=" + std::to_string(planet.CoreD) + " "), std::string::npos);
   }
   ASSERT_EQ(positions.size(), 5u);
   for (const std::string& line : positions) {
     const uint16_t id = static_cast<uint16_t>(std::stoi(line.substr(line.find(' ') + 1)));
-    EXPECT_EQ(line, "xyplan.dat|position " + std::to_string(id) + ": X=" + std::to_string(GetStarMapX(id)) +
-                        " Y=" + std::to_string(GetStarMapY(id)));
+    const StarMapEntry& position = data->StarMap.At(id);
+    EXPECT_EQ(line, "xyplan.dat|position " + std::to_string(id) + ": X=" + std::to_string(position.X) +
+                        " Y=" + std::to_string(position.Y));
   }
 }
 

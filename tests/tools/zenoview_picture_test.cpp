@@ -108,15 +108,15 @@ class ZenoviewPictureTest : public ZenoviewGameTest, public testing::WithParamIn
   // Ships of race 2 at the places, beside the known game's.
   void AddShips(std::initializer_list<std::pair<int, int>> places) {
     uint16_t count = 0;
-    ASSERT_TRUE(ReadShips(&count));
+    ASSERT_TRUE(Succeeds(ReadShips(data->Ships, count)));
     for (const auto& [x, y] : places) {
-      const uint16_t ship = CreateShip(2);
-      SetShipX(ship, static_cast<int16_t>(x));
-      SetShipY(ship, static_cast<int16_t>(y));
-      SetShipWaypointDX(ship, 0);
-      SetShipWaypointDY(ship, 0);
+      ShipRecord& ship = data->Ships.At(CreateShip(*data, 2));
+      SetShipX(ship, data->Wrap, static_cast<int16_t>(x));
+      SetShipY(ship, data->Wrap, static_cast<int16_t>(y));
+      SetWaypointDX(ship, data->Wrap, 0);
+      SetWaypointDY(ship, data->Wrap, 0);
     }
-    ASSERT_TRUE(WriteShips(500));
+    ASSERT_TRUE(Succeeds(WriteShips(*data, 500)));
   }
   // These wormholes in place of the known game's.
   void WriteWormholes(std::initializer_list<WormholeRecord> wormholes) {
@@ -143,13 +143,13 @@ class ZenoviewPictureTest : public ZenoviewGameTest, public testing::WithParamIn
 
   // Race 1's scout gone: only race 2's two freighters are left.
   void LeaveShipsOfRace2Only() {
-    ClearShips();
+    data->Ships.Clear();
     for (int i = 0; i < 2; ++i) {
-      const uint16_t ship = CreateShip(2);
-      SetShipX(ship, 2500);
-      SetShipY(ship, 2600);
+      ShipRecord& ship = data->Ships.At(CreateShip(*data, 2));
+      SetShipX(ship, data->Wrap, 2500);
+      SetShipY(ship, data->Wrap, 2600);
     }
-    ASSERT_TRUE(WriteShips(500));
+    ASSERT_TRUE(Succeeds(WriteShips(*data, 500)));
   }
 
  protected:

@@ -109,9 +109,9 @@ TEST_F(ZenoviewGameTest, EveryFileListsItsNonEmptyRecordsWithTheirValues) {
   for (const DumpCase& c : kDumpCases) {
     SCOPED_TRACE(c.file);
     RestartStore();
-    SetAllDefaults(StoreData());
+    SetAllDefaults(*data);
     std::vector<std::string> lines;
-    ASSERT_TRUE(DumpGameFile(StoreData(), c.inRoot ? RootPath(c.file) : GamePath(c.file), lines)) << TakeConsole();
+    ASSERT_TRUE(DumpGameFile(*data, c.inRoot ? RootPath(c.file) : GamePath(c.file), lines)) << TakeConsole();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], c.header);
     const std::vector<std::string> records(lines.begin() + 1, lines.end());

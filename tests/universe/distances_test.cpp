@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "gamedata/datastore.h"
 #include "gamedata/hostconfig.h"
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/datastore.h"
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"
 #include "random/ranmar.h"

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "gamedata/datastore.h"
 #include "gamedata/hostconfig.h"
 #include "gamedata/planets.h"
 #include "gamedata/starmap.h"

@@ -82,7 +82,6 @@ class FairestRunTest : public TuneTest {
 
   static bool ViewerTable(const std::string& game, FairnessTable& table) {
     SetConsoleStream(stderr);
-    SetFatalStopsThrow(true);
     gGameDirectory = game;
     gRootDirectory = ZENOMAP_DATA_DIR;
     const auto data = std::make_unique<GameData>();
