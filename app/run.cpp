@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -143,10 +144,12 @@ void CheckRunSettings(SettingsRead& read, const GameData& data, const HostConfig
       CheckSettings(read.Settings, read.Templates, data.Host, host.SetByHost, SettingsCheckOptionsOf(options)));
 }
 
-void LoadRequestedMask(const RunOptions& options) {
-  if (!options.MaskRequested) return;
+std::optional<MapMask> LoadRequestedMask(const RunOptions& options) {
+  if (!options.MaskRequested) return std::nullopt;
   PrintInfo("Reading map mask file : %s", EscapeControlBytes(options.MaskFileName).c_str());
-  LoadMapMask(options.MaskFileName.c_str());
+  MaskRead read = ReadMapMask(options.MaskFileName.c_str());
+  PrintMessagesAndStopOnFailure(read.Status);
+  return std::move(read.Mask);
 }
 
 void SeedGenerator(Random& random, const RunOptions& options) {
@@ -162,15 +165,16 @@ void SeedGenerator(Random& random, const RunOptions& options) {
 }
 
 void RunConstruction(UniverseUnderConstruction& universe, GameData& data, Random& random,
-                     const GeneratorSettings& settings, const RunOptions& options) {
-  if (settings.MapManipulativeAlgorithm) RunMapManipulativeAlgorithm(universe, random, settings);
-  if (options.TestMode) {
-    ConsoleSink console;
+                     const GeneratorSettings& settings, const MapMask* mask, const RunOptions& options) {
+  ConsoleSink console;
+  if (settings.MapManipulativeAlgorithm)
+    return PrintMessagesAndStopOnFailure(RunMapManipulativeAlgorithm(universe, random, settings, console));
+  if (options.TestMode)
     return PrintMessagesAndStopOnFailure(
-        RunTestMode(universe, data, random, settings, TestModeOptionsOf(options), console));
-  }
+        RunTestMode(universe, data, random, settings, TestModeOptionsOf(options), mask, console));
   ConstructionProgress progress;
-  ConstructUniverse(universe, data, random, settings, ConstructionOptionsOf(options), progress.Observer());
+  PrintMessagesAndStopOnFailure(ConstructUniverse(universe, data, random, settings, ConstructionOptionsOf(options),
+                                                  mask, progress.Observer(), console));
 }
 
 void ShowRunTime(const RunOptions& options, std::time_t start) {
@@ -214,7 +218,7 @@ int RunZenomap(int argc, char** argv) {
   const HostConfigRead host = ReadHostFiles(*data, options);
   SettingsRead read = ReadSettingsFile(options, StartFromHost(data->Host, host));
   CheckRunSettings(read, *data, host, options);
-  LoadRequestedMask(options);
+  const std::optional<MapMask> mask = LoadRequestedMask(options);
   FillDefaultHomePlanets(read.Templates, read.Settings);
   const GeneratorSettings& settings = read.Settings;
   UniverseUnderConstruction universe(settings);
@@ -222,7 +226,7 @@ int RunZenomap(int argc, char** argv) {
   Random random;
   SeedGenerator(random, options);
   const std::time_t start = std::time(nullptr);
-  RunConstruction(universe, *data, random, settings, options);
+  RunConstruction(universe, *data, random, settings, mask ? &*mask : nullptr, options);
   if (!options.TestMode) SetUpAndWriteGame(universe, *data, random, settings, read.Templates, options);
   ShowRunTime(options, start);
   EndRun(log);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include "app/command_line.h"
 #include "app/run_options.h"
@@ -12,6 +13,7 @@
 #include "random/ranmar.h"
 #include "settings/generator_reader.h"
 #include "settings/zconfig.h"
+#include "universe/map_mask.h"
 #include "universe/universe_under_construction.h"
 
 namespace zenomap {
@@ -64,8 +66,9 @@ SettingsRead ReadSettingsFile(const RunOptions& options, SettingsStart start);
 // CheckSettings (settings/check_settings.h): prints the warnings, makes the
 // adjustments of settings that do not fit together, stops on a failure.
 void CheckRunSettings(SettingsRead& read, const GameData& data, const HostConfigRead& host, const RunOptions& options);
-// With MaskRequested, loads the map mask.
-void LoadRequestedMask(const RunOptions& options);
+// With MaskRequested, reads the map mask the run keeps; a mask that cannot
+// be read stops the run. None without MaskRequested.
+std::optional<MapMask> LoadRequestedMask(const RunOptions& options);
 // FillDefaultHomePlanets (settings/templates.h), DefaultHomePlanet
 // for the home planet templates not given.
 // The universe the run builds (universe/universe_under_construction.h),
@@ -79,9 +82,10 @@ void SeedGenerator(Random& random, const RunOptions& options);
 // game header it starts holds the InitialPassword setting): the
 // map-manipulative path when MapManipulativeAlgorithm is Yes (which ends the
 // run: it builds no game), else with -z the test mode, else the construction
-// driver with its progress line.
+// driver with its progress line; new maps are placed through the mask (null
+// for none). Prints what they say and stops the run on their stop.
 void RunConstruction(UniverseUnderConstruction& universe, GameData& data, Random& random,
-                     const GeneratorSettings& settings, const RunOptions& options);
+                     const GeneratorSettings& settings, const MapMask* mask, const RunOptions& options);
 // Without -z, SetUpAndWriteGame (app/game_setup.h).
 // With RunTimeShown, "Total run time :  %02d:%02d" since start.
 void ShowRunTime(const RunOptions& options, std::time_t start);

@@ -7,6 +7,7 @@
 
 #include "bench/allocation_counter.h"
 #include "bench/bench_game.h"
+#include "core/status.h"
 #include "gamedata/planets.h"
 #include "random/ranmar.h"
 #include "universe/construction.h"
@@ -23,14 +24,15 @@ namespace {
 // The map of the first map attempt, analysed and checked.
 void PrepareMap(UniverseUnderConstruction& universe, GameData& data, Random& random) {
   SetAllMapCandidates(universe);
-  CreateStarMap(universe, random, DefaultSettings(), ConstructionOptions{});
-  AnalyseMap(universe, data, DefaultSettings());
+  ConsoleSink console;
+  PrintMessagesAndStopOnFailure(CreateStarMap(universe, random, DefaultSettings(), ConstructionOptions{}, nullptr));
+  PrintMessagesAndStopOnFailure(AnalyseMap(universe, data, DefaultSettings(), console));
   CheckMapCandidates(universe, data, DefaultSettings());
 }
 
 void GenerateWithChecks(UniverseUnderConstruction& universe, GameData& data, Random& random) {
   InitPlanets(data);
-  GeneratePlanets(universe, data, random, DefaultSettings());
+  PrintMessagesAndStopOnFailure(GeneratePlanets(universe, data, random, DefaultSettings()));
   CheckPlanetCandidates(universe, DefaultSettings(), CountHomeworldsNeeded(DefaultSettings()));
 }
 
@@ -72,7 +74,7 @@ void BM_PlanetChecksOfOneGeneration(benchmark::State& state) {
   UniverseUnderConstruction universe(DefaultSettings());
   PrepareMap(universe, game.data(), game.random());
   InitPlanets(game.data());
-  GeneratePlanets(universe, game.data(), game.random(), DefaultSettings());
+  PrintMessagesAndStopOnFailure(GeneratePlanets(universe, game.data(), game.random(), DefaultSettings()));
   const int32_t needed = CountHomeworldsNeeded(DefaultSettings());
   for (auto _ : state) benchmark::DoNotOptimize(CheckPlanetCandidates(universe, DefaultSettings(), needed));
 }
@@ -132,9 +134,11 @@ BENCHMARK(BM_GenerationToDrawsRatio)->UseManualTime()->Unit(benchmark::kMicrosec
 void BM_WholeConstruction(benchmark::State& state) {
   BenchGame game;
   ConstructionCounters counters;
+  ConsoleSink console;
   for (auto _ : state) {
     UniverseUnderConstruction universe(DefaultSettings());
-    ConstructUniverse(universe, game.data(), game.random(), DefaultSettings(), ConstructionOptions{}, {});
+    PrintMessagesAndStopOnFailure(ConstructUniverse(universe, game.data(), game.random(), DefaultSettings(),
+                                                    ConstructionOptions{}, nullptr, {}, console));
     counters = universe.Counters;
   }
   state.counters["maps"] = static_cast<double>(counters.MapCreations);

@@ -7,6 +7,7 @@
 
 #include "bench/allocation_counter.h"
 #include "bench/bench_game.h"
+#include "core/status.h"
 #include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
@@ -46,7 +47,7 @@ UniverseUnderConstruction& SetUpUniverse() {
 
 void GenerateOnce(UniverseUnderConstruction& universe, Random& random) {
   InitPlanets(MapData());
-  GeneratePlanets(universe, MapData(), random, DefaultSettings());
+  PrintMessagesAndStopOnFailure(GeneratePlanets(universe, MapData(), random, DefaultSettings()));
 }
 
 // The number of draws one generation makes: the generator's next value after

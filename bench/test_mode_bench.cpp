@@ -44,8 +44,10 @@ class TestModeGame {
  private:
   TestModeGame() : game_("testmode") {
     UniverseUnderConstruction universe(DefaultSettings());
-    ConstructUniverse(universe, game_.data(), game_.random(), DefaultSettings(), ConstructionOptions{},
-                      {});  // writes xyplan.dat as `zenomap -s 42` does
+    ConsoleSink console;
+    // Writes xyplan.dat as `zenomap -s 42` does.
+    PrintMessagesAndStopOnFailure(ConstructUniverse(universe, game_.data(), game_.random(), DefaultSettings(),
+                                                    ConstructionOptions{}, nullptr, {}, console));
   }
   BenchGame game_;
 };
@@ -67,7 +69,7 @@ void RunTests(benchmark::State& state, const TestModeOptions& options, const std
   ConsoleSink console;
   for (auto _ : state) {
     PrintMessagesAndStopOnFailure(RunTestMode(universe, TestModeGame::Get().data(), TestModeGame::Get().random(),
-                                              DefaultSettings(), options, console));
+                                              DefaultSettings(), options, nullptr, console));
     tests += options.TestCount;
   }
   state.counters["tests_per_second"] = benchmark::Counter(static_cast<double>(tests), benchmark::Counter::kIsRate);
@@ -106,12 +108,13 @@ void BM_TestModePlanetGeneration(benchmark::State& state) {
   game.Enter();
   UniverseUnderConstruction universe(DefaultSettings());
   SetAllMapCandidates(universe);
-  AnalyseMap(universe, game.data(), DefaultSettings());
+  ConsoleSink console;
+  PrintMessagesAndStopOnFailure(AnalyseMap(universe, game.data(), DefaultSettings(), console));
   CheckMapCandidates(universe, game.data(), DefaultSettings());
   const int32_t needed = CountHomeworldsNeeded(DefaultSettings());
   for (auto _ : state) {
     InitPlanets(game.data());
-    GeneratePlanets(universe, game.data(), game.random(), DefaultSettings());
+    PrintMessagesAndStopOnFailure(GeneratePlanets(universe, game.data(), game.random(), DefaultSettings()));
     benchmark::DoNotOptimize(CheckPlanetCandidates(universe, DefaultSettings(), needed));
   }
 }

@@ -40,8 +40,10 @@ class StepGame {
  private:
   StepGame() : game_("steps"), universe_(DefaultSettings()) {
     SetAllMapCandidates(universe_);
-    CreateStarMap(universe_, game_.random(), DefaultSettings(), ConstructionOptions{});
-    AnalyseMap(universe_, game_.data(), DefaultSettings());
+    ConsoleSink console;
+    PrintMessagesAndStopOnFailure(
+        CreateStarMap(universe_, game_.random(), DefaultSettings(), ConstructionOptions{}, nullptr));
+    PrintMessagesAndStopOnFailure(AnalyseMap(universe_, game_.data(), DefaultSettings(), console));
   }
   BenchGame game_;
   UniverseUnderConstruction universe_;
@@ -69,7 +71,8 @@ void BM_StepBuildStarMap(benchmark::State& state) {
   WorkingMap map{};
   for (auto _ : state) {
     game.random().Seed(42);
-    BuildStarMap(map, game.universe(), game.random(), DefaultSettings(), ConstructionOptions{});
+    PrintMessagesAndStopOnFailure(
+        BuildStarMap(map, game.universe(), game.random(), DefaultSettings(), ConstructionOptions{}, nullptr));
     benchmark::DoNotOptimize(map.data());
   }
 }
@@ -97,7 +100,7 @@ void BM_StepHardHomeworldSearch(benchmark::State& state) {
   SetAllMapCandidates(universe);
   CheckMapCandidates(universe, game.data(), DefaultSettings());
   InitPlanets(game.data());
-  GeneratePlanets(universe, game.data(), game.random(), DefaultSettings());
+  PrintMessagesAndStopOnFailure(GeneratePlanets(universe, game.data(), game.random(), DefaultSettings()));
   CheckPlanetCandidates(universe, DefaultSettings(), CountHomeworldsNeeded(DefaultSettings()));
   GeneratorSettings hard = DefaultSettings();
   hard.HomeworldsRadius = 550;

@@ -41,12 +41,7 @@ HarnessOutcome FuzzHostConfig(const uint8_t* data, std::size_t size) {
 }
 
 HarnessOutcome FuzzMapMask(const uint8_t* data, std::size_t size) {
-  HarnessOutcome outcome = RunFileReader("mask.pgm", data, size, [](GameData&) {
-    LoadMapMask("mask.pgm");
-    return Status{};
-  });
-  ClearMapMask();
-  return outcome;
+  return RunFileReader("mask.pgm", data, size, [](GameData&) { return ReadMapMask("mask.pgm").Status; });
 }
 
 // The index and the texts are read back, then one message is appended to

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "core/progress_line.h"
 #include "core/status.h"
@@ -53,6 +54,7 @@ struct TestRun {
   Random& random;
   const GeneratorSettings& settings;
   const TestModeOptions& options;
+  const MapMask* mask;
   TestModeResults& results;
   TestProgress& progress;
   ConstructionObserver observer;
@@ -192,28 +194,38 @@ bool TestsLeft(const TestRun& run) { return run.results.Tests < static_cast<uint
 
 // The map is analysed once. When its map-level checks leave too few
 // candidates no planet loop can succeed, and every test counts as failed.
-void RunFixedMapTests(const TestRun& run) {
+// A stop ends the tests at once.
+Status RunFixedMapTests(const TestRun& run) {
   const int32_t needed = CountHomeworldsNeeded(run.settings);
   SetAllMapCandidates(run.universe);
-  AnalyseMap(run.universe, run.data, run.settings);
+  if (Status analysed = AnalyseMap(run.universe, run.data, run.settings, run.out); analysed.Failed()) return analysed;
   const bool mapCanHold = CheckMapCandidates(run.universe, run.data, run.settings) >= needed;
-  while (TestsLeft(run))
-    CountTest(run, true,
-              mapCanHold && TryPlanetGenerations(run.universe, run.data, run.random, run.settings,
-                                                 run.options.Construction, run.observer, needed));
+  while (TestsLeft(run)) {
+    ConstructionAttempt test;
+    if (mapCanHold)
+      test = TryPlanetGenerations(run.universe, run.data, run.random, run.settings, run.options.Construction,
+                                  run.observer, needed, run.out);
+    if (test.Status.Failed()) return std::move(test.Status);
+    CountTest(run, true, test.Built);
+  }
+  return {};
 }
 
-void RunConstructionTests(const TestRun& run) {
-  while (TestsLeft(run))
-    CountTest(
-        run, false,
-        TryConstruction(run.universe, run.data, run.random, run.settings, run.options.Construction, run.observer));
+Status RunConstructionTests(const TestRun& run) {
+  while (TestsLeft(run)) {
+    ConstructionAttempt test = TryConstruction(run.universe, run.data, run.random, run.settings,
+                                               run.options.Construction, run.mask, run.observer, run.out);
+    if (test.Status.Failed()) return std::move(test.Status);
+    CountTest(run, false, test.Built);
+  }
+  return {};
 }
 
 }  // namespace
 
 Status RunTestMode(UniverseUnderConstruction& universe, GameData& data, Random& random,
-                   const GeneratorSettings& settings, const TestModeOptions& options, MessageSink& out) {
+                   const GeneratorSettings& settings, const TestModeOptions& options, const MapMask* mask,
+                   MessageSink& out) {
   const bool fixedMap = FixedMapTests(settings, options);
   universe.GameObjectsCleared = false;
   TestModeResults results;
@@ -221,11 +233,8 @@ Status RunTestMode(UniverseUnderConstruction& universe, GameData& data, Random& 
   const auto start = std::chrono::steady_clock::now();
   {
     TestProgress progress(results, options.TestCount);
-    const TestRun run{universe, data, random, settings, options, results, progress, progress.Observer(), out};
-    if (fixedMap)
-      RunFixedMapTests(run);
-    else
-      RunConstructionTests(run);
+    const TestRun run{universe, data, random, settings, options, mask, results, progress, progress.Observer(), out};
+    if (Status tested = fixedMap ? RunFixedMapTests(run) : RunConstructionTests(run); tested.Failed()) return tested;
   }
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   PrintTestModeSummary(results, fixedMap, settings, options, universe.PlanetsNumber, out);

@@ -20,6 +20,7 @@
 #include "reports/test_mode_options.h"
 #include "reports/universe_statistics.h"
 #include "settings/generator_settings.h"
+#include "universe/map_mask.h"
 #include "universe/universe_under_construction.h"
 
 namespace zenomap {
@@ -72,16 +73,19 @@ void PrintTestModeSummary(TestModeResults& results, bool fixedMap, const Generat
 std::string TestModeProgressText(uint32_t done, uint32_t total, uint32_t successes,
                                  std::chrono::steady_clock::duration elapsed);
 
-// Runs the test mode on the universe: the start checks, the tests and the
-// summaries, whose lines go to out as they come. The status fails before the
-// first test when a check refuses the options (construction tests without
-// -t and -g, -y below 1, -x above 500, -o ids outside 1..500), and the run
-// then stops; otherwise it is Ok, and the run ends without writing a game.
+// Runs the test mode on the universe: the start checks, the tests (new maps
+// placed through the mask, null for none) and the summaries, whose lines go
+// to out as they come. The status fails before the first test when a check
+// refuses the options (construction tests without -t and -g, -y below 1, -x
+// above 500, -o ids outside 1..500), and at once, with no summary, on a
+// stop of the construction (as ConstructUniverse fails on one); the run then
+// stops. Otherwise it is Ok, and the run ends without writing a game.
 // While the tests run and standard error is a terminal, their progress line
 // is shown there.
 // The tables each test builds are those of data.
 // REQUIRES: settings read, the generator seeded, options.TestMode on.
 Status RunTestMode(UniverseUnderConstruction& universe, GameData& data, Random& random,
-                   const GeneratorSettings& settings, const TestModeOptions& options, MessageSink& out);
+                   const GeneratorSettings& settings, const TestModeOptions& options, const MapMask* mask,
+                   MessageSink& out);
 
 }  // namespace zenomap

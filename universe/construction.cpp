@@ -1,6 +1,9 @@
 #include "universe/construction.h"
 
+#include <utility>
+
 #include "core/messages.h"
+#include "core/status.h"
 #include "gamedata/game_data.h"
 #include "universe/construction_failures.h"
 #include "universe/homeworld_checks.h"
@@ -23,28 +26,33 @@ struct Attempts {
   Random& random;
   const GeneratorSettings& settings;
   const ConstructionOptions& options;
+  const MapMask* mask;  // new maps place through it (null: none, or no map made)
   const ConstructionObserver& observer;
+  MessageSink& out;
 
   void Notify() const {
     if (observer) observer(universe.Counters);
   }
 };
 
+ConstructionAttempt Stopped(Status stop) { return {false, std::move(stop)}; }
+ConstructionAttempt Built() { return {true, {}}; }
+
 // The first message of a counter when it becomes 1, "Please wait..." when
 // it becomes 2 (once per ConstructUniverse, whichever counter is first).
 void ShowProgress(const Attempts& run, uint32_t counter, const char* firstMessage) {
   if (run.options.TestMode) return;
   if (counter == 1) {
-    PrintInfo("%s", firstMessage);
+    run.out.Info("%s", firstMessage);
   } else if (counter == 2 && !run.universe.Counters.WaitShown) {
-    PrintInfo("Please wait...");
+    run.out.Info("Please wait...");
     run.universe.Counters.WaitShown = true;
   }
 }
 
 void CountMapCreation(const Attempts& run) {
   const uint32_t maps = ++run.universe.Counters.MapCreations;
-  if (!run.options.TestMode && maps == 1) PrintInfo("Initializing Map...");
+  if (!run.options.TestMode && maps == 1) run.out.Info("Initializing Map...");
   run.Notify();
 }
 
@@ -62,11 +70,21 @@ bool AnyPlanetCheckOn(const GeneratorSettings& settings) {
   return settings.NativeCashCheck || settings.NearFarPlanetCheck || settings.MineCheck;
 }
 
-// The analysis of the map just created or found, and whether it can hold
-// the homeworlds at all.
+// The map of one attempt: created (unless it is read, -m or CreateMap No),
+// then analysed.
+Status PrepareMap(const Attempts& run) {
+  SetAllMapCandidates(run.universe);
+  if (run.settings.CreateMap && run.options.MapEnabled) {
+    CountMapCreation(run);
+    if (Status created = CreateStarMap(run.universe, run.random, run.settings, run.options, run.mask); created.Failed())
+      return created;
+  }
+  return AnalyseMap(run.universe, run.data, run.settings, run.out);
+}
+
+// Whether the map analysed can hold the homeworlds at all.
 bool MapCanHoldHomeworlds(const Attempts& run, int32_t homeworldsNeeded) {
   UniverseUnderConstruction& universe = run.universe;
-  AnalyseMap(universe, run.data, run.settings);
   const int32_t count =
       run.settings.ProvideHomeworlds ? universe.PlanetsNumber : CheckMapCandidates(universe, run.data, run.settings);
   ++universe.Failures.MapsTried;
@@ -87,18 +105,19 @@ void ClearGameObjects(UniverseUnderConstruction& universe, GameData& data, const
   InitGameHeader(data.Header, settings.InitialPassword.c_str());
 }
 
-void GenerateOnce(const Attempts& run) {
+Status GenerateOnce(const Attempts& run) {
   CountPlanetGeneration(run);
   ++run.universe.Failures.Generations;
   InitPlanets(run.data);
-  GeneratePlanets(run.universe, run.data, run.random, run.settings);
+  return GeneratePlanets(run.universe, run.data, run.random, run.settings);
 }
 
-bool UseProvided(const Attempts& run) {
+ConstructionAttempt UseProvided(const Attempts& run) {
   CountHomeworldSearch(run);
-  UseProvidedHomeworlds(run.universe, run.data, run.settings);
+  if (Status used = UseProvidedHomeworlds(run.universe, run.data, run.settings); used.Failed())
+    return Stopped(std::move(used));
   SetupHomeworldPlanets(run.universe, run.data, run.random, run.settings);
-  return true;
+  return Built();
 }
 
 bool SearchOnce(const Attempts& run, int32_t homeworldsNeeded) {
@@ -116,57 +135,60 @@ bool SearchOnce(const Attempts& run, int32_t homeworldsNeeded) {
   if (run.options.TestMode) return true;
   SetupHomeworldPlanets(universe, run.data, run.random, run.settings);
   if (run.options.ShowHomeworldInfo && AnyPlanetCheckOn(run.settings))
-    PrintHomeworldInfo(universe, run.data, run.settings);
+    PrintHomeworldInfo(universe, run.data, run.settings, run.out);
   return true;
 }
 
 }  // namespace
 
-bool TryPlanetGenerations(UniverseUnderConstruction& universe, GameData& data, Random& random,
-                          const GeneratorSettings& settings, const ConstructionOptions& options,
-                          const ConstructionObserver& observer, int32_t homeworldsNeeded) {
-  const Attempts run{universe, data, random, settings, options, observer};
+ConstructionAttempt TryPlanetGenerations(UniverseUnderConstruction& universe, GameData& data, Random& random,
+                                         const GeneratorSettings& settings, const ConstructionOptions& options,
+                                         const ConstructionObserver& observer, int32_t homeworldsNeeded,
+                                         MessageSink& out) {
+  const Attempts run{universe, data, random, settings, options, nullptr, observer, out};
   const uint32_t limit = static_cast<uint32_t>(settings.MaxPlanetCounter);
   for (uint32_t attempts = 0; attempts < limit; ++attempts) {
-    GenerateOnce(run);
+    if (Status generated = GenerateOnce(run); generated.Failed()) return Stopped(std::move(generated));
     if (settings.ProvideHomeworlds) return UseProvided(run);
-    if (SearchOnce(run, homeworldsNeeded)) return true;
+    if (SearchOnce(run, homeworldsNeeded)) return Built();
   }
-  return false;
+  return {};
 }
 
-bool TryConstruction(UniverseUnderConstruction& universe, GameData& data, Random& random,
-                     const GeneratorSettings& settings, const ConstructionOptions& options,
-                     const ConstructionObserver& observer) {
-  const Attempts run{universe, data, random, settings, options, observer};
+ConstructionAttempt TryConstruction(UniverseUnderConstruction& universe, GameData& data, Random& random,
+                                    const GeneratorSettings& settings, const ConstructionOptions& options,
+                                    const MapMask* mask, const ConstructionObserver& observer, MessageSink& out) {
+  const Attempts run{universe, data, random, settings, options, mask, observer, out};
   const int32_t homeworldsNeeded = CountHomeworldsNeeded(settings);
-  if (!options.TestMode || settings.ProvideHomeworlds) CheckHomeworldValues(settings);
+  if (!options.TestMode || settings.ProvideHomeworlds)
+    if (Status checked = CheckHomeworldValues(settings); checked.Failed()) return Stopped(std::move(checked));
   const uint32_t limit = static_cast<uint32_t>(settings.MaxMapCounter);
   for (uint32_t attempts = 0; attempts < limit; ++attempts) {
-    SetAllMapCandidates(universe);
-    if (settings.CreateMap && options.MapEnabled) {
-      CountMapCreation(run);
-      CreateStarMap(universe, random, settings, options);
-    }
+    if (Status prepared = PrepareMap(run); prepared.Failed()) return Stopped(std::move(prepared));
     if (!MapCanHoldHomeworlds(run, homeworldsNeeded)) continue;
     ClearGameObjects(universe, data, settings);
-    if (TryPlanetGenerations(universe, data, random, settings, options, observer, homeworldsNeeded)) return true;
+    ConstructionAttempt planets =
+        TryPlanetGenerations(universe, data, random, settings, options, observer, homeworldsNeeded, out);
+    if (planets.Ended()) return planets;
   }
-  return false;
+  return {};
 }
 
-void ConstructUniverse(UniverseUnderConstruction& universe, GameData& data, Random& random,
-                       const GeneratorSettings& settings, const ConstructionOptions& options,
-                       const ConstructionObserver& observer) {
+Status ConstructUniverse(UniverseUnderConstruction& universe, GameData& data, Random& random,
+                         const GeneratorSettings& settings, const ConstructionOptions& options, const MapMask* mask,
+                         const ConstructionObserver& observer, MessageSink& out) {
   // The test mode (reports/test_mode.h) runs instead of this call.
   ZM_ASSERT(!options.TestMode);
   universe.Counters.WaitShown = false;
   universe.GameObjectsCleared = false;
   universe.Failures = ConstructionFailures{};
-  if (TryConstruction(universe, data, random, settings, options, observer)) return;
-  PrintConstructionFailures(universe.Failures, CountHomeworldsNeeded(settings));
-  PrintError("Homeworlds cannot be found !");
-  FatalError("Change parameters in config file or run again.");
+  ConstructionAttempt attempt = TryConstruction(universe, data, random, settings, options, mask, observer, out);
+  if (attempt.Ended()) return std::move(attempt.Status);
+  PrintConstructionFailures(universe.Failures, CountHomeworldsNeeded(settings), out);
+  Status status;
+  status.Error("Homeworlds cannot be found !");
+  status.Fail("Change parameters in config file or run again.");
+  return status;
 }
 
 }  // namespace zenomap

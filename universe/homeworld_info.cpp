@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/escape.h"
-#include "core/messages.h"
+#include "core/status.h"
 #include "gamedata/game_data.h"
 #include "universe/homeworld_checks.h"
 
@@ -43,9 +43,9 @@ std::string HomeworldLine(const UniverseUnderConstruction& universe, const RaceN
 }  // namespace
 
 void PrintHomeworldInfo(const UniverseUnderConstruction& universe, const GameData& data,
-                        const GeneratorSettings& settings) {
+                        const GeneratorSettings& settings, MessageSink& out) {
   for (int race = 1; race <= kPlayerCount; ++race) {
-    if (settings.RaceIsPlaying[race]) PrintInfo("%s", HomeworldLine(universe, data.RaceNames, settings, race).c_str());
+    if (settings.RaceIsPlaying[race]) out.Info("%s", HomeworldLine(universe, data.RaceNames, settings, race).c_str());
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/messages.h"
+#include "core/status.h"
 #include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "universe/homeworld_checks.h"
@@ -58,27 +58,32 @@ void SetupHomeworld(Random& random, const GeneratorSettings& s, PlanetRecord& pl
   SetTemperature(planet, desert ? 100 : 50);
 }
 
-void CheckDensity(int race, int mineral, long density) {
-  if (density == 0) {
-    FatalError("HomeworldDensity%c of race %d is 0; a mining density must lie in 1..100.", kMineralLetters[mineral],
-               race);
-  }
+// False after the status failed.
+bool CheckDensity(int race, int mineral, long density, Status& status) {
+  if (density != 0) return true;
+  status.Fail("HomeworldDensity%c of race %d is 0; a mining density must lie in 1..100.", kMineralLetters[mineral],
+              race);
+  return false;
 }
 
 }  // namespace
 
-void CheckHomeworldValues(const GeneratorSettings& s) {
+Status CheckHomeworldValues(const GeneratorSettings& s) {
+  Status status;
   for (int race = 1; race <= kPlayerCount; ++race) {
     if (!RaceNeedsHomeworld(s, race)) continue;
     long tax = static_cast<long>(s.HomeworldColonistTax[race]);
     if (tax < 0 || tax > 100) {
-      FatalError("HomeworldColonistTax of race %d is %ld; a tax rate must lie in 0..100.", race, tax);
+      status.Fail("HomeworldColonistTax of race %d is %ld; a tax rate must lie in 0..100.", race, tax);
+      return status;
     }
-    CheckDensity(race, 0, s.HomeworldDensityN[race]);
-    CheckDensity(race, 1, s.HomeworldDensityT[race]);
-    CheckDensity(race, 2, s.HomeworldDensityD[race]);
-    CheckDensity(race, 3, s.HomeworldDensityM[race]);
+    if (!CheckDensity(race, 0, s.HomeworldDensityN[race], status) ||
+        !CheckDensity(race, 1, s.HomeworldDensityT[race], status) ||
+        !CheckDensity(race, 2, s.HomeworldDensityD[race], status) ||
+        !CheckDensity(race, 3, s.HomeworldDensityM[race], status))
+      return status;
   }
+  return status;
 }
 
 void SetupHomeworldPlanets(const UniverseUnderConstruction& universe, GameData& data, Random& random,

@@ -1,6 +1,7 @@
 // The start values of the chosen homeworlds.
 #pragma once
 
+#include "core/status.h"
 #include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
@@ -9,11 +10,11 @@
 namespace zenomap {
 
 // Refuses homeworld values that the planet table cannot hold, before any
-// construction work: stops the run with
+// construction work: fails (a stop of the run) with the first of
 //   "HomeworldColonistTax of race %d is %ld; a tax rate must lie in 0..100."
 //   "HomeworldDensity%c of race %d is 0; a mining density must lie in 1..100."
-// for each race that needs a homeworld.
-void CheckHomeworldValues(const GeneratorSettings& settings);
+// for the races that need a homeworld, in order.
+Status CheckHomeworldValues(const GeneratorSettings& settings);
 
 // REQUIRES: ChosenHomeworld holds a planet in use of data.Planets for every race that needs
 // a homeworld; CheckHomeworldValues passed.

@@ -1,6 +1,5 @@
 #include "universe/map_analysis.h"
 
-#include "core/messages.h"
 #include "core/status.h"
 #include "gamedata/globaldata.h"
 
@@ -34,14 +33,19 @@ void CountNearFarPlanets(UniverseUnderConstruction& universe, const GeneratorSet
   }
 }
 
-void AnalyseMap(UniverseUnderConstruction& universe, GameData& data, const GeneratorSettings& settings) {
-  ConsoleSink console;
-  if (LoadGlobalData(data, console).Failed()) FatalError("Cannot read global data.");
+Status AnalyseMap(UniverseUnderConstruction& universe, GameData& data, const GeneratorSettings& settings,
+                  MessageSink& out) {
+  Status status = LoadGlobalData(data, out);
+  if (status.Failed()) {
+    status.Fail("Cannot read global data.");
+    return status;
+  }
   InitPlanets(data);
   MarkPresentPlanets(universe, data.StarMap, settings);
   FillDistanceTable(universe, data);
   universe.Neighbours.Build(universe.Distances, SearchReachSquared(settings), settings);
   if (settings.NearFarPlanetCheck) CountNearFarPlanets(universe, settings);
+  return status;
 }
 
 }  // namespace zenomap

@@ -3,18 +3,20 @@
 // far neighbour counts, all kept in the universe being built.
 #pragma once
 
+#include "core/status.h"
 #include "gamedata/game_data.h"
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
 
 namespace zenomap {
 
-// Loads the global data into data, printing each file's messages (stops
-// with "Cannot read global data." when that fails), clears the planet
-// table, then MarkPresentPlanets,
-// FillDistanceTable, the neighbour lists (reaching SearchReachSquared) and,
-// with NearFarPlanetCheck, CountNearFarPlanets.
-void AnalyseMap(UniverseUnderConstruction& universe, GameData& data, const GeneratorSettings& settings);
+// Loads the global data into data, each file's messages going to out (when
+// that fails, fails with "Cannot read global data.", a stop of the run),
+// clears the planet table, then MarkPresentPlanets, FillDistanceTable, the
+// neighbour lists (reaching SearchReachSquared) and, with
+// NearFarPlanetCheck, CountNearFarPlanets.
+Status AnalyseMap(UniverseUnderConstruction& universe, GameData& data, const GeneratorSettings& settings,
+                  MessageSink& out);
 
 // The steps of AnalyseMap after the load, for a map already in the star map.
 // A planet is present when x1 <= X <= x2 and y1 <= Y <= y2 for the

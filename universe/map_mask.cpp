@@ -1,7 +1,7 @@
 #include "universe/map_mask.h"
 
 #include <cstdint>
-#include <utility>
+#include <string>
 
 #include "core/escape.h"
 #include "core/files.h"
@@ -10,44 +10,25 @@
 
 namespace zenomap {
 
-namespace {
-
-MapMask loadedMask;
-bool maskLoaded = false;
-
-}  // namespace
-
-void LoadMapMask(const char* fileName) {
+MaskRead ReadMapMask(const char* fileName) {
   ZM_ASSERT(fileName != nullptr);
-  ClearMapMask();
-  FileHandle stream(OpenForRead(fileName, InGameDir));
+  MaskRead read;
+  FileHandle stream(OpenForRead(fileName, InGameDir, read.Status));
+  if (read.Status.Failed()) return read;
   // The name comes from the command line: messages show it escaped.
   const std::string shown = EscapeControlBytes(fileName);
-  MapMask mask = ReadMaskImage(stream.get(), shown.c_str());
-  mask.FileName = shown;
-  loadedMask = std::move(mask);
-  maskLoaded = true;
+  read = ReadMaskImage(stream.get(), shown.c_str());
+  if (read.Mask) read.Mask->FileName = shown;
+  return read;
 }
 
-bool MapMaskLoaded() { return maskLoaded; }
-
-const MapMask& GetMapMask() {
-  ZM_ASSERT(maskLoaded);
-  return loadedMask;
-}
-
-void ClearMapMask() {
-  loadedMask = MapMask{};
-  maskLoaded = false;
-}
-
-uint16_t MaskPixelAt(uint32_t offsetX, uint32_t spanX, uint32_t offsetY, uint32_t spanY) {
-  ZM_ASSERT(maskLoaded && offsetX < spanX && offsetY < spanY);
-  uint64_t width = static_cast<uint64_t>(loadedMask.MaskWidth);
-  uint64_t height = static_cast<uint64_t>(loadedMask.MaskHeight);
+uint16_t MaskPixelAt(const MapMask& mask, uint32_t offsetX, uint32_t spanX, uint32_t offsetY, uint32_t spanY) {
+  ZM_ASSERT(offsetX < spanX && offsetY < spanY);
+  uint64_t width = static_cast<uint64_t>(mask.MaskWidth);
+  uint64_t height = static_cast<uint64_t>(mask.MaskHeight);
   uint64_t column = offsetX * width / spanX;
   uint64_t row = offsetY * height / spanY;
-  return loadedMask.Pixels[(height - 1 - row) * width + column];
+  return mask.Pixels[(height - 1 - row) * width + column];
 }
 
 }  // namespace zenomap

@@ -11,6 +11,7 @@
 #include "core/escape.h"
 #include "core/integer_reader.h"
 #include "core/messages.h"
+#include "core/status.h"
 
 namespace zenomap {
 
@@ -23,16 +24,20 @@ constexpr std::size_t kTokenShown = 64;
 // Binary data is read in blocks of this many bytes (even: whole samples).
 constexpr std::size_t kBlockSize = 65536;
 
-// Names the reason on an error line, then stops with the fixed message. A
-// reason may quote the file's text, so its control bytes are escaped.
-[[noreturn]] void RefuseMask(const char* fileName, const std::string& reason) {
-  PrintError("%s: %s", fileName, EscapeControlBytes(reason).c_str());
-  FatalError("Cannot load PGM file : %s", fileName);
+// Names the reason on an error line, then fails the status with the fixed
+// message; false, for the caller to return. A reason may quote the file's
+// text, so its control bytes are escaped.
+bool RefuseMask(Status& status, const char* fileName, const std::string& reason) {
+  status.Error("%s: %s", fileName, EscapeControlBytes(reason).c_str());
+  status.Fail("Cannot load PGM file : %s", fileName);
+  return false;
 }
 
-// A read that failed (not the end of the file) stops with the system's reason.
-void RefuseReadError(FILE* stream, const char* fileName) {
-  if (std::ferror(stream)) RefuseMask(fileName, std::string("unable to read the file: ") + std::strerror(errno));
+// False after a read that failed (not the end of the file) is refused with
+// the system's reason.
+bool NoReadError(FILE* stream, const char* fileName, Status& status) {
+  if (!std::ferror(stream)) return true;
+  return RefuseMask(status, fileName, std::string("unable to read the file: ") + std::strerror(errno));
 }
 
 bool IsWhitespace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -137,12 +142,18 @@ int64_t SaturatedValue(const Token& token) {
   return read->value;
 }
 
-int64_t ReadHeaderNumber(MaskBytes& bytes, const char* fileName, const char* what) {
+// None after the status failed.
+std::optional<int64_t> ReadHeaderNumber(MaskBytes& bytes, const char* fileName, const char* what, Status& status) {
   SkipSeparators(bytes);
   const Token token = ReadToken(bytes);
-  if (token.Empty()) RefuseMask(fileName, std::string("the header ends before the ") + what);
-  if (!token.AllDigits)
-    RefuseMask(fileName, "the header holds \"" + token.Shown() + "\" where the " + what + " should be");
+  if (token.Empty()) {
+    RefuseMask(status, fileName, std::string("the header ends before the ") + what);
+    return std::nullopt;
+  }
+  if (!token.AllDigits) {
+    RefuseMask(status, fileName, "the header holds \"" + token.Shown() + "\" where the " + what + " should be");
+    return std::nullopt;
+  }
   return SaturatedValue(token);
 }
 
@@ -200,25 +211,29 @@ std::string GreyMapName(const std::string& name) {
   return stem + ".pgm" == name ? stem + "-grey.pgm" : stem + ".pgm";
 }
 
-[[noreturn]] void RefuseOtherKind(const std::string& line, const char* fileName) {
+void RefuseOtherKind(const std::string& line, const char* fileName, Status& status) {
   for (const OtherKind& kind : kOtherKinds) {
     if (line.size() < 2 || line[0] != 'P' || line[1] != kind.Digit) continue;
-    PrintError("%s: %s, not a grey map; convert it first, for example: %s %s%s > %s", fileName, kind.Name,
-               kind.Conversion, fileName, kind.Pipe, GreyMapName(fileName).c_str());
+    status.Error("%s: %s, not a grey map; convert it first, for example: %s %s%s > %s", fileName, kind.Name,
+                 kind.Conversion, fileName, kind.Pipe, GreyMapName(fileName).c_str());
     break;
   }
-  FatalError("It is not PGM file : %s", fileName);
+  status.Fail("It is not PGM file : %s", fileName);
 }
 
 // "P5" or "P2" anywhere in the first line (up to a NUL byte), "P2" winning,
-// unless it stands behind a complete P5 header on that line.
-Magic FindMagic(const std::string& firstLine, const char* fileName) {
+// unless it stands behind a complete P5 header on that line. None after the
+// status failed.
+std::optional<Magic> FindMagic(const std::string& firstLine, const char* fileName, Status& status) {
   const std::string line = firstLine.substr(0, firstLine.find('\0'));
   const std::size_t p5 = line.find("P5"), p2 = line.find("P2");
-  if (p5 == std::string::npos && p2 == std::string::npos) RefuseOtherKind(line, fileName);
+  if (p5 == std::string::npos && p2 == std::string::npos) {
+    RefuseOtherKind(line, fileName, status);
+    return std::nullopt;
+  }
   if (p2 == std::string::npos || (p5 != std::string::npos && p5 < p2 && HeaderEndsBefore(line, p5 + 2, p2)))
-    return {true, p5 + 2};
-  return {false, p2 + 2};
+    return Magic{true, p5 + 2};
+  return Magic{false, p2 + 2};
 }
 
 struct MaskHeader {
@@ -227,48 +242,61 @@ struct MaskHeader {
   int64_t MaxValue = 0;
 };
 
-void CheckMaskHeader(const char* fileName, const MaskHeader& header) {
+bool CheckMaskHeader(const char* fileName, const MaskHeader& header, Status& status) {
   if (header.Width < 1 || header.Width > kMaxMaskSide || header.Height < 1 || header.Height > kMaxMaskSide)
-    RefuseMask(fileName, "width " + std::to_string(header.Width) + " and height " + std::to_string(header.Height) +
-                             " must both be 1 to 65535");
+    return RefuseMask(status, fileName,
+                      "width " + std::to_string(header.Width) + " and height " + std::to_string(header.Height) +
+                          " must both be 1 to 65535");
   if (header.Width * header.Height > kMaxMaskPixels)
-    RefuseMask(fileName, "image of " + std::to_string(header.Width) + " x " + std::to_string(header.Height) +
-                             " pixels is larger than 16777216 pixels");
+    return RefuseMask(status, fileName,
+                      "image of " + std::to_string(header.Width) + " x " + std::to_string(header.Height) +
+                          " pixels is larger than 16777216 pixels");
   if (header.MaxValue < 1 || header.MaxValue > kMaxMaskValue)
-    RefuseMask(fileName, "maximum value " + std::to_string(header.MaxValue) + " must be 1 to 65535");
+    return RefuseMask(status, fileName, "maximum value " + std::to_string(header.MaxValue) + " must be 1 to 65535");
+  return true;
 }
 
-MaskHeader ReadMaskHeader(MaskBytes& bytes, const char* fileName) {
-  MaskHeader header;
-  header.Width = ReadHeaderNumber(bytes, fileName, "width");
-  header.Height = ReadHeaderNumber(bytes, fileName, "height");
-  header.MaxValue = ReadHeaderNumber(bytes, fileName, "maximum value");
-  CheckMaskHeader(fileName, header);
+// None after the status failed.
+std::optional<MaskHeader> ReadMaskHeader(MaskBytes& bytes, const char* fileName, Status& status) {
+  const std::optional<int64_t> width = ReadHeaderNumber(bytes, fileName, "width", status);
+  if (!width) return std::nullopt;
+  const std::optional<int64_t> height = ReadHeaderNumber(bytes, fileName, "height", status);
+  if (!height) return std::nullopt;
+  const std::optional<int64_t> maxValue = ReadHeaderNumber(bytes, fileName, "maximum value", status);
+  if (!maxValue) return std::nullopt;
+  const MaskHeader header{*width, *height, *maxValue};
+  if (!CheckMaskHeader(fileName, header, status)) return std::nullopt;
   return header;
 }
 
-void ReadPlainPixels(MaskBytes& bytes, const char* fileName, std::vector<uint16_t>& pixels) {
+// False after the status failed.
+bool ReadPlainPixels(MaskBytes& bytes, const char* fileName, std::vector<uint16_t>& pixels, Status& status) {
   for (std::size_t i = 0; i < pixels.size(); ++i) {
     SkipSeparators(bytes);
     const Token token = ReadToken(bytes);
     const std::string position = std::to_string(i + 1);
     if (token.Empty()) {
-      RefuseReadError(bytes.Stream(), fileName);
-      RefuseMask(fileName,
-                 "the image data ends after " + std::to_string(i) + " of " + std::to_string(pixels.size()) + " values");
+      if (!NoReadError(bytes.Stream(), fileName, status)) return false;
+      return RefuseMask(
+          status, fileName,
+          "the image data ends after " + std::to_string(i) + " of " + std::to_string(pixels.size()) + " values");
     }
     if (!token.AllDigits || !IsDigit(token.Text[0]))
-      RefuseMask(fileName, "value " + position + " of the image data is not a number: \"" + token.Shown() + "\"");
+      return RefuseMask(status, fileName,
+                        "value " + position + " of the image data is not a number: \"" + token.Shown() + "\"");
     const int64_t value = SaturatedValue(token);
     if (value > kMaxMaskValue)
-      RefuseMask(fileName, "value " + position + " of the image data, " + token.Shown() + ", is above 65535");
+      return RefuseMask(status, fileName,
+                        "value " + position + " of the image data, " + token.Shown() + ", is above 65535");
     pixels[i] = static_cast<uint16_t>(value);
   }
+  return true;
 }
 
 // One byte per sample up to a maximum of 255, else two, most significant
-// first.
-void ReadBinaryPixels(MaskBytes& bytes, const char* fileName, int64_t maxValue, std::vector<uint16_t>& pixels) {
+// first. False after the status failed.
+bool ReadBinaryPixels(MaskBytes& bytes, const char* fileName, int64_t maxValue, std::vector<uint16_t>& pixels,
+                      Status& status) {
   const std::size_t sampleSize = maxValue > 255 ? 2 : 1;
   const std::size_t total = pixels.size() * sampleSize;
   std::vector<uint8_t> block(std::min(total, kBlockSize));
@@ -276,43 +304,61 @@ void ReadBinaryPixels(MaskBytes& bytes, const char* fileName, int64_t maxValue, 
     const std::size_t wanted = std::min(block.size(), total - done);
     const std::size_t got = bytes.Read(block.data(), wanted);
     if (got < wanted) {
-      RefuseReadError(bytes.Stream(), fileName);
-      RefuseMask(fileName,
-                 "the image data holds " + std::to_string(done + got) + " of " + std::to_string(total) + " bytes");
+      if (!NoReadError(bytes.Stream(), fileName, status)) return false;
+      return RefuseMask(
+          status, fileName,
+          "the image data holds " + std::to_string(done + got) + " of " + std::to_string(total) + " bytes");
     }
     uint16_t* out = pixels.data() + done / sampleSize;
     for (std::size_t at = 0; at < got; at += sampleSize)
       *out++ = sampleSize == 1 ? block[at] : static_cast<uint16_t>(block[at] << 8 | block[at + 1]);
     done += got;
   }
+  return true;
 }
 
 bool AnyPixelLit(const std::vector<uint16_t>& pixels) {
   return std::any_of(pixels.begin(), pixels.end(), [](uint16_t pixel) { return pixel != 0; });
 }
 
-}  // namespace
+// The pixels the header promises, as the magic number says they are
+// stored. False after the status failed.
+bool ReadPixels(MaskBytes& bytes, const char* fileName, const Magic& magic, const MaskHeader& header,
+                std::vector<uint16_t>& pixels, Status& status) {
+  pixels.resize(static_cast<std::size_t>(header.Width * header.Height));
+  if (!magic.Binary) return ReadPlainPixels(bytes, fileName, pixels, status);
+  SkipDataDelimiter(bytes);
+  return ReadBinaryPixels(bytes, fileName, header.MaxValue, pixels, status);
+}
 
-MapMask ReadMaskImage(FILE* stream, const char* fileName) {
+// None after the status failed.
+std::optional<MapMask> ReadMask(FILE* stream, const char* fileName, Status& status) {
   MaskBytes bytes(stream);
   const std::string& firstLine = bytes.ReadFirstLine();
-  RefuseReadError(stream, fileName);
-  const Magic magic = FindMagic(firstLine, fileName);
-  bytes.StartAt(magic.End);
-  const MaskHeader header = ReadMaskHeader(bytes, fileName);
+  if (!NoReadError(stream, fileName, status)) return std::nullopt;
+  const std::optional<Magic> magic = FindMagic(firstLine, fileName, status);
+  if (!magic) return std::nullopt;
+  bytes.StartAt(magic->End);
+  const std::optional<MaskHeader> header = ReadMaskHeader(bytes, fileName, status);
+  if (!header) return std::nullopt;
   MapMask mask;
-  mask.Pixels.resize(static_cast<std::size_t>(header.Width * header.Height));
-  if (magic.Binary) {
-    SkipDataDelimiter(bytes);
-    ReadBinaryPixels(bytes, fileName, header.MaxValue, mask.Pixels);
-  } else {
-    ReadPlainPixels(bytes, fileName, mask.Pixels);
+  if (!ReadPixels(bytes, fileName, *magic, *header, mask.Pixels, status)) return std::nullopt;
+  if (!AnyPixelLit(mask.Pixels)) {
+    RefuseMask(status, fileName, "no pixel is above 0, so no planet could be placed");
+    return std::nullopt;
   }
-  if (!AnyPixelLit(mask.Pixels)) RefuseMask(fileName, "no pixel is above 0, so no planet could be placed");
-  mask.MaskWidth = static_cast<int32_t>(header.Width);
-  mask.MaskHeight = static_cast<int32_t>(header.Height);
-  mask.MaskMaxValue = static_cast<int32_t>(header.MaxValue);
+  mask.MaskWidth = static_cast<int32_t>(header->Width);
+  mask.MaskHeight = static_cast<int32_t>(header->Height);
+  mask.MaskMaxValue = static_cast<int32_t>(header->MaxValue);
   return mask;
+}
+
+}  // namespace
+
+MaskRead ReadMaskImage(FILE* stream, const char* fileName) {
+  MaskRead read;
+  read.Mask = ReadMask(stream, fileName, read.Status);
+  return read;
 }
 
 }  // namespace zenomap

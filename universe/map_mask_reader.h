@@ -1,4 +1,4 @@
-// The parser behind LoadMapMask: a PGM file, plain or binary, into a
+// The parser behind ReadMapMask: a PGM file, plain or binary, into a
 // MapMask.
 #pragma once
 
@@ -8,8 +8,8 @@
 
 namespace zenomap {
 
-// Reads the open file from its start. Stops the run as LoadMapMask
-// describes; the result holds everything but the file name.
-MapMask ReadMaskImage(FILE* stream, const char* fileName);
+// Reads the open file from its start. Fails as ReadMapMask describes; the
+// mask holds everything but the file name.
+MaskRead ReadMaskImage(FILE* stream, const char* fileName);
 
 }  // namespace zenomap

@@ -1,6 +1,6 @@
 // The coordinate-sum step of CreateStarMap: the map is shifted until the sums
 // of all X and all Y coordinates equal ExpectedSumX and ExpectedSumY.
-#include "core/messages.h"
+#include "core/status.h"
 #include "random/ranmar.h"
 #include "universe/star_map_create.h"
 
@@ -57,16 +57,18 @@ bool FixAxis(WorkingMap& map, Random& random, const PlanetFlags& present, Coordi
 
 }  // namespace
 
-bool FixCoordinateSums(WorkingMap& map, Random& random, const PlanetFlags& present, const MapRectangle& r) {
+bool FixCoordinateSums(WorkingMap& map, Random& random, const PlanetFlags& present, const MapRectangle& r,
+                       Status& status) {
   for (int32_t iteration = 0; iteration < kMaxSumIterations; ++iteration) {
     bool x = FixAxis(map, random, present, &MapRecord::X, ExpectedSumX, r.x1, r.x2, OffMapX, r);
     bool y = FixAxis(map, random, present, &MapRecord::Y, ExpectedSumY, r.y1, r.y2, OffMapY, r);
     if (!x && !y) return iteration > 0;
   }
-  FatalError(
+  status.Fail(
       "The map's coordinate sums cannot be brought to %d and %d: %d attempts failed. Set "
       "FixMapChecksums to No (or run with -u), or change WraparoundRectangle or PlanetsNumber.",
       ExpectedSumX, ExpectedSumY, kMaxSumIterations);
+  return false;
 }
 
 }  // namespace zenomap

@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "core/messages.h"
+#include "core/status.h"
 #include "gamedata/game_data.h"
 #include "random/ranmar.h"
 
@@ -144,8 +146,9 @@ bool TemperatureAccepted(const GenerationRules& rules, int32_t t, int32_t u) {
   return u <= AcceptedUpTo(t, low, high, rules.settings.BioSupportLevel);
 }
 
+// None when kMaxTemperatureDraws tries were refused.
 // REQUIRES: kTemperatureTryDraws and kDrawsAfterTemperature reserved.
-uint16_t DrawTemperature(const GenerationRules& rules, DrawRun& draws) {
+std::optional<uint16_t> DrawTemperature(const GenerationRules& rules, DrawRun& draws) {
   if (!rules.settings.BioSupport) return static_cast<uint16_t>(draws.Below(101));
   const int32_t low = rules.settings.PlanetsTempRange[0], high = rules.settings.PlanetsTempRange[1];
   for (int32_t draw = 0; draw < kMaxTemperatureDraws; ++draw) {
@@ -155,10 +158,7 @@ uint16_t DrawTemperature(const GenerationRules& rules, DrawRun& draws) {
     if (high == low) return static_cast<uint16_t>(t);  // the quotient is undefined: first draw
     if (TemperatureAccepted(rules, t, u)) return static_cast<uint16_t>(t);
   }
-  FatalError(
-      "No planet temperature was accepted in %d draws. Lower BioSupportLevel or widen "
-      "PlanetsTempRange.",
-      kMaxTemperatureDraws);
+  return std::nullopt;
 }
 
 int32_t PopulationCap(GenerationRules& rules, uint32_t race, uint16_t temperature) {
@@ -220,14 +220,17 @@ void DrawNatives(PlanetRecord& planet, GenerationRules& rules, DrawRun& draws) {
 }
 
 // The fields in the order of their draws, written straight into the record in
-// the forms the setters would store.
-void GeneratePlanet(PlanetRecord& planet, GenerationRules& rules, DrawRun& draws) {
+// the forms the setters would store. False, with the record half drawn, when
+// no temperature was accepted.
+bool GeneratePlanet(PlanetRecord& planet, GenerationRules& rules, DrawRun& draws) {
   draws.Reserve(kFirstPlanetDraws);
   planet.Owner = 0;
   planet.Clans = planet.Supplies = planet.Cash = 0;
   SetDrawnFriendlyCode(planet, draws.Below(1000));
   planet.Mines = planet.Factories = planet.Defence = 0;
-  planet.Temperature = static_cast<uint16_t>(100 - DrawTemperature(rules, draws));  // as SetPlanetTemperature
+  const std::optional<uint16_t> temperature = DrawTemperature(rules, draws);
+  if (!temperature) return false;
+  planet.Temperature = static_cast<uint16_t>(100 - *temperature);  // as SetPlanetTemperature
   DrawMineral<CargoNeutronium>(planet, rules.minerals[CargoNeutronium], draws);
   DrawMineral<CargoTritanium>(planet, rules.minerals[CargoTritanium], draws);
   DrawMineral<CargoDuranium>(planet, rules.minerals[CargoDuranium], draws);
@@ -237,6 +240,16 @@ void GeneratePlanet(PlanetRecord& planet, GenerationRules& rules, DrawRun& draws
   planet.ColonistHappy = rules.colonistHappy;
   planet.NativeHappy = rules.nativeHappy;
   DrawNatives(planet, rules, draws);
+  return true;
+}
+
+Status NoTemperatureAccepted() {
+  Status status;
+  status.Fail(
+      "No planet temperature was accepted in %d draws. Lower BioSupportLevel or widen "
+      "PlanetsTempRange.",
+      kMaxTemperatureDraws);
+  return status;
 }
 
 }  // namespace
@@ -252,8 +265,8 @@ int32_t NativePopulationCap(const GeneratorSettings& settings, uint32_t nativeRa
   return static_cast<int32_t>(static_cast<float>(std::sin(temperature * 3.14159 / 100) * 15600000));
 }
 
-void GeneratePlanets(UniverseUnderConstruction& universe, GameData& data, Random& random,
-                     const GeneratorSettings& settings) {
+Status GeneratePlanets(UniverseUnderConstruction& universe, GameData& data, Random& random,
+                       const GeneratorSettings& settings) {
   GenerationRules rules(settings);
   PrepareRules(rules);
   PlanetFlags generated;
@@ -262,9 +275,10 @@ void GeneratePlanets(UniverseUnderConstruction& universe, GameData& data, Random
   DrawRun draws(random);
   for (uint16_t planet = 1; planet <= kPlanetCount; ++planet) {
     generated[planet] = generated[planet] && universe.Present[planet];
-    if (generated[planet]) GeneratePlanet(records[planet - 1], rules, draws);
+    if (generated[planet] && !GeneratePlanet(records[planet - 1], rules, draws)) return NoTemperatureAccepted();
   }
   ComputeCheckValuesOf(universe, data.Planets, settings, generated);
+  return {};
 }
 
 }  // namespace zenomap

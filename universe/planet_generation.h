@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/status.h"
 #include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
@@ -18,11 +19,11 @@ namespace zenomap {
 // owner, cargo, friendly code, buildings, temperature, surface and core
 // minerals with densities, taxes, happiness and natives, each drawn in its
 // fixed order; then ComputeCheckValues. data's planet table must hold the
-// ids (InitPlanets). Allocates nothing. Stops with a FatalError naming
-// BioSupportLevel and PlanetsTempRange if a temperature draw is refused
-// kMaxTemperatureDraws times in a row.
-void GeneratePlanets(UniverseUnderConstruction& universe, GameData& data, Random& random,
-                     const GeneratorSettings& settings);
+// ids (InitPlanets). Allocates nothing on success. Fails (a stop of the run) naming
+// BioSupportLevel and PlanetsTempRange, and draws no further, when a
+// temperature draw is refused kMaxTemperatureDraws times in a row.
+Status GeneratePlanets(UniverseUnderConstruction& universe, GameData& data, Random& random,
+                       const GeneratorSettings& settings);
 constexpr int32_t kMaxTemperatureDraws = 1000000;
 
 // Fills the universe's NativeCashValue (with NativeCashCheck, else 0) and the

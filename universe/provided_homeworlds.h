@@ -2,6 +2,7 @@
 // searched for.
 #pragma once
 
+#include "core/status.h"
 #include "gamedata/game_data.h"
 #include "settings/generator_settings.h"
 #include "universe/universe_under_construction.h"
@@ -10,7 +11,7 @@ namespace zenomap {
 
 // Checks the Homeworlds ids of the playing races and copies them into the
 // universe's ChosenHomeworld; no check of the search applies and nothing is drawn.
-// Stops the run with
+// Fails (a stop of the run), leaving ChosenHomeworld as it was, with
 //   "Check provided homeworlds. Two IDs are equal." when two playing races
 //     have the same id (whatever their OwnedPlanets);
 //   "Check provided homeworlds. Race %d has 0 as homeworld ID." when a race
@@ -19,7 +20,7 @@ namespace zenomap {
 //     planet of the map." when a race that needs a homeworld names a planet
 //     that is not a map planet (IsMapPlanet) of data.
 // REQUIRES: AnalyseMap and InitPlanets done for the current map.
-void UseProvidedHomeworlds(UniverseUnderConstruction& universe, const GameData& data,
-                           const GeneratorSettings& settings);
+Status UseProvidedHomeworlds(UniverseUnderConstruction& universe, const GameData& data,
+                             const GeneratorSettings& settings);
 
 }  // namespace zenomap

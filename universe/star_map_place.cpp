@@ -1,6 +1,7 @@
 // Positions for single planets: strictly inside the rectangle (through the
-// mask when one is loaded) or off it.
+// mask when there is one) or off it.
 #include "core/messages.h"
+#include "core/status.h"
 #include "random/ranmar.h"
 #include "universe/map_mask.h"
 #include "universe/star_map_create.h"
@@ -32,20 +33,22 @@ MapRectangle GeneratorRectangle(const GeneratorSettings& settings) {
           static_cast<uint16_t>(r[3])};
 }
 
-MapPosition PlaceInRectangle(Random& random, const MapRectangle& r) {
+std::optional<MapPosition> PlaceInRectangle(Random& random, const MapRectangle& r, const MapMask* mask,
+                                            Status& status) {
   ZM_ASSERT(r.x2 - r.x1 >= 2 && r.y2 - r.y1 >= 2);
   MapPosition position = DrawPosition(random, r);
-  if (!MapMaskLoaded()) return position;
+  if (mask == nullptr) return position;
   const uint32_t spanX = r.x2 - r.x1 - 1u, spanY = r.y2 - r.y1 - 1u;
-  const int32_t maxValue = GetMapMask().MaskMaxValue;
   for (int32_t refused = 0;; position = DrawPosition(random, r)) {
-    int32_t draw = random.Below(maxValue);
-    if (draw < MaskPixelAt(position.X - r.x1 - 1u, spanX, position.Y - r.y1 - 1u, spanY)) return position;
-    if (++refused >= kMaxMaskPlacements)
-      FatalError(
+    const int32_t draw = random.Below(mask->MaskMaxValue);
+    if (draw < MaskPixelAt(*mask, position.X - r.x1 - 1u, spanX, position.Y - r.y1 - 1u, spanY)) return position;
+    if (++refused >= kMaxMaskPlacements) {
+      status.Fail(
           "The map mask %s refused %d positions in a row for one planet. Use a mask with more "
           "bright area, or run without -k.",
-          GetMapMask().FileName.c_str(), refused);
+          mask->FileName.c_str(), refused);
+      return std::nullopt;
+    }
   }
 }
 

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 
+#include "core/status.h"
 #include "random/ranmar.h"
 #include "universe/distances.h"
 #include "universe/planet_grid.h"
@@ -151,6 +153,8 @@ struct Spacing {
   Random& random;
   const UniverseUnderConstruction& universe;
   const MapRectangle& rectangle;
+  const MapMask* mask;
+  Status& status;
   int64_t minimum;
   CloseCounts counts;
   bool counted = false;
@@ -158,12 +162,15 @@ struct Spacing {
   int FirstCrowded(const WorkingMap& map) const {
     return counted ? counts.First() : FirstCrowdedPlanetPlain(map, universe, minimum * minimum);
   }
-  void MovePlanet(WorkingMap& map, int id) {
-    const MapPosition position = PlaceInRectangle(random, rectangle);
+  // False after the status failed: the mask found the planet no place.
+  bool MovePlanet(WorkingMap& map, int id) {
+    const std::optional<MapPosition> position = PlaceInRectangle(random, rectangle, mask, status);
+    if (!position) return false;
     if (counted)
-      counts.Move(map, id, position);
+      counts.Move(map, id, *position);
     else
-      map[id] = {position.X, position.Y, 0};
+      map[id] = {position->X, position->Y, 0};
+    return true;
   }
 };
 
@@ -175,10 +182,11 @@ int64_t MinimumDistance(const GeneratorSettings& settings) {
   return std::llabs(static_cast<int64_t>(settings.PlanetsMinDistance));
 }
 
+// True when a planet was moved; false also after the status failed.
 bool SpacingPass(WorkingMap& map, Spacing& spacing) {
   const int first = spacing.FirstCrowded(map);
   if (first == 0) return false;
-  spacing.MovePlanet(map, first);
+  if (!spacing.MovePlanet(map, first)) return false;
   const PlanetFlags& present = spacing.universe.Present;
   const int64_t minimumSquared = spacing.minimum * spacing.minimum;
   int i = first + 1;
@@ -187,7 +195,7 @@ bool SpacingPass(WorkingMap& map, Spacing& spacing) {
     int j = i + 1;
     while (j <= kPlanetCount && !present[j]) ++j;
     if (j > kPlanetCount) break;
-    if (TooClose(spacing.universe.Wrap, map[i], map[j], minimumSquared)) spacing.MovePlanet(map, i);
+    if (TooClose(spacing.universe.Wrap, map[i], map[j], minimumSquared) && !spacing.MovePlanet(map, i)) return false;
     i = j;
   }
   return true;
@@ -196,20 +204,21 @@ bool SpacingPass(WorkingMap& map, Spacing& spacing) {
 }  // namespace
 
 bool RunSpacingPass(WorkingMap& map, Random& random, const UniverseUnderConstruction& universe,
-                    const GeneratorSettings& settings, const MapRectangle& rectangle) {
+                    const GeneratorSettings& settings, const MapRectangle& rectangle, const MapMask* mask,
+                    Status& status) {
   const int64_t minimum = MinimumDistance(settings);
   if (minimum == 0) return false;  // no distance is below 0
-  Spacing spacing{random, universe, rectangle, minimum, {}};
+  Spacing spacing{random, universe, rectangle, mask, status, minimum, {}};
   StartSpacing(spacing, map);
   return SpacingPass(map, spacing);
 }
 
 bool RunSpacingPasses(WorkingMap& map, Random& random, const UniverseUnderConstruction& universe,
-                      const GeneratorSettings& settings, const MapRectangle& rectangle, int32_t& passes,
-                      int32_t limit) {
+                      const GeneratorSettings& settings, const MapRectangle& rectangle, const MapMask* mask,
+                      int32_t& passes, int32_t limit, Status& status) {
   const int64_t minimum = MinimumDistance(settings);
   if (minimum == 0) return false;
-  Spacing spacing{random, universe, rectangle, minimum, {}};
+  Spacing spacing{random, universe, rectangle, mask, status, minimum, {}};
   StartSpacing(spacing, map);
   bool changed = false;
   while (passes < limit && SpacingPass(map, spacing)) {

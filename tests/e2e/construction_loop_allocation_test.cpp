@@ -25,7 +25,7 @@ TEST_F(GenerationLoop, GenerationChecksAndSearchAllocateNothing) {
 
   auto generation = [this] {
     InitPlanets(*data);
-    GeneratePlanets(universe, *data, random, settings);
+    EXPECT_TRUE(GeneratePlanets(universe, *data, random, settings).Ok());
     const int32_t needed = CountHomeworldsNeeded(settings);
     if (CheckPlanetCandidates(universe, settings, needed) >= needed) SearchHomeworlds(universe, random, settings);
   };

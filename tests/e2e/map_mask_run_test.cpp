@@ -87,17 +87,20 @@ class MaskRun : public GameRunTest {
   Placement CountPlacement() {
     Placement placement;
     gGameDirectory = gRootDirectory = game_;
-    LoadMapMask("mask.pgm");
+    const MaskRead mask = ReadMapMask("mask.pgm");
+    if (!mask.Mask) {
+      ADD_FAILURE() << "the run's mask is refused";
+      return placement;
+    }
     GameData& read = FreshData();
     EXPECT_TRUE(Succeeds(ReadStarMap(read)));
     for (uint16_t id = 1; id <= 500; ++id) {
       const uint16_t x = read.StarMap.At(id).X, y = read.StarMap.At(id).Y;
       if (x <= 1000 || x >= 3000 || y <= 1000 || y >= 3000) continue;
-      const uint16_t pixel = MaskPixelAt(x - 1001u, 1999, y - 1001u, 1999);
+      const uint16_t pixel = MaskPixelAt(*mask.Mask, x - 1001u, 1999, y - 1001u, 1999);
       (pixel == 0 ? placement.OnBlack : placement.OnLit) += 1;
       (x < 2000 ? placement.LeftHalf : placement.RightHalf) += 1;
     }
-    ClearMapMask();
     return placement;
   }
 

@@ -41,7 +41,7 @@ class StatisticsModelTest : public HandUniverse {
     for (int k = 1; k <= layout.planets; ++k)
       Place(k, 1001 + static_cast<int>(random.Below(1999)), 1001 + static_cast<int>(random.Below(1999)));
     Analyse();
-    GeneratePlanets(universe, *data, random, settings);
+    EXPECT_TRUE(GeneratePlanets(universe, *data, random, settings).Ok());
     for (int race = 1; race <= kPlayerCount; ++race) {
       settings.RaceIsPlaying[race] = race <= 6;
       settings.OwnedPlanets[race] = race == 6 ? 0 : 3;
@@ -209,7 +209,8 @@ TEST_F(StatisticsModelTest, CheckStatisticsMatchThePlainModel) {
       settings.NativeCashCheck = checks.cash;
       settings.MineCheck = checks.mine;
       Analyse();
-      GeneratePlanets(universe, *data, random, settings);  // the check values of the checks that are on
+      EXPECT_TRUE(
+          GeneratePlanets(universe, *data, random, settings).Ok());  // the check values of the checks that are on
       const CheckStatistics expected = CheckModel();
       EXPECT_LT(expected[5], universe.PlanetsNumber) << layout.name;
       EXPECT_EQ(HomeworldCheckStatistics(universe, *data, settings), expected)

@@ -6,40 +6,20 @@
 // data files (the load checks only their sizes).
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <utility>
 
-#include "core/files.h"
 #include "random/ranmar.h"
 #include "universe/construction.h"
-#include "universe/search_fixture.h"
+#include "universe/stand_in_game.h"
 
 namespace zenomap {
 
 namespace {
 
-class TestConstruction : public HandUniverse {
+class TestConstruction : public StandInGame {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zm_test_construction_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory_ = pattern;
-    gGameDirectory = gRootDirectory = directory_;
-    HandUniverse::SetUp();
-    const std::pair<const char*, size_t> files[] = {
-        {"beamspec.dat", 360}, {"torpspec.dat", 380}, {"race.nm", 682},     {"hullspec.dat", 6300},
-        {"engspec.dat", 594},  {"truehull.dat", 440}, {"planet.nm", 10000},
-    };
-    for (const auto& [name, size] : files) {
-      FILE* out = std::fopen((directory_ + "/" + name).c_str(), "wb");
-      ASSERT_NE(out, nullptr);
-      const std::string bytes(size, ' ');
-      std::fwrite(bytes.data(), 1, bytes.size(), out);
-      std::fclose(out);
-    }
-    random.Seed(42);
+    StandInGame::SetUp();
     // Three races; the checks are on, so a normal run would print -i lines.
     for (int race = 4; race <= kPlayerCount; ++race) settings.RaceIsPlaying[race] = false;
     settings.NearPlanetsNo = {0, 500};
@@ -48,21 +28,22 @@ class TestConstruction : public HandUniverse {
     settings.MineTritanium = settings.MineDuranium = settings.MineMolybdenium = {0, 1000000};
     options.ShowHomeworldInfo = true;
   }
-  void TearDown() override {
-    HandUniverse::TearDown();
-    std::filesystem::remove_all(directory_);
-    gGameDirectory = gRootDirectory = ".";
+  // One test's construction, with the options as the test sets them: what
+  // it said, then what it returned; found tells whether it built a universe.
+  Printed Try(bool& found) {
+    return RunStage([&](MessageSink& out) {
+      ConstructionAttempt attempt = TryConstruction(universe, *data, random, settings, options, nullptr, {}, out);
+      found = attempt.Built;
+      return std::move(attempt.Status);
+    });
   }
-  // One test's construction, with the options as the test sets them.
-  bool Try() { return TryConstruction(universe, *data, random, settings, options, {}); }
-  std::string directory_;
 };
 
 TEST_F(TestConstruction, SearchedHomeworldsAreNeitherSetUpNorShown) {
   options.TestMode = true;
   for (int test = 1; test <= 3; ++test) {
     bool found = false;
-    const Printed printed = CaptureConsole([&] { found = Try(); });
+    const Printed printed = Try(found);
     ASSERT_FALSE(printed.Stopped) << printed.Text;
     ASSERT_TRUE(found) << test;
     EXPECT_EQ(printed.Text, "") << "test " << test;
@@ -81,7 +62,7 @@ TEST_F(TestConstruction, ProvidedHomeworldsAreSetUpWithoutProgressLines) {
   settings.Homeworlds = {0, 5, 50, 150, 4, 5, 6, 7, 8, 9, 10, 11};
   for (int test = 1; test <= 2; ++test) {
     bool found = false;
-    const Printed printed = CaptureConsole([&] { found = Try(); });
+    const Printed printed = Try(found);
     ASSERT_FALSE(printed.Stopped) << printed.Text;
     ASSERT_TRUE(found);
     EXPECT_EQ(printed.Text, "") << "test " << test;
@@ -96,7 +77,7 @@ TEST_F(TestConstruction, FailedAttemptsEndWithoutError) {
   settings.MaxMapCounter = 2;
   settings.MaxPlanetCounter = 2;
   bool found = true;
-  const Printed printed = CaptureConsole([&] { found = Try(); });
+  const Printed printed = Try(found);
   EXPECT_FALSE(printed.Stopped);
   EXPECT_FALSE(found);
   EXPECT_EQ(printed.Text, "");

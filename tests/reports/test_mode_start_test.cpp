@@ -17,7 +17,8 @@ class TestModeStart : public ReportUniverse {
   // Runs the test mode; what it said on its way goes to said_.
   Status Run(const TestModeOptions& options) {
     Status status;
-    said_ = SaidBy([&](MessageSink& out) { status = RunTestMode(universe, *data, random, settings, options, out); });
+    said_ = SaidBy(
+        [&](MessageSink& out) { status = RunTestMode(universe, *data, random, settings, options, nullptr, out); });
     return status;
   }
   std::string said_;

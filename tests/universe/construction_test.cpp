@@ -4,62 +4,32 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/files.h"
 #include "gamedata/hostconfig.h"
 #include "gamedata/record_encoding.h"
 #include "gamedata/wrap_geometry.h"
 #include "random/ranmar.h"
-#include "search_fixture.h"
-#include "support/temporary_directory.h"
+#include "stand_in_game.h"
 #include "universe/construction.h"
 #include "universe/construction_failures.h"
 #include "universe/map_analysis.h"
+#include "universe/map_mask.h"
 
 namespace zenomap {
 
 namespace {
 
-class Construction : public HandUniverse {
+class Construction : public StandInGame {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(temporary_.Made()) << "no temporary directory";
-    directory_ = temporary_.string();
-    gGameDirectory = gRootDirectory = directory_;
-    HandUniverse::SetUp();
-    const std::pair<const char*, size_t> files[] = {
-        {"beamspec.dat", 360}, {"torpspec.dat", 380}, {"race.nm", 682},     {"hullspec.dat", 6300},
-        {"engspec.dat", 594},  {"truehull.dat", 440}, {"planet.nm", 10000},
-    };
-    for (const auto& [name, size] : files) WriteFile(name, std::string(size, ' '));
-    random.Seed(42);
-  }
-  void TearDown() override {
-    HandUniverse::TearDown();
-    gGameDirectory = gRootDirectory = ".";
-  }
-  void WriteFile(const std::string& name, const std::string& bytes) const {
-    FILE* out = std::fopen((directory_ + "/" + name).c_str(), "wb");
-    ASSERT_NE(out, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
-    std::fclose(out);
-  }
-  // A map of 500 planets on an 85-light-year grid inside the rectangle.
-  void WriteGridMap() const {
-    std::string bytes;
-    for (int p = 0; p < 500; ++p) {
-      for (int word : {1045 + 85 * (p % 22), 1045 + 85 * (p / 22), 0}) {
-        bytes += static_cast<char>(word & 0xFF);
-        bytes += static_cast<char>(word >> 8);
-      }
-    }
-    WriteFile("xyplan.dat", bytes);
-  }
   // ConstructUniverse as the run calls it, on a universe started from the
-  // settings as they are now.
-  void Construct() {
+  // settings as they are now: what it said, then what it returned.
+  Printed Construct() {
     universe = UniverseUnderConstruction(settings);
-    ConstructUniverse(universe, *data, random, settings, options, {});
+    return RunStage([this](MessageSink& out) {
+      return ConstructUniverse(universe, *data, random, settings, options, mask, {}, out);
+    });
   }
   void NoPlanetChecks() {
     settings.NearFarPlanetCheck = false;
@@ -74,8 +44,7 @@ class Construction : public HandUniverse {
     EXPECT_EQ(universe.Counters.PlanetGenerations, c.generations);
     EXPECT_EQ(universe.Counters.HomeworldSearches, c.searches);
   }
-  TempDirectory temporary_;
-  std::string directory_;
+  const MapMask* mask = nullptr;
 };
 
 constexpr const char* kFailure =
@@ -106,7 +75,7 @@ std::string FailureSummary(const ConstructionFailures& f) {
 TEST_F(Construction, FirstTrySuccessSetsUpEveryHomeworld) {
   NoPlanetChecks();
   options.ShowHomeworldInfo = true;  // nothing to show without a check
-  Printed printed = CaptureConsole([this] { Construct(); });
+  Printed printed = Construct();
   ASSERT_FALSE(printed.Stopped) << printed.Text;
   EXPECT_EQ(printed.Text, "Initializing Map...\nInitializing Planets...\nInitializing Homeworlds...\n");
   ExpectCounts({1, 1, 1});
@@ -184,9 +153,66 @@ TEST_F(Construction, FailuresAtEachLevelEndWithTheError) {
     data->Host.AllowWraparoundMap = 0;
     PrintMessagesAndStopOnFailure(LoadWrapGeometry(data->Wrap, data->Host));
     c.configure();
-    Printed printed = CaptureConsole([this] { Construct(); });
+    Printed printed = Construct();
     EXPECT_TRUE(printed.Stopped) << c.what;
     EXPECT_EQ(printed.Text, c.progress + FailureSummary(c.failures) + kFailure) << c.what;
+    ExpectCounts(c.counts);
+  }
+}
+
+// A stop of a stage ends the construction where it happens, however many
+// attempts are left: its message comes right after the progress lines, with
+// no account of failed attempts and no retry.
+TEST_F(Construction, StopsEndTheConstructionAtOnce) {
+  // 2048 columns over the 1999 positions of the default rectangle: the last
+  // one, the only lit pixel, is never sampled.
+  MapMask dark{2048, 1, 9, std::vector<uint16_t>(2048, 0), "dark.pgm"};
+  dark.Pixels.back() = 9;
+  struct Case {
+    const char* what;
+    std::function<void()> configure;
+    Counts counts;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"homeworld values the planet table cannot hold",
+       [this] { settings.HomeworldColonistTax[1] = 101; },
+       {0, 0, 0},
+       "Error: HomeworldColonistTax of race 1 is 101; a tax rate must lie in 0..100.\n"},
+      {"a mask that refuses a planet every position",
+       [&] { mask = &dark; },
+       {1, 0, 0},
+       "Initializing Map...\n"
+       "Error: The map mask dark.pgm refused 1000000 positions in a row for one planet. Use a mask with more "
+       "bright area, or run without -k.\n"},
+      {"no planet temperature accepted",
+       [this] {
+         settings.BioSupport = true;
+         settings.BioSupportLevel = 1000;  // beyond what the settings reader takes
+         settings.PlanetsTempRange = {0, 1};
+       },
+       {1, 1, 0},
+       "Initializing Map...\nInitializing Planets...\n"
+       "Error: No planet temperature was accepted in 1000000 draws. Lower BioSupportLevel or widen "
+       "PlanetsTempRange.\n"},
+      {"bad provided homeworlds",
+       [this] {
+         settings.ProvideHomeworlds = true;
+         settings.Homeworlds[2] = settings.Homeworlds[1];
+       },
+       {1, 1, 1},
+       "Initializing Map...\nInitializing Planets...\nInitializing Homeworlds...\n"
+       "Error: Check provided homeworlds. Two IDs are equal.\n"},
+  };
+  for (const Case& c : cases) {
+    settings = GeneratorSettings{};
+    settings.MaxMapCounter = 3;
+    settings.MaxPlanetCounter = 3;
+    mask = nullptr;
+    c.configure();
+    const Printed printed = Construct();
+    EXPECT_TRUE(printed.Stopped) << c.what;
+    EXPECT_EQ(printed.Text, c.printed) << c.what;
     ExpectCounts(c.counts);
   }
 }
@@ -196,7 +222,7 @@ TEST_F(Construction, ExistingMapWithTooFewCandidatesNeverGeneratesPlanets) {
   settings.CreateMap = false;
   settings.MaxMapCounter = 3;
   settings.NearPlanetsNo = {9, 9};  // a grid planet has at most 8 neighbours within 165
-  Printed printed = CaptureConsole([this] { Construct(); });
+  Printed printed = Construct();
   EXPECT_TRUE(printed.Stopped);
   EXPECT_EQ(printed.Text, FailureSummary({3, 3, 0, 0, 0, 0}) + kFailure);
   ExpectCounts({0, 0, 0});
@@ -207,7 +233,7 @@ TEST_F(Construction, OptionMAnalysesTheExistingMap) {
   WriteGridMap();
   options.MapEnabled = false;
   NoPlanetChecks();
-  Printed printed = CaptureConsole([this] { Construct(); });
+  Printed printed = Construct();
   ASSERT_FALSE(printed.Stopped) << printed.Text;
   EXPECT_EQ(printed.Text, "Initializing Planets...\nInitializing Homeworlds...\n");
   ExpectCounts({0, 1, 1});
@@ -219,7 +245,7 @@ TEST_F(Construction, ProvidedHomeworldsEndAfterOneGenerationWhateverTheChecks) {
   settings.ProvideHomeworlds = true;
   settings.NearPlanetsNo = {100, 100};
   settings.MineTritanium = {32767, 32767};
-  Printed printed = CaptureConsole([this] { Construct(); });
+  Printed printed = Construct();
   ASSERT_FALSE(printed.Stopped) << printed.Text;
   ExpectCounts({1, 1, 1});
   for (int r = 1; r <= 11; ++r) {
@@ -230,7 +256,7 @@ TEST_F(Construction, ProvidedHomeworldsEndAfterOneGenerationWhateverTheChecks) {
 
 TEST_F(Construction, UnreadableGlobalDataStopsAtOnce) {
   std::filesystem::remove(directory_ + "/race.nm");
-  Printed printed = CaptureConsole([this] { Construct(); });
+  Printed printed = Construct();
   EXPECT_TRUE(printed.Stopped);
   EXPECT_NE(printed.Text.find("Error: Cannot read global data.\n"), std::string::npos) << printed.Text;
   ExpectCounts({1, 0, 0});
@@ -254,7 +280,7 @@ TEST_F(Construction, ProgressLinesFollowTheCounters) {
     settings.NativeCashSearchRadius = 200;  // most planets see a paying one
     settings.MaxMapCounter = 1;
     random.Seed(seed);
-    Printed printed = CaptureConsole([this] { Construct(); });
+    Printed printed = Construct();
     ASSERT_FALSE(printed.Stopped) << seed << printed.Text;
     ASSERT_EQ(universe.Counters.HomeworldSearches, 1u);
     std::string expected = "Initializing Map...\nInitializing Planets...\n";

@@ -155,15 +155,14 @@ TEST_F(BoundsUniverse, HomeworldInfoShowsTheSumsOfTheChecksSwitchedOn) {
   for (int r = 3; r <= 11; ++r) settings.RaceIsPlaying[r] = false;
   settings.OwnedPlanets[2] = 0;
   universe.ChosenHomeworld[1] = 1;
-  Printed printed = CaptureConsole([this] { PrintHomeworldInfo(universe, *data, settings); });
+  const auto info = [this](MessageSink& out) { PrintHomeworldInfo(universe, *data, settings, out); };
   // Race names were never read: the adjective is empty.
-  EXPECT_EQ(printed.Text,
+  EXPECT_EQ(SaidBy(info),
             "              Planets near  1, far  2 Cash :    150 Mine T:  15 D:  20 M:   3\n"
             "              No Homeword\n");
   settings.NearFarPlanetCheck = false;
   settings.MineCheck = false;
-  printed = CaptureConsole([this] { PrintHomeworldInfo(universe, *data, settings); });
-  EXPECT_EQ(printed.Text, "              Cash :    150 \n              No Homeword\n");
+  EXPECT_EQ(SaidBy(info), "              Cash :    150 \n              No Homeword\n");
 }
 
 TEST(HomeworldsNeeded, CountsPlayingRacesThatOwnPlanets) {

@@ -128,9 +128,9 @@ TEST_F(Setup, ValuesThePlanetTableCannotHoldAreRefused) {
   for (const Case& c : cases) {
     settings = start;
     c.change(settings);
-    Printed printed = CaptureConsole([this] { CheckHomeworldValues(settings); });
-    EXPECT_EQ(printed.Text, c.message);
-    EXPECT_EQ(printed.Stopped, *c.message != '\0');
+    const Status checked = CheckHomeworldValues(settings);
+    EXPECT_EQ(PrintedText(checked), c.message);
+    EXPECT_EQ(checked.Failed(), *c.message != '\0');
   }
 }
 

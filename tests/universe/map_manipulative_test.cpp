@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "random/ranmar.h"
@@ -10,14 +11,15 @@ namespace {
 
 class MapManipulative : public HandUniverse {
  protected:
-  // Each path on a universe started from the settings as they are now.
-  void Choose() {
+  // Each path on a universe started from the settings as they are now:
+  // what it said, then what it returned.
+  Printed Choose() {
     universe = UniverseUnderConstruction(settings);
-    ChooseManipulativeHomeworlds(universe, random, settings);
+    return RunStage([this](MessageSink& out) { return ChooseManipulativeHomeworlds(universe, random, settings, out); });
   }
-  void Run() {
+  Printed Run() {
     universe = UniverseUnderConstruction(settings);
-    RunMapManipulativeAlgorithm(universe, random, settings);
+    return RunStage([this](MessageSink& out) { return RunMapManipulativeAlgorithm(universe, random, settings, out); });
   }
 };
 
@@ -34,14 +36,15 @@ TEST_F(MapManipulative, DrawsAFreePresentPlanetForRacesWithoutAnId) {
     if (!provided) expected = p;
   }
   random.Seed(8);
-  Printed printed = CaptureConsole([this] { Choose(); });
+  Printed printed = Choose();
+  EXPECT_FALSE(printed.Stopped);
   EXPECT_EQ(printed.Text, "MapManipulativeAlgorithm\n");
   const std::vector<int> ids = {0, 1, 2, expected, 4, 0, 6, 7, 8, 9, 10, 11};
   for (int r = 1; r <= 11; ++r) EXPECT_EQ(universe.ChosenHomeworld[r], ids[r]) << r;
 }
 
 TEST_F(MapManipulative, EndsTheRunWithoutWritingAGame) {
-  Printed printed = CaptureConsole([this] { Run(); });
+  Printed printed = Run();
   EXPECT_TRUE(printed.Stopped);
   EXPECT_EQ(printed.Text,
             "MapManipulativeAlgorithm\n"
@@ -56,12 +59,17 @@ TEST_F(MapManipulative, StopsWhenNoPresentPlanetIsFree) {
   settings.PlanetsNumber = 1;
   settings.Homeworlds[1] = 0;
   settings.Homeworlds[2] = 250;
-  Printed printed = CaptureConsole([this] { Choose(); });
+  const std::string stop =
+      "MapManipulativeAlgorithm\n"
+      "Error: No homeworld found for race 1: no present planet is free of the Homeworlds ids. "
+      "Raise PlanetsNumber or give race 1 a Homeworlds id.\n";
+  Printed printed = Choose();
   EXPECT_TRUE(printed.Stopped);
-  EXPECT_EQ(printed.Text,
-            "MapManipulativeAlgorithm\n"
-            "Error: No homeworld found for race 1: no present planet is free of the Homeworlds ids. "
-            "Raise PlanetsNumber or give race 1 a Homeworlds id.\n");
+  EXPECT_EQ(printed.Text, stop);
+  // The whole path ends on that stop, without its own message after it.
+  printed = Run();
+  EXPECT_TRUE(printed.Stopped);
+  EXPECT_EQ(printed.Text, stop);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,29 +19,27 @@ namespace {
 
 class MapMaskTest : public GameDirectoryTest {
  protected:
-  void TearDown() override {
-    ClearMapMask();
-    GameDirectoryTest::TearDown();
-  }
-  // Loads the text as the named file; the exit status of a fatal stop, or -1.
-  int Load(const std::string& contents, const std::string& name = "mask.pgm") {
+  // Reads the text as the named file; what the read says, as the run
+  // prints it ("" for a mask read).
+  std::string Load(const std::string& contents, const std::string& name = "mask.pgm") {
     WriteFileBytes(Path(name), contents);
     return LoadFile(name);
   }
-  int LoadFile(const std::string& name) {
-    try {
-      LoadMapMask(name.c_str());
-    } catch (const FatalStop& stop) {
-      return stop.status;
-    }
-    return -1;
+  std::string LoadFile(const std::string& name) {
+    read_ = ReadMapMask(name.c_str());
+    EXPECT_EQ(read_.Mask.has_value(), read_.Status.Ok()) << "a mask beside a failure, or neither";
+    EXPECT_EQ(Console(), "") << "the reader printed";
+    return PrintedText(read_.Status);
   }
-  std::vector<uint16_t> Pixels() { return GetMapMask().Pixels; }
+  // The mask read last. REQUIRES: one was read.
+  const MapMask& Mask() const { return read_.Mask.value(); }
+  std::vector<uint16_t> Pixels() const { return Mask().Pixels; }
+  MaskRead read_;
 };
 
 TEST_F(MapMaskTest, BinaryMaskKeepsDimensionsMaximumAndPixels) {
-  ASSERT_EQ(Load(std::string("P5\n3 2\n255\n") + std::string("\0\xff\0\0\0\0", 6)), -1);
-  const MapMask& mask = GetMapMask();
+  ASSERT_EQ(Load(std::string("P5\n3 2\n255\n") + std::string("\0\xff\0\0\0\0", 6)), "");
+  const MapMask& mask = Mask();
   EXPECT_EQ(mask.MaskWidth, 3);
   EXPECT_EQ(mask.MaskHeight, 2);
   EXPECT_EQ(mask.MaskMaxValue, 255);
@@ -48,10 +47,10 @@ TEST_F(MapMaskTest, BinaryMaskKeepsDimensionsMaximumAndPixels) {
 }
 
 TEST_F(MapMaskTest, PlainMaskIgnoresHowValuesAreSeparated) {
-  ASSERT_EQ(Load("P2\n3 2\n9\n1 2 3 4 5 6\n"), -1);
+  ASSERT_EQ(Load("P2\n3 2\n9\n1 2 3 4 5 6\n"), "");
   std::vector<uint16_t> single = Pixels();
   for (const char* data : {"1  2\n\n3\r\n 4   5\n6", "\n\n  1 2 3\n4 5 6\n", "1\n2\n3\n4\n5\n6"}) {
-    ASSERT_EQ(Load(std::string("P2\n3 2\n9\n") + data), -1) << data;
+    ASSERT_EQ(Load(std::string("P2\n3 2\n9\n") + data), "") << data;
     EXPECT_EQ(Pixels(), single) << data;
   }
   EXPECT_EQ(single, (std::vector<uint16_t>{1, 2, 3, 4, 5, 6}));
@@ -59,7 +58,7 @@ TEST_F(MapMaskTest, PlainMaskIgnoresHowValuesAreSeparated) {
 
 // A value above the maximum is kept as it is; it accepts every position.
 TEST_F(MapMaskTest, PlainValuesAreKeptWhole) {
-  ASSERT_EQ(Load("P2\n3 1\n255\n300 256 65535\n"), -1);
+  ASSERT_EQ(Load("P2\n3 1\n255\n300 256 65535\n"), "");
   EXPECT_EQ(Pixels(), (std::vector<uint16_t>{300, 256, 65535}));
 }
 
@@ -74,25 +73,24 @@ TEST_F(MapMaskTest, AcceptedHeaderShapes) {
       {"P5 then P2 # both\n2 1\n7\n", 2, 1, 7},  // P2 wins: the data is read as text
   };
   for (const Case& c : cases) {
-    ASSERT_EQ(Load(std::string(c.header) + "3 7\n"), -1) << c.header;
-    EXPECT_EQ(GetMapMask().MaskWidth, c.width) << c.header;
-    EXPECT_EQ(GetMapMask().MaskHeight, c.height) << c.header;
-    EXPECT_EQ(GetMapMask().MaskMaxValue, c.maxValue) << c.header;
+    ASSERT_EQ(Load(std::string(c.header) + "3 7\n"), "") << c.header;
+    EXPECT_EQ(Mask().MaskWidth, c.width) << c.header;
+    EXPECT_EQ(Mask().MaskHeight, c.height) << c.header;
+    EXPECT_EQ(Mask().MaskMaxValue, c.maxValue) << c.header;
     EXPECT_EQ(Pixels(), (std::vector<uint16_t>{3, 7})) << c.header;
   }
 }
 
 TEST_F(MapMaskTest, BinaryDataStartsRightAfterTheMaximumLine) {
   // The data bytes look like a header line; they are pixels all the same.
-  ASSERT_EQ(Load("P5\n# comment\n4 1\n255\n12\n\n"), -1);
+  ASSERT_EQ(Load("P5\n# comment\n4 1\n255\n12\n\n"), "");
   EXPECT_EQ(Pixels(), (std::vector<uint16_t>{'1', '2', '\n', '\n'}));
 }
 
 TEST_F(MapMaskTest, FirstLineWithoutMagicIsRefused) {
   for (const char* contents : {"", "2 1\n7\n3 7\n", "GIF89a"}) {
-    EXPECT_EQ(Load(contents), 255) << contents;
-    EXPECT_EQ(Console(), "Error: It is not PGM file : mask.pgm\n") << contents;
-    ClearConsole();
+    EXPECT_EQ(Load(contents), "Error: It is not PGM file : mask.pgm\n") << contents;
+    EXPECT_TRUE(read_.Status.Failed()) << contents;
   }
 }
 
@@ -127,11 +125,10 @@ TEST_F(MapMaskTest, OtherNetpbmKindsAreRefusedWithAConversion) {
        "for example: ppmtopgm colour.pgm > colour-grey.pgm"},
   };
   for (const Case& c : cases) {
-    ClearConsole();
-    EXPECT_EQ(Load(c.contents, c.name), 255) << c.contents;
-    EXPECT_EQ(Console(),
+    EXPECT_EQ(Load(c.contents, c.name),
               std::string("Error: ") + c.name + ": " + c.hint + "\nError: It is not PGM file : " + c.name + "\n")
         << c.contents;
+    EXPECT_TRUE(read_.Status.Failed()) << c.contents;
   }
 }
 
@@ -164,11 +161,10 @@ TEST_F(MapMaskTest, StandardFormsGiveTheirPixels) {
       {"comments between plain values", "P2\n2 1\n9 # max\n3 # first\n#\n7#last\n", 2, 1, 9, {3, 7}},
   };
   for (const Case& c : cases) {
-    ClearConsole();
-    ASSERT_EQ(Load(c.contents), -1) << c.what << "\n" << Console();
-    EXPECT_EQ(GetMapMask().MaskWidth, c.width) << c.what;
-    EXPECT_EQ(GetMapMask().MaskHeight, c.height) << c.what;
-    EXPECT_EQ(GetMapMask().MaskMaxValue, c.maxValue) << c.what;
+    ASSERT_EQ(Load(c.contents), "") << c.what;
+    EXPECT_EQ(Mask().MaskWidth, c.width) << c.what;
+    EXPECT_EQ(Mask().MaskHeight, c.height) << c.what;
+    EXPECT_EQ(Mask().MaskMaxValue, c.maxValue) << c.what;
     EXPECT_EQ(Pixels(), c.pixels) << c.what;
   }
 }
@@ -185,12 +181,14 @@ TEST_F(MapMaskTest, SixteenBitMaskPlacesLikeItsEightBitTwin) {
   }
   std::vector<std::pair<uint16_t, uint16_t>> placed[2];
   for (int depth = 0; depth < 2; ++depth) {
-    ASSERT_EQ(Load(depth == 0 ? eight : sixteen), -1) << Console();
+    ASSERT_EQ(Load(depth == 0 ? eight : sixteen), "");
     Random random;
     random.Seed(7);
+    Status status;
     for (int k = 0; k < 2000; ++k) {
-      const MapPosition p = PlaceInRectangle(random, rectangle);
-      placed[depth].emplace_back(p.X, p.Y);
+      const std::optional<MapPosition> p = PlaceInRectangle(random, rectangle, &Mask(), status);
+      ASSERT_TRUE(p.has_value()) << PrintedText(status);
+      placed[depth].emplace_back(p->X, p->Y);
     }
     placed[depth].emplace_back(static_cast<uint16_t>(random.Below(65535)), 0);  // the draws used up
   }
@@ -204,22 +202,23 @@ TEST_F(MapMaskTest, ImageMagickMasksAreReadAtSixteenBits) {
   ASSERT_TRUE(RunShellIn(directory_, "convert " + halves + " binary.pgm"));
   ASSERT_TRUE(RunShellIn(directory_, "convert " + halves + " -compress none plain.pgm"));
   for (const char* name : {"binary.pgm", "plain.pgm"}) {
-    ASSERT_EQ(LoadFile(name), -1) << name << "\n" << Console();
-    EXPECT_EQ(GetMapMask().MaskWidth, 6) << name;
-    EXPECT_EQ(GetMapMask().MaskHeight, 2) << name;
-    EXPECT_EQ(GetMapMask().MaskMaxValue, 65535) << name;
+    ASSERT_EQ(LoadFile(name), "") << name;
+    EXPECT_EQ(Mask().MaskWidth, 6) << name;
+    EXPECT_EQ(Mask().MaskHeight, 2) << name;
+    EXPECT_EQ(Mask().MaskMaxValue, 65535) << name;
     EXPECT_EQ(Pixels(), (std::vector<uint16_t>{0, 0, 0, 65535, 65535, 65535, 0, 0, 0, 65535, 65535, 65535})) << name;
   }
   ASSERT_TRUE(RunShellIn(directory_, "convert -size 1x1 xc:red colour.ppm"));
-  EXPECT_EQ(LoadFile("colour.ppm"), 255);
-  EXPECT_NE(Console().find("ppmtopgm colour.ppm > colour.pgm"), std::string::npos) << Console();
+  const std::string refusal = LoadFile("colour.ppm");
+  EXPECT_TRUE(read_.Status.Failed());
+  EXPECT_NE(refusal.find("ppmtopgm colour.ppm > colour.pgm"), std::string::npos) << refusal;
 }
 
 TEST_F(MapMaskTest, NetpbmRampIsReadAtSixteenBits) {
   if (!NetpbmPresent()) GTEST_SKIP() << "netpbm's pgmramp is not installed (Debian: netpbm)";
   ASSERT_TRUE(RunShellIn(directory_, "pgmramp -maxval 65535 -lr 5 1 > ramp.pgm"));
-  ASSERT_EQ(LoadFile("ramp.pgm"), -1) << Console();
-  EXPECT_EQ(GetMapMask().MaskMaxValue, 65535);
+  ASSERT_EQ(LoadFile("ramp.pgm"), "");
+  EXPECT_EQ(Mask().MaskMaxValue, 65535);
   const std::vector<uint16_t> pixels = Pixels();
   ASSERT_EQ(pixels.size(), 5u);
   EXPECT_EQ(pixels.front(), 0);
@@ -263,26 +262,34 @@ TEST_F(MapMaskTest, BrokenMasksAreRefusedWithTheReason) {
       {"P2\n2 1\n9\n0 0\n", "no pixel is above 0, so no planet could be placed"},
   };
   for (const Case& c : cases) {
-    ClearConsole();
     if (c.reason.empty()) {
-      EXPECT_EQ(Load(c.contents), -1) << c.contents;
+      EXPECT_EQ(Load(c.contents), "") << c.contents;
       continue;
     }
-    EXPECT_EQ(Load(c.contents), 255) << c.contents;
-    EXPECT_EQ(Console(), std::string("Error: mask.pgm: ") + c.reason + "\nError: Cannot load PGM file : mask.pgm\n")
+    EXPECT_EQ(Load(c.contents),
+              std::string("Error: mask.pgm: ") + c.reason + "\nError: Cannot load PGM file : mask.pgm\n")
         << c.contents;
-    EXPECT_FALSE(MapMaskLoaded()) << c.contents;
+    EXPECT_TRUE(read_.Status.Failed()) << c.contents;
+    EXPECT_FALSE(read_.Mask.has_value()) << c.contents;
   }
 }
 
 TEST_F(MapMaskTest, MissingFileStopsTheRun) {
-  try {
-    LoadMapMask("absent.pgm");
-    FAIL() << "no stop";
-  } catch (const FatalStop& stop) {
-    EXPECT_EQ(stop.status, 255);
-  }
-  EXPECT_EQ(Console().rfind("Error: unable to open ", 0), 0u);
+  const std::string refusal = LoadFile("absent.pgm");
+  EXPECT_TRUE(read_.Status.Failed());
+  EXPECT_EQ(refusal.rfind("Error: unable to open '" + directory_ + "/", 0), 0u) << refusal;
+  EXPECT_EQ(refusal.substr(refusal.find("' for reading")), "' for reading\n") << "one line: " << refusal;
+}
+
+// The name is shown with its control bytes escaped, in the mask too (the
+// placement's stop names it).
+TEST_F(MapMaskTest, TheNameIsShownEscaped) {
+  const std::string name = "m\x1b[1m.pgm";
+  EXPECT_EQ(Load("P2\n1 1\n9\n9\n", name), "");
+  EXPECT_EQ(Mask().FileName, "m\\x1b[1m.pgm");
+  EXPECT_EQ(Load("P2\n0 1\n9\n", name),
+            "Error: m\\x1b[1m.pgm: width 0 and height 1 must both be 1 to 65535\n"
+            "Error: Cannot load PGM file : m\\x1b[1m.pgm\n");
 }
 
 }  // namespace

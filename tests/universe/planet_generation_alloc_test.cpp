@@ -30,7 +30,7 @@ TEST(PlanetGenerationAllocation, GenerationAllocatesNothing) {
   long before = AllocationCount.load();
   for (int generation = 0; generation < 3; ++generation) {
     InitPlanets(*data);
-    GeneratePlanets(universe, *data, random, settings);
+    EXPECT_TRUE(GeneratePlanets(universe, *data, random, settings).Ok());
   }
   EXPECT_EQ(AllocationCount.load(), before);
   EXPECT_NE(data->Planets.At(500).*kPlanetDensityFields[0], 0);

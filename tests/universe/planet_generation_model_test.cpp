@@ -196,7 +196,7 @@ TEST_F(PlanetGenerationModelTest, PlanetsFollowTheGenerationRules) {
       for (int id = 1; id <= kPlanetCount; ++id)
         if (universe.Present[id]) ModelPlanetDraws(settings, modelRandom, model[id]);
       random.Seed(seed);
-      GeneratePlanets(universe, *data, random, settings);
+      EXPECT_TRUE(GeneratePlanets(universe, *data, random, settings).Ok());
       EXPECT_EQ(random.Below(1000000), modelRandom.Below(1000000)) << c.level << " " << seed;
       for (uint16_t id = 1; id <= kPlanetCount; ++id) {
         if (!universe.Present[id]) {

@@ -47,7 +47,7 @@ TEST_F(PlanetGenerationTest, OnePlanetTakesEveryDrawInOrder) {
   settings.BioSupport = false;
   MakeUniverse({17, 18});
   random.Seed(2026);
-  GeneratePlanets(universe, *data, random, settings);
+  EXPECT_TRUE(GeneratePlanets(universe, *data, random, settings).Ok());
   EXPECT_EQ(FriendlyCodeText(data->Planets.At(17)), "423");
   EXPECT_EQ(TemperatureOf(data->Planets.At(17)), 79);
   const uint32_t surface[] = {125, 47, 31, 21}, core[] = {414, 123, 217, 48};
@@ -86,7 +86,7 @@ TEST_F(PlanetGenerationTest, AllZeroWeightsGiveNoNativesAfterTheirDraw) {
     (c.raceWeightsZero ? settings.NativeTypeFrequencies : settings.NativeGovFrequencies).fill(0);
     MakeUniverse({17, 18});
     random.Seed(2026);
-    GeneratePlanets(universe, *data, random, settings);
+    EXPECT_TRUE(GeneratePlanets(universe, *data, random, settings).Ok());
     EXPECT_EQ(data->Planets.At(17).NativeRace, 0u) << c.nextCode;
     EXPECT_EQ(NativesOf(data->Planets.At(17)), 0u) << c.nextCode;
     EXPECT_EQ(data->Planets.At(17).NativeGovernment, 0u) << c.nextCode;
@@ -95,10 +95,31 @@ TEST_F(PlanetGenerationTest, AllZeroWeightsGiveNoNativesAfterTheirDraw) {
   }
 }
 
+// A temperature no try accepts (a level the settings reader refuses, so that
+// the bound is reached): the generation fails at the first planet, with no
+// draw after the last try and the next planet left as it was.
+TEST_F(PlanetGenerationTest, TemperatureNeverAcceptedFailsAtOnce) {
+  settings.BioSupport = true;
+  settings.BioSupportLevel = 1000;
+  settings.PlanetsTempRange = {0, 1};
+  MakeUniverse({17, 18});
+  random.Seed(5);
+  for (int32_t draw = 0; draw < 1 + 2 * kMaxTemperatureDraws; ++draw) random.Below(2);
+  const int32_t next = random.Below(1000000);
+  random.Seed(5);
+  const Status generated = GeneratePlanets(universe, *data, random, settings);
+  EXPECT_TRUE(generated.Failed());
+  EXPECT_EQ(PrintedText(generated),
+            "Error: No planet temperature was accepted in 1000000 draws. Lower BioSupportLevel or widen "
+            "PlanetsTempRange.\n");
+  EXPECT_EQ(random.Below(1000000), next) << "drew after the stop";
+  EXPECT_EQ(data->Planets.At(18).*kPlanetDensityFields[0], 0) << "generated a planet after the stop";
+}
+
 TEST_F(PlanetGenerationTest, FriendlyCodeKeepsLeadingZeros) {
   MakeUniverse({1});
   random.Seed(135);  // first draw 5
-  GeneratePlanets(universe, *data, random, settings);
+  EXPECT_TRUE(GeneratePlanets(universe, *data, random, settings).Ok());
   EXPECT_EQ(FriendlyCodeText(data->Planets.At(1)), "005");
 }
 
@@ -112,7 +133,7 @@ TEST_F(PlanetGenerationTest, OnlyPresentExistingPlanetsAreGenerated) {
   data->StarMap.At(3).Y = 2000;
   InitPlanets(*data);
   random.Seed(1);
-  GeneratePlanets(universe, *data, random, settings);
+  EXPECT_TRUE(GeneratePlanets(universe, *data, random, settings).Ok());
   EXPECT_EQ(FriendlyCodeText(data->Planets.At(1)).size(), 3u);
   EXPECT_NE(data->Planets.At(1).*kPlanetDensityFields[0], 0);
   for (uint16_t id : {2, 3}) {
@@ -128,7 +149,7 @@ TEST_F(PlanetGenerationTest, NativeFrequencyAndRangeBoundThePopulations) {
     settings.NativesOnPlanetFrequency = frequency;
     MakeFullUniverse();
     random.Seed(frequency + 3);
-    GeneratePlanets(universe, *data, random, settings);
+    EXPECT_TRUE(GeneratePlanets(universe, *data, random, settings).Ok());
     for (uint16_t id = 1; id <= kPlanetCount; ++id) {
       uint32_t clans = NativesOf(data->Planets.At(id)) / 100;
       if (frequency == 0) {
@@ -151,7 +172,7 @@ TEST_F(PlanetGenerationTest, FrozenPlanetsLoseTheirNatives) {
   settings.DefaultNativesHappy = 42;
   MakeFullUniverse();
   random.Seed(9);
-  GeneratePlanets(universe, *data, random, settings);
+  EXPECT_TRUE(GeneratePlanets(universe, *data, random, settings).Ok());
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     ASSERT_EQ(TemperatureOf(data->Planets.At(id)), 0) << id;
     ASSERT_EQ(NativesOf(data->Planets.At(id)), 0u) << id;
@@ -165,11 +186,11 @@ TEST_F(PlanetGenerationTest, TemperatureRangeCountsOnlyWithBioSupport) {
   settings.PlanetsTempRange = {40, 40};
   MakeFullUniverse();
   random.Seed(12);
-  GeneratePlanets(universe, *data, random, settings);
+  EXPECT_TRUE(GeneratePlanets(universe, *data, random, settings).Ok());
   for (uint16_t id = 1; id <= kPlanetCount; ++id) ASSERT_EQ(TemperatureOf(data->Planets.At(id)), 40) << id;
   settings.BioSupport = false;
   MakeFullUniverse();
-  GeneratePlanets(universe, *data, random, settings);
+  EXPECT_TRUE(GeneratePlanets(universe, *data, random, settings).Ok());
   int low = 0, high = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     low += TemperatureOf(data->Planets.At(id)) < 40;
@@ -184,7 +205,7 @@ TEST_F(PlanetGenerationTest, FullBioSupportAvoidsTheEndsOfTheRange) {
   settings.BioSupportLevel = 100;
   MakeFullUniverse();
   random.Seed(31);
-  GeneratePlanets(universe, *data, random, settings);
+  EXPECT_TRUE(GeneratePlanets(universe, *data, random, settings).Ok());
   int ends = 0, middle = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     uint16_t t = TemperatureOf(data->Planets.At(id));
@@ -198,14 +219,14 @@ TEST_F(PlanetGenerationTest, FullBioSupportAvoidsTheEndsOfTheRange) {
 TEST_F(PlanetGenerationTest, SameSeedSameUniverse) {
   MakeFullUniverse();
   random.Seed(77);
-  GeneratePlanets(universe, *data, random, settings);
+  EXPECT_TRUE(GeneratePlanets(universe, *data, random, settings).Ok());
   std::array<uint32_t, kPlanetCount + 1> natives{};
   for (uint16_t id = 1; id <= kPlanetCount; ++id)
     natives[id] = NativesOf(data->Planets.At(id)) + data->Planets.At(id).*kPlanetCoreFields[3];
   auto minable = universe.MinableM;
   MakeFullUniverse();
   random.Seed(77);
-  GeneratePlanets(universe, *data, random, settings);
+  EXPECT_TRUE(GeneratePlanets(universe, *data, random, settings).Ok());
   for (uint16_t id = 1; id <= kPlanetCount; ++id)
     ASSERT_EQ(NativesOf(data->Planets.At(id)) + data->Planets.At(id).*kPlanetCoreFields[3], natives[id]) << id;
   EXPECT_EQ(universe.MinableM, minable);
@@ -216,7 +237,7 @@ TEST_F(PlanetGenerationTest, CheckValuesFollowTheirSwitches) {
   settings.AdjustPopulations = false;
   MakeFullUniverse();
   random.Seed(5);
-  GeneratePlanets(universe, *data, random, settings);
+  EXPECT_TRUE(GeneratePlanets(universe, *data, random, settings).Ok());
   int paying = 0, mined = 0;
   for (uint16_t id = 1; id <= kPlanetCount; ++id) {
     ASSERT_EQ(universe.NativeCashValue[id], PlanetNativeCash(data->Planets.At(id))) << id;

@@ -24,13 +24,14 @@ TEST_F(Provided, CopiesTheIdsOfThePlayingRaces) {
   settings.Homeworlds[2] = 17;
   settings.OwnedPlanets[6] = 0;
   settings.Homeworlds[6] = 0;
-  Printed printed = CaptureConsole([this] { UseProvidedHomeworlds(universe, *data, settings); });
-  ASSERT_FALSE(printed.Stopped) << printed.Text;
+  const Status used = UseProvidedHomeworlds(universe, *data, settings);
+  ASSERT_TRUE(used.Ok()) << PrintedText(used);
+  EXPECT_EQ(PrintedText(used), "");
   const uint16_t expected[12] = {0, 1, 17, 3, 0, 5, 0, 7, 8, 9, 10, 11};
   for (int r = 1; r <= 11; ++r) EXPECT_EQ(universe.ChosenHomeworld[r], expected[r]) << r;
 }
 
-TEST_F(Provided, BadIdsStopTheRun) {
+TEST_F(Provided, BadIdsFailAndLeaveTheChosenHomeworldsAlone) {
   struct Case {
     const char* what;
     std::function<void(GeneratorSettings&)> change;
@@ -66,9 +67,11 @@ TEST_F(Provided, BadIdsStopTheRun) {
   for (const Case& c : cases) {
     settings = start;
     c.change(settings);
-    Printed printed = CaptureConsole([this] { UseProvidedHomeworlds(universe, *data, settings); });
-    EXPECT_EQ(printed.Stopped, c.message != nullptr) << c.what;
-    EXPECT_EQ(printed.Text, c.message ? c.message : "") << c.what;
+    universe.ChosenHomeworld.fill(499);
+    const Status used = UseProvidedHomeworlds(universe, *data, settings);
+    EXPECT_EQ(used.Failed(), c.message != nullptr) << c.what;
+    EXPECT_EQ(PrintedText(used), c.message ? c.message : "") << c.what;
+    EXPECT_EQ(universe.ChosenHomeworld[1], used.Failed() ? 499 : 1) << c.what;
   }
 }
 
@@ -76,7 +79,7 @@ TEST_F(Provided, DrawsNothing) {
   random.Seed(5);
   int32_t expected = random.Below(1000);
   random.Seed(5);
-  UseProvidedHomeworlds(universe, *data, settings);
+  ASSERT_TRUE(UseProvidedHomeworlds(universe, *data, settings).Ok());
   EXPECT_EQ(random.Below(1000), expected);
 }
 

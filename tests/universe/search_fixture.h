@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "core/messages.h"
+#include "core/status.h"
 #include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
@@ -25,21 +24,20 @@
 
 namespace zenomap {
 
-// What an action printed on the console, and whether it ended in a fatal
-// stop (SetFatalStopsThrow must be on).
+// What a stage said through its sink, then the Status it returned, as the
+// run prints them one after the other. The console is redirected meanwhile:
+// a stage that prints past its sink fails the test.
 struct Printed {
   std::string Text;
-  bool Stopped = false;
+  bool Stopped = false;  // the returned Status failed: the run stops on it
 };
-inline Printed CaptureConsole(const std::function<void()>& action) {
+template <typename Stage>
+Printed RunStage(Stage&& stage) {
   Printed printed;
-  ConsoleCapture console;
-  try {
-    action();
-  } catch (const FatalStop&) {
-    printed.Stopped = true;
-  }
-  printed.Text = console.Text();
+  Status returned;
+  printed.Text = SaidBy([&](MessageSink& out) { returned = stage(out); });
+  printed.Text += PrintedText(returned);
+  printed.Stopped = returned.Failed();
   return printed;
 }
 
@@ -52,11 +50,7 @@ class HandUniverse : public testing::Test {
   }
 
  protected:
-  void SetUp() override {
-    SetFatalStopsThrow(true);
-    universe = UniverseUnderConstruction(settings);
-  }
-  void TearDown() override { SetFatalStopsThrow(false); }
+  void SetUp() override { universe = UniverseUnderConstruction(settings); }
 
   // The analysis of AnalyseMap without the load of the global data, with the
   // wrap periods the run derives from the settings.

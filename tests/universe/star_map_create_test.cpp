@@ -73,19 +73,36 @@ class StarMapTest : public GeneratorTest {
       }
     }
   }
+  // The stop of a map creation, as the run prints it; nothing else may be
+  // printed.
   std::string CreateAndCaptureStop() {
-    EXPECT_EQ(StopStatus([this] { CreateMap(); }), 255);
-    return Console();
+    const Status created = CreateMap();
+    EXPECT_TRUE(created.Failed());
+    EXPECT_EQ(Console(), "") << "printed past the status";
+    return PrintedText(created);
   }
   // ChoosePresentPlanets and CreateStarMap on a universe started from the
   // settings as they are now, as a construction calls them.
-  void ChoosePresent() {
+  Status ChoosePresent() {
     StartUniverse();
-    ChoosePresentPlanets(universe, random, settings);
+    return ChoosePresentPlanets(universe, random, settings);
   }
-  void CreateMap() {
+  Status CreateMap() {
     StartUniverse();
-    CreateStarMap(universe, random, settings, options);
+    return CreateStarMap(universe, random, settings, options, Mask());
+  }
+  // A position through the mask read last, which must accept one.
+  MapPosition Place(const MapRectangle& rectangle) {
+    Status status;
+    const std::optional<MapPosition> position = PlaceInRectangle(random, rectangle, Mask(), status);
+    EXPECT_TRUE(position.has_value()) << PrintedText(status);
+    return position.value_or(MapPosition{0, 0});
+  }
+  bool SpacingPass(WorkingMap& map, const MapRectangle& rectangle) {
+    Status status;
+    const bool moved = RunSpacingPass(map, random, universe, settings, rectangle, Mask(), status);
+    EXPECT_TRUE(status.Ok()) << PrintedText(status);
+    return moved;
   }
 };
 
@@ -103,7 +120,7 @@ TEST_F(StarMapTest, PresentPlanetCountsAndTheirDrawPaths) {
     random.Seed(77);
     int firstDrawn = random.Below(kPlanetCount) + 1;
     random.Seed(77);
-    ChoosePresent();
+    ASSERT_TRUE(ChoosePresent().Ok());
     EXPECT_EQ(CountPresent(), c.number);
     EXPECT_EQ(universe.Present[firstDrawn], c.firstDrawnPresent) << c.number;
     EXPECT_FALSE(universe.Present[0]);
@@ -115,7 +132,7 @@ TEST_F(StarMapTest, FullMapDrawsNothingEvenWithProvidedHomeworlds) {
   random.Seed(5);
   int32_t first = random.Below(1000000);
   random.Seed(5);
-  ChoosePresent();
+  ASSERT_TRUE(ChoosePresent().Ok());
   EXPECT_EQ(CountPresent(), 500);
   EXPECT_EQ(random.Below(1000000), first);
 }
@@ -127,7 +144,7 @@ TEST_F(StarMapTest, ProvidedHomeworldsAreAlwaysPresent) {
   for (int32_t number : {11, 12, 249, 250, 499}) {
     random.Seed(number);
     settings.PlanetsNumber = number;
-    ChoosePresent();
+    ASSERT_TRUE(ChoosePresent().Ok());
     EXPECT_EQ(CountPresent(), number);
     for (int race = 1; race <= 10; ++race)
       EXPECT_TRUE(settings.Homeworlds[race] == 0 || universe.Present[settings.Homeworlds[race]]) << number;
@@ -138,10 +155,14 @@ TEST_F(StarMapTest, TooFewPlanetsForTheProvidedHomeworldsStop) {
   settings.ProvideHomeworlds = true;
   settings.PlanetsNumber = 10;  // 11 provided homeworlds
   random.Seed(3);
-  EXPECT_EQ(StopStatus([this] { ChoosePresent(); }), 255);
-  EXPECT_EQ(Console(),
+  const Status chosen = ChoosePresent();
+  EXPECT_TRUE(chosen.Failed());
+  EXPECT_EQ(PrintedText(chosen),
             "Error: PlanetsNumber 10 is too small to hold every provided homeworld. Raise "
             "PlanetsNumber or set ProvideHomeworlds to No.\n");
+  // A map creation ends on it too, before anything is placed or written.
+  EXPECT_EQ(CreateAndCaptureStop(), PrintedText(chosen));
+  EXPECT_FALSE(std::filesystem::exists(Path("xyplan.dat")));
 }
 
 // ---- Positions ----
@@ -150,7 +171,7 @@ TEST_F(StarMapTest, PlacementStaysStrictlyInside) {
   const MapRectangle tight{10, 20, 12, 23};
   random.Seed(9);
   for (int k = 0; k < 2000; ++k) {
-    MapPosition p = PlaceInRectangle(random, tight);
+    MapPosition p = Place(tight);
     ASSERT_EQ(p.X, 11);
     ASSERT_TRUE(p.Y == 21 || p.Y == 22) << p.Y;
   }
@@ -173,10 +194,10 @@ TEST_F(StarMapTest, MaskCostsOneDrawPerPosition) {
   std::vector<int32_t> draws;
   for (int k = 0; k < 6; ++k) draws.push_back(random.Below(k % 3 == 2 ? 255 : 1999));
   WriteFileBytes(Path("white.pgm"), "P2\n2 2\n255\n255 255 255 255\n");
-  LoadMapMask("white.pgm");
+  ASSERT_NO_FATAL_FAILURE(ReadMask("white.pgm"));
   random.Seed(21);
   for (int k = 0; k < 2; ++k) {
-    MapPosition p = PlaceInRectangle(random, standard_);
+    MapPosition p = Place(standard_);
     EXPECT_EQ(p.X, 1001 + draws[3 * k]);
     EXPECT_EQ(p.Y, 1001 + draws[3 * k + 1]);
   }
@@ -185,10 +206,10 @@ TEST_F(StarMapTest, MaskCostsOneDrawPerPosition) {
 TEST_F(StarMapTest, MaskSteersPositionsToItsBrightPixels) {
   // Only the top middle pixel is lit: the middle third of X, the upper half of Y.
   WriteFileBytes(Path("mask.pgm"), std::string("P5\n3 2\n255\n") + std::string("\0\xff\0\0\0\0", 6));
-  LoadMapMask("mask.pgm");
+  ASSERT_NO_FATAL_FAILURE(ReadMask("mask.pgm"));
   random.Seed(4);
   for (int k = 0; k < 3000; ++k) {
-    MapPosition p = PlaceInRectangle(random, standard_);
+    MapPosition p = Place(standard_);
     ASSERT_GE(p.X, 1668) << p.X;
     ASSERT_LE(p.X, 2333) << p.X;
     ASSERT_GE(p.Y, 2001) << p.Y;
@@ -199,12 +220,85 @@ TEST_F(StarMapTest, MaskSteersPositionsToItsBrightPixels) {
 TEST_F(StarMapTest, MaskWithoutReachablePixelStopsAtTheBound) {
   // Only column 0 is ever sampled over a rectangle one position wide.
   WriteFileBytes(Path("dark.pgm"), "P2\n3 1\n9\n0 0 9\n");
-  LoadMapMask("dark.pgm");
+  ASSERT_NO_FATAL_FAILURE(ReadMask("dark.pgm"));
   random.Seed(2);
-  EXPECT_EQ(StopStatus([this] { PlaceInRectangle(random, {10, 10, 12, 20}); }), 255);
-  EXPECT_EQ(Console(),
+  Status status;
+  EXPECT_FALSE(PlaceInRectangle(random, {10, 10, 12, 20}, Mask(), status).has_value());
+  EXPECT_TRUE(status.Failed());
+  EXPECT_EQ(PrintedText(status),
             "Error: The map mask dark.pgm refused 1000000 positions in a row for one planet. "
             "Use a mask with more bright area, or run without -k.\n");
+}
+
+// The same stop ends a map creation at the initial placement: nothing is
+// written.
+TEST_F(StarMapTest, MaskThatRefusesAPlanetEndsTheMapCreation) {
+  WriteFileBytes(Path("dark.pgm"), "P2\n3 1\n9\n0 0 9\n");
+  ASSERT_NO_FATAL_FAILURE(ReadMask("dark.pgm"));
+  settings.WraparoundRectangle = {1000, 1000, 1002, 3000};
+  settings.PlanetsNumber = 3;
+  random.Seed(2);
+  EXPECT_EQ(CreateAndCaptureStop(),
+            "Error: The map mask dark.pgm refused 1000000 positions in a row for one planet. "
+            "Use a mask with more bright area, or run without -k.\n");
+  EXPECT_FALSE(std::filesystem::exists(Path("xyplan.dat")));
+}
+
+// A spacing pass places the planet it moves through the mask too, and ends
+// on the same stop.
+TEST_F(StarMapTest, MaskThatRefusesAMovedPlanetEndsTheSpacing) {
+  WriteFileBytes(Path("dark.pgm"), "P2\n3 1\n9\n0 0 9\n");
+  ASSERT_NO_FATAL_FAILURE(ReadMask("dark.pgm"));
+  const std::string stop =
+      "Error: The map mask dark.pgm refused 1000000 positions in a row for one planet. "
+      "Use a mask with more bright area, or run without -k.\n";
+  const MapRectangle narrow{1000, 1000, 1002, 3000};
+  settings.PlanetsMinDistance = 10;
+  SetPresent({7, 9});
+  WorkingMap map{};
+  map[7] = {1001, 2000, 0};
+  map[9] = {1001, 2005, 0};
+  const WorkingMap before = map;
+  random.Seed(1);
+  Status status;
+  EXPECT_FALSE(RunSpacingPass(map, random, universe, settings, narrow, Mask(), status));
+  EXPECT_EQ(PrintedText(status), stop);
+  int32_t passes = 0;
+  status = Status{};
+  EXPECT_FALSE(RunSpacingPasses(map, random, universe, settings, narrow, Mask(), passes, 10, status));
+  EXPECT_EQ(PrintedText(status), stop);
+  EXPECT_EQ(passes, 0) << "a pass that ended on the stop was counted";
+  EXPECT_EQ(map[7].X, before[7].X);
+  EXPECT_EQ(map[7].Y, before[7].Y);
+}
+
+// A mask that accepts about one position in a million gives up on about
+// every third placement. Of the seeds whose initial placement succeeds, the
+// map creation ends on the mask's stop in a spacing pass: with
+// PlanetsMinDistance beyond the map every pass moves a planet.
+TEST_F(StarMapTest, MapCreationEndsOnTheStopOfASpacingPass) {
+  std::string pixels = "1";
+  for (int k = 1; k < 16; ++k) pixels += " 0";
+  WriteFileBytes(Path("faint.pgm"), "P2\n16 1\n65535\n" + pixels + "\n");
+  ASSERT_NO_FATAL_FAILURE(ReadMask("faint.pgm"));
+  settings.PlanetsNumber = 2;
+  settings.PlanetsMinDistance = 5000;
+  int placed = 0;
+  for (int32_t seed = 1; placed == 0 && seed <= 40; ++seed) {
+    random.Seed(seed);
+    StartUniverse();
+    ASSERT_TRUE(ChoosePresentPlanets(universe, random, settings).Ok());
+    WorkingMap map{};
+    if (PlaceInitialPositions(map, random, universe.Present, standard_, Mask()).Failed()) continue;
+    ++placed;
+    random.Seed(seed);
+    EXPECT_EQ(CreateAndCaptureStop(),
+              "Error: The map mask faint.pgm refused 1000000 positions in a row for one planet. "
+              "Use a mask with more bright area, or run without -k.\n")
+        << "seed " << seed;
+    EXPECT_FALSE(std::filesystem::exists(Path("xyplan.dat")));
+  }
+  EXPECT_EQ(placed, 1) << "no seed placed both planets";
 }
 
 // ---- Repairs ----
@@ -254,7 +348,7 @@ TEST_F(StarMapTest, SpacingAllowsExactlyTheMinimumDistance) {
     map[9] = c.second;
     WorkingMap before = map;
     random.Seed(1);
-    EXPECT_EQ(RunSpacingPass(map, random, universe, settings, standard_), c.moved) << c.minimum << " " << c.wrap;
+    EXPECT_EQ(SpacingPass(map, standard_), c.moved) << c.minimum << " " << c.wrap;
     EXPECT_EQ(map[7].X != before[7].X || map[7].Y != before[7].Y, c.moved) << c.minimum;
     EXPECT_EQ(map[9].X, before[9].X);  // the later planet of a pair stays
   }
@@ -270,10 +364,10 @@ TEST_F(StarMapTest, ChangedPassComparesOnlyWithTheNextPresentPlanet) {
   map[3] = {2800, 2800, 0};
   map[4] = {1505, 1505, 0};
   random.Seed(6);
-  EXPECT_TRUE(RunSpacingPass(map, random, universe, settings, standard_));
+  EXPECT_TRUE(SpacingPass(map, standard_));
   EXPECT_EQ(map[2].X, 1505);  // compared with 3 only in this pass
   EXPECT_EQ(map[2].Y, 1500);
-  while (RunSpacingPass(map, random, universe, settings, standard_)) {
+  while (SpacingPass(map, standard_)) {
   }
   EXPECT_GE(PointDistanceSquared(universe.Wrap, map[2].X, map[2].Y, map[4].X, map[4].Y), 100u);
 }
@@ -284,7 +378,7 @@ TEST_F(StarMapTest, DefaultMapIsFinishedAndItsSumsAreFixed) {
   for (int32_t number : {500, 250, 120}) {
     settings.PlanetsNumber = number;
     random.Seed(42);
-    CreateMap();
+    ASSERT_TRUE(CreateMap().Ok()) << number;
     WorkingMap map = ReadMap("xyplan.dat");
     EXPECT_EQ(ReadFileBytes(Path("xyplan.hst")), ReadFileBytes(Path("xyplan.dat")));
     EXPECT_EQ(CountPresent(), number);
@@ -303,7 +397,7 @@ TEST_F(StarMapTest, SumsAreLeftAloneWhenTheStepIsOff) {
     settings.FixMapChecksums = c.setting;
     options.TestMode = c.testMode;
     random.Seed(42);
-    CreateMap();
+    ASSERT_TRUE(CreateMap().Ok());
     WorkingMap map = ReadMap("xyplan.dat");
     ExpectFinishedMap(map, standard_);
     EXPECT_NE(SumX(map), ExpectedSumX);
@@ -334,7 +428,9 @@ TEST_F(StarMapTest, SumShiftMovesEveryRecordOnlyBeyondFiveHundred) {
     std::vector<int32_t> draws;
     for (int32_t k = 0; k <= c.draws; ++k) draws.push_back(random.Below(1000000));
     random.Seed(31);
-    EXPECT_TRUE(FixCoordinateSums(map, random, universe.Present, standard_));
+    Status status;
+    EXPECT_TRUE(FixCoordinateSums(map, random, universe.Present, standard_, status));
+    EXPECT_TRUE(status.Ok()) << PrintedText(status);
     EXPECT_EQ(SumX(map), ExpectedSumX) << c.d;
     EXPECT_EQ(random.Below(1000000), draws[c.draws]) << c.d;
   }
@@ -342,13 +438,13 @@ TEST_F(StarMapTest, SumShiftMovesEveryRecordOnlyBeyondFiveHundred) {
 
 TEST_F(StarMapTest, SameSeedSameMap) {
   random.Seed(1234);
-  CreateMap();
+  ASSERT_TRUE(CreateMap().Ok());
   std::string first = ReadFileBytes(Path("xyplan.dat"));
   random.Seed(1234);
-  CreateMap();
+  ASSERT_TRUE(CreateMap().Ok());
   EXPECT_EQ(ReadFileBytes(Path("xyplan.dat")), first);
   random.Seed(1235);
-  CreateMap();
+  ASSERT_TRUE(CreateMap().Ok());
   EXPECT_NE(ReadFileBytes(Path("xyplan.dat")), first);
 }
 
@@ -367,7 +463,7 @@ std::string KeptBytes(const char* name) {
 TEST_F(StarMapTest, TestModeKeepsTheMapFilesInMemory) {
   options.ChecksumFixEnabled = false;  // the test mode never fixes sums
   random.Seed(1234);
-  CreateMap();
+  ASSERT_TRUE(CreateMap().Ok());
   const std::string onDisk = ReadFileBytes(Path("xyplan.dat"));
   ASSERT_EQ(onDisk.size(), 3000u);
   ASSERT_EQ(ReadFileBytes(Path("xyplan.hst")), onDisk);
@@ -377,7 +473,7 @@ TEST_F(StarMapTest, TestModeKeepsTheMapFilesInMemory) {
 
   options.TestMode = true;
   random.Seed(1234);
-  CreateMap();
+  ASSERT_TRUE(CreateMap().Ok());
   EXPECT_FALSE(std::filesystem::exists(Path("xyplan.hst")));
   EXPECT_EQ(ReadFileBytes(Path("xyplan.dat")), std::string(3000, 'x')) << "the game's file is not touched";
   EXPECT_EQ(KeptBytes("xyplan.dat"), onDisk);
@@ -397,9 +493,9 @@ TEST_F(StarMapTest, BlackHalfOfTheMaskStaysEmpty) {
   options.ChecksumFixEnabled = false;
   settings.PlanetsNumber = 200;
   WriteFileBytes(Path("half.pgm"), "P2\n2 1\n255\n0 255\n");
-  LoadMapMask("half.pgm");
+  ASSERT_NO_FATAL_FAILURE(ReadMask("half.pgm"));
   random.Seed(42);
-  CreateMap();
+  ASSERT_TRUE(CreateMap().Ok());
   WorkingMap map = ReadMap("xyplan.dat");
   ExpectFinishedMap(map, standard_);
   for (int id = 1; id <= kPlanetCount; ++id)
@@ -450,18 +546,20 @@ TEST_F(StarMapTest, ImpossibleMapsStopNamingTheSettingToChange) {
 TEST_F(StarMapTest, UnwritableMapFileStopsTheRun) {
   gGameDirectory = directory_ + "/missing";
   random.Seed(42);
-  EXPECT_EQ(StopStatus([this] { CreateMap(); }), 255);
-  EXPECT_EQ(Console().rfind("Error: unable to open '" + directory_ + "/missing/xyplan.dat' for writing", 0), 0u);
+  const std::string stop = CreateAndCaptureStop();
+  EXPECT_EQ(stop.rfind("Error: unable to open '" + directory_ + "/missing/xyplan.dat' for writing", 0), 0u) << stop;
+  EXPECT_EQ(stop.find("xyplan.hst"), std::string::npos) << "went on to the second file: " << stop;
 }
 
 TEST_F(StarMapTest, FullDiskStopsTheRunNamingTheMapFile) {
   WriteFileBytes(Path("xyplan.hst"), "old map copy");
   random.Seed(42);
+  std::string stop;
   {
     const FullDisk full("xyplan.hst");
-    EXPECT_EQ(StopStatus([this] { CreateMap(); }), 255);
+    stop = CreateAndCaptureStop();
   }
-  EXPECT_EQ(Console(), "Error: Can't write to file '" + directory_ + "/xyplan.hst'\n");
+  EXPECT_EQ(stop, "Error: Can't write to file '" + directory_ + "/xyplan.hst'\n");
   ExpectWholeFile(directory_, "xyplan.hst", "old map copy");
   EXPECT_EQ(ReadFileBytes(Path("xyplan.dat")).size(), 3000u);
 }

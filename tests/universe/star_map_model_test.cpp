@@ -16,12 +16,12 @@ namespace zenomap {
 namespace {
 
 // The model keeps its own arrays; it reads only the settings, the options,
-// the wrap periods and the loaded mask. Loops that end only by chance give
+// the wrap periods and the mask (null for none). Loops that end only by chance give
 // up after a generous number of rounds, so a disagreement cannot hang.
 class MapModel {
  public:
-  MapModel(Random& random, const GeneratorSettings& settings, const ConstructionOptions& options)
-      : random(random), settings(settings), options(options) {}
+  MapModel(Random& random, const GeneratorSettings& settings, const ConstructionOptions& options, const MapMask* mask)
+      : random(random), settings(settings), options(options), mask(mask) {}
 
   bool present[kPlanetCount + 1] = {};
   uint16_t X[kPlanetCount + 1] = {}, Y[kPlanetCount + 1] = {}, third[kPlanetCount + 1] = {};
@@ -53,6 +53,7 @@ class MapModel {
   Random& random;
   const GeneratorSettings& settings;
   const ConstructionOptions& options;
+  const MapMask* mask;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 
   int DrawId() { return random.Below(500) + 1; }
@@ -88,14 +89,13 @@ class MapModel {
   }
   void Place(int i) {
     DrawInside(i);
-    if (!MapMaskLoaded()) return;
-    const MapMask& mask = GetMapMask();
+    if (mask == nullptr) return;
     const unsigned w = x2 - x1 - 1, h = y2 - y1 - 1;
     for (;;) {
-      const int r = random.Below(mask.MaskMaxValue);
-      const unsigned col = (X[i] - x1 - 1u) * static_cast<unsigned>(mask.MaskWidth) / w;
-      const unsigned row = (Y[i] - y1 - 1u) * static_cast<unsigned>(mask.MaskHeight) / h;
-      if (r < mask.Pixels[(mask.MaskHeight - 1 - row) * mask.MaskWidth + col]) return;
+      const int r = random.Below(mask->MaskMaxValue);
+      const unsigned col = (X[i] - x1 - 1u) * static_cast<unsigned>(mask->MaskWidth) / w;
+      const unsigned row = (Y[i] - y1 - 1u) * static_cast<unsigned>(mask->MaskHeight) / h;
+      if (r < mask->Pixels[(mask->MaskHeight - 1 - row) * mask->MaskWidth + col]) return;
       DrawInside(i);
     }
   }
@@ -220,19 +220,20 @@ TEST_F(StarMapModelTest, MapsFollowThePlacementAndRepairRules) {
       settings.RaceIsPlaying[4] = false;  // its provided homeworld 403 is not kept
       settings.WraparoundRectangle = c.rectangle;
       StartUniverse();
-      ClearMapMask();
       if (c.mask != nullptr) {
         WriteFileBytes(Path("mask.pgm"), c.mask);
-        LoadMapMask("mask.pgm");
+        ASSERT_NO_FATAL_FAILURE(ReadMask("mask.pgm"));
       }
+      const MapMask* mask = c.mask != nullptr ? Mask() : nullptr;
       Random modelRandom;
       modelRandom.Seed(seed);
-      MapModel model(modelRandom, settings, options);
+      MapModel model(modelRandom, settings, options, mask);
       model.Build();
       ASSERT_TRUE(model.finished) << c.planets << " " << seed;
       WorkingMap map{};
       random.Seed(seed);
-      BuildStarMap(map, universe, random, settings, options);
+      const Status built = BuildStarMap(map, universe, random, settings, options, mask);
+      ASSERT_TRUE(built.Ok()) << PrintedText(built);
       EXPECT_EQ(random.Below(1000000), modelRandom.Below(1000000)) << c.planets << " " << seed;
       int differing = 0;
       for (int i = 1; i <= kPlanetCount; ++i)

@@ -27,7 +27,8 @@ bool PlainSpacingPass(Random& random, const UniverseUnderConstruction& universe,
     for (int j = i + 1; j <= kPlanetCount; ++j) {
       if (!universe.Present[j]) continue;
       if (PointDistanceSquared(universe.Wrap, map[i].X, map[i].Y, map[j].X, map[j].Y) < minimum * minimum) {
-        const MapPosition position = PlaceInRectangle(random, rectangle);
+        Status unmasked;  // without a mask there is always a position
+        const MapPosition position = *PlaceInRectangle(random, rectangle, nullptr, unmasked);
         map[i] = {position.X, position.Y, 0};
         changed = true;
         break;
@@ -119,7 +120,10 @@ TEST_F(SpacingModel, PassesMoveThePlanetsOfTheAllPairsWalk) {
         moved = PlainSpacingPass(random, universe, settings, plain, c.rectangle);
         const int32_t plainNext = random.Below(1 << 30);
         random.Seed(seed + passes);
-        ASSERT_EQ(RunSpacingPass(fast, random, universe, settings, c.rectangle), moved) << "pass " << passes;
+        Status status;
+        ASSERT_EQ(RunSpacingPass(fast, random, universe, settings, c.rectangle, nullptr, status), moved)
+            << "pass " << passes;
+        ASSERT_TRUE(status.Ok()) << PrintedText(status);
         ASSERT_EQ(random.Below(1 << 30), plainNext) << "pass " << passes << ": another number of draws";
         for (int id = 1; id <= kPlanetCount; ++id) {
           ASSERT_EQ(fast[id].X, plain[id].X) << "pass " << passes << " planet " << id;
@@ -151,7 +155,10 @@ TEST_F(SpacingModel, PassesRunToTheEndMoveThePlanetsOfTheAllPairsWalk) {
       const int32_t plainNext = random.Below(1 << 30);
       random.Seed(limit);
       int32_t passes = 1;
-      ASSERT_EQ(RunSpacingPasses(fast, random, universe, settings, c.rectangle, passes, 1 + limit), plainPasses > 1);
+      Status status;
+      ASSERT_EQ(RunSpacingPasses(fast, random, universe, settings, c.rectangle, nullptr, passes, 1 + limit, status),
+                plainPasses > 1);
+      ASSERT_TRUE(status.Ok()) << PrintedText(status);
       ASSERT_EQ(passes, plainPasses);
       ASSERT_EQ(random.Below(1 << 30), plainNext) << "another number of draws";
       for (int id = 1; id <= kPlanetCount; ++id) {
@@ -210,7 +217,9 @@ TEST_F(SpacingModel, PairsNearTheMinimumAreFoundWhereverTheCellsEnd) {
     const bool moved = PlainSpacingPass(random, universe, settings, plain, r);
     const int32_t plainNext = random.Below(1 << 30);
     random.Seed(trial);
-    ASSERT_EQ(RunSpacingPass(map, random, universe, settings, r), moved);
+    Status status;
+    ASSERT_EQ(RunSpacingPass(map, random, universe, settings, r, nullptr, status), moved);
+    ASSERT_TRUE(status.Ok()) << PrintedText(status);
     ASSERT_EQ(random.Below(1 << 30), plainNext);
     for (int id = 1; id <= kPlanetCount; ++id) {
       ASSERT_EQ(map[id].X, plain[id].X) << id;

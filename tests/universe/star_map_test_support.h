@@ -1,13 +1,18 @@
-// Settings and options of the test's own at their defaults, and a universe
-// started from them.
+// Settings and options of the test's own at their defaults, a universe
+// started from them and, once a test reads one, a map mask.
 #pragma once
 
 #include <memory>
-#include "core/kept_files.h"
+#include <optional>
+#include <string>
+#include <utility>
 
+#include "core/kept_files.h"
+#include "core/status.h"
 #include "gamedata/game_data.h"
 #include "random/ranmar.h"
 #include "settings/generator_settings.h"
+#include "support/console_capture.h"
 #include "support/file_bytes.h"
 #include "support/game_directory.h"
 #include "universe/construction_options.h"
@@ -23,7 +28,6 @@ class GeneratorTest : public GameDirectoryTest {
     StartUniverse();
   }
   void TearDown() override {
-    ClearMapMask();
     DiscardKeptFiles();  // the maps a test-mode CreateStarMap kept
     GameDirectoryTest::TearDown();
   }
@@ -40,16 +44,15 @@ class GeneratorTest : public GameDirectoryTest {
     for (int id = 1; id <= kPlanetCount; ++id) count += universe.Present[id];
     return count;
   }
-  // The exit status of a fatal stop inside the call, or -1 without one.
-  template <typename Call>
-  int StopStatus(Call call) {
-    try {
-      call();
-    } catch (const FatalStop& stop) {
-      return stop.status;
-    }
-    return -1;
+  // Reads the game directory's file as the mask the steps place through; a
+  // mask refused fails the test.
+  void ReadMask(const std::string& name) {
+    MaskRead read = ReadMapMask(name.c_str());
+    ASSERT_TRUE(read.Mask.has_value()) << PrintedText(read.Status);
+    mask_ = std::move(read.Mask);
   }
+  // The mask read last, null before.
+  const MapMask* Mask() const { return mask_ ? &*mask_ : nullptr; }
 
   // The run's values: the settings and options a test sets before the step
   // it drives.
@@ -57,6 +60,9 @@ class GeneratorTest : public GameDirectoryTest {
   ConstructionOptions options;
   UniverseUnderConstruction universe;
   Random random;
+
+ private:
+  std::optional<MapMask> mask_;
 };
 
 // GeneratorTest with a GameData of its own (every table empty, the host
