@@ -66,12 +66,13 @@ void TakeGameDirectory() { PrintMessagesAndStopOnFailure(LockGameDirectory()); }
 
 void RefuseLiveGame(const RunOptions& options) {
   if (options.TestMode) return;
-  const unsigned turn = ReadPlayedTurnNumber();
+  uint16_t turn = 0;
+  PrintMessagesAndStopOnFailure(ReadPlayedTurnNumber(turn));
   if (turn == 0) return;
   FatalError(
       "the game directory '%s' holds a game the host has played (turn %u); zenomap creates new games only. "
       "Move its files away, or choose another directory.",
-      EscapeControlBytes(gGameDirectory).c_str(), turn);
+      EscapeControlBytes(gGameDirectory).c_str(), unsigned{turn});
 }
 
 FILE* OpenLogFile(const RunOptions& options) {

@@ -10,8 +10,11 @@ namespace zenomap {
 
 namespace {
 
-// What the writer had to say, then the stop when it failed.
+// What the writer had to say, then the stop when it failed: with the
+// message, unless the writer's own stop says it all (a file that could not
+// be opened).
 void Require(const Status& written, const char* message) {
+  if (written.Stopped()) PrintMessagesAndStopOnFailure(written);
   PrintMessages(written);
   if (written.Failed()) FatalError("%s", message);
 }

@@ -159,6 +159,7 @@ FILE* OpenWritable(const char* name, int flags, WriteMode mode, const char* purp
       Status staging;
       stream = OpenStagedForWrite(name, mode, staging);
       if (staging.Failed()) {
+        staging.MarkStopped();
         status.Append(std::move(staging));
         return nullptr;
       }
@@ -171,7 +172,7 @@ FILE* OpenWritable(const char* name, int flags, WriteMode mode, const char* purp
     if (stream == nullptr) reason = std::strerror(errno);
   }
   if (stream == nullptr && (refused || !optional))
-    status.Fail("unable to open '%s' for %s: %s", ShownPath(WriteDirectory(flags), name).c_str(), purpose,
+    status.Stop("unable to open '%s' for %s: %s", ShownPath(WriteDirectory(flags), name).c_str(), purpose,
                 reason.c_str());
   return stream;
 }
@@ -206,19 +207,12 @@ FILE* OpenForRead(const char* name, int flags, Status& status) {
   ReadAttempt attempt;
   const Lookup found = SearchForReading(name, flags, attempt);
   if (found == Lookup::Refused) {
-    status.Fail("unable to open '%s' for reading: %s", EscapeControlBytes(attempt.path).c_str(),
+    status.Stop("unable to open '%s' for reading: %s", EscapeControlBytes(attempt.path).c_str(),
                 attempt.reason.c_str());
   } else if (found == Lookup::Absent && !(flags & Optional)) {
-    status.Fail("unable to open '%s' for reading", EscapeControlBytes(attempt.path).c_str());
+    status.Stop("unable to open '%s' for reading", EscapeControlBytes(attempt.path).c_str());
   }
   return attempt.stream;
-}
-
-FILE* OpenForRead(const char* name, int flags) {
-  Status status;
-  FILE* stream = OpenForRead(name, flags, status);
-  PrintMessagesAndStopOnFailure(status);
-  return stream;
 }
 
 bool GameFileIsLink(const char* name) {
@@ -230,16 +224,9 @@ FILE* OpenInDirectory(const std::string& directory, const char* name, Status& st
   ZM_ASSERT(name != nullptr);
   ReadAttempt attempt;
   if (TryDirectory(directory, name, attempt) == Lookup::Refused)
-    status.Fail("unable to open '%s' for reading: %s", EscapeControlBytes(attempt.path).c_str(),
+    status.Stop("unable to open '%s' for reading: %s", EscapeControlBytes(attempt.path).c_str(),
                 attempt.reason.c_str());
   return attempt.stream;
-}
-
-FILE* OpenInDirectory(const std::string& directory, const char* name) {
-  Status status;
-  FILE* stream = OpenInDirectory(directory, name, status);
-  PrintMessagesAndStopOnFailure(status);
-  return stream;
 }
 
 FILE* OpenForWrite(const char* name, int flags, Status& status) {
@@ -248,24 +235,10 @@ FILE* OpenForWrite(const char* name, int flags, Status& status) {
   return OpenWritable(name, flags, mode, "writing", false, status);
 }
 
-FILE* OpenForWrite(const char* name, int flags) {
-  Status status;
-  FILE* stream = OpenForWrite(name, flags, status);
-  PrintMessagesAndStopOnFailure(status);
-  return stream;
-}
-
 FILE* OpenForUpdate(const char* name, int flags, Status& status) {
   CheckWriteFlags(name, flags);
   const WriteMode mode = (flags & ExistingFile) ? WriteMode::Update : WriteMode::CreateUpdate;
   return OpenWritable(name, flags, mode, "update", (flags & Optional) != 0, status);
-}
-
-FILE* OpenForUpdate(const char* name, int flags) {
-  Status status;
-  FILE* stream = OpenForUpdate(name, flags, status);
-  PrintMessagesAndStopOnFailure(status);
-  return stream;
 }
 
 FILE* ReplaceForWrite(const char* name, int flags, Status& status) {
@@ -275,14 +248,7 @@ FILE* ReplaceForWrite(const char* name, int flags, Status& status) {
   if (unlink(path.c_str()) == 0 || errno == ENOENT)
     stream = OpenWriteStream(AT_FDCWD, path.c_str(), name, WriteMode::Truncate, O_EXCL | O_NOFOLLOW, false);
   if (stream == nullptr)
-    status.Fail("unable to open '%s' for writing: %s", EscapeControlBytes(path).c_str(), std::strerror(errno));
-  return stream;
-}
-
-FILE* ReplaceForWrite(const char* name, int flags) {
-  Status status;
-  FILE* stream = ReplaceForWrite(name, flags, status);
-  PrintMessagesAndStopOnFailure(status);
+    status.Stop("unable to open '%s' for writing: %s", EscapeControlBytes(path).c_str(), std::strerror(errno));
   return stream;
 }
 

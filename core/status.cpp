@@ -35,6 +35,11 @@ void Status::Fail(const char* format, ...) {
   failed_ = true;
 }
 
+void Status::Stop(const char* format, ...) {
+  ZM_ADD(MessageKind::Error);
+  MarkStopped();
+}
+
 #undef ZM_ADD
 
 void Status::Append(Status other) {
@@ -44,6 +49,7 @@ void Status::Append(Status other) {
     for (Message& message : other.messages_) messages_.push_back(std::move(message));
   }
   failed_ = failed_ || other.failed_;
+  stopped_ = stopped_ || other.stopped_;
 }
 
 std::vector<std::string> Status::ErrorTexts() const {

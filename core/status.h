@@ -56,11 +56,19 @@ class [[nodiscard]] Status final : public MessageSink {
   // Marks the Status failed without a message of its own (the messages
   // already added say why).
   void MarkFailed() { failed_ = true; }
-  // The other's messages after this one's; failed when either is.
+  // A failure whose message is all there is to say, such as a file that
+  // cannot be opened, named with the reason: a caller that follows a
+  // failure with a line of its own ("Cannot write planet file.") passes
+  // this one on as it is, and the run stops with the message alone, where
+  // it was found. Failed() and Stopped() are then both true.
+  void Stop(const char* format, ...) ZM_PRINTF(2, 3);
+  void MarkStopped() { failed_ = stopped_ = true; }
+  // The other's messages after this one's; failed (stopped) when either is.
   void Append(Status other);
 
   bool Ok() const { return !failed_; }
   bool Failed() const { return failed_; }
+  bool Stopped() const { return stopped_; }
   const std::vector<Message>& Messages() const { return messages_; }
   // The texts of the Error messages, in order.
   std::vector<std::string> ErrorTexts() const;
@@ -68,6 +76,7 @@ class [[nodiscard]] Status final : public MessageSink {
  private:
   std::vector<Message> messages_;
   bool failed_ = false;
+  bool stopped_ = false;
 };
 
 // A sink that prints every message at once, as PrintInfo, PrintWarning and

@@ -78,7 +78,7 @@ const char* PlayerPasswordOf(const GameHeader& header, uint16_t player, char (&b
 Status ReadGameHeader(GameHeader& header) {
   Status status;
   GameHeaderRecord& record = header.Record();
-  FileHandle stream(OpenForRead(kGenFileName, InGameDir | Optional));
+  FileHandle stream(OpenForRead(kGenFileName, InGameDir | Optional, status));
   if (stream == nullptr) {
     status.MarkFailed();
     return status;
@@ -94,7 +94,8 @@ Status WriteGameHeader(const GameHeader& header) {
     status.Fail("Cannot write gen file without first reading it.\n");
     return status;
   }
-  FileHandle stream(OpenForWrite(kGenFileName, InGameDir));
+  FileHandle stream(OpenForWrite(kGenFileName, InGameDir, status));
+  if (!stream) return status;
   bool ok = WriteRecord(kGameHeaderLayout, kGameHeaderEntries, &header.Record(), stream.get());
   ok = CloseWrittenFile(stream) && ok;
   if (!ok) status.Fail("Can't write to file '%s'", kGenFileName);

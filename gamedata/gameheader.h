@@ -63,14 +63,15 @@ void SetPlayerPassword(GameHeader& header, uint16_t player, const char* text);
 const char* PlayerPasswordOf(const GameHeader& header, uint16_t player, char (&buffer)[kPasswordLength + 1]);
 
 // Reads gen.hst from the game directory into the header. A missing file
-// fails without a message; a short read adds "Can't read file '%s'" and
+// fails without a message, one that cannot be opened stops the status
+// (core/files.h); a short read adds "Can't read file '%s'" and
 // fails.
 Status ReadGameHeader(GameHeader& header);
 
 // Writes gen.hst (288 bytes) to the game directory. Fails with "Cannot write
 // gen file without first reading it.\n" when the header was never used, and
-// with "Can't write to file '%s'" when a write or the close failed. A failed
-// open stops the run (OpenForWrite).
+// with "Can't write to file '%s'" when a write or the close failed. A file
+// that cannot be opened stops the status (OpenForWrite).
 Status WriteGameHeader(const GameHeader& header);
 
 }  // namespace zenomap

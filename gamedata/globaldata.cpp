@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "core/escape.h"
 #include "core/files.h"
@@ -30,7 +31,7 @@ void PassMessages(const Status& status, MessageSink& out) {
   for (const Message& message : status.Messages()) out.Add(message.Kind, message.Text);
 }
 
-FILE* OpenGlobalFile(GameData& data, const char* name, std::string& path, MessageSink& out) {
+FILE* OpenGlobalFile(GameData& data, const char* name, std::string& path, Status& status) {
   // A file the run keeps in memory (the test mode's map) stands for the
   // game directory's.
   if (FILE* stream = OpenKeptFileForRead(name)) {
@@ -38,21 +39,22 @@ FILE* OpenGlobalFile(GameData& data, const char* name, std::string& path, Messag
     return stream;
   }
   // Two searches instead of one InGameThenRoot search, so that the message of
-  // a short file can name the directory the file came from.
-  if (FILE* stream = OpenForRead(name, InGameDir | Optional)) {
-    path = ShownPath(gGameDirectory, name);
-    return stream;
+  // a short file can name the directory the file came from. A file that is
+  // there but cannot be read ends the search: the status stops.
+  Status opening;
+  const std::string* directory = &gGameDirectory;
+  FILE* stream = OpenForRead(name, InGameDir | Optional, opening);
+  if (stream == nullptr && opening.Ok()) {
+    directory = &gRootDirectory;
+    stream = OpenForRead(name, InRootDir | Optional, opening);
   }
-  if (FILE* stream = OpenForRead(name, InRootDir | Optional)) {
-    path = ShownPath(gRootDirectory, name);
-    return stream;
+  if (stream == nullptr && opening.Ok() && !gDataDirectory.empty()) {
+    directory = &gDataDirectory;
+    stream = OpenInDirectory(gDataDirectory, name, opening);
+    if (stream != nullptr) NoteDataDirectory(data, opening);
   }
-  if (gDataDirectory.empty()) return nullptr;
-  FILE* stream = OpenInDirectory(gDataDirectory, name);
-  if (stream != nullptr) {
-    path = ShownPath(gDataDirectory, name);
-    NoteDataDirectory(data, out);
-  }
+  if (stream != nullptr) path = ShownPath(*directory, name);
+  status.Append(std::move(opening));
   return stream;
 }
 
@@ -101,6 +103,12 @@ Status LoadGlobalData(GameData& data, MessageSink& out) {
   Status result;
   for (const GlobalFile& file : kFiles) {
     Status read = file.Read(data);
+    if (read.Stopped()) {
+      // The open said why; the run stops with that alone.
+      PassMessages(read, out);
+      result.MarkStopped();
+      break;
+    }
     if (read.Failed()) {
       ReportIfMissing(data, file.Name, read);
       read.Error("Unable to read global game data");

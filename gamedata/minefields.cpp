@@ -63,7 +63,8 @@ bool WriteMinefieldRange(const MinefieldTable& fields, uint16_t first, uint16_t 
 // Writes one of the two files; "Can't write file '%s'" on failure.
 Status WriteMinefieldFile(const MinefieldTable& fields, const char* name, uint16_t first, uint16_t last) {
   Status status;
-  FileHandle stream(OpenForWrite(name, InGameDir));
+  FileHandle stream(OpenForWrite(name, InGameDir, status));
+  if (!stream) return status;
   bool ok = WriteMinefieldRange(fields, first, last, stream.get());
   // A full disk may show only when the buffered bytes are flushed.
   ok = CloseWrittenFile(stream) && ok;
@@ -111,21 +112,31 @@ void NormaliseMinefieldPosition(MinefieldRecord& field, const WrapGeometry& wrap
 Status ReadMinefields(MinefieldTable& fields) {
   fields.Clear();
   {
-    FileHandle stream(OpenForRead(kMinesFile, InGameDir));
+    Status opened;
+    FileHandle stream(OpenForRead(kMinesFile, InGameDir, opened));
+    if (!stream) return opened;
     Status mines = ReadMinefieldRange(fields, kMinesFile, 1, kMinefieldsInMinesFile, stream.get());
     if (mines.Failed()) return mines;
   }
-  FileHandle stream(OpenForRead(kExtMinesFile, InGameDir | Optional));
-  if (!stream) return Status();
+  Status opened;
+  FileHandle stream(OpenForRead(kExtMinesFile, InGameDir | Optional, opened));
+  if (!stream) return opened;
   return ReadMinefieldRange(fields, kExtMinesFile, kMinefieldsInMinesFile + 1, kMinefieldCount, stream.get());
 }
 
 Status WriteMinefields(const MinefieldTable& fields, MessageSink& out) {
+  Status status;
   Status mines = WriteMinefieldFile(fields, kMinesFile, 1, kMinefieldsInMinesFile);
   PassMessages(mines, out);
+  // A file that could not be opened stops the writing there; one that
+  // could not be written still lets extmines.hst be written.
+  if (mines.Stopped()) {
+    status.MarkStopped();
+    return status;
+  }
   Status ext = WriteMinefieldFile(fields, kExtMinesFile, kMinefieldsInMinesFile + 1, kMinefieldCount);
   PassMessages(ext, out);
-  Status status;
+  if (ext.Stopped()) status.MarkStopped();
   if (mines.Failed() || ext.Failed()) status.MarkFailed();
   return status;
 }

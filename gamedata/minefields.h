@@ -47,17 +47,19 @@ double MinefieldRadius(const MinefieldRecord& field);
 // Replaces X and Y by NormalizeX and NormalizeY of them (wrap-around map).
 void NormaliseMinefieldPosition(MinefieldRecord& field, const WrapGeometry& wrap);
 
-// Clears the table and reads mines.hst (which must exist: a missing file
-// stops the run in OpenForRead) and, when present, extmines.hst from the
-// game directory. A short read adds "Can't read file '%s'" and fails.
+// Clears the table and reads mines.hst (which must exist) and, when
+// present, extmines.hst from the game directory. A short read adds "Can't
+// read file '%s'" and fails; a file that cannot be opened (mines.hst
+// missing) stops the status with the open's message (core/files.h).
 Status ReadMinefields(MinefieldTable& fields);
 
 // Writes every slot, in use or not: mines.hst (6000 bytes) and extmines.hst
 // (114000 bytes) in the game directory. A failed write or close adds "Can't
 // write file '%s'" with that file's name and fails; a failure in mines.hst
-// does not stop extmines.hst being written. Each file's message goes to out
-// before the next file is opened (an open that fails stops the run), so the
-// returned Status only says whether writing failed.
+// does not stop extmines.hst being written. A file that cannot be opened
+// stops the writing there, and the returned Status is stopped. Each file's
+// message goes to out before the next file is opened, so the returned
+// Status only says whether writing failed or stopped.
 Status WriteMinefields(const MinefieldTable& fields, MessageSink& out);
 
 // ---- Checked setters ----

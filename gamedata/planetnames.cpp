@@ -51,7 +51,8 @@ Status WritePlanetNames(const PlanetNameTable& names) {
     status.Fail("Cannot write planet names file without first reading it.\n");
     return status;
   }
-  FileHandle stream(OpenForWrite(kPlanetNameFile, InRootDir));
+  FileHandle stream(OpenForWrite(kPlanetNameFile, InRootDir, status));
+  if (!stream) return status;
   std::size_t count = std::fwrite(names.Names, kPlanetNameLength, kPlanetNameCount, stream.get());
   bool ok = CloseWrittenFile(stream) && count == kPlanetNameCount;
   if (!ok) status.Fail("Can't write file '%s'", ShownPath(gRootDirectory, kPlanetNameFile).c_str());

@@ -22,7 +22,8 @@ struct PlanetNameTable {
 
 // Reads planet.nm into data.PlanetNames, game directory first, then root
 // directory, then the installed data directory (OpenGlobalFile). Fails
-// without a message when it is found nowhere; fails after "Can't read file
+// without a message when it is found nowhere, stops the status when it is
+// there but cannot be opened; fails after "Can't read file
 // '%s'" (naming the path) when it holds fewer than 500 names (those read are
 // kept).
 Status ReadPlanetNames(GameData& data);
@@ -30,7 +31,8 @@ Status ReadPlanetNames(GameData& data);
 // Writes the 500 names as one block to planet.nm in the root directory.
 // Fails with "Cannot write planet names file without first reading it.\n"
 // when the names were neither read nor started (StartPlanetNames), and with
-// "Can't write file '%s'" when a write or the close fails.
+// "Can't write file '%s'" when a write or the close fails. A file that
+// cannot be opened stops the status (OpenForWrite).
 Status WritePlanetNames(const PlanetNameTable& names);
 
 // The 20 name characters and a terminator of a planet that exists, in the

@@ -121,7 +121,7 @@ void MarkExistingPlanets(const GameData& data, std::array<bool, kPlanetCount + 1
 
 Status ReadPlanets(PlanetTable& planets, uint16_t& countWord) {
   Status status;
-  FileHandle stream(OpenForRead(kPlanetFile, InGameDir | Optional));
+  FileHandle stream(OpenForRead(kPlanetFile, InGameDir | Optional, status));
   if (!stream) {
     status.MarkFailed();
     return status;
@@ -137,7 +137,8 @@ Status WritePlanets(const GameData& data, uint16_t countWord) {
     status.Fail("Cannot write planets file without first reading it.\n");
     return status;
   }
-  FileHandle stream(OpenForWrite(kPlanetFile, InGameDir));
+  FileHandle stream(OpenForWrite(kPlanetFile, InGameDir, status));
+  if (!stream) return status;
   if (!WriteWords16(&countWord, 1, stream.get())) status.Fail("Can't write to file '%s'", kPlanetFile);
   if (!WritePlanetRecords(data, stream.get())) status.Fail("Can't write to file '%s'", kPlanetFile);
   // A full disk may show only when the buffered bytes are flushed.

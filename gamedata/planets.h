@@ -88,7 +88,8 @@ bool PlanetExists(const GameData& data, uint16_t planetId);
 void MarkExistingPlanets(const GameData& data, std::array<bool, kPlanetCount + 1>& exists);
 
 // Reads pdata.hst from the game directory into the table; countWord receives
-// its count word. A missing file fails without a message. A short read adds
+// its count word. A missing file fails without a message, one that cannot be
+// opened stops the status (core/files.h). A short read adds
 // "Can't read file '%s'" and fails (a short count word does not stop the
 // records being read). A record is copied into the slot of its position in
 // the file when its PlanetId is not 0; other slots keep what they held.
@@ -99,7 +100,7 @@ Status ReadPlanets(PlanetTable& planets, uint16_t& countWord);
 // fails IsInsideMap, is written as 85 zero bytes. Fails with "Cannot write
 // planets file without first reading it.\n" when the table was never used,
 // and with "Can't write to file '%s'" when a write or the close failed. A
-// failed open stops the run (OpenForWrite).
+// file that cannot be opened stops the status (OpenForWrite).
 Status WritePlanets(const GameData& data, uint16_t countWord);
 
 // ---- Checked setters and conversions ----

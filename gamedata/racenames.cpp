@@ -105,7 +105,8 @@ Status WriteRaceNames(const RaceNameTable& names) {
       const char* text = Text(names.Names[index], group);
       std::memcpy(bytes + FieldOffset(group, index), text, strnlen(text, kWidths[group]));
     }
-  FileHandle stream(OpenForWrite(kRaceFile, InGameDir));
+  FileHandle stream(OpenForWrite(kRaceFile, InGameDir, status));
+  if (!stream) return status;
   bool ok = std::fwrite(bytes, 1, kRaceFileSize, stream.get()) == kRaceFileSize;
   ok = CloseWrittenFile(stream) && ok;
   if (!ok) status.Fail("Can't write to file '%s'", ShownPath(gGameDirectory, kRaceFile).c_str());

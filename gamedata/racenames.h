@@ -37,7 +37,8 @@ struct RaceNameTable {
 
 // Reads race.nm into data.RaceNames from the game directory, else the root
 // directory, else the installed data directory (OpenGlobalFile). Fails
-// without a message when it is found nowhere; fails after "Can't read file
+// without a message when it is found nowhere, stops the status when it is
+// there but cannot be opened; fails after "Can't read file
 // '%s'" (naming the path) when it holds fewer than 682 bytes, leaving the
 // names as they were. Bytes after the 682nd are ignored.
 Status ReadRaceNames(GameData& data);
@@ -45,7 +46,7 @@ Status ReadRaceNames(GameData& data);
 // Writes race.nm into the game directory. Fails with "Cannot write race
 // names file without first reading it.\n" when the names were neither read
 // nor started, and with "Can't write to file '%s'" when a write or the close
-// fails.
+// fails. A file that cannot be opened stops the status (OpenForWrite).
 Status WriteRaceNames(const RaceNameTable& names);
 
 // Gives every player three empty names, as if a race.nm of spaces had been

@@ -121,7 +121,7 @@ void NormaliseShipPosition(ShipRecord& ship, const WrapGeometry& wrap) {
 Status ReadShips(ShipTable& ships, uint16_t& countWord) {
   Status status;
   ships.Records();  // used even when the file is missing
-  FileHandle stream(OpenForRead(kShipFileName, InGameDir | Optional));
+  FileHandle stream(OpenForRead(kShipFileName, InGameDir | Optional, status));
   if (stream == nullptr) {
     status.MarkFailed();
     return status;
@@ -139,7 +139,8 @@ Status WriteShips(const GameData& data, uint16_t countWord) {
     status.Fail("Cannot write ships file without first reading it.\n");
     return status;
   }
-  FileHandle stream(OpenForWrite(kShipFileName, InGameDir));
+  FileHandle stream(OpenForWrite(kShipFileName, InGameDir, status));
+  if (!stream) return status;
   if (!WriteWords16(&countWord, 1, stream.get())) status.Fail("Can't write to file '%s'", kShipFileName);
   if (!WriteShipRecords(data.Ships, stream.get(), ShipRecordsToWrite(data)))
     status.Fail("Can't write to file '%s'", kShipFileName);

@@ -105,7 +105,8 @@ uint16_t CreateShip(GameData& data, uint32_t owner);
 void NormaliseShipPosition(ShipRecord& ship, const WrapGeometry& wrap);
 
 // Reads ship.hst from the game directory. A missing file fails without a
-// message. The count word goes to countWord (a short read of it adds "Can't
+// message, one that cannot be opened stops the status (core/files.h). The
+// count word goes to countWord (a short read of it adds "Can't
 // read file '%s'" and fails, but the records are still read). Records are
 // read for positions 1..999 until the file ends; an end before 500 records
 // adds "Can't read file '%s'" and fails. A record whose Owner is not 0 is
@@ -117,8 +118,8 @@ Status ReadShips(ShipTable& ships, uint16_t& countWord);
 // smaller (at most 999), and 999 when any id above it is in use: 53502 bytes
 // for 500 records, 106895 for 999. Fails with "Cannot write ships file
 // without first reading it.\n" when the table was never used, and with
-// "Can't write to file '%s'" when a write or the close failed. A failed open
-// stops the run (OpenForWrite).
+// "Can't write to file '%s'" when a write or the close failed. A file that
+// cannot be opened stops the status (OpenForWrite).
 Status WriteShips(const GameData& data, uint16_t countWord);
 
 // ---- Checked setters (REQUIRES: the value in the range named) ----

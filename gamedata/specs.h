@@ -119,7 +119,8 @@ void SetTrueHull(TrueHullTable& lists, uint16_t player, uint16_t slot, uint16_t 
 //
 // Readers look for the file as OpenGlobalFile does (game directory, root
 // directory, installed data directory). A file found nowhere fails without a
-// message. A file that ends before its last record fails after "Can't read
+// message; one that is there but cannot be opened stops the status. A
+// file that ends before its last record fails after "Can't read
 // HULLSPEC.DAT file" (hulls) or "Can't read file '%s'" (the others, naming
 // the path); the records before the short one keep their new values. Bytes
 // after the last record are ignored.
@@ -131,7 +132,7 @@ Status ReadTrueHull(GameData& data);
 
 // Writers write every record in id order to the file in the root directory.
 // A failed write or close fails with "Can't write file '%s'" naming the
-// path. A file that cannot be opened stops the run (OpenForWrite).
+// path. A file that cannot be opened stops the status (OpenForWrite).
 Status WriteHullSpecs(const HullTable& hulls);
 Status WriteEngineSpecs(const EngineTable& engines);
 Status WriteBeamSpecs(const BeamTable& beams);

@@ -116,7 +116,7 @@ bool StarbaseExists(const GameData& data, uint16_t planetId) {
 Status ReadStarbases(StarbaseTable& bases, uint16_t& countWord, uint16_t& trailerWord) {
   Status status;
   bases.Records();  // used even when the file is missing
-  FileHandle stream(OpenForRead(kStarbaseFile, InGameDir | Optional));
+  FileHandle stream(OpenForRead(kStarbaseFile, InGameDir | Optional, status));
   if (!stream) {
     status.MarkFailed();
     return status;
@@ -134,7 +134,8 @@ Status WriteStarbases(const StarbaseTable& bases, uint16_t countWord, uint16_t t
     status.Fail("Cannot write bases file without first reading it.\n");
     return status;
   }
-  FileHandle stream(OpenForWrite(kStarbaseFile, InGameDir));
+  FileHandle stream(OpenForWrite(kStarbaseFile, InGameDir, status));
+  if (!stream) return status;
   bool countWritten = WriteWords16(&countWord, 1, stream.get());
   if (!countWritten) status.Fail("Can't write to file '%s'", kStarbaseFile);
   if (!WriteStarbaseRecords(bases, stream.get())) {

@@ -91,7 +91,8 @@ void CreateStarbase(GameData& data, uint16_t planetId);
 bool StarbaseExists(const GameData& data, uint16_t planetId);
 
 // Reads bdata.hst from the game directory. A missing file fails without a
-// message; a short read adds "Can't read file '%s'" and fails. A record
+// message, one that cannot be opened stops the status (core/files.h); a
+// short read adds "Can't read file '%s'" and fails. A record
 // whose Owner is not 0 is stored at its position in the file; other slots
 // keep what they held. The trailer word is 0 when the file ends before it
 // (not an error).
@@ -101,7 +102,8 @@ Status ReadStarbases(StarbaseTable& bases, uint16_t& countWord, uint16_t& traile
 // record for each planet id 1..500 (156 zero bytes where no base exists),
 // then the trailer word. Fails with "Cannot write bases file without first
 // reading it.\n" when the table was never used, and with "Can't write to
-// file '%s'" when a write or the close failed.
+// file '%s'" when a write or the close failed. A file that cannot be opened
+// stops the status (OpenForWrite).
 Status WriteStarbases(const StarbaseTable& bases, uint16_t countWord, uint16_t trailerWord);
 
 // ---- Checked setters (REQUIRES: the value in the range named) ----

@@ -29,7 +29,8 @@ using StarMapTable = Table<StarMapEntry, kStarMapPlanets>;
 
 // Reads 500 records from xyplan.dat into data.StarMap, game directory first,
 // then root directory, then the installed data directory (OpenGlobalFile).
-// Fails without a message when the file is found nowhere; fails after
+// Fails without a message when the file is found nowhere, stops the status
+// when it is there but cannot be opened; fails after
 // "Can't read file '%s'" (naming the path) when it ends before the 500th
 // record (the records before keep their new values). Bytes after the 500th
 // record are not read.
@@ -38,7 +39,7 @@ Status ReadStarMap(GameData& data);
 // Writes the 500 records to xyplan.dat in the root directory. Fails with
 // "Cannot write star map file without first reading it.\n" when the table
 // was never used, and with "Can't write file '%s'" when a write or the close
-// fails.
+// fails. A file that cannot be opened stops the status (OpenForWrite).
 Status WriteStarMap(const StarMapTable& map);
 
 // The X and Y of every planet id 1..500 at once, for callers that visit all

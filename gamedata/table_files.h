@@ -30,8 +30,9 @@ constexpr TableFile FileOf(const char* name, const std::array<RecordLayoutEntry,
 }
 
 // Reads the table's records from the file found by OpenGlobalFile. Fails
-// without a message when it is found nowhere, and as ReportShortGlobalFile
-// says when it ends before the last record.
+// without a message when it is found nowhere, stops as OpenGlobalFile says
+// when it cannot be read, and fails as ReportShortGlobalFile says when it
+// ends before the last record.
 template <typename Spec, int Count>
 Status ReadTableFile(GameData& data, Table<Spec, Count>& table, const TableFile& file) {
   Status status;
@@ -48,11 +49,13 @@ Status ReadTableFile(GameData& data, Table<Spec, Count>& table, const TableFile&
 }
 
 // Writes every record to the file in the root directory; fails with "Can't
-// write file '%s'" when a write or the close fails.
+// write file '%s'" when a write or the close fails, stops as OpenForWrite
+// says when it cannot be opened.
 template <typename Spec, int Count>
 Status WriteTableFile(const Table<Spec, Count>& table, const TableFile& file) {
   Status status;
-  FileHandle stream(OpenForWrite(file.Name, InRootDir));
+  FileHandle stream(OpenForWrite(file.Name, InRootDir, status));
+  if (!stream) return status;
   bool ok = true;
   for (const Spec& record : table.Records()) {
     if (!ok) break;

@@ -86,7 +86,9 @@ void InitAuxData(AuxState& aux);
 // %u.%u.\n") and a file whose turn record differs from the Reference turn
 // after LoadTurnState ("AUXDATA.HST file is from turn %u. It is stale and
 // must be deleted.\n"); these and every short read add "Unable to read from
-// file 'auxdata.hst'" and fail, leaving the data as far as it was read.
+// file 'auxdata.hst'" and fail, leaving the data as far as it was read. A
+// file (auxdata.hst or a turn file) that is there but cannot be opened
+// stops the status with the open's message alone (core/files.h).
 Status ReadAuxData(AuxState& aux, TurnState& turns);
 
 // Ok without writing unless auxdata.hst was read successfully (or when a new
@@ -94,7 +96,7 @@ Status ReadAuxData(AuxState& aux, TurnState& turns);
 // stamped with the Reference turn; fails with "Cannot write auxdata file
 // without first reading it.\n" when the read did not reach the file's end,
 // and with "Unable to write to file 'auxdata.hst'" when a write or the close
-// failed.
+// failed. A file that cannot be opened stops the status (OpenForWrite).
 Status WriteAuxData(const AuxState& aux, const TurnState& turns);
 
 // ShipControl and ShipFormerOwner of the ship become 0; then the ship is
@@ -115,7 +117,7 @@ bool RemoveFromBuildQueue(AuxState& aux, uint16_t baseId);
 // it). A missing file gives the warning "CLOAKC.HST file does not exist!"
 // and fails; a short read fails with "Unable to read info for ship %u in
 // CLOAKC.HST file" or "Unable to read shield info for ship %u in CLOAKC.HST
-// file".
+// file". A file that is there but cannot be opened stops the status.
 Status ReadCloakControl(AuxState& aux, const ShipTable& ships);
 // The reading part of ReadCloakControl on a stream open at its start; N
 // comes from the stream's length. A stream that ends before its length
@@ -126,7 +128,8 @@ Status ReadCloakControlFrom(AuxState& aux, const ShipTable& ships, FILE* stream)
 // or 999 when none was read; for version 3, N = 500. N cloak words (1 for a
 // ship in use whose status word has bit 15, else 0), then N shield words (0
 // for ids not in use). Fails with "Unable to write to file 'cloakc.hst'"
-// when a write or the close failed.
+// when a write or the close failed; a file that cannot be opened stops the
+// status (OpenForWrite).
 Status WriteCloakControl(const AuxState& aux, const ShipTable& ships);
 
 }  // namespace zenomap

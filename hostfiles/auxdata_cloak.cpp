@@ -74,9 +74,10 @@ bool WriteCloakWords(const AuxState& aux, const ShipTable& ships, uint16_t count
 }  // namespace
 
 Status ReadCloakControl(AuxState& aux, const ShipTable& ships) {
-  FileHandle stream(OpenForRead(kCloakFileName, InGameDir | Optional));
+  Status status;
+  FileHandle stream(OpenForRead(kCloakFileName, InGameDir | Optional, status));
+  if (status.Failed()) return status;
   if (stream == nullptr) {
-    Status status;
     status.Warning("CLOAKC.HST file does not exist!");
     status.MarkFailed();
     return status;
@@ -94,7 +95,8 @@ Status ReadCloakControlFrom(AuxState& aux, const ShipTable& ships, FILE* stream)
 
 Status WriteCloakControl(const AuxState& aux, const ShipTable& ships) {
   Status status;
-  FileHandle stream(OpenForWrite(kCloakFileName, InGameDir));
+  FileHandle stream(OpenForWrite(kCloakFileName, InGameDir, status));
+  if (!stream) return status;
   bool ok = WriteCloakWords(aux, ships, CloakShipsToWrite(aux), stream.get());
   ok = CloseWrittenFile(stream) && ok;
   if (!ok) status.Fail("Unable to write to file '%s'", kCloakFileName);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "core/files.h"
 #include "core/messages.h"
@@ -140,7 +141,10 @@ bool ReadStart(AuxState& aux, TurnState& turns, FILE* stream, Status& status) {
     status.Error("Game data files are incompatible -- they are version %u.%u.\n", version[0], version[1]);
     return false;
   }
-  LoadTurnState(turns, aux.Version.Major);
+  if (Status turn = LoadTurnState(turns, aux.Version.Major); turn.Failed()) {
+    status.Append(std::move(turn));
+    return false;
+  }
   TurnRecord fileTurn{};
   if (!ReadTurnRecord(&fileTurn, stream)) return false;
   if (!SameTurnRecord(fileTurn, turns.Reference)) {
@@ -241,7 +245,8 @@ bool WriteAuxFile(const AuxState& aux, const TurnState& turns, FILE* stream) {
 
 Status ReadAuxData(AuxState& aux, TurnState& turns) {
   Status status;
-  FileHandle stream(OpenForRead(kAuxFileName, InGameDir | Optional));
+  FileHandle stream(OpenForRead(kAuxFileName, InGameDir | Optional, status));
+  if (status.Failed()) return status;
   if (stream == nullptr) {
     InitAuxData(aux);
     aux.Loaded = aux.Complete = false;
@@ -254,7 +259,8 @@ Status ReadAuxData(AuxState& aux, TurnState& turns) {
   bool ok = ReadStart(aux, turns, stream.get(), status) &&
             (aux.Version.Major == 3 ? ReadVersion3(aux, stream.get()) : ReadVersion4(aux, stream.get()));
   if (!ok) {
-    status.Fail("Unable to read from file '%s'", kAuxFileName);
+    // A turn file that cannot be opened has said all there is to say.
+    if (!status.Stopped()) status.Fail("Unable to read from file '%s'", kAuxFileName);
     return status;
   }
   CountBuildQueue(aux);
@@ -269,7 +275,8 @@ Status WriteAuxData(const AuxState& aux, const TurnState& turns) {
     status.Fail("Cannot write auxdata file without first reading it.\n");
     return status;
   }
-  FileHandle stream(OpenForWrite(kAuxFileName, InGameDir));
+  FileHandle stream(OpenForWrite(kAuxFileName, InGameDir, status));
+  if (!stream) return status;
   bool ok = WriteAuxFile(aux, turns, stream.get());
   ok = CloseWrittenFile(stream) && ok;
   if (!ok) status.Fail("Unable to write to file '%s'", kAuxFileName);

@@ -1,5 +1,7 @@
 #include "hostfiles/gamefiles.h"
 
+#include <utility>
+
 #include "gamedata/game_data.h"
 #include "gamedata/globaldata.h"
 
@@ -13,7 +15,8 @@ Status ReadTables(GameData& data, HostGame& game, HostConfigReader reader) {
     status.MarkFailed();
     return status;
   }
-  LoadTurnState(game.Turns, game.Aux.Version.Major);
+  status.Append(LoadTurnState(game.Turns, game.Aux.Version.Major));
+  if (status.Failed()) return status;
   for (Status (*read)(GameData&, HostGame&) : {
            +[](GameData&d, HostGame&g) { return ReadPlanets(d.Planets, g.Words.Planets); },
            +[](GameData&d, HostGame&g) { return ReadShips(d.Ships, g.Words.Ships); },
@@ -35,8 +38,12 @@ Status ReadAuxiliary(GameData& data, HostGame& game) {
     status = ReadAuxData(game.Aux, game.Turns);
   if (status.Failed()) return status;
   // A game may lack the cloak-control file: its warning stays, its failure
-  // does not count.
-  PassMessages(ReadCloakControl(game.Aux, data.Ships), status);
+  // does not count. One that is there but cannot be opened stops the read.
+  Status cloak = ReadCloakControl(game.Aux, data.Ships);
+  if (cloak.Stopped())
+    status.Append(std::move(cloak));
+  else
+    PassMessages(cloak, status);
   return status;
 }
 
@@ -45,7 +52,8 @@ Status ReadAuxiliary(GameData& data, HostGame& game) {
 Status ReadGameData(GameData& data, HostGame& game, HostConfigReader reader) {
   Status status = ReadTables(data, game, reader);
   if (status.Ok()) status.Append(ReadAuxiliary(data, game));
-  if (status.Failed()) status.Error("Unable to read game data files");
+  // A file that cannot be opened has said all there is to say.
+  if (status.Failed() && !status.Stopped()) status.Error("Unable to read game data files");
   return status;
 }
 
@@ -54,6 +62,7 @@ Status WriteGameData(const GameData& data, const HostGame& game, MessageSink& ou
   Status result;
   auto step = [&](const Status& written) {
     PassMessages(written, out);
+    if (written.Stopped()) result.MarkStopped();
     if (written.Failed()) result.MarkFailed();
     return written.Ok();
   };
@@ -61,7 +70,7 @@ Status WriteGameData(const GameData& data, const HostGame& game, MessageSink& ou
             step(WriteStarbases(data.Starbases, words.Bases, words.BaseTrailer)) &&
             step(WriteMinefields(data.Minefields, out)) && step(WriteAuxData(game.Aux, game.Turns)) &&
             step(WriteGameHeader(data.Header)) && step(WriteCloakControl(game.Aux, data.Ships));
-  if (!ok) out.Error("Unable to successfully write game data files");
+  if (!ok && !result.Stopped()) out.Error("Unable to successfully write game data files");
   return result;
 }
 

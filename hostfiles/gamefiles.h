@@ -49,15 +49,18 @@ using HostConfigReader = bool (*)(GameData& data);
 // the minefields and gen.hst; then, when no turn has been run yet, fresh
 // auxiliary data, else auxdata.hst (which must be read); last the
 // cloak-control data (its outcome does not count, its warning is kept). On a
-// failure adds "Unable to read game data files" and fails.
+// failure adds "Unable to read game data files" and fails. A file that is
+// there but cannot be opened, the cloak-control file too, stops the reading
+// with the open's message alone (the status is stopped).
 Status ReadGameData(GameData& data, HostGame& game, HostConfigReader reader = nullptr);
 
 // Writes, stopping at the first failure: pdata.hst, ship.hst and bdata.hst
 // (with game.Words; before any read 500, 500, 500 and 0), the minefield
 // files, auxdata.hst, gen.hst and the cloak-control data. On a failure adds
-// "Unable to successfully write game data files" and fails. Every file's
-// messages go to out before the next file is opened (an open that fails
-// stops the run), so the returned Status only says whether writing failed.
+// "Unable to successfully write game data files" and fails, except after a
+// file that cannot be opened: the open's message is all, and the status is
+// stopped. Every file's messages go to out before the next file is opened,
+// so the returned Status only says whether writing failed or stopped.
 Status WriteGameData(const GameData& data, const HostGame& game, MessageSink& out);
 
 // A new ship (CreateShip) whose auxiliary control words are reset for its

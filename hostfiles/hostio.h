@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/status.h"
+
 namespace zenomap {
 
 constexpr int kTurnStampSize = 18;
@@ -39,13 +41,14 @@ bool SameTurnRecord(const TurnRecord& a, const TurnRecord& b);
 // major version is below 4, the first 18 bytes of lastturn.hst (optional)
 // replace the stamp of Current; when that stamp differs from Reference's,
 // Reference becomes a copy of Current with its TurnNumber lowered by 1.
-// Prints nothing.
-void LoadTurnState(TurnState& turns, uint8_t auxMajorVersion);
+// Either file there but unreadable stops the returned status (core/files.h),
+// nextturn.hst as if it were missing.
+Status LoadTurnState(TurnState& turns, uint8_t auxMajorVersion);
 
 // The turn number in the game directory's nextturn.hst, read on its own; 0
 // when the file is missing or shorter than a turn record, as the empty one
-// of a new game is. A file that is there but cannot be read stops the run
-// (core/files.h).
-uint16_t ReadPlayedTurnNumber();
+// of a new game is. A file that is there but cannot be read stops the
+// status (core/files.h), with turn 0.
+Status ReadPlayedTurnNumber(uint16_t& turn);
 
 }  // namespace zenomap

@@ -120,7 +120,8 @@ bool DecompileGameData(GameData& data, const std::string& dataDir, const std::st
     const Status read = file.Read(data);
     PrintMessages(read);
     if (read.Failed()) {
-      PrintError("cannot read '%s' in '%s'", file.Binary, dataDir.c_str());
+      // A file that cannot be opened has said all there is to say.
+      if (!read.Stopped()) PrintError("cannot read '%s' in '%s'", file.Binary, dataDir.c_str());
       return false;
     }
     std::vector<std::vector<std::string>> records;

@@ -37,7 +37,8 @@ Status AnalyseMap(UniverseUnderConstruction& universe, GameData& data, const Gen
                   MessageSink& out) {
   Status status = LoadGlobalData(data, out);
   if (status.Failed()) {
-    status.Fail("Cannot read global data.");
+    // A file that cannot be opened has said all there is to say.
+    if (!status.Stopped()) status.Fail("Cannot read global data.");
     return status;
   }
   InitPlanets(data);

@@ -59,6 +59,26 @@ class FilesTest : public GameDirectoryTest {
   static std::string ReadRefusal(const std::string& name, int flags) {
     return Refusal([&](Status& status) { return OpenForRead(name.c_str(), flags, status); });
   }
+  // The opens of a file that is there to be opened, or optional and absent:
+  // the status stays Ok and empty.
+  static FILE* Read(const char* name, int flags) {
+    Status status;
+    FILE* stream = OpenForRead(name, flags, status);
+    EXPECT_TRUE(status.Messages().empty() && status.Ok()) << PrintedText(status);
+    return stream;
+  }
+  static FILE* Write(const char* name, int flags) {
+    Status status;
+    FILE* stream = OpenForWrite(name, flags, status);
+    EXPECT_TRUE(status.Messages().empty() && status.Ok()) << PrintedText(status);
+    return stream;
+  }
+  static FILE* Update(const char* name, int flags) {
+    Status status;
+    FILE* stream = OpenForUpdate(name, flags, status);
+    EXPECT_TRUE(status.Messages().empty() && status.Ok()) << PrintedText(status);
+    return stream;
+  }
   std::string Game(const std::string& name) { return gGameDirectory + "/" + name; }
   std::string Root(const std::string& name) { return gRootDirectory + "/" + name; }
 
@@ -95,7 +115,7 @@ TEST_F(FilesTest, ReadFindsTheFileWhereTheFlagsSay) {
     fs::create_directory(base / "root");
     if (c.gameFile) Put("game", c.gameFile, std::string("game:") + c.gameFile);
     if (c.rootFile) Put("root", c.rootFile, std::string("root:") + c.rootFile);
-    FILE* stream = OpenForRead("xyplan.dat", c.flags);
+    FILE* stream = Read("xyplan.dat", c.flags);
     if (c.expected == nullptr) {
       EXPECT_EQ(stream, nullptr) << c.what;
       if (stream) std::fclose(stream);
@@ -112,9 +132,10 @@ TEST_F(FilesTest, ReadFailureNamesTheLastPathTried) {
             "Error: unable to open '" + Root("HULLSPEC.DAT") + "' for reading\n");
 }
 
-// The form with a Status fails where the other stops, with the same text,
-// and leaves the status alone for a file found or an optional one absent.
-TEST_F(FilesTest, AReadThatWouldStopFailsItsStatusInstead) {
+// A read that cannot give the stream prints nothing and stops the status
+// with its message, which is all a caller may say (Status::Stopped); a file
+// found or an optional one absent leaves the status alone.
+TEST_F(FilesTest, AReadThatCannotOpenStopsItsStatusAndPrintsNothing) {
   fs::create_directory(base / "game" / "hullspec.dat");
   Put("game", "xyplan.dat", "map");
   struct StatusCase {
@@ -136,12 +157,10 @@ TEST_F(FilesTest, AReadThatWouldStopFailsItsStatusInstead) {
     EXPECT_EQ(stream != nullptr, std::string(c.name) == "xyplan.dat") << c.name;
     if (stream != nullptr) std::fclose(stream);
     EXPECT_EQ(status.Failed(), !c.message.empty()) << c.name;
+    EXPECT_EQ(status.Stopped(), !c.message.empty()) << c.name;
     EXPECT_EQ(status.ErrorTexts(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message})
         << c.name;
     EXPECT_EQ(TakeConsole(), "") << c.name;
-    if (!c.message.empty()) {
-      EXPECT_FATAL_STOP(OpenForRead(c.name, c.flags), testing::Eq("Error: " + c.message + "\n")) << c.name;
-    }
   }
   // The read from one given directory likewise.
   const std::string game = gGameDirectory;
@@ -152,9 +171,8 @@ TEST_F(FilesTest, AReadThatWouldStopFailsItsStatusInstead) {
   const std::string refused =
       "unable to open '" + Game("hullspec.dat") + "' for reading: it is a directory, not a regular file";
   EXPECT_EQ(status.ErrorTexts(), std::vector<std::string>{refused});
-  EXPECT_TRUE(status.Failed());
+  EXPECT_TRUE(status.Stopped());
   EXPECT_EQ(TakeConsole(), "");
-  EXPECT_FATAL_STOP(OpenInDirectory(game, "hullspec.dat"), testing::Eq("Error: " + refused + "\n"));
 }
 
 TEST_F(FilesTest, LongNamesSkipTheUpperCaseRetry) {
@@ -163,14 +181,14 @@ TEST_F(FilesTest, LongNamesSkipTheUpperCaseRetry) {
   Put("game", longUpper, "upper");
   Put("root", longName, "root");
   // Not found under its own name: no retry, no stop, the root is tried next.
-  FILE* stream = OpenForRead(longName.c_str(), InGameThenRoot | Optional);
+  FILE* stream = Read(longName.c_str(), InGameThenRoot | Optional);
   ASSERT_NE(stream, nullptr);
   EXPECT_EQ(Drain(stream), "root");
   EXPECT_EQ(ReadRefusal(longName, InGameDir), "Error: unable to open '" + Game(longName) + "' for reading\n");
   // 31 characters still get the retry.
   const std::string name31(31, 'b');
   Put("game", std::string(31, 'B'), "upper31");
-  stream = OpenForRead(name31.c_str(), InGameDir);
+  stream = Read(name31.c_str(), InGameDir);
   ASSERT_NE(stream, nullptr);
   EXPECT_EQ(Drain(stream), "upper31");
 }
@@ -216,7 +234,7 @@ TEST_F(FilesTest, AFileThatIsThereButCannotBeReadIsRefusedWithTheReason) {
   fs::remove_all(base / "game");
   fs::create_directory(base / "game");
   fs::create_symlink(base / "game" / "gone", base / "game" / "hullspec.dat");
-  FILE* stream = OpenForRead("hullspec.dat", InGameThenRoot | Optional);
+  FILE* stream = Read("hullspec.dat", InGameThenRoot | Optional);
   ASSERT_NE(stream, nullptr);
   EXPECT_EQ(Drain(stream), "root copy");
 }
@@ -275,7 +293,7 @@ TEST_F(FilesTest, AbsoluteNamesStandAndTheRetryUpperCasesTheLastComponent) {
     WriteFileBytes((base / c.file).string(), "mask");
     std::string name = c.name;
     if (name.rfind(at, 0) == 0) name.replace(0, 1, base.string());
-    FILE* stream = OpenForRead(name.c_str(), c.flags);
+    FILE* stream = Read(name.c_str(), c.flags);
     if (!c.found) {
       EXPECT_EQ(stream, nullptr) << c.what;
       if (stream) std::fclose(stream);
@@ -295,7 +313,7 @@ TEST_F(FilesTest, AnEmptyDirectoryIsTheCurrentOneNotTheRoot) {
   const fs::path before = fs::current_path();
   fs::current_path(base / "game");
   gGameDirectory = "";
-  CloseWrittenFile(OpenForWrite("made-here.txt", InGameDir | TextMode));
+  EXPECT_TRUE(CloseWrittenFile(Write("made-here.txt", InGameDir | TextMode)));
   fs::current_path(before);
   EXPECT_TRUE(fs::exists(base / "game" / "made-here.txt"));
 }
@@ -317,7 +335,7 @@ TEST_F(FilesTest, WriteTruncatesOrAppends) {
   };
   for (const WriteCase& c : cases) {
     Put(c.directory, "out.hst", "old");
-    FILE* stream = OpenForWrite("out.hst", c.flags);
+    FILE* stream = Write("out.hst", c.flags);
     ASSERT_NE(stream, nullptr) << c.what;
     std::fputs("new", stream);
     ASSERT_TRUE(CloseWrittenFile(stream)) << c.what;
@@ -327,7 +345,7 @@ TEST_F(FilesTest, WriteTruncatesOrAppends) {
 
 TEST_F(FilesTest, WriteHasNoUpperCaseRetryAndCreatesTheGivenName) {
   Put("game", "MESS.EXT", "upper");
-  FileHandle stream(OpenForWrite("mess.ext", InGameDir));
+  FileHandle stream(Write("mess.ext", InGameDir));
   ASSERT_TRUE(CloseWrittenFile(stream));
   EXPECT_TRUE(fs::exists(base / "game" / "mess.ext"));
   EXPECT_EQ(Contents("game", "MESS.EXT"), "upper");
@@ -335,19 +353,19 @@ TEST_F(FilesTest, WriteHasNoUpperCaseRetryAndCreatesTheGivenName) {
 
 TEST_F(FilesTest, UpdateModes) {
   Put("game", "gen.hst", "abc");
-  FILE* existing = OpenForUpdate("gen.hst", InGameDir | ExistingFile | Optional);
+  FILE* existing = Update("gen.hst", InGameDir | ExistingFile | Optional);
   ASSERT_NE(existing, nullptr);
   std::fputc('X', existing);
   ASSERT_TRUE(CloseWrittenFile(existing));
   EXPECT_EQ(Contents("game", "gen.hst"), "Xbc");
 
-  FILE* fresh = OpenForUpdate("gen.hst", InGameDir);
+  FILE* fresh = Update("gen.hst", InGameDir);
   ASSERT_NE(fresh, nullptr);
   std::fputs("hi", fresh);
   std::rewind(fresh);
   EXPECT_EQ(Drain(fresh), "hi");
 
-  EXPECT_EQ(OpenForUpdate("absent.hst", InGameDir | ExistingFile | Optional), nullptr);
+  EXPECT_EQ(Update("absent.hst", InGameDir | ExistingFile | Optional), nullptr);
   EXPECT_FALSE(fs::exists(base / "game" / "absent.hst"));
 }
 
@@ -362,22 +380,22 @@ TEST_F(FilesTest, WriteAndUpdateFailuresCarryThePlatformText) {
             "Error: unable to open '" + Game("gen.hst") + "' for update: No such file or directory\n");
 }
 
-// The forms with a Status fail where the others stop, with the same text;
-// an optional update of a file that is not there leaves the status Ok and
-// errno saying why, but a staged game file of the wrong kind is refused
-// even then.
-TEST_F(FilesTest, AWriteOrUpdateThatWouldStopFailsItsStatusInstead) {
+// A write or update that cannot give the stream prints nothing and stops
+// the status with its message; an optional update of a file that is not
+// there leaves the status Ok and errno saying why, but a staged game file
+// of the wrong kind is refused even then.
+TEST_F(FilesTest, AWriteOrUpdateThatCannotOpenStopsItsStatusAndPrintsNothing) {
   ASSERT_EQ(mkfifo(Root("pipe.dat").c_str(), 0600), 0);
   struct OpenCase {
     const char* what;
-    std::function<FILE*(Status*)> open;  // the stopping form when given no status
-    std::string message;                 // empty: the status stays Ok
+    std::function<FILE*(Status&)> open;
+    std::string message;  // empty: the status stays Ok
   };
   const auto write = [](const char* name, int flags) {
-    return [=](Status* status) { return status ? OpenForWrite(name, flags, *status) : OpenForWrite(name, flags); };
+    return [=](Status& status) { return OpenForWrite(name, flags, status); };
   };
   const auto update = [](const char* name, int flags) {
-    return [=](Status* status) { return status ? OpenForUpdate(name, flags, *status) : OpenForUpdate(name, flags); };
+    return [=](Status& status) { return OpenForUpdate(name, flags, status); };
   };
   const OpenCase cases[] = {
       {"a FIFO written", write("pipe.dat", InRootDir),
@@ -391,15 +409,14 @@ TEST_F(FilesTest, AWriteOrUpdateThatWouldStopFailsItsStatusInstead) {
     ClearConsole();
     Status status;
     errno = 0;
-    EXPECT_EQ(c.open(&status), nullptr);
+    EXPECT_EQ(c.open(status), nullptr);
     EXPECT_EQ(status.Failed(), !c.message.empty());
+    EXPECT_EQ(status.Stopped(), !c.message.empty());
     EXPECT_EQ(status.ErrorTexts(),
               c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
     EXPECT_EQ(TakeConsole(), "");
     if (c.message.empty()) {
       EXPECT_EQ(errno, ENOENT);
-    } else {
-      EXPECT_FATAL_STOP(c.open(nullptr), testing::Eq("Error: " + c.message + "\n"));
     }
   }
   ASSERT_EQ(mkfifo(Game("mess.ext").c_str(), 0600), 0);
@@ -409,7 +426,7 @@ TEST_F(FilesTest, AWriteOrUpdateThatWouldStopFailsItsStatusInstead) {
   EXPECT_EQ(OpenForUpdate("mess.ext", InGameDir | ExistingFile | Optional, status), nullptr);
   EXPECT_EQ(status.ErrorTexts(), std::vector<std::string>{"unable to open '" + Game("mess.ext") +
                                                           "' for update: it is a FIFO, not a regular file"});
-  EXPECT_TRUE(status.Failed());
+  EXPECT_TRUE(status.Stopped());
   EXPECT_TRUE(EndStaging().Ok());
   EXPECT_TRUE(UnlockGameDirectory().Ok());
 }
@@ -429,7 +446,7 @@ TEST_F(FilesTest, CloseReportsAFullDisk) {
   Put("root", "full.dat", "old");
   {
     const FullDisk full("full.dat");
-    FILE* stream = OpenForWrite("full.dat", InRootDir);
+    FILE* stream = Write("full.dat", InRootDir);
     ASSERT_NE(stream, nullptr);
     std::fputs("data that cannot land", stream);
     EXPECT_FALSE(CloseWrittenFile(stream));
@@ -441,7 +458,7 @@ TEST_F(FilesTest, CloseReportsAFullDisk) {
 
 TEST_F(FilesTest, CloseReportsAFileSizeLimit) {
   Put("root", "big.dat", "old");
-  FILE* stream = OpenForWrite("big.dat", InRootDir);
+  FILE* stream = Write("big.dat", InRootDir);
   ASSERT_NE(stream, nullptr);
   std::fputs("twenty-one bytes long", stream);
   {
@@ -486,7 +503,7 @@ TEST_F(FilesTest, AFileWrittenAnewNeverGoesThroughALinkAndIsWholeOrNotThere) {
     fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write);
     c.prepare();
     {
-      FileHandle stream(OpenForWrite("out.dat", InRootDir));
+      FileHandle stream(Write("out.dat", InRootDir));
       ASSERT_NE(stream, nullptr);
       std::fputs("new", stream.get());
       if (c.complete) {
@@ -512,7 +529,9 @@ TEST_F(FilesTest, AProcessThatEndsHalfwayThroughAFileLeavesTheOldOne) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    FILE* stream = OpenForWrite("out.dat", InRootDir);
+    Status status;
+    FILE* stream = OpenForWrite("out.dat", InRootDir, status);
+    if (stream == nullptr) std::exit(1);
     std::fputs("half of the new", stream);
     std::exit(255);
   }

@@ -90,6 +90,35 @@ TEST_F(StatusTest, FailureKeepsTheOrderAndStopsAsAFatalErrorDoes) {
   SetFatalErrorFollowUp("");
 }
 
+// A stop is a failure that callers pass on without a line of their own:
+// it prints as a failure does, and appending keeps it, whichever side holds it.
+TEST_F(StatusTest, AStopIsAFailureThatAppendingKeeps) {
+  Status failed;
+  failed.Fail("Can't read file '%s'", "pdata.hst");
+  EXPECT_TRUE(failed.Failed());
+  EXPECT_FALSE(failed.Stopped());
+  Status stopped;
+  stopped.Stop("unable to open '%s' for reading", "./PDATA.HST");
+  EXPECT_TRUE(stopped.Failed());
+  EXPECT_TRUE(stopped.Stopped());
+  EXPECT_EQ(PrintedText(stopped), "Error: unable to open './PDATA.HST' for reading\n");
+
+  Status before;
+  before.Info("read so far");
+  before.Append(stopped);
+  EXPECT_TRUE(before.Stopped());
+  EXPECT_EQ(PrintedText(before), "read so far\nError: unable to open './PDATA.HST' for reading\n");
+  stopped.Append(Status());
+  EXPECT_TRUE(stopped.Stopped());
+  failed.Append(Status());
+  EXPECT_FALSE(failed.Stopped());
+  Status marked;
+  marked.MarkFailed();
+  EXPECT_FALSE(marked.Stopped());
+  marked.MarkStopped();
+  EXPECT_TRUE(marked.Failed() && marked.Stopped() && marked.Messages().empty());
+}
+
 TEST_F(StatusTest, AnOkStatusPrintsAndGoesOn) {
   Status status;
   status.Error("reported, not fatal");

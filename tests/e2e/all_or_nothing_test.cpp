@@ -240,6 +240,14 @@ TEST_P(RerunTable, LeavesEveryGameFileAsItWas) {
   EXPECT_EQ(run.status, c.status) << run.out;
   const std::string message = Filled(c.message, game_);
   EXPECT_TRUE(HasLine(run.out, message)) << "expected the line \"" << message << "\" in\n" << run.out;
+  // A file that cannot be opened stops the run with the open's message
+  // last: no writer's or stage's line of its own follows it.
+  if (c.fault.rfind("open:", 0) == 0) {
+    EXPECT_TRUE(run.out.size() >= message.size() + 1 &&
+                run.out.compare(run.out.size() - message.size() - 1, std::string::npos, message + "\n") == 0)
+        << "expected the line \"" << message << "\" last in\n"
+        << run.out;
+  }
   if (c.holdLock) {
     EXPECT_EQ(run.out, message + "\n");
   }
@@ -354,6 +362,20 @@ TEST_F(RerunTest, AGameTheHostHasPlayedIsNeverReplaced) {
     else
       ExpectGameAsBefore(before, game_, refused);
   }
+}
+
+// A nextturn.hst that is there but cannot be read (a FIFO, which a plain
+// open would wait on) does not pass for a new game: the run stops with the
+// open's message alone and leaves the game, its log too, as it was.
+TEST_F(RerunTest, AGameWhoseTurnFileCannotBeReadIsNeverReplaced) {
+  fs::remove(game_ + "/nextturn.hst");
+  ASSERT_EQ(mkfifo((game_ + "/nextturn.hst").c_str(), 0600), 0);
+  const Snapshot before = TakeSnapshot(game_, true);
+  const ProcessResult run = Run(game_, {"-s", "7"});
+  EXPECT_EQ(run.status, 255) << run.out;
+  EXPECT_EQ(run.out,
+            "Error: unable to open '" + game_ + "/nextturn.hst' for reading: it is a FIFO, not a regular file\n");
+  ExpectGameAsBefore(before, game_, true);
 }
 
 // With its switch set, a fault plan that is none stops the run at once,

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -81,6 +83,55 @@ TEST_F(GlobalDataTest, StopsAtTheFirstFailureInReadOrder) {
   EXPECT_EQ(data->Beams.At(1).Kill, 0x7272);  // read before the failure
 }
 
+struct GlobalFileCase {
+  const char* name;
+  Status (*read)(GameData&);
+  Status (*write)(const GameData&);
+  bool writtenToGame;  // race.nm is written to the game directory, the others to the root
+};
+
+// A global file that is there but cannot be opened (a FIFO, which a plain
+// open would wait on) is named by the open, and that is all its reader and
+// its writer say: each status is stopped, without a "Can't read" or "Can't
+// write" line of its own, the copy in the root directory is not read in
+// its place, and the FIFO is left as it was.
+TEST_F(GlobalDataTest, AGlobalFileThatCannotBeOpenedStopsItsReaderAndWriter) {
+  const GlobalFileCase cases[] = {
+      {"beamspec.dat", ReadBeamSpecs, +[](const GameData& d) { return WriteBeamSpecs(d.Beams); }, false},
+      {"torpspec.dat", ReadTorpSpecs, +[](const GameData& d) { return WriteTorpSpecs(d.Torps); }, false},
+      {"race.nm", ReadRaceNames, +[](const GameData& d) { return WriteRaceNames(d.RaceNames); }, true},
+      {"hullspec.dat", ReadHullSpecs, +[](const GameData& d) { return WriteHullSpecs(d.Hulls); }, false},
+      {"engspec.dat", ReadEngineSpecs, +[](const GameData& d) { return WriteEngineSpecs(d.Engines); }, false},
+      {"truehull.dat", ReadTrueHull, +[](const GameData& d) { return WriteTrueHull(d.TrueHulls); }, false},
+      {"xyplan.dat", ReadStarMap, +[](const GameData& d) { return WriteStarMap(d.StarMap); }, false},
+      {"planet.nm", ReadPlanetNames, +[](const GameData& d) { return WritePlanetNames(d.PlanetNames); }, false},
+  };
+  WriteAllToRoot();
+  ASSERT_TRUE(LoadGlobalData(*data, PrintingSink()).Ok());  // every table read: every writer may write
+  const std::string fifo = "it is a FIFO, not a regular file";
+  for (const GlobalFileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string inGame = GamePath(c.name);
+    ASSERT_EQ(mkfifo(inGame.c_str(), 0600), 0);
+    const Status read = c.read(*data);
+    EXPECT_TRUE(read.Stopped());
+    EXPECT_EQ(read.ErrorTexts(), std::vector<std::string>{"unable to open '" + inGame + "' for reading: " + fifo});
+    std::filesystem::remove(inGame);
+
+    const std::string target = c.writtenToGame ? inGame : RootPath(c.name);
+    std::filesystem::remove(target);
+    ASSERT_EQ(mkfifo(target.c_str(), 0600), 0);
+    const Status written = c.write(*data);
+    EXPECT_TRUE(written.Stopped());
+    EXPECT_EQ(written.ErrorTexts(), std::vector<std::string>{"unable to open '" + target + "' for writing: " + fifo});
+    struct stat status;
+    ASSERT_EQ(lstat(target.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    std::filesystem::remove(target);
+  }
+  EXPECT_EQ(TakeConsole(), "");
+}
+
 // The installed data directory stands in for whatever neither the game nor
 // the root directory holds, and is named once, however often the data loads.
 class InstalledDataTest : public GlobalDataTest {
@@ -130,15 +181,19 @@ TEST_F(InstalledDataTest, FileFoundNowhereIsNamedWithTheThreePlacesAndTheRootArg
 }
 
 // Each file's messages reach the sink as soon as that file is read: the note
-// on the data directory is out before a later file stops the run.
-TEST_F(InstalledDataTest, NoteIsOutBeforeALaterFileStopsTheRun) {
+// on the data directory is out before a later file stops the loading. A
+// file that cannot be opened is not reported missing, and nothing follows
+// its message: the status is stopped.
+TEST_F(InstalledDataTest, NoteIsOutBeforeALaterFileStopsTheLoading) {
   WriteAllToData('d');
   std::filesystem::create_directory(GamePath("torpspec.dat"));
-  EXPECT_FATAL_STOP(
-      (void)LoadGlobalData(*data, PrintingSink()),
-      "^Data files missing from the game and root directories are read from the installed data "
-      "directory '.*'\nError: unable to open '.*/game/torpspec.dat' for reading: it is a directory, not a "
-      "regular file\n$");
+  const Status loaded = LoadGlobalData(*data, PrintingSink());
+  EXPECT_TRUE(loaded.Stopped());
+  EXPECT_TRUE(loaded.Messages().empty());
+  EXPECT_EQ(TakeConsole(),
+            "Data files missing from the game and root directories are read from the installed data directory '" +
+                gDataDirectory + "'\nError: unable to open '" + GamePath("torpspec.dat") +
+                "' for reading: it is a directory, not a regular file\n");
 }
 
 TEST_F(GlobalDataTest, EveryLoadReadsTheFilesAgain) {

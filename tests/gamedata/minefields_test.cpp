@@ -198,9 +198,11 @@ TEST_F(MinefieldsTest, ShortFilesAreReported) {
   EXPECT_EQ(Field(501).Units, 4u);  // the records before the end keep their values
 }
 
-TEST_F(MinefieldsTest, AMissingMinesFileStopsTheRun) {
+TEST_F(MinefieldsTest, AMissingMinesFileStopsTheStatusWithTheOpensMessage) {
   // The open tries the name, then the name in upper case, and names the last.
-  EXPECT_FATAL_STOP(Succeeds(ReadMinefields(data->Minefields)), "^Error: unable to open '.*/MINES.HST' for reading\n$");
+  const Status read = ReadMinefields(data->Minefields);
+  EXPECT_TRUE(read.Stopped());
+  EXPECT_EQ(PrintedText(read), "Error: unable to open '" + Path("MINES.HST") + "' for reading\n");
 }
 
 TEST_F(MinefieldsTest, AFullDiskMakesTheWriteFailForEitherFile) {

@@ -1,10 +1,13 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <memory>
-
 #include "gamedata/global_files_fixture.h"
 #include "hostfiles/gamefiles.h"
+#include "support/console_capture.h"
 
 namespace zenomap {
 
@@ -145,6 +148,48 @@ TEST_F(GameFilesTest, FailedWriteStopsTheWriteAndIsReported) {
       << console;
   EXPECT_TRUE(std::filesystem::exists(GamePath("ship.hst")));
   EXPECT_FALSE(std::filesystem::exists(GamePath("mines.hst")));
+}
+
+// A game file that is there but cannot be opened (a FIFO, which a plain
+// open would wait on) is named with the open's message, and that message
+// is all: the read and the write stop at it without their summary lines,
+// the cloak-control file too (whose absence alone does not count), and the
+// write leaves the FIFO in place and writes nothing after it.
+TEST_F(GameFilesTest, AGameFileThatCannotBeOpenedStopsTheReadAndTheWriteWithItsMessageAlone) {
+  for (std::size_t at = 0; at < kGameFiles.size(); ++at) {
+    const std::string& name = kGameFiles[at];
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(game_);
+    std::filesystem::create_directory(game_);
+    RestartGame();
+    BuildGame();
+    ASSERT_TRUE(Write());
+    std::filesystem::remove(GamePath(name.c_str()));
+    ASSERT_EQ(mkfifo(GamePath(name.c_str()).c_str(), 0600), 0);
+    const std::string refusal = "' for reading: it is a FIFO, not a regular file";
+    RestartGame();
+    TakeConsole();
+    const Status read = ReadGameData(*data, *game);
+    EXPECT_TRUE(read.Stopped());
+    EXPECT_EQ(PrintedText(read), "Error: unable to open '" + GamePath(name.c_str()) + refusal + "\n");
+
+    for (std::size_t later = at + 1; later < kGameFiles.size(); ++later)
+      std::filesystem::remove(GamePath(kGameFiles[later].c_str()));
+    RestartGame();
+    BuildGame();
+    TakeConsole();
+    Status said;
+    const Status written = WriteGameData(*data, *game, said);
+    EXPECT_TRUE(written.Stopped());
+    EXPECT_EQ(PrintedText(said),
+              "Error: unable to open '" + GamePath(name.c_str()) + "' for writing: it is a FIFO, not a regular file\n");
+    struct stat status;
+    ASSERT_EQ(lstat(GamePath(name.c_str()).c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    for (std::size_t later = at + 1; later < kGameFiles.size(); ++later)
+      EXPECT_FALSE(std::filesystem::exists(GamePath(kGameFiles[later].c_str()))) << kGameFiles[later];
+    EXPECT_EQ(TakeConsole(), "");
+  }
 }
 
 }  // namespace

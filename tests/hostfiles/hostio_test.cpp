@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "gamedata/table_file_fixture.h"
+#include "support/console_capture.h"
 
 namespace zenomap {
 
@@ -13,7 +18,10 @@ namespace {
 
 class TurnStateTest : public TableFileTest {
  protected:
-  void Load(uint8_t auxMajorVersion = 4) { LoadTurnState(turns, auxMajorVersion); }
+  void Load(uint8_t auxMajorVersion = 4) {
+    const Status loaded = LoadTurnState(turns, auxMajorVersion);
+    EXPECT_TRUE(loaded.Ok() && loaded.Messages().empty()) << PrintedText(loaded);
+  }
 
   static std::string Stamp(char c) { return std::string(kTurnStampSize, c); }
   static std::string StampOf(const TurnRecord& record) {
@@ -75,6 +83,36 @@ TEST_F(TurnStateTest, LastTurnStampDecidesTheReferenceTurn) {
     EXPECT_EQ(StampOf(turns.Reference), c.referenceStamp) << c.name;
     EXPECT_EQ(turns.Reference.TurnNumber, c.referenceNumber) << c.name;
   }
+}
+
+// A turn file that is there but cannot be read is no missing turn: the
+// status stops with the open's message, and a run that asks for the played
+// turn does not take the game for a new one.
+TEST_F(TurnStateTest, ATurnFileThatCannotBeReadStopsTheStatus) {
+  for (const char* name : {"nextturn.hst", "lastturn.hst"}) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(Path("nextturn.hst"));
+    std::filesystem::remove_all(Path("lastturn.hst"));
+    WriteFileBytes("nextturn.hst", Stamp('n') + Le16(5));
+    std::filesystem::remove(Path(name));
+    std::filesystem::create_directory(Path(name));
+    const Status loaded = LoadTurnState(turns, 4);
+    EXPECT_TRUE(loaded.Stopped());
+    EXPECT_EQ(PrintedText(loaded),
+              "Error: unable to open '" + Path(name) + "' for reading: it is a directory, not a regular file\n");
+  }
+  uint16_t turn = 7;
+  const Status played = ReadPlayedTurnNumber(turn);
+  EXPECT_EQ(turn, 5);
+  EXPECT_TRUE(played.Ok());
+  std::filesystem::remove(Path("nextturn.hst"));
+  ASSERT_EQ(mkfifo(Path("nextturn.hst").c_str(), 0600), 0);
+  const Status refused = ReadPlayedTurnNumber(turn);
+  EXPECT_EQ(turn, 0);
+  EXPECT_TRUE(refused.Stopped());
+  EXPECT_EQ(refused.ErrorTexts(), std::vector<std::string>{"unable to open '" + Path("nextturn.hst") +
+                                                           "' for reading: it is a FIFO, not a regular file"});
+  EXPECT_EQ(TakeConsole(), "");
 }
 
 TEST_F(TurnStateTest, TurnRecordLayout) {

@@ -54,9 +54,6 @@ const AllowedStop kAllowedCoreStops[] = {
     {"core/memory.cpp", "FatalError", "out of memory: nothing can be returned"},
     {"core/memory.cpp", "StopOutOfMemory", "out of memory, after the first allocation failed"},
     {"core/kept_files.cpp", "FatalError", "out of memory: no stream over the bytes kept in memory"},
-    // Transitional: the opens without a Status, as long as a reader of
-    // gamedata/, hostfiles/ or universe/ still calls them.
-    {"core/files.cpp", "PrintMessagesAndStopOnFailure", "the opens that stop, until no reader calls them"},
 };
 
 // Libraries not yet converted to returning their messages.

@@ -356,6 +356,29 @@ TEST_F(ZenodataProgramTest, AnOutputNameThatIsNoRegularFileIsRefusedWithItsKind)
   }
 }
 
+// A data file that is there but cannot be read (a FIFO, which a plain open
+// would wait on) is named with its kind, and decompiling stops at it with
+// that message alone: the sources of the files before it are written, its
+// own and those after it are not.
+TEST_F(ZenodataProgramTest, AnInputThatIsNoRegularFileStopsTheDecompilingThere) {
+  for (std::size_t refused = 0; refused < kBinaryFiles.size(); ++refused) {
+    const std::string& name = kBinaryFiles[refused].first;
+    SCOPED_TRACE(name);
+    fs::remove_all(data_);
+    fs::remove_all(text_);
+    fs::create_directory(data_);
+    for (const auto& [binary, size] : kBinaryFiles)
+      if (binary != name) fs::copy_file(std::string(ZENOMAP_DATA_DIR) + "/" + binary, data_ + "/" + binary);
+    ASSERT_EQ(mkfifo((data_ + "/" + name).c_str(), 0600), 0);
+    const ProcessResult run = RunProcess({ZENODATA_EXE, "decompile", data_, text_}, scratch_.string());
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.err,
+              "Error: unable to open '" + data_ + "/" + name + "' for reading: it is a FIFO, not a regular file\n");
+    for (std::size_t at = 0; at < kSources.size(); ++at)
+      EXPECT_EQ(fs::exists(text_ + "/" + kSources[at]), at < refused) << kSources[at];
+  }
+}
+
 }  // namespace
 
 }  // namespace zenomap

@@ -164,7 +164,7 @@ TEST_F(ZenoviewGameTest, AnUnreadableFileEndsOnlyItsOwnDump) {
                          fs::perms::others_exec;
   fs::permissions(base_, open);
   fs::permissions(game_, open);
-  for (const char* name : {"xyplan.hst"}) {
+  for (const char* name : {"xyplan.hst", "pdata.hst", "ship.hst", "bdata.hst", "gen.hst", "mines.hst"}) {
     SCOPED_TRACE(name);
     const std::string unreadable = GamePath(name);
     const fs::perms before = fs::status(unreadable).permissions();

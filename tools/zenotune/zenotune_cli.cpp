@@ -183,9 +183,10 @@ std::string NoteWhereNamesComeFrom(const RunSettings& run) {
   gRootDirectory = ".";
   gDataDirectory = FindInstalledDataDirectory();
   GameData probe;
-  ConsoleSink console;
+  Status opening;
   std::string path;
-  FileHandle names(OpenGlobalFile(probe, "race.nm", path, console));
+  FileHandle names(OpenGlobalFile(probe, "race.nm", path, opening));
+  PrintMessagesAndStopOnFailure(opening);
   return probe.DataDirectoryNoted;
 }
 

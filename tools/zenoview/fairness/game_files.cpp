@@ -16,8 +16,10 @@ bool GameFileFound(const char* name) {
 
 bool GlobalFileFound(GameData& data, const char* name) {
   std::string path;
-  ConsoleSink console;
-  FileHandle probe(OpenGlobalFile(data, name, path, console));
+  Status opening;
+  FileHandle probe(OpenGlobalFile(data, name, path, opening));
+  if (opening.Failed()) return true;  // the reader that follows says why
+  PrintMessages(opening);             // the note on the data directory
   return probe != nullptr;
 }
 

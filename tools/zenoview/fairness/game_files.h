@@ -12,11 +12,11 @@ struct GameData;
 // reader then reports.
 bool GameFileFound(const char* name);
 
-// True when a global data file can be opened as the store's readers look
-// for it (OpenGlobalFile): the game directory, the root directory and then
-// the installed data directory (gDataDirectory, when set). A file found in
-// the data directory is noted on the console, once for data, as the readers
-// note it.
+// True when a global data file is there as the store's readers look for it
+// (OpenGlobalFile): the game directory, the root directory and then the
+// installed data directory (gDataDirectory, when set); readable, or
+// refused, which the reader then reports. A file found in the data
+// directory is noted on the console, once for data, as the readers note it.
 bool GlobalFileFound(GameData& data, const char* name);
 
 }  // namespace zenomap
