@@ -15,7 +15,6 @@
 #include "app/help_text.h"
 #include "app/run_options.h"
 #include "app/run_steps.h"
-#include "core/cleanup.h"
 #include "core/data_directory.h"
 #include "core/escape.h"
 #include "core/fault_plan.h"
@@ -94,7 +93,6 @@ void StartStaging() {
 }
 
 void StartDataStore(GameData& data) {
-  CreateCleanupRegistry();
   // Straight to standard output: the log is not open to it.
   std::printf("ZORAX Development Kit Version %u.%u\n\n", 4u, 4u);
   SetAllDefaults(data);
@@ -194,7 +192,6 @@ void EndRun(FILE* log) {
     PrintWarning("Can't write file '%s'; the log of this run is incomplete.",
                  ShownPath(gGameDirectory, kLogFileName).c_str());
   DiscardKeptFiles();
-  RunCleanupRegistry();
   PrintMessages(UnlockGameDirectory());
 }
 

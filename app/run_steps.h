@@ -43,9 +43,9 @@ FILE* OpenLogFile(const RunOptions& options);
 // What an earlier, stopped run left is undone or cleared, and from
 // here on every file written into the game directory is staged.
 void StartStaging();
-// Starts the clean-up registry (core/cleanup.h), prints the banner "ZORAX
-// Development Kit Version 4.4" and an empty line to standard output alone
-// (not the log) and gives data's host options their defaults.
+// Prints the banner "ZORAX Development Kit Version 4.4" and an empty line
+// to standard output alone (not the log) and gives data's host options
+// their defaults.
 void StartDataStore(GameData& data);
 // The title line and an empty line.
 void PrintTitle();
@@ -91,8 +91,8 @@ void RunConstruction(UniverseUnderConstruction& universe, GameData& data, Random
 void ShowRunTime(const RunOptions& options, std::time_t start);
 // Removes anything still staged (nothing after a normal run, the
 // map files after a test-mode run), closes the log OpenLogFile gave (if
-// any), drops the files kept in memory (core/kept_files.h), runs the
-// clean-ups and lets the lock go. A log that could not be written
+// any), drops the files kept in memory (core/kept_files.h) and lets the
+// lock go. A log that could not be written
 // completely gives a warning on the console; the run still succeeds.
 void EndRun(FILE* log);
 

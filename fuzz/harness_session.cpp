@@ -6,7 +6,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/cleanup.h"
 #include "core/files.h"
 #include "core/messages.h"
 #include "settings/zconfig.h"
@@ -104,7 +103,6 @@ HarnessOutcome RunHarness(const std::function<void()>& setUp, const HarnessReade
   assertionReached = false;
   {
     ConsoleCapture capture;
-    CreateCleanupRegistry();
     try {
       const auto game = std::make_unique<GameData>();
       SetAllDefaults(*game);
@@ -115,7 +113,6 @@ HarnessOutcome RunHarness(const std::function<void()>& setUp, const HarnessReade
     } catch (const FatalStop&) {
       stopped = true;
     }
-    RunCleanupRegistry();
   }
   if (!stopped) return HarnessOutcome::Completed;
   return assertionReached ? HarnessOutcome::AssertionStop : HarnessOutcome::Stopped;
