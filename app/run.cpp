@@ -131,10 +131,10 @@ SettingsRead ReadSettingsFile(const RunOptions& options, SettingsStart start) {
   PrintInfo("Reading file : %s, section : %%ZENOMAP", EscapeControlBytes(name).c_str());
   // A first run in an empty directory: the reader's error is followed by
   // where the example settings are.
-  if (!SettingsFilePresent(name)) SetFatalErrorFollowUp(ExampleSettingsHint(gGameDirectory, name));
+  const bool present = SettingsFilePresent(name);
   SettingsRead read = ReadGeneratorSettings(name.c_str(), std::move(start));
+  if (read.Status.Failed() && !present) read.Status.Info("%s", ExampleSettingsHint(gGameDirectory, name).c_str());
   PrintMessagesAndStopOnFailure(read.Status);
-  SetFatalErrorFollowUp("");
   return read;
 }
 

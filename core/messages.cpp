@@ -22,7 +22,6 @@ void (*beforeConsoleOutput)() = nullptr;
 bool outOfMemory = false;
 bool fatalStopsThrow = false;
 std::string* messageBuffer = nullptr;  // created at the first message
-std::string fatalErrorFollowUp;
 void (*stopHook)() = nullptr;
 // The descriptors behind the log and the console, for messages written from
 // a signal handler, which must not touch the streams.
@@ -123,20 +122,12 @@ void PrintInfo(const char* format, ...) { ZM_EMIT(""); }
 void PrintWarning(const char* format, ...) { ZM_EMIT("Warning: "); }
 void PrintError(const char* format, ...) { ZM_EMIT("Error: "); }
 
-void SetFatalErrorFollowUp(const std::string& line) { fatalErrorFollowUp = line; }
-
 void FatalError(const char* format, ...) {
   { ZM_EMIT("Error: "); }
   EndAfterFatalMessage();
 }
 
 void EndAfterFatalMessage() {
-  if (!fatalErrorFollowUp.empty()) {
-    // Once: a stop that throws (tests, fuzzing) must not hand it to the next.
-    const std::string line = std::move(fatalErrorFollowUp);
-    fatalErrorFollowUp.clear();
-    PrintInfo("%s", line.c_str());
-  }
   if (logStream != nullptr) std::fflush(logStream);
   EndProcess(-1);
 }

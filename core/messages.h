@@ -23,11 +23,6 @@ void PrintError(const char* format, ...) ZM_PRINTF(1, 2);    // "Error: "
 // status -1 (255 as the shell sees it). Never returns.
 [[noreturn]] void FatalError(const char* format, ...) ZM_PRINTF(1, 2);
 
-// A line that the next fatal stop prints after its error message, without
-// a prefix: what the game master can do about it. Printed once; empty: none
-// (the start).
-void SetFatalErrorFollowUp(const std::string& line);
-
 // A broken internal precondition: "Assertion failed! File: %s  Line: %d\n",
 // then as FatalError.
 [[noreturn]] void AssertionFailed(const char* module, int line);

@@ -20,9 +20,11 @@ void WriteGameFile(const char* name, const uint8_t* data, std::size_t size);
 using HarnessReader = std::function<Status(GameData&)>;
 
 // Empties the game directory, points the game and root directories at it,
-// captures the console, makes a GameData with default host options and a
-// clean-up registry, and calls setUp (which writes the input files), then
-// the reader on the GameData; catches a fatal stop and runs the clean-ups.
+// captures the console, makes a GameData with default host options, and
+// calls setUp (which writes the input files), then the reader on the
+// GameData and prints what it returns. A stop (an assertion, out of memory) ends the process with the
+// console on standard error, as it ends the program; only the fuzzing build
+// catches it, so that the fuzzer goes on.
 HarnessOutcome RunHarness(const std::function<void()>& setUp, const HarnessReader& reader);
 
 // Splits an input into two files: the first two bytes (little-endian) give

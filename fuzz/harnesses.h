@@ -2,10 +2,12 @@
 // that replays the committed corpus and regression inputs.
 //
 // Each harness writes the input into the file(s) its reader expects in a
-// private temporary game directory (also the root directory), starts the data
-// store with the default host options, calls the reader and ends the store.
-// A fatal stop ends the input, not the process; console output is captured
-// and dropped. A record file that was read is written back in the same place.
+// private temporary game directory (also the root directory), makes a
+// GameData with the default host options and calls the reader on it.
+// A failed read ends the input; console output is captured and dropped. A
+// record file that was read is written back in the same place. A stop that
+// no input may reach (an assertion) ends the process, except in the fuzzing
+// build, where it ends the input as a fault.
 #pragma once
 
 #include <cstddef>
@@ -17,8 +19,8 @@ namespace zenomap {
 
 enum class HarnessOutcome {
   Completed,      // the reader returned (with or without a reported error)
-  Stopped,        // the reader stopped the run with a message
-  AssertionStop,  // the input reached an internal assertion: a fault
+  Stopped,        // the reader failed as the run would stop, with its message
+  AssertionStop,  // the fuzzing build only: the input reached an internal assertion, a fault
 };
 
 using HarnessFunction = HarnessOutcome (*)(const uint8_t* data, std::size_t size);

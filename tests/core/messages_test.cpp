@@ -109,22 +109,6 @@ TEST_F(MessagesTest, FatalErrorStopsWithStatus255AfterItsMessage) {
       testing::Eq("Error: unable to open 'g/X' for reading\nError: unable to open 'g/X' for reading\n"));
 }
 
-// A follow-up line comes after the error, in the log too; one taken back
-// before a stop is not printed.
-TEST_F(MessagesTest, FatalErrorFollowUpComesAfterTheError) {
-  SetFatalErrorFollowUp("cp examples/zenomap.src ./");
-  EXPECT_FATAL_STOP(
-      {
-        SetLogStream(stderr);
-        FatalError("unable to open '%s' for reading", "./ZENOMAP.SRC");
-      },
-      testing::Eq("Error: unable to open './ZENOMAP.SRC' for reading\nError: unable to open './ZENOMAP.SRC' for "
-                  "reading\ncp examples/zenomap.src ./\ncp examples/zenomap.src ./\n"));
-  SetFatalErrorFollowUp("withdrawn");
-  SetFatalErrorFollowUp("");
-  EXPECT_FATAL_STOP(FatalError("stop"), testing::Eq("Error: stop\n"));
-}
-
 TEST_F(MessagesTest, AssertionFailedNamesModuleAndLine) {
   EXPECT_FATAL_STOP(AssertionFailed("planets.cpp", 123),
                     testing::Eq("Error: Assertion failed! File: planets.cpp  Line: 123\n\n"));

@@ -78,7 +78,6 @@ TEST_F(StatusTest, FailureKeepsTheOrderAndStopsAsAFatalErrorDoes) {
 
   // With the log on standard error too, every line comes twice, the log's
   // copy first.
-  SetFatalErrorFollowUp("what to do");
   EXPECT_FATAL_STOP(
       {
         SetLogStream(stderr);
@@ -86,8 +85,7 @@ TEST_F(StatusTest, FailureKeepsTheOrderAndStopsAsAFatalErrorDoes) {
       },
       testing::Eq("Warning: careful\nWarning: careful\nError: reported\nError: reported\nError: Cannot read "
                   "HULLSPEC.DAT.\nError: Cannot read HULLSPEC.DAT.\nprinted before the stop\nprinted before the "
-                  "stop\nwhat to do\nwhat to do\n"));
-  SetFatalErrorFollowUp("");
+                  "stop\n"));
 }
 
 // A stop is a failure that callers pass on without a line of their own:

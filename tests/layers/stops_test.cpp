@@ -56,9 +56,6 @@ const AllowedStop kAllowedCoreStops[] = {
     {"core/kept_files.cpp", "FatalError", "out of memory: no stream over the bytes kept in memory"},
 };
 
-// Libraries not yet converted to returning their messages.
-const std::set<std::string> kNotYetChecked = {"universe"};
-
 bool Allowed(const std::string& file, const std::string& call) {
   return std::any_of(std::begin(kAllowedCoreStops), std::end(kAllowedCoreStops), [&](const AllowedStop& stop) {
     return file == stop.file && (std::string(stop.call) == "*" || call == stop.call);
@@ -110,7 +107,7 @@ TEST(StopsTest, NoLibraryBelowTheProgramPrintsOrStops) {
       << "no libraries in " << ZENOMAP_LINKS_FILE;
   std::vector<std::string> faults;
   for (const std::string& folder : folders) {
-    if (folder == "app" || kNotYetChecked.contains(folder)) continue;
+    if (folder == "app") continue;
     for (std::string& fault : PrintingCallsIn(ZENOMAP_SOURCE_DIR, folder)) faults.push_back(std::move(fault));
   }
   EXPECT_TRUE(faults.empty()) << "print or stop in the caller (app/, tools/) instead:\n" << Joined(faults);

@@ -3,7 +3,10 @@
 // under the sanitizers, a fault that came back shows up here.
 #include <gtest/gtest.h>
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -41,11 +44,19 @@ std::vector<fs::path> InputsIn(const fs::path& folder) {
   return inputs;
 }
 
+// Runs the input and ends the process with status 0 when it came back.
+[[noreturn]] void ReplayInput(const Harness& harness, const std::vector<uint8_t>& bytes) {
+  harness.run(bytes.data(), bytes.size());
+  std::exit(0);
+}
+
+// Each input in a child process: one that reaches an assertion (or any
+// other stop) ends it as it ends the program, and fails with the input's
+// console on standard error.
 void ReplayFolder(const Harness& harness, const fs::path& folder) {
   for (const fs::path& input : InputsIn(folder)) {
     const std::vector<uint8_t> bytes = ReadInput(input);
-    const HarnessOutcome outcome = harness.run(bytes.data(), bytes.size());
-    EXPECT_NE(outcome, HarnessOutcome::AssertionStop) << input << "\n" << LastHarnessConsole();
+    EXPECT_EXIT(ReplayInput(harness, bytes), testing::ExitedWithCode(0), "") << input;
   }
 }
 
@@ -62,16 +73,18 @@ TEST_P(FuzzReplayTest, CorpusAndRegressionsRunWithoutFault) {
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest, testing::ValuesIn(GetHarnesses()),
                          [](const testing::TestParamInfo<Harness>& info) { return std::string(info.param.name); });
 
-// The frame itself: a reader's fatal stop ends the input without ending the
-// process, and only a real assertion counts as one, not a message that
-// merely quotes such a text from the input.
-TEST(FuzzHarnessTest, AssertionsAreToldApartFromFatalStops) {
+// The frame itself: a failed read ends the input, also when its message
+// merely quotes an assertion's text from the input; a real assertion ends
+// the process, with the input's console on standard error.
+TEST(FuzzHarnessTest, AFailedReadEndsTheInputAndAnAssertionTheProcess) {
   const auto nothing = [] {};
-  EXPECT_EQ(RunHarness(nothing, [](GameData&) -> Status { AssertionFailed("reader.cpp", 12); }),
-            HarnessOutcome::AssertionStop);
-  EXPECT_EQ(RunHarness(nothing,
-                       [](GameData&) -> Status { FatalError("%s", "Assertion failed! File: reader.cpp  Line: 12\n"); }),
-            HarnessOutcome::Stopped);
+  EXPECT_EXIT(RunHarness(nothing,
+                         [](GameData&) -> Status {
+                           PrintInfo("read so far");
+                           AssertionFailed("reader.cpp", 12);
+                         }),
+              testing::ExitedWithCode(255),
+              testing::Eq("read so far\nError: Assertion failed! File: reader.cpp  Line: 12\n\n"));
   EXPECT_EQ(RunHarness(nothing,
                        [](GameData&) {
                          Status said;
@@ -79,6 +92,7 @@ TEST(FuzzHarnessTest, AssertionsAreToldApartFromFatalStops) {
                          return said;
                        }),
             HarnessOutcome::Stopped);
+  EXPECT_EQ(LastHarnessConsole(), "Error: Assertion failed! File: reader.cpp  Line: 12\n\n");
   EXPECT_EQ(RunHarness(nothing,
                        [](GameData&) {
                          PrintError("%s", "not fatal");
@@ -88,7 +102,7 @@ TEST(FuzzHarnessTest, AssertionsAreToldApartFromFatalStops) {
   EXPECT_EQ(LastHarnessConsole(), "Error: not fatal\n");
 }
 
-TEST(FuzzHarnessTest, FatalStopsEndTheInputOnly) {
+TEST(FuzzHarnessTest, ARefusedMaskEndsTheInputOnly) {
   const Harness* mask = FindHarness("mapmask");
   ASSERT_NE(mask, nullptr);
   const std::string notPgm = "P7\n1 1\n255\n";

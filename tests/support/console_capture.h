@@ -87,31 +87,17 @@ class ConsoleCapture {
   FileHandle file_;
 };
 
-// The console captured and fatal stops that throw FatalStop.
+// The console captured. A stop ends the test's process as it ends a run;
+// support/fatal_stop.h expects one in a death test.
 class ConsoleCaptureTest : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_NE(console_.Stream(), nullptr);
-    SetFatalStopsThrow(true);
-  }
-  void TearDown() override { SetFatalStopsThrow(false); }
+  void SetUp() override { ASSERT_NE(console_.Stream(), nullptr); }
 
   // Everything printed since the start or the last ClearConsole.
   std::string Console() { return console_.Text(); }
   // Everything printed since the last call (or ClearConsole); clears it.
   std::string TakeConsole() { return console_.Take(); }
   void ClearConsole() { console_.Clear(); }
-
-  // Runs the call; true when it ended in a fatal stop.
-  template <typename Call>
-  static bool Stops(Call call) {
-    try {
-      call();
-    } catch (const FatalStop&) {
-      return true;
-    }
-    return false;
-  }
 
   ConsoleCapture console_;
 };

@@ -17,7 +17,6 @@ namespace zenomap {
 // a stop prints in a death test's child is what the test reads.
 template <typename Call>
 void RunWithConsoleOnStandardError(Call&& call) {
-  SetFatalStopsThrow(false);  // the fixtures that still switch it on
   SetLogStream(nullptr);
   SetConsoleStream(stderr);
   call();

@@ -1,5 +1,5 @@
-// A fresh temporary directory as both game and root directory, the console
-// captured and fatal stops that throw.
+// A fresh temporary directory as both game and root directory, and the
+// console captured.
 #pragma once
 
 #include <gtest/gtest.h>
