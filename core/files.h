@@ -90,8 +90,8 @@ std::string JoinPath(const std::string& directory, const char* name);
 // since the directory comes from the command line.
 std::string ShownPath(const std::string& directory, const char* name);
 
-// Owns an open stream so that an early return or a fatal stop that throws
-// (tests, fuzzing) cannot leak it. A stream of a new file that it closes
+// Owns an open stream so that an early return (or a stop in the fuzzing
+// build, which throws) cannot leak it. A stream of a new file that it closes
 // never puts the file in place: only CloseWrittenFile does.
 struct FileCloser {
   void operator()(FILE* stream) const;

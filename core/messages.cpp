@@ -20,7 +20,6 @@ FILE* logStream = nullptr;
 FILE* consoleStream = nullptr;
 void (*beforeConsoleOutput)() = nullptr;
 bool outOfMemory = false;
-bool fatalStopsThrow = false;
 std::string* messageBuffer = nullptr;  // created at the first message
 void (*stopHook)() = nullptr;
 // The descriptors behind the log and the console, for messages written from
@@ -172,14 +171,11 @@ void StopOutOfMemory() {
   EndProcess(-1);
 }
 
-void SetFatalStopsThrow(bool throwInsteadOfExit) { fatalStopsThrow = throwInsteadOfExit; }
-
 void EndProcess(int status) {
   if (stopHook != nullptr) stopHook();
 #ifdef ZENOMAP_FUZZING
   throw FatalStop{status & 0xFF};
 #else
-  if (fatalStopsThrow) throw FatalStop{status & 0xFF};
   std::fflush(Console());
   std::exit(status);
 #endif

@@ -41,8 +41,8 @@ void EmitMessage(const char* prefix, const char* format, va_list values) ZM_PRIN
 void EmitText(const char* prefix, const std::string& text);
 // The text the print operations write for the format, without prefix.
 std::string FormatText(const char* format, va_list values) ZM_PRINTF(1, 0);
-// What FatalError does once its message is out: the follow-up line (once),
-// the log flushed, the process ended with status -1. Never returns.
+// What FatalError does once its message is out: the log flushed, the
+// process ended with status -1. Never returns.
 [[noreturn]] void EndAfterFatalMessage();
 
 // The log stream: none until the run opens zenomap.log. The caller keeps
@@ -72,17 +72,18 @@ void MarkOutOfMemory();
 // formatted any more.
 [[noreturn]] void StopOutOfMemory();
 
-// What a fatal stop does once its message is out. Normally the process ends
-// with the stop's status; tests and fuzz harnesses switch to throwing
-// FatalStop so that control comes back to them.
+#ifdef ZENOMAP_FUZZING
+// The fuzzing build's stops throw this instead of ending the process, so
+// that a fuzz target can go on with its next input (fuzz/harness_session.cpp).
 struct FatalStop {
   int status;  // the exit status the process would have had
 };
-void SetFatalStopsThrow(bool throwInsteadOfExit);
-// Runs the stop hook (if any), then ends the process or throws.
+#endif
+// Runs the stop hook (if any), then ends the process with the status (the
+// fuzzing build throws FatalStop instead).
 [[noreturn]] void EndProcess(int status);
-// A function that every stop runs first, whether it ends the process or
-// throws: the run's staged files are removed there. Null: none.
+// A function that every stop runs first: the run's staged files are
+// removed there. Null: none.
 void SetStopHook(void (*hook)());
 
 }  // namespace zenomap

@@ -14,13 +14,5 @@ int main(int argc, char** argv) {
   signal(SIGXFSZ, SIG_IGN);
   // The build runs the compiler: its output is its faults, on standard error.
   zenomap::SetConsoleStream(stderr);
-  // A file that cannot be opened at all (an output name that is a FIFO, a
-  // directory without write permission) stops the tool with its message;
-  // for the tool that is a failed conversion like any other, status 1.
-  zenomap::SetFatalStopsThrow(true);
-  try {
-    return zenomap::RunZenodata(argc, argv);
-  } catch (const zenomap::FatalStop&) {
-    return 1;
-  }
+  return zenomap::RunZenodata(argc, argv);
 }

@@ -82,7 +82,6 @@ bool ReadFairnessRecord(const std::string& text, FairnessRecord& record) {
 
 int MeasureGameFairness(const std::string& recordPath, const std::string& gameDirectory, const std::string& root) {
   SetConsoleStream(stderr);
-  SetFatalStopsThrow(true);
   gGameDirectory = gameDirectory;
   gRootDirectory = root.empty() ? "." : root;
   // As zenomap and zenoview: without a root directory the names come from
@@ -91,13 +90,7 @@ int MeasureGameFairness(const std::string& recordPath, const std::string& gameDi
   const auto data = std::make_unique<GameData>();
   SetAllDefaults(*data);
   FairnessTable table;
-  bool measured = false;
-  try {
-    measured = ReadGameFairness(*data, table);
-  } catch (const FatalStop&) {
-    measured = false;
-  }
-  if (!measured) return 1;
+  if (!ReadGameFairness(*data, table)) return 1;
   const std::string reason = WriteFileText(recordPath, FormatFairnessRecord(table));
   if (reason.empty()) return 0;
   std::fprintf(stderr, "Error: Can't write file '%s': %s\n", recordPath.c_str(), reason.c_str());

@@ -170,12 +170,7 @@ bool LoadGameDirectory(const std::string& gameDirectory, const std::string& root
   gDataDirectory = rootDirectory.empty() ? FindInstalledDataDirectory() : "";
   const std::unique_ptr<GameData> data = StartGameData(notedDataDirectory);
   view.GameName = DirectoryName(gameDirectory);
-  bool loaded = false;
-  try {
-    loaded = LoadUniverseView(*data, view);
-  } catch (const FatalStop&) {
-    loaded = false;
-  }
+  const bool loaded = LoadUniverseView(*data, view);
   notedDataDirectory = data->DataDirectoryNoted;
   return loaded;
 }

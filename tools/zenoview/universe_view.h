@@ -99,8 +99,7 @@ struct UniverseView {
 // naming it. Settings that cannot be processed add a note, set
 // SettingsProblem and leave the rings and the fairness out.
 // The files are read into data, the settings into its host options.
-// REQUIRES: data's host options at their defaults (SetAllDefaults); fatal
-// stops that throw.
+// REQUIRES: data's host options at their defaults (SetAllDefaults).
 bool LoadUniverseView(GameData& data, UniverseView& view);
 
 // A GameData for one game, at the host defaults, that knows which installed

@@ -418,11 +418,7 @@ int RunZenoview(int argc, char** argv, FILE* out, FILE* err) {
   bool done = false;
   if (const int status = ParseCommandLine(argc, argv, streams, request, done); status != 0 || done) return status;
   if (const int status = CheckRequest(request, streams); status != 0) return status;
-  try {
-    return request.Text ? RunText(request, streams) : RunPicture(request, streams);
-  } catch (const FatalStop&) {
-    return 1;
-  }
+  return request.Text ? RunText(request, streams) : RunPicture(request, streams);
 }
 
 }  // namespace zenomap

@@ -115,7 +115,7 @@ FairnessTable ComputeFairness(const GameData& data, const FairnessInput& input, 
 // missing or cannot be read, or when the settings cannot be processed.
 // The files are read into data.
 // REQUIRES: data's host configuration holds the host defaults
-// (SetAllDefaults); fatal stops that throw (see ReadGameSettings).
+// (SetAllDefaults).
 bool ReadGameFairness(GameData& data, FairnessTable& table);
 
 // The table as text, one race a line, then the minimum, maximum and spread
