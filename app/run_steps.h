@@ -92,8 +92,8 @@ void ShowRunTime(const RunOptions& options, std::time_t start);
 // Removes anything still staged (nothing after a normal run, the
 // map files after a test-mode run), closes the log OpenLogFile gave (if
 // any), drops the files kept in memory (core/kept_files.h) and lets the
-// lock go. A log that could not be written
-// completely gives a warning on the console; the run still succeeds.
+// lock go. A log that could not be written completely gives a warning on
+// the console; the run still succeeds.
 void EndRun(FILE* log);
 
 }  // namespace zenomap

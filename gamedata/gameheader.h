@@ -64,8 +64,7 @@ const char* PlayerPasswordOf(const GameHeader& header, uint16_t player, char (&b
 
 // Reads gen.hst from the game directory into the header. A missing file
 // fails without a message, one that cannot be opened stops the status
-// (core/files.h); a short read adds "Can't read file '%s'" and
-// fails.
+// (core/files.h); a short read adds "Can't read file '%s'" and fails.
 Status ReadGameHeader(GameHeader& header);
 
 // Writes gen.hst (288 bytes) to the game directory. Fails with "Cannot write

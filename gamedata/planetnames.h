@@ -23,9 +23,8 @@ struct PlanetNameTable {
 // Reads planet.nm into data.PlanetNames, game directory first, then root
 // directory, then the installed data directory (OpenGlobalFile). Fails
 // without a message when it is found nowhere, stops the status when it is
-// there but cannot be opened; fails after "Can't read file
-// '%s'" (naming the path) when it holds fewer than 500 names (those read are
-// kept).
+// there but cannot be opened; fails after "Can't read file '%s'" (naming
+// the path) when it holds fewer than 500 names (those read are kept).
 Status ReadPlanetNames(GameData& data);
 
 // Writes the 500 names as one block to planet.nm in the root directory.

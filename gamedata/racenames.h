@@ -38,9 +38,9 @@ struct RaceNameTable {
 // Reads race.nm into data.RaceNames from the game directory, else the root
 // directory, else the installed data directory (OpenGlobalFile). Fails
 // without a message when it is found nowhere, stops the status when it is
-// there but cannot be opened; fails after "Can't read file
-// '%s'" (naming the path) when it holds fewer than 682 bytes, leaving the
-// names as they were. Bytes after the 682nd are ignored.
+// there but cannot be opened; fails after "Can't read file '%s'" (naming
+// the path) when it holds fewer than 682 bytes, leaving the names as they
+// were. Bytes after the 682nd are ignored.
 Status ReadRaceNames(GameData& data);
 
 // Writes race.nm into the game directory. Fails with "Cannot write race

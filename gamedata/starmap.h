@@ -30,10 +30,9 @@ using StarMapTable = Table<StarMapEntry, kStarMapPlanets>;
 // Reads 500 records from xyplan.dat into data.StarMap, game directory first,
 // then root directory, then the installed data directory (OpenGlobalFile).
 // Fails without a message when the file is found nowhere, stops the status
-// when it is there but cannot be opened; fails after
-// "Can't read file '%s'" (naming the path) when it ends before the 500th
-// record (the records before keep their new values). Bytes after the 500th
-// record are not read.
+// when it is there but cannot be opened; fails after "Can't read file
+// '%s'" (naming the path) when it ends before the 500th record (the records
+// before keep their new values). Bytes after the 500th record are not read.
 Status ReadStarMap(GameData& data);
 
 // Writes the 500 records to xyplan.dat in the root directory. Fails with

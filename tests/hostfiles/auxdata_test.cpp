@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -283,6 +284,29 @@ TEST_F(AuxDataTest, MatchingTurnRecordIsAccepted) {
   std::remove(Path("auxdata.hst").c_str());
   ASSERT_TRUE(Write());
   EXPECT_EQ(ReadFileBytes("auxdata.hst").substr(2, 20), turn) << "stamped with the reference turn";
+}
+
+// auxdata.hst, or a turn file read with it, that is there but cannot be
+// opened (a FIFO) stops the read with the open's message alone, without
+// "Unable to read from file" after it, and nothing is loaded to be written
+// back.
+TEST_F(AuxDataTest, AFileThatCannotBeOpenedStopsTheReadWithItsMessageAlone) {
+  const std::string turn = std::string(18, 't') + Le16(12);
+  for (const char* name : {"auxdata.hst", "nextturn.hst", "lastturn.hst"}) {
+    SCOPED_TRACE(name);
+    RestartGame();
+    WriteFileBytes("nextturn.hst", turn);
+    WriteFileBytes("lastturn.hst", std::string(18, 't'));
+    WriteFileBytes("auxdata.hst", Version4File(turn));
+    std::filesystem::remove(Path(name));
+    ASSERT_EQ(mkfifo(Path(name).c_str(), 0600), 0);
+    const Status read = ReadAuxData(game->Aux, game->Turns);
+    EXPECT_TRUE(read.Stopped());
+    EXPECT_EQ(PrintedText(read),
+              "Error: unable to open '" + Path(name) + "' for reading: it is a FIFO, not a regular file\n");
+    EXPECT_FALSE(Aux().Loaded);
+    std::filesystem::remove(Path(name));
+  }
 }
 
 TEST_F(AuxDataTest, MissingFileOrNewGameWritesNothing) {
