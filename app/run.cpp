@@ -29,6 +29,7 @@
 #include "hostfiles/hostio.h"
 #include "random/ranmar.h"
 #include "reports/test_mode.h"
+#include "reports/test_mode_record.h"
 #include "settings/check_settings.h"
 #include "settings/generator_reader.h"
 #include "settings/generator_settings.h"
@@ -163,14 +164,27 @@ void SeedGenerator(Random& random, const RunOptions& options) {
   PrintInfo("Random seed is %ld", static_cast<long>(seed));
 }
 
+// The record a tool asks for through ZENOMAP_TEST_SUMMARY, once the tests
+// went to their end; one that cannot be written is named on standard error
+// and the run goes on.
+void WriteRequestedTestModeRecord(const TestModeRecord& record) {
+  const char* path = std::getenv(kTestSummaryVariable);
+  if (path == nullptr || *path == '\0' || !record.Finished) return;
+  if (const std::string problem = WriteTestModeRecord(path, record); !problem.empty())
+    std::fprintf(stderr, "%s\n", problem.c_str());
+}
+
 void RunConstruction(UniverseUnderConstruction& universe, GameData& data, Random& random,
                      const GeneratorSettings& settings, const MapMask* mask, const RunOptions& options) {
   ConsoleSink console;
   if (settings.MapManipulativeAlgorithm)
     return PrintMessagesAndStopOnFailure(RunMapManipulativeAlgorithm(universe, random, settings, console));
-  if (options.TestMode)
-    return PrintMessagesAndStopOnFailure(
-        RunTestMode(universe, data, random, settings, TestModeOptionsOf(options), mask, console));
+  if (options.TestMode) {
+    TestModeRecord record;
+    PrintMessagesAndStopOnFailure(
+        RunTestMode(universe, data, random, settings, TestModeOptionsOf(options), mask, console, record));
+    return WriteRequestedTestModeRecord(record);
+  }
   ConstructionProgress progress;
   PrintMessagesAndStopOnFailure(ConstructUniverse(universe, data, random, settings, ConstructionOptionsOf(options),
                                                   mask, progress.Observer(), console));

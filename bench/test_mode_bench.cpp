@@ -67,9 +67,10 @@ void RunTests(benchmark::State& state, const TestModeOptions& options, const std
   UniverseUnderConstruction universe(DefaultSettings());
   int64_t tests = 0;
   ConsoleSink console;
+  TestModeRecord record;
   for (auto _ : state) {
     PrintMessagesAndStopOnFailure(RunTestMode(universe, TestModeGame::Get().data(), TestModeGame::Get().random(),
-                                              DefaultSettings(), options, nullptr, console));
+                                              DefaultSettings(), options, nullptr, console, record));
     tests += options.TestCount;
   }
   state.counters["tests_per_second"] = benchmark::Counter(static_cast<double>(tests), benchmark::Counter::kIsRate);

@@ -9,7 +9,6 @@
 
 #include "core/progress_line.h"
 #include "core/status.h"
-#include "reports/test_mode_record.h"
 #include "universe/construction.h"
 #include "universe/homeworld_checks.h"
 #include "universe/map_analysis.h"
@@ -225,7 +224,7 @@ Status RunConstructionTests(const TestRun& run) {
 
 Status RunTestMode(UniverseUnderConstruction& universe, GameData& data, Random& random,
                    const GeneratorSettings& settings, const TestModeOptions& options, const MapMask* mask,
-                   MessageSink& out) {
+                   MessageSink& out, TestModeRecord& record) {
   const bool fixedMap = FixedMapTests(settings, options);
   universe.GameObjectsCleared = false;
   TestModeResults results;
@@ -238,7 +237,12 @@ Status RunTestMode(UniverseUnderConstruction& universe, GameData& data, Random& 
   }
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   PrintTestModeSummary(results, fixedMap, settings, options, universe.PlanetsNumber, out);
-  WriteTestModeRecord(results, universe.Counters, elapsed.count());
+  record = {true,
+            results.Tests,
+            results.Failures,
+            universe.Counters.PlanetGenerations,
+            universe.Counters.MapCreations,
+            elapsed.count()};
   return {};
 }
 

@@ -43,6 +43,17 @@ struct TestModeResults {
   uint32_t CheckSamples = 0;
 };
 
+// What a test-mode run that went to its end measured: the figures of its
+// machine-readable record (reports/test_mode_record.h).
+struct TestModeRecord {
+  bool Finished = false;
+  uint32_t Tests = 0;
+  uint32_t Failures = 0;
+  uint32_t PlanetGenerations = 0;
+  uint32_t MapCreations = 0;
+  double Seconds = 0;  // the time the tests took
+};
+
 // Tally (k, 0) at every position k, counters and averages 0.
 void ClearTestModeResults(TestModeResults& results);
 
@@ -84,8 +95,9 @@ std::string TestModeProgressText(uint32_t done, uint32_t total, uint32_t success
 // is shown there.
 // The tables each test builds are those of data.
 // REQUIRES: settings read, the generator seeded, options.TestMode on.
+// A run that goes to its end fills record; a stop leaves it unfinished.
 Status RunTestMode(UniverseUnderConstruction& universe, GameData& data, Random& random,
                    const GeneratorSettings& settings, const TestModeOptions& options, const MapMask* mask,
-                   MessageSink& out);
+                   MessageSink& out, TestModeRecord& record);
 
 }  // namespace zenomap

@@ -6,18 +6,22 @@
 // as they are.
 #pragma once
 
+#include <string>
+
 #include "reports/test_mode.h"
 
 namespace zenomap {
 
 constexpr const char* kTestSummaryVariable = "ZENOMAP_TEST_SUMMARY";
 
-// Writes the record of the finished tests (seconds: time the tests took,
-// counters: those of the universe they built) when the variable is set and
-// not empty, as a new file renamed onto the name (core/output_file.h): a
-// link there is replaced, a target that is not a regular file is refused,
-// and no path the run did not create is ever removed. A record that cannot
-// be written is named on standard error with the reason; the run goes on.
-void WriteTestModeRecord(const TestModeResults& results, const ConstructionCounters& counters, double seconds);
+// The record's text, one "name value" line each.
+std::string FormatTestModeRecord(const TestModeRecord& record);
+
+// Writes the record to path as a new file renamed onto the name
+// (core/output_file.h): a link there is replaced, a target that is not a
+// regular file is refused, and no path the run did not create is ever
+// removed. Returns "" when written, else the line that names the path and
+// the reason, for standard error; the run goes on either way.
+std::string WriteTestModeRecord(const char* path, const TestModeRecord& record);
 
 }  // namespace zenomap

@@ -17,11 +17,13 @@ class TestModeStart : public ReportUniverse {
   // Runs the test mode; what it said on its way goes to said_.
   Status Run(const TestModeOptions& options) {
     Status status;
-    said_ = SaidBy(
-        [&](MessageSink& out) { status = RunTestMode(universe, *data, random, settings, options, nullptr, out); });
+    said_ = SaidBy([&](MessageSink& out) {
+      status = RunTestMode(universe, *data, random, settings, options, nullptr, out, record_);
+    });
     return status;
   }
   std::string said_;
+  TestModeRecord record_;
 };
 
 TEST_F(TestModeStart, RefusedOptionsFailBeforeTheFirstTest) {

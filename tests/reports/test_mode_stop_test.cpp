@@ -3,8 +3,6 @@
 // failed status carries the stop's message as a normal run prints it.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <string>
 
@@ -25,8 +23,6 @@ class TestModeStop : public StandInGame {
  protected:
   void SetUp() override {
     StandInGame::SetUp();
-    record_ = directory_ + "/record.txt";
-    setenv(kTestSummaryVariable, record_.c_str(), 1);
     // No temperature is ever accepted (a level the settings reader refuses).
     settings.BioSupport = true;
     settings.BioSupportLevel = 1000;
@@ -34,20 +30,17 @@ class TestModeStop : public StandInGame {
     tests.TestCount = 5;
     tests.Construction.TestMode = true;
   }
-  void TearDown() override {
-    unsetenv(kTestSummaryVariable);
-    StandInGame::TearDown();
-  }
   // Runs the test mode: what it said on its way, then what it returned.
   Printed Run() {
     universe = UniverseUnderConstruction(settings);
-    return RunStage(
-        [this](MessageSink& out) { return RunTestMode(universe, *data, random, settings, tests, nullptr, out); });
+    return RunStage([this](MessageSink& out) {
+      return RunTestMode(universe, *data, random, settings, tests, nullptr, out, record_);
+    });
   }
-  void ExpectNoRecord() const { EXPECT_FALSE(std::filesystem::exists(record_)) << "a record of unfinished tests"; }
+  void ExpectNoRecord() const { EXPECT_FALSE(record_.Finished) << "a record of unfinished tests"; }
 
   TestModeOptions tests;
-  std::string record_;
+  TestModeRecord record_;
 };
 
 TEST_F(TestModeStop, ConstructionTestsEndOnTheStopOfTheFirst) {
@@ -98,7 +91,13 @@ TEST_F(TestModeStop, FailedTestsAreCountedAndTheRecordWritten) {
   EXPECT_FALSE(printed.Stopped) << printed.Text;
   EXPECT_NE(printed.Text.find("Test 1 fail.\nTest 2 fail.\n"), std::string::npos) << printed.Text;
   EXPECT_EQ(universe.Counters.MapCreations, 2u);
-  EXPECT_TRUE(std::filesystem::exists(record_));
+  ASSERT_TRUE(record_.Finished);
+  EXPECT_EQ(record_.Tests, 2u);
+  EXPECT_EQ(record_.Failures, 2u);
+  EXPECT_EQ(record_.MapCreations, 2u);
+  const std::string text = FormatTestModeRecord(record_);
+  EXPECT_EQ(text.substr(0, text.find("seconds")),
+            "tests 2\nsuccesses 0\nfailures 2\nplanet_generations 2\nmap_creations 2\n");
 }
 
 }  // namespace
